@@ -1,0 +1,3 @@
+#include "account/AccountModule.h"
+
+void registerAccountModule() {}

@@ -1,0 +1,3 @@
+#include "ads/AdsModule.h"
+
+void registerAdsModule() {}

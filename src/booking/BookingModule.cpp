@@ -1,0 +1,3 @@
+#include "booking/BookingModule.h"
+
+void registerBookingModule() {}

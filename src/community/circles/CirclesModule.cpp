@@ -1,0 +1,3 @@
+#include "community/circles/CirclesModule.h"
+
+void registerCirclesModule() {}

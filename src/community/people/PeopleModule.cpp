@@ -1,0 +1,3 @@
+#include "community/people/PeopleModule.h"
+
+void registerPeopleModule() {}

@@ -1,0 +1,3 @@
+#include "community/posts/PostsModule.h"
+
+void registerPostsModule() {}

@@ -1,0 +1,3 @@
+#include "guide/GuideModule.h"
+
+void registerGuideModule() {}

@@ -1,0 +1,3 @@
+#include "home/HomeModule.h"
+
+void registerHomeModule() {}

@@ -1,0 +1,3 @@
+#include "info/InfoModule.h"
+
+void registerInfoModule() {}

@@ -1,0 +1,3 @@
+#include "mine/MineModule.h"
+
+void registerMineModule() {}

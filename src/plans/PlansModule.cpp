@@ -1,0 +1,3 @@
+#include "plans/PlansModule.h"
+
+void registerPlansModule() {}

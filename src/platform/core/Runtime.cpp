@@ -1,0 +1,58 @@
+#include "platform/core/Runtime.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+Runtime* running = nullptr;
+}
+
+Runtime::Runtime(Configuration configuration, QString profileFolder)
+    : configuration(std::move(configuration)), profileFolder(std::move(profileFolder))
+{
+    if (running)
+        qFatal("A runtime exists already");
+    running = this;
+    QDir().mkpath(this->profileFolder);
+    QFile::setPermissions(this->profileFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+Runtime::~Runtime()
+{
+    living.reset();
+    // A destructor may ask for another instance, even for one that has to be made again.
+    while (!creationOrder.empty()) {
+        auto [type, instance] = std::move(creationOrder.back());
+        creationOrder.pop_back();
+        instance.reset();
+        instances.erase(type);
+    }
+    running = nullptr;
+}
+
+Runtime& Runtime::current()
+{
+    if (!running)
+        qFatal("No runtime exists");
+    return *running;
+}
+
+QObject* appLifetime()
+{
+    return Runtime::current().lifetime();
+}
+
+const Configuration& configuration()
+{
+    return Runtime::current().configuration;
+}
+
+QString profilePath(const QString& name)
+{
+    return QDir(Runtime::current().profileFolder).filePath(name);
+}
+
+QString appVersion()
+{
+    return QUORIN_VERSION;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QJsonObject>
+
+/// Small values kept between runs. Every change is on disk when the call returns. Not for secrets.
+namespace UserDefaults {
+
+/// Undefined when nothing is stored.
+QJsonValue value(const QString& key);
+QString text(const QString& key);
+bool flag(const QString& key);
+bool contains(const QString& key);
+
+/// A null or undefined value removes the entry.
+void set(const QString& key, const QJsonValue& value);
+/// Stores several values in one step.
+void setAll(const QJsonObject& values);
+void remove(const QString& key);
+
+} // namespace UserDefaults

@@ -1,0 +1,3 @@
+#include "points/PointsModule.h"
+
+void registerPointsModule() {}

@@ -1,0 +1,3 @@
+#include "qa/QaModule.h"
+
+void registerQaModule() {}

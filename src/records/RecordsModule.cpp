@@ -1,0 +1,3 @@
+#include "records/RecordsModule.h"
+
+void registerRecordsModule() {}

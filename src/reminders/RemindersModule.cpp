@@ -1,0 +1,3 @@
+#include "reminders/RemindersModule.h"
+
+void registerRemindersModule() {}

@@ -1,0 +1,3 @@
+#include "share/ShareModule.h"
+
+void registerShareModule() {}

@@ -1,0 +1,3 @@
+#include "tools/ToolsModule.h"
+
+void registerToolsModule() {}

@@ -1,0 +1,3 @@
+#include "ui/UiModule.h"
+
+void registerUiModule() {}

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Registers the pictures, pages and services of this module.
+void registerUiModule();

@@ -1,0 +1,3 @@
+#include "web/WebModule.h"
+
+void registerWebModule() {}

@@ -1,0 +1,3 @@
+#include "wifi/WifiModule.h"
+
+void registerWifiModule() {}
