@@ -28,6 +28,10 @@ View* TouchDispatcher::tapTarget(QWidget* touched)
 bool TouchDispatcher::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::Wheel && watched == root.windowHandle()) {
+        wheel(*static_cast<QWheelEvent*>(event));
+        return true;
+    }
     const bool pressed = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
     if ((!pressed && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
         || watched != root.windowHandle())
@@ -106,6 +110,23 @@ void TouchDispatcher::release(QPointF position)
         const Frame place = tapped->frameInWindow();
         if (place.adjusted(-DragSlop, -DragSlop, DragSlop, DragSlop).contains(position))
             tapped->tapped(position - place.topLeft());
+    }
+}
+
+/// Qt's own delivery would stop at the views that let touches through.
+void TouchDispatcher::wheel(const QWheelEvent& event)
+{
+    QPointer<QWidget> widget = root.hitTest(event.position());
+    if (widget && !dynamic_cast<View*>(widget.data()))
+        if (QWidget* inner = widget->childAt(widget->mapFrom(&root, event.position()).toPoint()))
+            widget = inner;
+    while (widget) {
+        QWheelEvent local(widget->mapFrom(&root, event.position()), event.globalPosition(),
+                          event.pixelDelta(), event.angleDelta(), event.buttons(), event.modifiers(),
+                          event.phase(), event.inverted());
+        if ((QCoreApplication::sendEvent(widget, &local) && local.isAccepted()) || !widget)
+            return;
+        widget = widget->parentWidget();
     }
 }
 

@@ -4,7 +4,7 @@
 
 #include <deque>
 
-class QMouseEvent;
+class QWheelEvent;
 
 /// Turns the mouse events of a window into taps, long presses and drags on its views.
 /// Widgets that are no View (text inputs, web pages) get the mouse as usual until a view takes the drag.
@@ -30,6 +30,7 @@ private:
     void press(QPointF position);
     void move(QPointF position);
     void release(QPointF position);
+    void wheel(const QWheelEvent& event);
     void longPress();
     void offerDrag();
     void cancelTap();

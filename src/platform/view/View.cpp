@@ -44,10 +44,11 @@ View::View(const Frame& frame) : exactFrame(frame)
 void View::adopt(QWidget* view)
 {
     const bool hidden = view->isHidden() && view->testAttribute(Qt::WA_WState_ExplicitShowHide);
-    if (view->parentWidget() == this)
+    View* host = subviewHost();
+    if (view->parentWidget() == host)
         return view->raise();
     const QRect place = view->geometry();
-    view->setParent(this);
+    view->setParent(host);
     view->setGeometry(place);
     view->setHidden(hidden);
 }
@@ -60,7 +61,7 @@ void View::removeFromSuperview()
 
 void View::removeAllSubviews()
 {
-    for (QObject* child : QObjectList(children())) {
+    for (QObject* child : QObjectList(subviewHost()->children())) {
         if (auto* widget = qobject_cast<QWidget*>(child)) {
             widget->hide();
             widget->deleteLater();

@@ -130,6 +130,8 @@ protected:
     virtual void layoutSubviews() {}
     /// Paints the view's own contents, over its background and under its border.
     virtual void draw(QPainter&) {}
+    /// The view that holds the added subviews: a scroll view puts them into its moving content.
+    virtual View* subviewHost() { return this; }
 
     void paintEvent(QPaintEvent*) override;
 
