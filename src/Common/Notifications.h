@@ -1,0 +1,98 @@
+#pragma once
+
+#include "Common/shell/NetworkState.h"
+#include "platform/core/NotificationCenter.h"
+
+#include <QJsonObject>
+#include <QStringList>
+
+enum class PlanStatus { Ended = 1, TaskFinished = 2, Started = 3, StartDateReset = 4 };
+
+/// The events that cross modules. One that stays inside a module is declared there.
+namespace Notifications {
+
+// Start-up and life cycle
+
+/// The first network check has answered, so a stored account may now log in.
+inline constexpr Notification<> LoginOldData{"loginOldData"};
+inline constexpr Notification<> RequestActivity{"requestActivity"};
+/// The application has come back to the front.
+inline constexpr Notification<> BecomeActive{"kBecomeActive"};
+/// The payload of a tapped push message, for the home page to open once the user is logged in.
+inline constexpr Notification<QJsonObject> PushHealthVC{"pushHealthVC"};
+/// The same for a tapped local notification.
+inline constexpr Notification<QJsonObject> LocalPushVC{"kLocalPushVC"};
+
+// Network and location
+
+inline constexpr Notification<NetworkState> AppNetChanged{"appNetChanged"};
+/// Follows every AppNetChanged: the hospital may be another one now.
+inline constexpr Notification<> SetHospitalName{"setHospitalName"};
+inline constexpr Notification<> WifiStateHideState{"wifiStateHideState"};
+/// The first position of this run is known.
+inline constexpr Notification<> GetFirstLocationTion{"getFirstLocationTion"};
+/// The city is known.
+inline constexpr Notification<> GetLocationTion{"GetLocationTion"};
+
+// The user
+
+/// After a login and after a logout.
+inline constexpr Notification<> LoginStatusChange{"kLoginStatusChange"};
+inline constexpr Notification<> LoginSuccess{"kLoginSuccessKey"};
+inline constexpr Notification<> LoginOut{"kLoginOut"};
+/// The login type, or what the user may do on the network, has changed.
+inline constexpr Notification<> UserStatusChanged{"userStatusChanged"};
+/// Asks my center to log in with the stored account.
+inline constexpr Notification<> AutoLogin{"autoLogin"};
+/// The automatic login has ended, well or badly.
+inline constexpr Notification<> AutoLoaingResult{"autoLoaingResult"};
+inline constexpr Notification<> ShowNavBar{"showNavBar"};
+/// The department that the user follows has changed.
+inline constexpr Notification<> DepartChange{"kUQDepartChange"};
+
+// Messages and favourites
+
+/// The count of unread messages should be fetched again.
+inline constexpr Notification<> HomeMessageCount{"HomeMessageCountNotification"};
+inline constexpr Notification<> RequestMyNewRead{"requestMyNewRead"};
+inline constexpr Notification<> FavoriteStatusChange{"kfavoriteStatusChange"};
+inline constexpr Notification<> MovieDetailHasChange{"kmovieDetailHasChange"};
+/// A social client has answered a share: true when it went out.
+inline constexpr Notification<bool> ShareResult{"ShareResult"};
+
+// Points and orders
+
+/// Whether the welfare tab's red dot is to be visible.
+inline constexpr Notification<bool> ShowAwardRedView{"showAwardRedView"};
+inline constexpr Notification<> UserSignedChange{"kUserSignedChange"};
+/// A health task is about to be celebrated, and has then been stored as finished.
+inline constexpr Notification<> TaskAlertView{"taskAlertView"};
+inline constexpr Notification<> FinshTaskOfAlertView{"finshTaskOfAlertView"};
+/// The id of a mall order that was paid, cancelled or has expired.
+inline constexpr Notification<QString> OrderStatusDidChanged{"UQOrderStatusDidChanged"};
+inline constexpr Notification<> CardOrderStatusChange{"OrderStatusChangeNotification"};
+/// A withdrawal has been submitted.
+inline constexpr Notification<> TakeCashAdded{"UQTakeCashViewControllerAddTakeNotification"};
+
+// Reminders and plans
+
+inline constexpr Notification<> MedicationRemindChanged{"UQMedicationRemindChangedNotification"};
+/// The id of a dose that was taken.
+inline constexpr Notification<qint64> MedicationRemindSigned{"UQMedicationRemindSignedNotification"};
+inline constexpr Notification<PlanStatus> RecoveredPlanStatusChanged{
+    "UQRecoveredPlanStatusChangedNotification"};
+inline constexpr Notification<> MyHealthPlansChange{"MyHealthPlansChange"};
+
+// Community
+
+inline constexpr Notification<> FreshMyCircleMessage{"SHFreshMyCircleMessage"};
+inline constexpr Notification<> DidJoinOrQuitCircle{"DidJoinOrQuitCircle"};
+/// The id and the name of the circle that was picked for a new post.
+inline constexpr Notification<qint64, QString> DidSelectCircle{"UQDidSelectCircleNotification"};
+/// The id of a post that the user has replied to.
+inline constexpr Notification<qint64> DidCommentTieZi{"UQDidCommentTieZi"};
+inline constexpr Notification<> DidWatchOrNotPerson{"DidWatchOrNotPerson"};
+/// The ids of questions that are gone.
+inline constexpr Notification<QStringList> QADeleteNotice{"QADeleteNotice"};
+
+} // namespace Notifications

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Common/shell/Provider.h"
+
+namespace shell {
+
+/// Steps of the application's own that pages start.
+class Application {
+public:
+    virtual ~Application() = default;
+
+    /// Starts the location service and registers for push messages, once in a run.
+    virtual void layoutNotificationAndLocation() {}
+    /// Offers a newer version, once for each version.
+    virtual void checkVersion() {}
+    /// Opens the application's page in the store.
+    virtual void jumpAppstore() {}
+};
+
+inline Application& application()
+{
+    return provider<Application>();
+}
+
+} // namespace shell

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Common/shell/Provider.h"
+#include "Common/shell/State.h"
+
+namespace shell {
+
+/// The application's network state and the prompts of the hospital's Wi-Fi.
+class Network {
+public:
+    virtual ~Network() = default;
+
+    /// Stores the state and announces it.
+    virtual void setStatus(NetworkState status) { state().statusExt = status; }
+    /// On the hospital's Wi-Fi checks whether the phone is online; elsewhere clears the Wi-Fi prompts.
+    virtual void startNetWorkRequest() {}
+    /// The automatic login has ended; a failure is told to the user.
+    virtual void loginFinish(bool /*failed*/) {}
+
+    /// Asks the user to follow the hospital's WeChat account, when that alert is due.
+    virtual void showUqAlert(const QString& /*accountName*/) {}
+    /// Offers the in-patient speed-up service, at most once a day.
+    virtual void showzyPrompt() {}
+};
+
+inline Network& network()
+{
+    return provider<Network>();
+}
+
+} // namespace shell

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Common/shell/Provider.h"
+#include "Common/shell/State.h"
+#include "platform/core/Callback.h"
+
+namespace shell {
+
+/// The application's dealings with the push service.
+class Push {
+public:
+    virtual ~Push() = default;
+
+    /// Empty when the push service has given none.
+    virtual QString registrationID() const { return {}; }
+    virtual void setAlias(const QString& /*alias*/) {}
+    /// Answers On, Off or Unreadable, asking the server only while the state is not known.
+    virtual void requestHospitalsl(Callback<HospitalPush> done) { done(HospitalPush::Unreadable); }
+    /// Acts on a push message that the user has tapped.
+    virtual void didReceiveMessageForApns(const QJsonObject& /*payload*/) {}
+};
+
+inline Push& push()
+{
+    return provider<Push>();
+}
+
+} // namespace shell
