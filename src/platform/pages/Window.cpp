@@ -1,5 +1,6 @@
 #include "platform/pages/Window.h"
 
+#include "platform/device/LifeCycle.h"
 #include "platform/pages/StatusBar.h"
 #include "platform/view/Fonts.h"
 
@@ -82,6 +83,7 @@ private:
 Window::Window() : View(Screen::Bounds)
 {
     theWindow = this;
+    Device::followWindow(*this);
     setAttribute(Qt::WA_Moved, false);
     setFixedSize(Screen::Bounds.size().toSize());
     setFont(systemFont(15));

@@ -1,0 +1,147 @@
+#include "platform/core/SecretStore.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/JsonFile.h"
+#include "platform/core/PendingWork.h"
+#include "platform/core/Runtime.h"
+
+#include <QDir>
+#include <qt6keychain/keychain.h>
+
+using SecretStore::WithoutKeyring;
+
+namespace {
+
+/// Long enough for the user to unlock the keyring.
+constexpr Duration KeyringPatience = 30s;
+
+/// The file says where each secret is: it holds the text itself, or `true` for "in the keyring". So a
+/// secret that was removed stays removed even when the keyring could not be reached.
+class Secrets : public QObject {
+public:
+    Secrets()
+    {
+        for (const QString& key : index.keys()) {
+            if (index.value(key).isString())
+                values[key] = index.value(key).toString();
+        }
+    }
+
+    void load(const Action& done)
+    {
+        loaded = done;
+        for (const QString& key : index.keys()) {
+            if (hasKeyring && isInKeyring(key))
+                fetch(key);
+        }
+        if (awaited.isEmpty())
+            finishLoading();
+        else
+            patience.start(KeyringPatience, {this, &Secrets::finishLoading});
+    }
+
+    QString value(const QString& key) const { return values.value(key); }
+
+    void set(const QString& key, const QString& value, WithoutKeyring fallback)
+    {
+        values[key] = value;
+        const QJsonValue outsideKeyring = fallback == WithoutKeyring::KeepInFile ? value : QJsonValue();
+        if (!hasKeyring)
+            return record(key, outsideKeyring);
+
+        auto* job = keyringJob<QKeychain::WritePasswordJob>(key);
+        job->setTextData(value);
+        run(job, [=, this] {
+            if (values.value(key) == value)
+                record(key, job->error() ? outsideKeyring : QJsonValue(true));
+        });
+    }
+
+    void remove(const QString& key)
+    {
+        const bool wasKnown = values.remove(key) || isInKeyring(key);
+        record(key, {});
+        if (hasKeyring && wasKnown)
+            run(keyringJob<QKeychain::DeletePasswordJob>(key), [] {});
+    }
+
+private:
+    bool isInKeyring(const QString& key) const { return index.value(key).toBool(); }
+
+    void fetch(const QString& key)
+    {
+        awaited.insert(key);
+        auto* job = keyringJob<QKeychain::ReadPasswordJob>(key);
+        run(job, [=, this] {
+            if (!job->error() && isInKeyring(key) && !values.contains(key))
+                values[key] = job->textData();
+            awaited.remove(key);
+            if (awaited.isEmpty())
+                finishLoading();
+        });
+    }
+
+    void finishLoading()
+    {
+        patience.stop();
+        std::exchange(loaded, {})();
+    }
+
+    void record(const QString& key, const QJsonValue& entry)
+    {
+        const QJsonObject before = index;
+        if (entry.isNull())
+            index.remove(key);
+        else
+            index.insert(key, entry);
+        if (index != before)
+            JsonFile::write(path, index);
+    }
+
+    template <class Job>
+    Job* keyringJob(const QString& key) const
+    {
+        auto* job = new Job("Quorin Health");
+        job->setKey(QDir(profilePath(key)).absolutePath());
+        return job;
+    }
+
+    void run(QKeychain::Job* job, const std::function<void()>& finished)
+    {
+        connect(job, &QKeychain::Job::finished, this, [finished, work = PendingWork()] { finished(); });
+        job->start();
+    }
+
+    const bool hasKeyring = !configuration().isSimulated();
+    const QString path = profilePath("secrets.json");
+    QJsonObject index = JsonFile::read(path);
+    QHash<QString, QString> values;
+    QSet<QString> awaited;
+    Action loaded;
+    Timer patience;
+};
+
+} // namespace
+
+void SecretStore::load(Action done)
+{
+    shared<Secrets>().load(done);
+}
+
+QString SecretStore::value(const QString& key)
+{
+    return shared<Secrets>().value(key);
+}
+
+void SecretStore::set(const QString& key, const QString& value, WithoutKeyring fallback)
+{
+    if (value.isEmpty())
+        remove(key);
+    else
+        shared<Secrets>().set(key, value, fallback);
+}
+
+void SecretStore::remove(const QString& key)
+{
+    shared<Secrets>().remove(key);
+}
