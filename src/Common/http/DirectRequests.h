@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Common/http/Parameters.h"
+#include "Common/http/RequestError.h"
+
+/// Ready-made addresses sent through the engine. The empty address sends nothing and calls nothing.
+namespace PublicConfig {
+
+void requestByUrl(const QString& url, OnReply success = {}, OnError failure = {});
+void requestNoEncodeByUrl(const QString& url, OnReply success = {}, OnError failure = {});
+void requestByPostUrl(const QString& url, const Parameters& postDic, OnReply success, OnError failure);
+
+/// Requests each address and ignores the answers. Elements that are not texts are skipped.
+void requestArray(const QJsonArray& urls);
+void requestArray(const QStringList& urls);
+void requestNoEncodeArray(const QJsonArray& urls);
+void requestNoEncodeArray(const QStringList& urls);
+
+/// "user_id=…&token=…&device_id=…" for a hand-made query.
+QString getUserAndTokenStr();
+
+} // namespace PublicConfig

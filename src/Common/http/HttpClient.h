@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Common/http/RequestError.h"
+#include "platform/core/Clock.h"
+
+#include <QList>
+#include <QUrl>
+
+#include <optional>
+
+using HttpHeaders = QList<std::pair<QString, QString>>;
+
+struct HttpRequest {
+    QString url;
+    QByteArray method = "GET";
+    HttpHeaders headers;
+    /// Headers that only an operator host may see; they are left off elsewhere, also after a redirect.
+    HttpHeaders identityHeaders;
+    QByteArray body;
+    /// How long the other side may stay silent.
+    Duration timeout = 60s;
+    /// Ends the request once the status and headers have come, without fetching the body.
+    bool headersOnly = false;
+};
+
+struct HttpResponse {
+    /// A whole reply with a status from 200 to 299.
+    bool isOk() const { return !error && status >= 200 && status <= 299; }
+
+    int status = 0; ///< 0 when no reply arrived
+    QByteArray body;
+    QString contentType; ///< in lower case, without parameters
+    QUrl url;            ///< who answered, after any redirects
+    /// Set when the exchange broke down. A bad status is not a breakdown.
+    std::optional<RequestError> error;
+};
+
+using OnResponse = Callback<const HttpResponse&>;
+
+/// Plain HTTP for partners, pings and uploads: no common headers, no JSON, no login checks, no error log.
+namespace HttpClient {
+
+/// Answers exactly once, never from inside this call. The request goes out even without a callback.
+/// Only http and https are spoken, and certificates are always verified.
+void send(HttpRequest request, OnResponse done = {});
+
+} // namespace HttpClient

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/core/Callback.h"
+
+#include <QJsonValue>
+#include <QString>
+
+/// Why a request failed: the transport's error, or one made from a refused reply.
+struct RequestError {
+    enum Code {
+        Unknown = -1,
+        BadAddress = -1000,
+        TimedOut = -1001,
+        CannotConnect = -1004,
+        BadRedirect = -1007,
+        NoNetwork = -1009,
+        BadReply = -1011, ///< a bad HTTP status, or a refusal
+        BadContentType = -1016,
+        TooLarge = -1103,
+        UntrustedCertificate = -1202,
+        NotJson = 3840,
+        LoadFailed = 201,
+    };
+
+    /// The server answered and said no; the text becomes the description.
+    static RequestError refusal(const QString& text, int code = BadReply);
+    /// The domain "加载失败" with code 201 and no description.
+    static RequestError loadError();
+
+    /// What to tell the user: the engine's message, else the description, else the load error's text.
+    /// Empty only for a refusal that gave no reason.
+    QString message() const;
+    bool isNoNetwork() const { return code == NoNetwork; }
+    bool isUnauthorized() const { return httpStatusCode == 401; }
+
+    QString domain = "NSURLErrorDomain";
+    int code = Unknown;
+    QString description;
+    /// Set by the engine: the HTTP status, 0 without a reply, -1009 without a network.
+    int httpStatusCode = 0;
+    /// Set by the engine: the text for the user.
+    QString errorMessage;
+};
+
+using OnReply = Callback<const QJsonValue&>;
+using OnError = Callback<const RequestError&>;
