@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/controls/TextStyle.h"
+
+#include <QTextLayout>
+
+struct TextRange {
+    qsizetype start = 0;
+    qsizetype length = 0;
+    Emphasis emphasis;
+};
+
+/// A text broken into lines, ready to be measured and painted.
+///
+/// The typeface's own lines are far taller than a phone's, so lines are stacked here, each with the
+/// square of a Chinese character in its middle.
+class TextBlock {
+public:
+    TextBlock(const QString& text, const TextStyle& style, QSizeF room = {Unbounded, Unbounded},
+              const QList<TextRange>& ranges = {});
+
+    QSizeF size() const { return extent; }
+    int lineCount() const { return layout.lineCount(); }
+    bool isTruncated() const { return truncated; }
+    /// What is painted: the text, or its beginning with an ellipsis.
+    QString shownText() const { return layout.text(); }
+
+    void paint(QPainter& painter, const QRectF& rect, const QColor& color = {}) const;
+
+private:
+    void shrinkToFit(const QString& text, qreal width);
+    void breakLines(const QString& text, qreal width, int mostLines, const QList<TextRange>& ranges);
+    void stackLines(const QList<TextRange>& ranges);
+    qreal indentOf(int line) const { return line == 0 ? style.firstLineIndent : 0; }
+
+    TextStyle style;
+    QTextLayout layout;
+    QList<qreal> baselines;
+    QSizeF extent{0, 0};
+    bool truncated = false;
+};

@@ -1,0 +1,179 @@
+#include "platform/pictures/ImageLoader.h"
+
+#include "platform/core/Runtime.h"
+
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QImageReader>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSaveFile>
+
+namespace {
+
+constexpr qint64 LargestDownload = 20 << 20;
+constexpr qreal MostPixels = 8'000'000;
+constexpr int TimeoutMilliseconds = 20'000;
+/// The folder is trimmed each time this share of its limit has been written.
+constexpr int TrimsPerLimit = 10;
+
+QUrl webAddress(const QString& text)
+{
+    const QUrl url(text.trimmed());
+    return (url.scheme() == "http" || url.scheme() == "https") && !url.host().isEmpty() ? url : QUrl();
+}
+
+QImage decode(QByteArray data)
+{
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer);
+    // A vector picture could name local files.
+    if (reader.format().startsWith("svg"))
+        return {};
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (const qreal pixels = qreal(size.width()) * size.height(); pixels > MostPixels)
+        reader.setScaledSize(size * std::sqrt(MostPixels / pixels));
+    const QImage image = reader.read();
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                         : QImage::Format_RGB32);
+}
+
+QImage readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? decode(file.readAll()) : QImage();
+}
+
+void writeFile(const QString& path, const QByteArray& data)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+        qWarning() << "Cannot keep a picture:" << file.errorString();
+}
+
+/// Removes the oldest files beyond the limit, and answers the size of the rest.
+qint64 trim(const QString& folder, qint64 limit)
+{
+    qint64 kept = 0;
+    for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files, QDir::Time)) {
+        if (kept + file.size() <= limit)
+            kept += file.size();
+        else
+            QFile::remove(file.filePath());
+    }
+    return kept;
+}
+
+} // namespace
+
+ImageLoader::ImageLoader(qint64 diskLimit)
+    : folder(profilePath("pictures")), diskLimit(diskLimit), writtenSinceTrim(diskLimit)
+{
+    workers.setMaxThreadCount(2);
+}
+
+ImageLoader::~ImageLoader()
+{
+    workers.clear();
+    workers.waitForDone();
+    for (QNetworkReply* reply : findChildren<QNetworkReply*>())
+        reply->disconnect(this);
+}
+
+template <class Work, class Then>
+void ImageLoader::inBackground(Work work, Then then)
+{
+    workers.start([this, work, then, pending = PendingWork()] {
+        QMetaObject::invokeMethod(
+            this, [then, pending, result = work()] { then(result); }, Qt::QueuedConnection);
+    });
+}
+
+QImage ImageLoader::cached(const QString& url) const
+{
+    const QImage* image = memory.object(url);
+    return image ? *image : QImage();
+}
+
+void ImageLoader::load(const QString& url, Callback<const QImage&> done)
+{
+    const bool underWay = jobs.contains(url);
+    jobs[url].waiting.push_back(std::move(done));
+    if (underWay)
+        return;
+    if (const QImage image = cached(url); !image.isNull() || webAddress(url).isEmpty()) {
+        QMetaObject::invokeMethod(
+            this, [this, url, image] { finish(url, image); }, Qt::QueuedConnection);
+        return;
+    }
+    inBackground([path = fileOf(url)] { return readFile(path); },
+                 [this, url](const QImage& image) { image.isNull() ? download(url) : finish(url, image); });
+}
+
+void ImageLoader::diskSize(Callback<qint64> done)
+{
+    inBackground([this] { return trim(folder, diskLimit); }, done);
+}
+
+void ImageLoader::clear(Action done)
+{
+    clearMemory();
+    inBackground([this] { return trim(folder, 0); }, [done](qint64) { done(); });
+}
+
+QString ImageLoader::fileOf(const QString& url) const
+{
+    return folder + '/' + QCryptographicHash::hash(url.toUtf8(), QCryptographicHash::Sha256).toHex();
+}
+
+void ImageLoader::download(const QString& url)
+{
+    if (!network)
+        network = new QNetworkAccessManager(this);
+    QNetworkRequest request(webAddress(url));
+    request.setTransferTimeout(TimeoutMilliseconds);
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+
+    QNetworkReply* reply = network->get(request);
+    connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received, qint64 total) {
+        if (std::max(received, total) > LargestDownload)
+            reply->abort();
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, reply, url] {
+        reply->deleteLater();
+        if (reply->error() == QNetworkReply::NoError)
+            store(url, reply->readAll());
+        else
+            finish(url, {});
+    });
+}
+
+void ImageLoader::store(const QString& url, const QByteArray& data)
+{
+    writtenSinceTrim += data.size();
+    const bool trims = writtenSinceTrim > diskLimit / TrimsPerLimit;
+    if (trims)
+        writtenSinceTrim = 0;
+    const auto keep = [this, data, trims, path = fileOf(url)] {
+        const QImage image = decode(data);
+        if (!image.isNull())
+            writeFile(path, data);
+        if (trims)
+            trim(folder, diskLimit);
+        return image;
+    };
+    inBackground(keep, [this, url](const QImage& image) { finish(url, image); });
+}
+
+void ImageLoader::finish(const QString& url, const QImage& image)
+{
+    if (!image.isNull())
+        memory.insert(url, new QImage(image), image.sizeInBytes());
+    const Job job = jobs.take(url);
+    for (const auto& done : job.waiting)
+        done(image);
+}

@@ -1,0 +1,138 @@
+#include "platform/pictures/Picture.h"
+
+#include "platform/pictures/Drawing.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmapCache>
+
+Picture::Picture(const QString& name)
+{
+    if (name.isEmpty())
+        return;
+    drawing = Art::Drawing::find(name);
+    if (!drawing)
+        qCritical() << "Unknown picture" << name;
+}
+
+Picture Picture::glyph(char16_t code, qreal size, const QColor& color)
+{
+    return Picture("U+" + QString::number(code, 16).toUpper()).sized({size, size}).tinted(color);
+}
+
+QString Picture::name() const
+{
+    return drawing ? drawing->name : QString();
+}
+
+QSizeF Picture::size() const
+{
+    if (ownSize.isValid())
+        return ownSize;
+    return drawing ? drawing->size() : pixels.deviceIndependentSize();
+}
+
+QString Picture::words() const
+{
+    return drawing ? drawing->words() : QString();
+}
+
+Picture Picture::tinted(const QColor& color) const
+{
+    Picture copy = *this;
+    copy.tint = color;
+    return copy;
+}
+
+Picture Picture::sized(QSizeF naturalSize) const
+{
+    Picture copy = *this;
+    copy.ownSize = naturalSize;
+    return copy;
+}
+
+QImage Picture::render(QSizeF points, qreal scale) const
+{
+    const QSize extent = (points * scale).toSize().expandedTo({1, 1});
+    QImage image(extent, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    if (drawing) {
+        painter.save();
+        painter.scale(scale, scale);
+        drawing->paint(painter, {{0, 0}, QSizeF(extent) / scale});
+        painter.restore();
+    } else {
+        // The painter's own scaling skips pixels when it shrinks by much.
+        painter.drawImage(image.rect(),
+                          pixels.scaled(extent, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+    if (tint.isValid()) {
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(image.rect(), tint);
+    }
+    painter.end();
+    image.setDevicePixelRatio(scale);
+    return image;
+}
+
+void Picture::paint(QPainter& painter, const QRectF& rect) const
+{
+    if (isNull() || rect.isEmpty())
+        return;
+    const QTransform toDevice = painter.deviceTransform();
+    const qreal scale = std::hypot(toDevice.m11(), toDevice.m12());
+    if (scale <= 0)
+        return;
+    const QSize extent = (rect.size() * scale).toSize();
+    constexpr qint64 LargestCachedBitmap = 1'000'000;
+    if (!drawing && !tint.isValid() && qint64(extent.width()) * extent.height() > LargestCachedBitmap)
+        return painter.drawImage(rect, pixels);
+
+    const QString key = QString::asprintf("picture %c%lld %dx%d@%g %x", drawing ? 'd' : 'b',
+                                          drawing ? drawing->cacheKey() : pixels.cacheKey(), extent.width(),
+                                          extent.height(), scale, tint.isValid() ? tint.rgba() : 1);
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = QPixmap::fromImage(render(rect.size(), scale));
+        QPixmapCache::insert(key, pixmap);
+    }
+    // On whole pixels nothing is resampled, so edges stay sharp.
+    const QPointF origin = QPointF((rect.topLeft() * scale).toPoint()) / scale;
+    painter.drawPixmap(QRectF(origin, QSizeF(pixmap.size()) / scale), pixmap, pixmap.rect());
+}
+
+void Picture::paintRounded(QPainter& painter, const QRectF& rect, qreal radius, QRectF window) const
+{
+    window = window.isNull() ? rect : window.intersected(rect);
+    if (radius <= 0 || isNull() || window.isEmpty())
+        return paint(painter, rect);
+
+    // A clip would leave jagged corners; a shape filled with the picture does not.
+    const qreal scale = painter.device()->devicePixelRatioF();
+    QImage layer((window.size() * scale).toSize().expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    {
+        QPainter onLayer(&layer);
+        onLayer.setRenderHint(QPainter::SmoothPixmapTransform);
+        onLayer.scale(scale, scale);
+        paint(onLayer, rect.translated(-window.topLeft()));
+    }
+    QBrush brush(layer);
+    brush.setTransform(QTransform::fromTranslate(window.x(), window.y()).scale(1 / scale, 1 / scale));
+    radius = std::min({radius, window.width() / 2, window.height() / 2});
+    QPainterPath outline;
+    outline.addRoundedRect(window, radius, radius);
+    painter.fillPath(outline, brush);
+}
+
+QImage Picture::toImage(qreal scale) const
+{
+    return drawing || (!isNull() && (tint.isValid() || ownSize.isValid())) ? render(size(), scale) : pixels;
+}
+
+QRectF centered(QSizeF size, const QRectF& in)
+{
+    return {in.center() - QPointF(size.width() / 2, size.height() / 2), size};
+}
