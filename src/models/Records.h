@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonValue>
+#include <QList>
+
+/// One record for each element of a list, in its order; none when the value is not a list.
+template <class Record>
+QList<Record> recordsFrom(const QJsonValue& list)
+{
+    QList<Record> records;
+    for (const QJsonValue element : list.toArray())
+        records.append(Record::from(element));
+    return records;
+}
