@@ -1,0 +1,213 @@
+#include "Common/http/HttpClient.h"
+
+#include "Common/http/Address.h"
+#include "Common/http/ConnectionPool.h"
+#include "platform/core/PendingWork.h"
+#include "platform/core/Runtime.h"
+#include "platform/device/Network.h"
+
+#include <QNetworkReply>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+
+namespace {
+
+constexpr int MostRedirects = 10;
+constexpr qint64 LargestReply = 64 << 20;
+
+// Qt's own error texts quote the address, and with it any token in the query.
+RequestError transportError(RequestError::Code code)
+{
+    const auto error = [code](const char* description) {
+        return RequestError{.code = code, .description = description};
+    };
+    switch (code) {
+    case RequestError::BadAddress: return error("请求的地址无效");
+    case RequestError::TimedOut: return error("请求超时");
+    case RequestError::BadRedirect: return error("请求被转到了无法访问的地址");
+    case RequestError::NoNetwork: return error("似乎已断开与互联网的连接");
+    case RequestError::TooLarge: return error("服务器返回的数据过大");
+    case RequestError::UntrustedCertificate: return error("此服务器的证书无效");
+    default: return error("未能连接到服务器");
+    }
+}
+
+bool isWebUrl(const QUrl& url)
+{
+    return url.isValid() && !url.host().isEmpty() && (url.scheme() == "http" || url.scheme() == "https");
+}
+
+void setHeaders(QNetworkRequest& request, const HttpHeaders& headers)
+{
+    for (auto [name, value] : headers) {
+        // Values come from servers too; a line break in one would start a header of its own.
+        value.removeIf([](QChar character) { return character.category() == QChar::Other_Control; });
+        request.setRawHeader(name.toLatin1(), value.isEmpty() ? QByteArray("") : value.toUtf8());
+    }
+}
+
+/// Lets an operator run servers under a certificate authority of its own.
+void trustConfiguredAuthority(QNetworkRequest& request)
+{
+    const QString file = configuration().value("tls/ca_file");
+    if (file.isEmpty() || request.url().scheme() != "https")
+        return;
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.addCaCertificates(QSslCertificate::fromPath(file));
+    request.setSslConfiguration(tls);
+}
+
+/// A real server sees which network a request comes from; the sandbox has to be told.
+void nameSimulatedWifi(QNetworkRequest& request)
+{
+    if (!configuration().isSimulated())
+        return;
+    const Device::Network network = Device::network();
+    request.setRawHeader("X-Simulated-Wifi", network.isWifi() ? QUrl::toPercentEncoding(network.wifiName) : "-");
+}
+
+/// One request from first to last. Redirects are followed here, since Qt would carry every header along.
+class Exchange : public QObject {
+public:
+    Exchange(HttpRequest request, OnResponse done, QObject* parent)
+        : QObject(parent), request(std::move(request)), done(std::move(done))
+    {
+    }
+    ~Exchange() override { dropReply(); }
+
+    void start()
+    {
+        url = QUrl(request.url);
+        if (!isWebUrl(url))
+            failSoon(RequestError::BadAddress);
+        else if (!Device::network().isReachable())
+            failSoon(RequestError::NoNetwork);
+        else
+            transmit();
+    }
+
+private:
+    QNetworkRequest wireRequest() const
+    {
+        QNetworkRequest wire(url);
+        wire.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        wire.setHeader(QNetworkRequest::UserAgentHeader, "QuorinHealth/" + appVersion());
+        wire.setRawHeader("Accept-Language", "zh-Hans-CN, zh;q=0.9");
+        setHeaders(wire, request.headers);
+        if (Address::isOperatorHost(url)) {
+            setHeaders(wire, request.identityHeaders);
+            nameSimulatedWifi(wire);
+        }
+        trustConfiguredAuthority(wire);
+        return wire;
+    }
+
+    void transmit()
+    {
+        reply = shared<ConnectionPool>().start(wireRequest(), request.method, request.body);
+        connect(reply, &QNetworkReply::finished, this, &Exchange::replyFinished);
+        connect(reply, &QNetworkReply::uploadProgress, this, &Exchange::restartTimeout);
+        connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received) {
+            restartTimeout();
+            if (received > LargestReply)
+                fail(RequestError::TooLarge);
+        });
+        if (request.headersOnly)
+            connect(reply, &QNetworkReply::metaDataChanged, this, &Exchange::answered);
+        restartTimeout();
+    }
+
+    void restartTimeout()
+    {
+        timeout.start(request.timeout, {this, [this] { fail(RequestError::TimedOut); }});
+    }
+
+    int status() const { return reply ? reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0; }
+
+    void replyFinished()
+    {
+        // Qt counts a bad status among its errors; those of the connection come first in its list.
+        const QNetworkReply::NetworkError error = reply->error();
+        const bool brokeDown = error != QNetworkReply::NoError && error <= QNetworkReply::UnknownProxyError;
+        if (error == QNetworkReply::SslHandshakeFailedError)
+            fail(RequestError::UntrustedCertificate);
+        else if (brokeDown || status() == 0)
+            fail(RequestError::CannotConnect);
+        else
+            answered();
+    }
+
+    void answered()
+    {
+        if (QList{301, 302, 303, 307, 308}.contains(status()) && reply->hasRawHeader("Location"))
+            return redirect(url.resolved(QUrl(QString::fromUtf8(reply->rawHeader("Location")))));
+
+        const QString type = QString::fromLatin1(reply->rawHeader("Content-Type"));
+        finish({.status = status(),
+                .body = reply->isReadable() && !request.headersOnly ? reply->readAll() : QByteArray(),
+                .contentType = type.section(';', 0, 0).trimmed().toLower(),
+                .url = url});
+    }
+
+    void redirect(const QUrl& target)
+    {
+        if (status() < 307 && request.method != "HEAD") {
+            request.method = "GET";
+            request.body.clear();
+            request.headers.removeIf([](const auto& header) {
+                return header.first.startsWith("Content-", Qt::CaseInsensitive);
+            });
+        }
+        const bool dropsTls = url.scheme() == "https" && target.scheme() != "https";
+        // A form for the operator holds the token, so it is not sent again to anyone else.
+        const bool leaksBody =
+            !request.body.isEmpty() && Address::isOperatorHost(url) && !Address::isOperatorHost(target);
+        if (++redirects > MostRedirects || !isWebUrl(target) || dropsTls || leaksBody)
+            return fail(RequestError::BadRedirect);
+
+        dropReply();
+        url = target;
+        transmit();
+    }
+
+    void failSoon(RequestError::Code code)
+    {
+        QMetaObject::invokeMethod(this, [this, code] { fail(code); }, Qt::QueuedConnection);
+    }
+
+    void fail(RequestError::Code code) { finish({.status = status(), .url = url, .error = transportError(code)}); }
+
+    void finish(const HttpResponse& response)
+    {
+        timeout.stop();
+        dropReply();
+        deleteLater();
+        pending.reset();
+        done(response);
+    }
+
+    void dropReply()
+    {
+        if (!reply)
+            return;
+        reply->disconnect(this);
+        // Qt must not be made to abort a reply from inside one of its signals; deleting it later does that.
+        reply->deleteLater();
+        reply = nullptr;
+    }
+
+    HttpRequest request;
+    OnResponse done;
+    QUrl url;
+    QPointer<QNetworkReply> reply;
+    Timer timeout;
+    int redirects = 0;
+    std::optional<PendingWork> pending{std::in_place};
+};
+
+} // namespace
+
+void HttpClient::send(HttpRequest request, OnResponse done)
+{
+    (new Exchange(std::move(request), std::move(done), appLifetime()))->start();
+}
