@@ -18,7 +18,8 @@ void PublicConfig::requestNoEncodeByUrl(const QString& url, OnReply success, OnE
         ZVHTTPEngine::sharedEngine().httpRequestGetUrl(url, {}, success, failure);
 }
 
-void PublicConfig::requestByPostUrl(const QString& url, const Parameters& postDic, OnReply success, OnError failure)
+void PublicConfig::requestByPostUrl(const QString& url, const Parameters& postDic, OnReply success,
+                                    OnError failure)
 {
     if (!url.isEmpty())
         ZVHTTPEngine::sharedEngine().httpRequestPostUrl(Address::escape(url), postDic, success, failure);

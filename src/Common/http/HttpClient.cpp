@@ -22,13 +22,20 @@ RequestError transportError(RequestError::Code code)
         return RequestError{.code = code, .description = description};
     };
     switch (code) {
-    case RequestError::BadAddress: return error("请求的地址无效");
-    case RequestError::TimedOut: return error("请求超时");
-    case RequestError::BadRedirect: return error("请求被转到了无法访问的地址");
-    case RequestError::NoNetwork: return error("似乎已断开与互联网的连接");
-    case RequestError::TooLarge: return error("服务器返回的数据过大");
-    case RequestError::UntrustedCertificate: return error("此服务器的证书无效");
-    default: return error("未能连接到服务器");
+    case RequestError::BadAddress:
+        return error("请求的地址无效");
+    case RequestError::TimedOut:
+        return error("请求超时");
+    case RequestError::BadRedirect:
+        return error("请求被转到了无法访问的地址");
+    case RequestError::NoNetwork:
+        return error("似乎已断开与互联网的连接");
+    case RequestError::TooLarge:
+        return error("服务器返回的数据过大");
+    case RequestError::UntrustedCertificate:
+        return error("此服务器的证书无效");
+    default:
+        return error("未能连接到服务器");
     }
 }
 
@@ -63,7 +70,8 @@ void nameSimulatedWifi(QNetworkRequest& request)
     if (!configuration().isSimulated())
         return;
     const Device::Network network = Device::network();
-    request.setRawHeader("X-Simulated-Wifi", network.isWifi() ? QUrl::toPercentEncoding(network.wifiName) : "-");
+    request.setRawHeader("X-Simulated-Wifi",
+                         network.isWifi() ? QUrl::toPercentEncoding(network.wifiName) : "-");
 }
 
 /// One request from first to last. Redirects are followed here, since Qt would carry every header along.
@@ -122,7 +130,10 @@ private:
         timeout.start(request.timeout, {this, [this] { fail(RequestError::TimedOut); }});
     }
 
-    int status() const { return reply ? reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0; }
+    int status() const
+    {
+        return reply ? reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0;
+    }
 
     void replyFinished()
     {
@@ -154,9 +165,8 @@ private:
         if (status() < 307 && request.method != "HEAD") {
             request.method = "GET";
             request.body.clear();
-            request.headers.removeIf([](const auto& header) {
-                return header.first.startsWith("Content-", Qt::CaseInsensitive);
-            });
+            request.headers.removeIf(
+                [](const auto& header) { return header.first.startsWith("Content-", Qt::CaseInsensitive); });
         }
         const bool dropsTls = url.scheme() == "https" && target.scheme() != "https";
         // A form for the operator holds the token, so it is not sent again to anyone else.
@@ -172,10 +182,14 @@ private:
 
     void failSoon(RequestError::Code code)
     {
-        QMetaObject::invokeMethod(this, [this, code] { fail(code); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, code] { fail(code); }, Qt::QueuedConnection);
     }
 
-    void fail(RequestError::Code code) { finish({.status = status(), .url = url, .error = transportError(code)}); }
+    void fail(RequestError::Code code)
+    {
+        finish({.status = status(), .url = url, .error = transportError(code)});
+    }
 
     void finish(const HttpResponse& response)
     {

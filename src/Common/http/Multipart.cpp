@@ -20,8 +20,8 @@ HttpRequest multipartRequest(const QString& url, const Parameters& fields, const
     for (const auto& [key, value] : fields)
         body += opening + inQuotes(key) + "\r\n\r\n" + value.toUtf8() + "\r\n";
     for (const MultipartFile& file : files)
-        body += opening + "\"file\"; filename=" + inQuotes(file.fileName) + "\r\nContent-Type: " +
-                file.contentType + "\r\n\r\n" + file.data + "\r\n";
+        body += opening + "\"file\"; filename=" + inQuotes(file.fileName)
+                + "\r\nContent-Type: " + file.contentType + "\r\n\r\n" + file.data + "\r\n";
     body += "--" + boundary + "--\r\n";
 
     return {.url = url,

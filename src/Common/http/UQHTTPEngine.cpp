@@ -67,7 +67,8 @@ std::optional<RequestError> problemOf(const HttpResponse& response, const QJsonV
         return RequestError{.code = RequestError::BadReply,
                             .description = QString("请求失败(%1)").arg(response.status)};
     if (hasBody && !isReadable)
-        return RequestError{.code = RequestError::BadContentType, .description = "服务器返回了无法识别的内容"};
+        return RequestError{.code = RequestError::BadContentType,
+                            .description = "服务器返回了无法识别的内容"};
     return std::nullopt;
 }
 
@@ -116,27 +117,34 @@ UQHTTPEngine& UQHTTPEngine::sharedEngine()
     return shared<UQHTTPEngine>();
 }
 
-void UQHTTPEngine::requestByGetWithUrl(const QString& url, const Parameters& parameters, OnReply success, OnError failure)
+void UQHTTPEngine::requestByGetWithUrl(const QString& url, const Parameters& parameters, OnReply success,
+                                       OnError failure)
 {
-    send({.url = Address::withQuery(url, parameters)}, {.endsExpiredLogin = true, .logsFailure = true}, success, failure);
+    send({.url = Address::withQuery(url, parameters)}, {.endsExpiredLogin = true, .logsFailure = true},
+         success, failure);
 }
 
-void UQHTTPEngine::requestByPostWithUrl(const QString& url, const Parameters& parameters, OnReply success, OnError failure)
+void UQHTTPEngine::requestByPostWithUrl(const QString& url, const Parameters& parameters, OnReply success,
+                                        OnError failure)
 {
     send(formRequest("POST", url, parameters), {.endsExpiredLogin = true}, success, failure);
 }
 
-void UQHTTPEngine::requestByDeleteWithUrl(const QString& url, const Parameters& parameters, OnReply success, OnError failure)
+void UQHTTPEngine::requestByDeleteWithUrl(const QString& url, const Parameters& parameters, OnReply success,
+                                          OnError failure)
 {
-    send({.url = Address::withQuery(url, parameters), .method = "DELETE"}, {.endsExpiredLogin = true}, success, failure);
+    send({.url = Address::withQuery(url, parameters), .method = "DELETE"}, {.endsExpiredLogin = true},
+         success, failure);
 }
 
-void UQHTTPEngine::requestByPutWithUrl(const QString& url, const Parameters& parameters, OnReply success, OnError failure)
+void UQHTTPEngine::requestByPutWithUrl(const QString& url, const Parameters& parameters, OnReply success,
+                                       OnError failure)
 {
     send(formRequest("PUT", url, parameters), {}, success, failure);
 }
 
-void UQHTTPEngine::requestByPostForJsonWithUrl(const QString& url, const QJsonValue& parameters, OnReply success, OnError failure)
+void UQHTTPEngine::requestByPostForJsonWithUrl(const QString& url, const QJsonValue& parameters,
+                                               OnReply success, OnError failure)
 {
     const bool hasBody = parameters.isObject() || parameters.isArray();
     send({.url = url,
@@ -146,16 +154,19 @@ void UQHTTPEngine::requestByPostForJsonWithUrl(const QString& url, const QJsonVa
          {.timeout = 15s, .acceptsOnlyJsonType = true}, success, failure);
 }
 
-void UQHTTPEngine::requestUploadFileWithURL(const QString& url, const Parameters& parameters, const QString& fileName,
-                                            const QByteArray& data, OnReply success, OnError failure)
+void UQHTTPEngine::requestUploadFileWithURL(const QString& url, const Parameters& parameters,
+                                            const QString& fileName, const QByteArray& data, OnReply success,
+                                            OnError failure)
 {
     send(multipartRequest(url, parameters, {{fileName, "form-data", data}}), {}, success, failure);
 }
 
 void UQHTTPEngine::requestUploadImageBatByPostWithUrl(const QString& url, const QList<QByteArray>& imageData,
-                                                      const Parameters& parameters, OnReply success, OnError failure)
+                                                      const Parameters& parameters, OnReply success,
+                                                      OnError failure)
 {
-    const QString prefix = "filid" + Clock::now().toString("yyyyMMddHHmmss") + ZVCommonTool::getAppUUID().left(5);
+    const QString prefix =
+        "filid" + Clock::now().toString("yyyyMMddHHmmss") + ZVCommonTool::getAppUUID().left(5);
     QList<MultipartFile> files;
     for (const QByteArray& image : imageData)
         files.append({prefix + QString::number(files.size()) + ".jpeg", "image/png", image});
@@ -195,6 +206,7 @@ void PublicConfig::logOutAndJumpRootVC()
 {
     ZVUser_Info::getUserInfo().logOut();
     // The main stack is the window's root.
-    if (auto* mainNav = Window::exists() ? dynamic_cast<NavigationStack*>(Window::current().rootPage()) : nullptr)
+    if (auto* mainNav =
+            Window::exists() ? dynamic_cast<NavigationStack*>(Window::current().rootPage()) : nullptr)
         mainNav->pop();
 }

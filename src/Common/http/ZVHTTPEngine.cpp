@@ -8,17 +8,20 @@ ZVHTTPEngine& ZVHTTPEngine::sharedEngine()
     return shared<ZVHTTPEngine>();
 }
 
-void ZVHTTPEngine::httpRequestGetUrl(const QString& url, const Parameters& parameters, OnReply success, OnError failure)
+void ZVHTTPEngine::httpRequestGetUrl(const QString& url, const Parameters& parameters, OnReply success,
+                                     OnError failure)
 {
     UQHTTPEngine::sharedEngine().requestByGetWithUrl(url, parameters, success, failure);
 }
 
-void ZVHTTPEngine::httpRequestPostUrl(const QString& url, const Parameters& parameters, OnReply success, OnError failure)
+void ZVHTTPEngine::httpRequestPostUrl(const QString& url, const Parameters& parameters, OnReply success,
+                                      OnError failure)
 {
     UQHTTPEngine::sharedEngine().requestByPostWithUrl(url, parameters, success, failure);
 }
 
-void ZVHTTPEngine::httpRequestUrlWithMethod(const QString& method, const QString& url, const Parameters& parameters, OnReply success, OnError failure)
+void ZVHTTPEngine::httpRequestUrlWithMethod(const QString& method, const QString& url,
+                                            const Parameters& parameters, OnReply success, OnError failure)
 {
     UQHTTPEngine& engine = UQHTTPEngine::sharedEngine();
     if (method == "GET")
@@ -31,17 +34,20 @@ void ZVHTTPEngine::httpRequestUrlWithMethod(const QString& method, const QString
         engine.requestByPutWithUrl(url, parameters, success, failure);
 }
 
-void ZVHTTPEngine::httpsRequestGetUrl(const QString& url, const Parameters& parameters, OnReply success, OnError failure)
+void ZVHTTPEngine::httpsRequestGetUrl(const QString& url, const Parameters& parameters, OnReply success,
+                                      OnError failure)
 {
     httpRequestGetUrl(url, parameters, success, failure);
 }
 
-void ZVHTTPEngine::httpsRequestPostUrl(const QString& url, const Parameters& parameters, OnReply success, OnError failure)
+void ZVHTTPEngine::httpsRequestPostUrl(const QString& url, const Parameters& parameters, OnReply success,
+                                       OnError failure)
 {
     httpRequestPostUrl(url, parameters, success, failure);
 }
 
-void ZVHTTPEngine::httpsRequestUrlWithMethod(const QString& method, const QString& url, const Parameters& parameters, OnReply success, OnError failure)
+void ZVHTTPEngine::httpsRequestUrlWithMethod(const QString& method, const QString& url,
+                                             const Parameters& parameters, OnReply success, OnError failure)
 {
     httpRequestUrlWithMethod(method, url, parameters, success, failure);
 }

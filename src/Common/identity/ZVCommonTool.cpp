@@ -82,7 +82,8 @@ void ZVCommonTool::cleanAlisa()
 
 QString ZVCommonTool::getAliasByuserName(const QString& userName)
 {
-    const bool isSameUser = !userName.isEmpty() && userName == UserDefaults::text(DefaultsKey::LastLoginUserName);
+    const bool isSameUser =
+        !userName.isEmpty() && userName == UserDefaults::text(DefaultsKey::LastLoginUserName);
     UserDefaults::set(DefaultsKey::LastLoginUserName, userName);
     return isSameUser && !getAlias().isEmpty() ? getAlias() : getRandomAlias();
 }

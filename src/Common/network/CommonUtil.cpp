@@ -49,7 +49,8 @@ CommonUtil::AddressTable CommonUtil::getIPAddresses()
     AddressTable table;
     for (QHostAddress address : Device::ipAddresses()) {
         address.setScopeId({});
-        table[link + (address.protocol() == QHostAddress::IPv4Protocol ? "/ipv4" : "/ipv6")] = address.toString();
+        table[link + (address.protocol() == QHostAddress::IPv4Protocol ? "/ipv4" : "/ipv6")] =
+            address.toString();
     }
     return table;
 }

@@ -38,7 +38,8 @@ constexpr StoredField StoredFields[] = {
 } // namespace
 
 ZVUser_Info::ZVUser_Info()
-    : my_isLogin(UserDefaults::flag(DefaultsKey::IsLogin)), my_phoneNumber(UserDefaults::text(DefaultsKey::CellNumber))
+    : my_isLogin(UserDefaults::flag(DefaultsKey::IsLogin)),
+      my_phoneNumber(UserDefaults::text(DefaultsKey::CellNumber))
 {
     if (!my_isLogin)
         return;
