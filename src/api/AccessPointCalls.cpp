@@ -1,0 +1,75 @@
+#include "api/AccessPointCalls.h"
+
+#include "Common/cache/LocalData.h"
+#include "Common/identity/ZVCommonTool.h"
+#include "Common/json/Readers.h"
+#include "api/SpeedBillCalls.h"
+#include "api/frame/Call.h"
+
+using namespace api;
+
+namespace {
+
+QJsonObject withEmptyTextForNull(QJsonObject object)
+{
+    for (QJsonValueRef member : object) {
+        if (member.isNull())
+            member = QString();
+    }
+    return object;
+}
+
+/// Stores the server's answer in the shared record, which any failure returns to its defaults.
+void lookUpAccessPoint(OnReply stored, OnError failure)
+{
+    const auto failed = [failure](const RequestError& error) {
+        ZVCommonTool::setAPModel();
+        failure(error);
+    };
+    const auto answered = [stored, failed](const QJsonValue& reply) {
+        const QJsonValue ap = reply["ap"];
+        if (!reply.isObject() || !(ap.isObject() || ap.isUndefined()))
+            return failed(RequestError::refusal("获取ap失败"));
+
+        const QJsonObject members = withEmptyTextForNull(ap.toObject());
+        ZVCommonTool::setAPModel(members);
+        PublicConfig::setLastApsn(currentValue(Current::Serial));
+        stored(members);
+    };
+    get(Base::AppRoot, "ap.html").raw({appLifetime(), answered}, {appLifetime(), failed});
+}
+
+void askForSpeedServices(const QJsonValue& ap, const OnReply& success)
+{
+    const auto finish = [ap, success](bool speedBillOpen) {
+        ZVCommonTool::getAPModel().isSpeedBillOpen = speedBillOpen;
+        success(ap);
+    };
+    const bool isOperators = currentValue(Current::Serial) != NoAccessPointSerial;
+    ZVCommonTool::getAPModel().apIsSpeed = isOperators;
+    if (!isOperators)
+        return finish(false);
+
+    get(Base::Main, "user/adHospitalLog.json", {common::sn, common::deviceId}).raw({}, {});
+    HTTPRequest::getIfSpeedBillOpen(
+        {appLifetime(), [finish](const QJsonValue& reply) { finish(boolForKey(reply, "result")); }},
+        {appLifetime(), [finish] { finish(false); }});
+}
+
+} // namespace
+
+void HTTPRequest::getAPInformationExtSuccess(OnReply success, OnError failure)
+{
+    lookUpAccessPoint({appLifetime(), [success](const QJsonValue& ap) { askForSpeedServices(ap, success); }},
+                      failure);
+}
+
+void HTTPRequest::getFirstAPInformationExtSuccess(OnReply success, OnError failure)
+{
+    lookUpAccessPoint(success, failure);
+}
+
+void HTTPRequest::getMacSuccess(OnReply success, OnError failure)
+{
+    get(Base::AppRoot, "get_mac.html").raw(success, failure);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "api/frame/Callbacks.h"
+
+/// Which hospital access point the phone is on, and how the network sees the phone.
+namespace HTTPRequest {
+
+/// Refreshes the shared access-point record, with its two speed-up flags, and hands on its members.
+void getAPInformationExtSuccess(OnReply success, OnError failure);
+/// The quicker form for start-up, which does not ask about the speed-up services.
+void getFirstAPInformationExtSuccess(OnReply success, OnError failure);
+/// Hands on the reply untested; its `mac` is the phone's MAC address.
+void getMacSuccess(OnReply success, OnError failure);
+
+} // namespace HTTPRequest

@@ -1,0 +1,84 @@
+#include "api/CardCalls.h"
+
+#include "Common/Notifications.h"
+#include "Common/json/Readers.h"
+#include "Common/shell/Network.h"
+#include "api/NetworkAccessCalls.h"
+#include "api/frame/Call.h"
+
+using namespace api;
+
+namespace {
+
+Fields card(const QString& cardId, CardPayment payment, const Fields& outcome = {})
+{
+    Fields fields = Fields{common::userId, common::token, {"id", cardId}, common::mac, common::sn} + outcome;
+    if (payment == CardPayment::Score)
+        fields.append(Field("type", "score"));
+    else if (payment == CardPayment::Money)
+        fields.append(Field("type", "money"));
+    return fields;
+}
+
+enum class CardState { Usable, Used };
+
+OnReply thenRefreshNetwork(CardState state, const OnReply& success)
+{
+    return {appLifetime(), [state, success](const QJsonValue& reply) {
+                success(reply);
+                if (!isSuccess(reply))
+                    return;
+                shell::network().startNetWorkRequest();
+                if (state == CardState::Used)
+                    Notifications::UserStatusChanged.post();
+            }};
+}
+
+void reportWhetherNetworkOpened(const QString& cardId, CardPayment payment, const OnReply& success,
+                                const OnError& failure)
+{
+    const auto report = [=](bool opened) {
+        HTTPRequest::useGoodsRquestById(cardId, payment, opened, success, failure);
+    };
+    const auto checked = [report, failure](const QJsonValue& reply) {
+        if (!isSuccess(reply))
+            return failure(serverMessage(reply));
+        const QJsonValue access = reply["result"];
+        report(boolForKey(access, "is_open") && !UQstringForKey(access, "down_speed").isEmpty());
+    };
+    HTTPRequest::getHasNetOpenedSuccess({appLifetime(), checked},
+                                        {appLifetime(), [report] { report(false); }});
+}
+
+} // namespace
+
+void HTTPRequest::useGoods(const QString& cardId, CardPayment payment, OnReply success, OnError failure)
+{
+    post(Base::User, "score/use_goods.html")
+        .query(card(cardId, payment))
+        .raw(thenRefreshNetwork(CardState::Used, success), failure);
+}
+
+void HTTPRequest::canUserGoods(const QString& cardId, CardPayment payment, OnReply success, OnError failure)
+{
+    post(Base::User, "score/can_use_goods.json")
+        .query(card(cardId, payment))
+        .raw(thenRefreshNetwork(CardState::Usable, success), failure);
+}
+
+void HTTPRequest::useGoodsRquestById(const QString& cardId, CardPayment payment, bool opened, OnReply success,
+                                     OnError failure)
+{
+    get(Base::User, "score/getNetCallBack.json", card(cardId, payment, {{"isSuccess", opened}}))
+        .raw(thenRefreshNetwork(CardState::Used, success), failure);
+}
+
+void HTTPRequest::useNewGoods(const QString& cardId, CardPayment payment, OnReply success, OnError failure)
+{
+    const auto asked = [=](const QJsonValue& reply) {
+        if (!isSuccess(reply))
+            return failure(serverMessage(reply));
+        reportWhetherNetworkOpened(cardId, payment, success, failure);
+    };
+    canUserGoods(cardId, payment, {appLifetime(), asked}, failure);
+}

@@ -1,0 +1,36 @@
+#include "api/FeedbackCalls.h"
+
+#include "api/frame/Call.h"
+#include "platform/device/Identity.h"
+
+using namespace api;
+
+void HTTPRequest::proposalWithContent(const QString& content, const QString& contact, const QString& linkMan,
+                                      const QString& problemId, const QString& networkEnvironment,
+                                      const QString& feedType, OnReply success, OnError failure)
+{
+    Fields form{{"deviceid", Current::DeviceId},
+                {"content", content},
+                {"contact", contact},
+                common::platformOs,
+                {"platform_os_version", Device::systemVersion()},
+                common::appVersion,
+                {"network_environment", networkEnvironment},
+                common::sn};
+    if (!problemId.isEmpty())
+        form += Fields{{"link_man", linkMan}, {"problem_id", problemId}};
+    form.append({"feed_type", feedType});
+    post(Base::Main, "suggest/suggest.html", form).raw(success, failure);
+}
+
+void HTTPRequest::suggestProblemList(int pageNo, int pageSize, OnReply success, OnError failure)
+{
+    get(Base::Main, "suggest/problem_list.json", {common::sn, {"pageNo", pageNo}, {"pageSize", pageSize}})
+        .raw(success, failure);
+}
+
+void HTTPRequest::suggestProblemClick(const QString& problemId, OnReply success, OnError failure)
+{
+    get(Base::Main, "suggest/problem_click.json", {common::mac, common::sn, {"problem_id", problemId}})
+        .raw(success, failure);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "api/frame/Callbacks.h"
+
+/// Feedback and the list of common problems.
+namespace HTTPRequest {
+
+/// The link man is sent only with a problem id.
+void proposalWithContent(const QString& content, const QString& contact, const QString& linkMan,
+                         const QString& problemId, const QString& networkEnvironment, const QString& feedType,
+                         OnReply success, OnError failure);
+void suggestProblemList(int pageNo, int pageSize, OnReply success, OnError failure);
+/// Counts a tap on a common problem.
+void suggestProblemClick(const QString& problemId, OnReply success, OnError failure);
+
+} // namespace HTTPRequest

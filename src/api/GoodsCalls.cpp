@@ -1,0 +1,61 @@
+#include "api/GoodsCalls.h"
+
+#include "api/frame/Call.h"
+
+using namespace api;
+
+void HTTPRequest::getGoodsList(const QString& payType, int pageNo, const QString& pageSize,
+                               const QString& productType, OnReply success, OnError failure)
+{
+    post(Base::User, "score/goods_list.html",
+         {{"pay_type", payType},
+          {"pageno", pageNo},
+          {"pagesize", pageSize},
+          {"pro_type", productType},
+          common::sn})
+        .raw(success, failure);
+}
+
+void HTTPRequest::getGoodsDetail(const QString& goodsId, OnReply success, OnError failure)
+{
+    post(Base::User, "score/goods_detail.html").query({{"id", goodsId}}).raw(success, failure);
+}
+
+void HTTPRequest::getGoodsTime(const QString& goodsId, OnReply success, OnError failure)
+{
+    post(Base::User, "score/getUsersssdfssassdas.html")
+        .query({{"id", goodsId}, common::mac, common::sn})
+        .raw(success, failure);
+}
+
+void HTTPRequest::scoreExchange(const QString& goodsId, OnReply success, OnError failure)
+{
+    // The points are those of whoever asked, even if the login changes during the MAC look-up.
+    const QString serial = currentValue(Current::Serial);
+    post(Base::User, "score/score_exchange_nouse.html",
+         {{"user_id", currentValue(Current::UserId)},
+          {"token", currentValue(Current::Token)},
+          {"goods_id", goodsId},
+          {"ap_sn", serial},
+          {"fap_sn", serial},
+          common::platformOs,
+          common::mac})
+        .raw(success, failure);
+}
+
+void HTTPRequest::userGetScore(OnReply success, OnError failure)
+{
+    post(Base::User, "user/user_get_score.html", {common::userId, common::token}).raw(success, failure);
+}
+
+void HTTPRequest::getUserScoreDetailList(const QString& scoreType, int pageNo, const QString& pageSize,
+                                         OnReply success, OnError failure)
+{
+    post(Base::User, "user/user_score_detail_list.html",
+         {common::userId,
+          common::token,
+          {"score_type", scoreType},
+          {"pageno", pageNo},
+          {"pagesize", pageSize}})
+        .raw(success, failure);
+}

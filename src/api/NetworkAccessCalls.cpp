@@ -1,0 +1,94 @@
+#include "api/NetworkAccessCalls.h"
+
+#include "Common/json/Readers.h"
+#include "Common/shell/State.h"
+#include "api/frame/Call.h"
+#include "platform/clients/Analytics.h"
+
+using namespace api;
+
+namespace {
+
+Call netOpenedCheck()
+{
+    return get(Base::AppRoot, "V2.0/get_ifNetOpened.html",
+               {common::userId, common::token, {"phone", Current::Phone}});
+}
+
+void rateUnknown(const OnError& failure, const RequestError& error)
+{
+    shell::state().rateIsSpeed = false;
+    failure(error);
+}
+
+} // namespace
+
+void HTTPRequest::getisOnlineSuccess(OnReply success, OnError failure)
+{
+    get(Base::Main, "get_isOnline.html", {common::sn}).refusal(ServerFault).reply(success, failure);
+}
+
+void HTTPRequest::getHasNetOpenedSuccess(OnReply success, OnError failure)
+{
+    getHasNetOpened(false, success, failure);
+}
+
+void HTTPRequest::getHasNetOpened(bool forVideo, OnReply success, OnError failure)
+{
+    Call check = netOpenedCheck();
+    if (forVideo)
+        check.query({{"forvedio", "1"}});
+    const auto failed = [failure](const RequestError& error) {
+        Analytics::event("ifNetOpenedCallFail", currentValue(Current::Serial));
+        failure(error);
+    };
+    check.raw(success, {appLifetime(), failed});
+}
+
+void HTTPRequest::getHasNetOpenedFirstsSuccess(OnReply success, OnError failure)
+{
+    netOpenedCheck().raw(success, failure);
+}
+
+void HTTPRequest::getNetOpenType(OnReply success, OnError failure)
+{
+    get(Base::Main, "get_netOpenType.html", {common::sn}).raw(success, failure);
+}
+
+void HTTPRequest::getUserNetworkSpeed(OnReply success, OnError failure)
+{
+    post(Base::User, "user/user_network_speed.html")
+        .query({common::userId, common::token})
+        .raw(success, failure);
+}
+
+void HTTPRequest::getApIsSpeed(OnReply success, OnError failure)
+{
+    get(Base::Main, "get_isSpeed.html", {common::sn}).raw(success, failure);
+}
+
+void HTTPRequest::get_isDownRateSuccess(OnFlag success, OnError failure)
+{
+    const auto answered = [success](bool fullRate) {
+        shell::state().rateIsSpeed = fullRate;
+        success(fullRate);
+    };
+    get(Base::Main, "get_isDownRate.json?")
+        .refusal(loadError)
+        .flag({appLifetime(), answered},
+              {appLifetime(), [failure](const RequestError& error) { rateUnknown(failure, error); }});
+}
+
+void HTTPRequest::getDownRateInfoSuccess(OnFlag success, OnError failure)
+{
+    const auto answered = [success, failure](const QJsonValue& reply) {
+        if (!isSuccess(reply))
+            return rateUnknown(failure, loadError());
+
+        const bool fullRate = boolForKey(reply["result"], "net_status");
+        shell::state().rateIsSpeed = fullRate;
+        shell::state().net_title = fullRate ? QString() : UQstringForKey(reply["result"], "net_title");
+        success(fullRate);
+    };
+    get(Base::SecondRoot, "api/ap/net_downRate.json").raw({appLifetime(), answered}, failure);
+}

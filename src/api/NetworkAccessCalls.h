@@ -1,0 +1,28 @@
+#pragma once
+
+#include "api/frame/Callbacks.h"
+
+/// Whether the hospital network is open to this phone, and at which speed. Replies are handed on untested
+/// unless noted.
+namespace HTTPRequest {
+
+/// Hands on the whole reply, once it is granted.
+void getisOnlineSuccess(OnReply success, OnError failure);
+/// `result` holds `is_open`, `type`, `ext` and `remain_free_time`. A failure is also reported to analytics.
+void getHasNetOpenedSuccess(OnReply success, OnError failure);
+void getHasNetOpened(bool forVideo, OnReply success, OnError failure);
+/// The same check at start-up, whose failure is not reported.
+void getHasNetOpenedFirstsSuccess(OnReply success, OnError failure);
+void getNetOpenType(OnReply success, OnError failure);
+
+/// `result` holds `is_speed`.
+void getUserNetworkSpeed(OnReply success, OnError failure);
+void getApIsSpeed(OnReply success, OnError failure);
+
+// These two tell whether the network runs at its full rate, and keep the answer in the shared state.
+
+void get_isDownRateSuccess(OnFlag success, OnError failure);
+/// Also keeps the server's notice about a reduced rate. When the server is out of reach, nothing changes.
+void getDownRateInfoSuccess(OnFlag success, OnError failure);
+
+} // namespace HTTPRequest

@@ -1,0 +1,117 @@
+#include "api/OrderCalls.h"
+
+#include "api/frame/Call.h"
+
+using namespace api;
+
+namespace {
+
+Fields ownOrder(const QString& orderId)
+{
+    return {common::userId, common::token, {"order_id", orderId}};
+}
+
+Fields ownGoods(const QString& productType, const QString& orderStatus, const QString& isUsedOrCancelled)
+{
+    return {common::userId,
+            common::token,
+            {"pro_type", productType},
+            {"order_status", orderStatus},
+            {"is_used_cancel", isUsedOrCancelled}};
+}
+
+} // namespace
+
+void HTTPRequest::createOrder(const QString& amount, const QString& quantity, const QString& goodsId,
+                              OnReply success, OnError failure)
+{
+    post(Base::User, "score/create_order_nouse.html",
+         {common::userId,
+          common::token,
+          {"ap_sn", Current::Serial},
+          {"fap_sn", Current::Serial},
+          {"order_money", amount},
+          {"quantity", quantity},
+          {"score_goods_id", goodsId},
+          common::deviceId,
+          common::platformOs,
+          common::mac})
+        .raw(success, failure);
+}
+
+void HTTPRequest::orderCanPay(const QString& orderId, OnReply success, OnError failure)
+{
+    post(Base::User, "score/order_can_pay.html", ownOrder(orderId)).raw(success, failure);
+}
+
+void HTTPRequest::refundOrder(const QString& orderId, OnReply success, OnError failure)
+{
+    post(Base::User, "user/refund_order.html", ownOrder(orderId)).raw(success, failure);
+}
+
+void HTTPRequest::cancelOrder(const QString& orderId, OnReply success, OnError failure)
+{
+    post(Base::User, "user/cancel_order.html").query(ownOrder(orderId)).raw(success, failure);
+}
+
+void HTTPRequest::newCancelOrder(const QString& ids, OnReply success, OnError failure)
+{
+    post(Base::User, "user/del_order_score", {common::userId, common::token, {"ids", ids}})
+        .raw(success, failure);
+}
+
+void HTTPRequest::deleteOrder(const QString& orderId, OnReply success, OnError failure)
+{
+    post(Base::User, "user/del_order.html").query(ownOrder(orderId)).raw(success, failure);
+}
+
+void HTTPRequest::getUserOrderList(const QString& orderStatus, const QString& isUsed,
+                                   const QString& isCancelled, int pageNo, int pageSize, OnReply success,
+                                   OnError failure)
+{
+    post(Base::User, "user/user_order_list.html",
+         {{"order_status", orderStatus},
+          {"pageno", pageNo},
+          {"pagesize", pageSize},
+          {"is_used", isUsed},
+          {"is_cancel", isCancelled},
+          common::userId,
+          common::token})
+        .raw(success, failure);
+}
+
+void HTTPRequest::getUserOrderListCommodity(OnReply success, OnError failure)
+{
+    post(Base::User, "user/get_my_goods", {common::userId, common::token}).raw(success, failure);
+}
+
+void HTTPRequest::newGetUserOrderPro_type(const QString& productType, const QString& orderStatus,
+                                          const QString& isUsedOrCancelled, int pageNo, int pageSize,
+                                          OnReply success, OnError failure)
+{
+    post(Base::User, "user/get_my_goods", ownGoods(productType, orderStatus, isUsedOrCancelled))
+        .with({{"pageno", pageNo}, {"pagesize", pageSize}})
+        .raw(success, failure);
+}
+
+void HTTPRequest::newGetUSerOrderCountPro_type(const QString& productType, const QString& orderStatus,
+                                               const QString& isUsedOrCancelled, OnReply success,
+                                               OnError failure)
+{
+    post(Base::User, "user/get_my_goods_count", ownGoods(productType, orderStatus, isUsedOrCancelled))
+        .raw(success, failure);
+}
+
+void HTTPRequest::getOrderByOrderId(const QString& orderId, OnReply success, OnError failure)
+{
+    get(Base::UserTest, "yueYisheng/getYueYishengInfo.json", {{"id", orderId}})
+        .refusal(serverMessageAndCode)
+        .reply(success, failure);
+}
+
+void HTTPRequest::cmbPayOrderId(const QString& orderId, OnReply success, OnError failure)
+{
+    get(Base::Main, "scoreStore/goto_pay.json", {{"order_id", orderId}, {"pay_way", "2"}})
+        .refusal(serverMessageAndCode)
+        .result(success, failure);
+}

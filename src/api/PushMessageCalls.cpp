@@ -1,0 +1,69 @@
+#include "api/PushMessageCalls.h"
+
+#include "api/frame/Call.h"
+
+using namespace api;
+
+namespace {
+
+Fields recipient()
+{
+    return {common::deviceId, common::userId, common::token};
+}
+
+} // namespace
+
+void HTTPRequest::mssageListRequestUrl(OnReply success, OnError failure)
+{
+    get(Base::Main, "user/list_my_pushInfo.html", recipient()).raw(success, failure);
+}
+
+void HTTPRequest::mssageUnRadeListRequestUrl(OnReply success, OnError failure)
+{
+    get(Base::Main, "user/count_my_new_pushInfo.html", recipient()).raw(success, failure);
+}
+
+void HTTPRequest::mssageRadeListRequestUrl(const QString& recordId, OnReply success, OnError failure)
+{
+    get(Base::Main, "user/readed_my_new_pushInfo.html", {{"push_record_id", recordId}})
+        .query(recipient())
+        .raw(success, failure);
+}
+
+void HTTPRequest::mssageDelRequestUrl(const QString& recordIds, OnReply success, OnError failure)
+{
+    get(Base::Main, "user/del_my_pushInfo.html", {{"push_record_ids", recordIds}})
+        .query(recipient())
+        .raw(success, failure);
+}
+
+void HTTPRequest::userMyNewRead(OnReply success, OnError failure)
+{
+    get(Base::Main, "user/myNewRead.html", {common::userId, common::token, common::deviceId})
+        .raw(success, failure);
+}
+
+void HTTPRequest::read_new(OnReply success, OnError failure)
+{
+    get(Base::Main, "user/read_new.html", {common::userId, common::token}).raw(success, failure);
+}
+
+void HTTPRequest::setPushStateIs_open(const QString& isOpen, const QString& openType, OnReply success,
+                                      OnError failure)
+{
+    get(Base::Main, "user/set_jpush_tag.html",
+        {common::deviceId,
+         common::platformOs,
+         {"registration_id", Current::PushId},
+         {"is_open", isOpen},
+         {"open_type", openType}})
+        .refusal(ServerFault)
+        .reply(success, failure);
+}
+
+void HTTPRequest::getUserPushState(OnReply success, OnError failure)
+{
+    get(Base::Main, "user/get_jpush_info.html", {common::deviceId})
+        .refusal(ServerFault)
+        .reply(success, failure);
+}

@@ -1,0 +1,50 @@
+#include "api/SpeedBillCalls.h"
+
+#include "api/frame/Call.h"
+
+using namespace api;
+
+namespace {
+
+Fields subscriber()
+{
+    return {common::userId, common::token, common::sn};
+}
+
+} // namespace
+
+void HTTPRequest::getIfSpeedBillOpen(OnReply success, OnError failure)
+{
+    get(Base::Main, "get_ifSpeedBillOpen.json", {common::sn}).raw(success, failure);
+}
+
+void HTTPRequest::speedBillOpen(OnReply success, OnError failure)
+{
+    post(Base::User, "speedBill/open.html").query(subscriber()).raw(success, failure);
+}
+
+void HTTPRequest::speedBillClose(OnReply success, OnError failure)
+{
+    post(Base::User, "speedBill/close.html").query(subscriber()).raw(success, failure);
+}
+
+void HTTPRequest::speedBillUserList(OnReply success, OnError failure)
+{
+    get(Base::User, "speedBill/user_list.json", subscriber()).raw(success, failure);
+}
+
+void HTTPRequest::speedBillUserAdd(const QString& phone, OnReply success, OnError failure)
+{
+    post(Base::User, "speedBill/user_add.json")
+        .query(subscriber())
+        .query({{"add_phone", phone}})
+        .raw(success, failure);
+}
+
+void HTTPRequest::speedBillUserDel(const QString& phone, OnReply success, OnError failure)
+{
+    post(Base::User, "speedBill/user_del.json")
+        .query(subscriber())
+        .query({{"del_phone", phone}})
+        .raw(success, failure);
+}

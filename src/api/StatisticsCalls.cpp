@@ -1,0 +1,63 @@
+#include "api/StatisticsCalls.h"
+
+#include "api/frame/Call.h"
+
+#include <QJsonDocument>
+
+using namespace api;
+
+namespace {
+
+Call featureLog(const QString& path, const QString& code)
+{
+    return get(Base::Data, path, {{"os_type", "2"}, common::mac, common::sn, {"data_type", code}});
+}
+
+} // namespace
+
+void HTTPRequest::dataLog(const QString& code, OnReply success, OnError failure)
+{
+    featureLog("data/datalog.json", code).raw(success, failure);
+}
+
+void HTTPRequest::dataHospitalLog(const QString& code, OnReply success, OnError failure)
+{
+    featureLog("data/hospitallog.json", code).raw(success, failure);
+}
+
+void HTTPRequest::activityCatClick(const QString& categoryId, OnReply success, OnError failure)
+{
+    get(Base::Data, "activity/cat_click.json",
+        {{"cat_id", categoryId}, common::sn, common::platformOs, common::mac})
+        .refusal(ServerFault)
+        .reply(success, failure);
+}
+
+void HTTPRequest::appData(const QString& type, const QString& model1, const QString& model2,
+                          const QString& model3, const QString& time, OnReply success, OnError failure)
+{
+    const QJsonObject record{
+        {"type", type}, {"model_1", model1}, {"model_2", model2}, {"model_3", model3}, {"time", time}};
+    const QString text = QJsonDocument(record).toJson();
+    get(Base::App, "data/app_data.html",
+        {common::sn, common::mac, common::platformOs, common::appVersion, {"data_param", text}})
+        .refusal("上传数据失败")
+        .reply(success, failure);
+}
+
+void HTTPRequest::addlogBy(const QString& type, const QString& advertiserId, const QString& seatId,
+                           const QString& adId, OnList success, OnError failure)
+{
+    Fields report{
+        common::mac,        common::sn,         {"ad_vert_id", advertiserId}, {"ad_seat_id", seatId},
+        common::platformOs, {"data_type", type}};
+    if (!adId.isEmpty())
+        report.append({"ad_id", adId});
+    get(Base::Data, "data/adlog.json", report).refusal(TryAgainLater).list(success, failure);
+}
+
+void HTTPRequest::addlogBy(const QString& type, const QString& advertiserId, const QString& seatId,
+                           OnList success, OnError failure)
+{
+    addlogBy(type, advertiserId, seatId, {}, success, failure);
+}

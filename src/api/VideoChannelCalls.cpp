@@ -1,0 +1,90 @@
+#include "api/VideoChannelCalls.h"
+
+#include "api/frame/Call.h"
+
+using namespace api;
+
+namespace {
+
+Call productPage(const QString& path, const QString& productType, int pageIndex, int pageSize)
+{
+    return get(Base::Main, path,
+               {common::os,
+                {"pageno", pageIndex},
+                {"pagesize", pageSize},
+                common::sn,
+                {"product_type", productType}})
+        .refusal(ServerFault);
+}
+
+Call videoDetail(const QString& folder, const QString& videoId, const QString& deviceId)
+{
+    return get(Base::Main, folder + Address::encode(videoId) + ".html",
+               {{"device_id", deviceId}, common::userId, common::token, common::sn});
+}
+
+} // namespace
+
+void HTTPRequest::getHotCategory(OnReply success, OnError failure)
+{
+    get(Base::Main, "video/category.html", {common::platformOs, common::sn}).raw(success, failure);
+}
+
+void HTTPRequest::getHotMovieBanner(OnReply success, OnError failure)
+{
+    get(Base::Main, "video/banner.html", {common::platformOs, common::sn}).raw(success, failure);
+}
+
+void HTTPRequest::getVideoArea(const QString& upCode, OnReply success, OnError failure)
+{
+    get(Base::Main, "tag/ios/getVideoArea.html", {common::sn, {"upCode", upCode}}).raw(success, failure);
+}
+
+void HTTPRequest::getProductTag(const QString& upCode, const QString& productType, OnReply success,
+                                OnError failure)
+{
+    get(Base::Main, "tag/ios/getProductTag.html",
+        {common::sn, {"upCode", upCode}, {"product_type", productType}})
+        .raw(success, failure);
+}
+
+void HTTPRequest::hotTag(const QString& productType, OnReply success, OnError failure)
+{
+    get(Base::Main, "tag/ios/hotTag2.html", {common::sn, {"product_type", productType}})
+        .raw(success, failure);
+}
+
+void HTTPRequest::getLocalProduct(const QString& productType, int pageIndex, int pageSize, OnReply success,
+                                  OnError failure)
+{
+    productPage("cgi-bin/local_product.cgi", productType, pageIndex, pageSize).result(success, failure);
+}
+
+void HTTPRequest::getOutProduct(const QString& productType, int pageIndex, int pageSize, OnReply success,
+                                OnError failure)
+{
+    productPage("cgi-bin/out_product.cgi", productType, pageIndex, pageSize).result(success, failure);
+}
+
+void HTTPRequest::getVideoDetailWithVideo_id(const QString& videoId, const QString& deviceId, OnReply success,
+                                             OnError failure)
+{
+    videoDetail("video/", videoId, deviceId).raw(success, failure);
+}
+
+void HTTPRequest::getVideoDetailSplitWithVideo_id(const QString& videoId, const QString& deviceId,
+                                                  OnReply success, OnError failure)
+{
+    videoDetail("video/split/", videoId, deviceId).raw(success, failure);
+}
+
+void HTTPRequest::getMovieDetail(const QString& videoId, const QString& deviceId, OnReply success,
+                                 OnError failure)
+{
+    videoDetail("video/split2/", videoId, deviceId).raw(success, failure);
+}
+
+void HTTPRequest::videoRequestUrl(const QString& address, OnReply success, OnError failure)
+{
+    get(address).raw(success, failure);
+}

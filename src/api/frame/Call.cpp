@@ -1,0 +1,180 @@
+#include "api/frame/Call.h"
+
+#include "Common/cache/LocalData.h"
+#include "Common/http/UQHTTPEngine.h"
+#include "Common/http/ZVHTTPEngine.h"
+#include "Common/json/Readers.h"
+#include "api/frame/LocalLogout.h"
+#include "api/frame/MacLookup.h"
+
+namespace api {
+namespace {
+
+bool carriesMac(const Field& field)
+{
+    return field.value == decltype(field.value)(Current::Mac);
+}
+
+Parameters resolved(const Fields& fields, const QString& mac)
+{
+    Parameters parameters;
+    for (const Field& field : fields) {
+        if (carriesMac(field))
+            parameters.append({field.key, mac});
+        else if (const auto* current = std::get_if<Current>(&field.value))
+            parameters.append({field.key, currentValue(*current)});
+        else
+            parameters.append({field.key, std::get<QString>(field.value)});
+    }
+    return parameters;
+}
+
+OnError loggingOutOn401(const OnError& failure)
+{
+    return {appLifetime(), [failure](const RequestError& error) {
+                if (error.isUnauthorized())
+                    ComponentsFactory::logout();
+                failure(error);
+            }};
+}
+
+} // namespace
+
+Call& Call::query(const Fields& fields)
+{
+    queryFields += fields;
+    return *this;
+}
+
+Call& Call::with(const Fields& fields)
+{
+    engineFields += fields;
+    return *this;
+}
+
+Call& Call::json(const QJsonObject& body)
+{
+    jsonBody = body;
+    return *this;
+}
+
+Call& Call::afterMac()
+{
+    macFirst = true;
+    return *this;
+}
+
+Call& Call::refusal(Refusal makeError)
+{
+    makeRefusal = std::move(makeError);
+    return *this;
+}
+
+Call& Call::refusal(const QString& text)
+{
+    return refusal([text](const QJsonValue&) { return RequestError::refusal(text); });
+}
+
+Call& Call::accepting(const QString& code)
+{
+    grantedCodes.append(code);
+    return *this;
+}
+
+Call& Call::logoutOn401()
+{
+    endsLoginOn401 = true;
+    return *this;
+}
+
+Call& Call::cachedAs(const QString& name)
+{
+    cacheName = name;
+    return *this;
+}
+
+void Call::raw(OnReply success, OnError failure) const
+{
+    if (endsLoginOn401)
+        failure = loggingOutOn401(failure);
+    if (!waitsForMac())
+        return send({}, success, failure);
+
+    startGetMacRequestExt({appLifetime(), [call = *this, success, failure](const QString& mac) {
+                               call.send(mac, success, failure);
+                           }});
+}
+
+void Call::reply(OnReply success, OnError failure) const
+{
+    const auto test = [call = *this, success, failure](const QJsonValue& reply) {
+        if (!call.grantedCodes.contains(UQstringForKey(reply, "code")))
+            return failure(call.makeRefusal(reply));
+        if (!call.cacheName.isEmpty())
+            PublicConfig::updateDataServicesToLocalData(objectExtForKey(reply, "result", QJsonArray()),
+                                                        call.cacheName);
+        success(reply);
+    };
+    raw({appLifetime(), test}, failure);
+}
+
+void Call::result(OnReply success, OnError failure) const
+{
+    reply({appLifetime(), [success](const QJsonValue& reply) { success(resultOf(reply)); }}, failure);
+}
+
+void Call::list(OnList success, OnError failure) const
+{
+    read([](const QJsonValue& result) { return result.toArray(); }, success, failure);
+}
+
+void Call::flag(OnFlag success, OnError failure) const
+{
+    read(boolOf, success, failure);
+}
+
+void Call::done(Action success, OnError failure) const
+{
+    reply({appLifetime(), [success] { success(); }}, failure);
+}
+
+bool Call::waitsForMac() const
+{
+    return macFirst || std::ranges::any_of(queryFields + engineFields, carriesMac);
+}
+
+void Call::send(const QString& mac, const OnReply& success, const OnError& failure) const
+{
+    const QString url = Address::withQuery(address, resolved(queryFields, mac));
+    const Parameters parameters = resolved(engineFields, mac);
+    switch (verb) {
+    case Verb::Get:
+        return ZVHTTPEngine::sharedEngine().httpRequestGetUrl(url, parameters, success, failure);
+    case Verb::Post:
+        return ZVHTTPEngine::sharedEngine().httpRequestPostUrl(url, parameters, success, failure);
+    case Verb::PostJson:
+        return UQHTTPEngine::sharedEngine().requestByPostForJsonWithUrl(url, jsonBody, success, failure);
+    }
+}
+
+Call get(Base base, const QString& path, const Fields& query)
+{
+    return get(Address::make(base, path)).query(query);
+}
+
+Call get(const QString& address)
+{
+    return {Call::Verb::Get, address};
+}
+
+Call post(Base base, const QString& path, const Fields& form)
+{
+    return Call(Call::Verb::Post, Address::make(base, path)).with(form);
+}
+
+Call postJson(Base base, const QString& path, const QJsonObject& body)
+{
+    return Call(Call::Verb::PostJson, Address::make(base, path)).json(body);
+}
+
+} // namespace api

@@ -1,0 +1,18 @@
+#include "api/frame/LocalLogout.h"
+
+#include "Common/Notifications.h"
+#include "Common/session/ZVUser_Info.h"
+#include "Common/shell/Home.h"
+#include "Common/shell/MyCenter.h"
+#include "Common/shell/State.h"
+#include "models/ZVMyFilingModel.h"
+
+void ComponentsFactory::logout()
+{
+    ZVMyFilingModel::clear();
+    ZVUser_Info::getUserInfo().logOut();
+    shell::state().isSpeedStatus = false;
+    shell::myCenter().checkLogin();
+    shell::home().reFreshWifiView();
+    Notifications::LoginStatusChange.post();
+}

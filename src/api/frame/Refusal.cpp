@@ -1,0 +1,25 @@
+#include "api/frame/Refusal.h"
+
+#include "Common/json/Readers.h"
+
+RequestError api::serverMessage(const QJsonValue& reply)
+{
+    return RequestError::refusal(errorMsgOf(reply));
+}
+
+RequestError api::serverMessageAndCode(const QJsonValue& reply)
+{
+    return RequestError::refusal(errorMsgOf(reply), intForKey(reply, "code"));
+}
+
+RequestError api::serverFaultWithMessage(const QJsonValue& reply)
+{
+    return RequestError::refusal(ServerFault + ":" + errorMsgOf(reply));
+}
+
+RequestError api::loadError(const QJsonValue&)
+{
+    RequestError error = RequestError::loadError();
+    error.description = error.domain;
+    return error;
+}

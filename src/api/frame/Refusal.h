@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Common/http/RequestError.h"
+
+#include <QJsonValue>
+
+#include <functional>
+
+namespace api {
+
+/// Makes the error for a reply whose `code` is not "0".
+using Refusal = std::function<RequestError(const QJsonValue& reply)>;
+
+/// Refusal texts that many calls share.
+inline const QString ServerFault = QStringLiteral("服务器异常");
+inline const QString TryAgainLater = QStringLiteral("出了点小差错，一会再试试吧");
+
+/// The reply's `errorMsg`.
+RequestError serverMessage(const QJsonValue& reply);
+/// The reply's `errorMsg`, with the reply's `code` as the error's code.
+RequestError serverMessageAndCode(const QJsonValue& reply);
+/// "服务器异常:" followed by the reply's `errorMsg`.
+RequestError serverFaultWithMessage(const QJsonValue& reply);
+/// "加载失败", code 201, whatever the reply says.
+RequestError loadError(const QJsonValue& reply = {});
+
+} // namespace api
