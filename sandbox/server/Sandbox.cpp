@@ -1,0 +1,219 @@
+#include "sandbox/server/Sandbox.h"
+
+#include <QCryptographicHash>
+
+namespace sandbox {
+namespace {
+
+/// Keeps a sandbox that runs for days from growing without end.
+constexpr int longestLog = 5000;
+
+bool endsIn(const QString& path, const QString& ending)
+{
+    return path.endsWith(normalisedPath(ending));
+}
+
+} // namespace
+
+Sandbox::Sandbox(Options options)
+    : listener(std::make_unique<Listener>("127.0.0.1", options.port)),
+      otherListener(std::make_unique<Listener>("127.0.0.2", 0)),
+      backend(listener->address(), otherListener->address(), options)
+{
+    listener->start(std::bind_front(&Sandbox::respond, this));
+    otherListener->start(std::bind_front(&Sandbox::respond, this));
+}
+
+Sandbox::~Sandbox()
+{
+    release();
+    listener.reset();
+    otherListener.reset();
+}
+
+QMap<QString, QString> Sandbox::settings() const
+{
+    const std::lock_guard lock(mutex);
+    QMap<QString, QString> values = server.settings();
+    for (QString& value : values)
+        value = backend.expand(value);
+    return values;
+}
+
+QJsonObject Sandbox::addAccount(const QString& phone, const QString& password)
+{
+    QJsonObject record;
+    withState([&](Backend& state) {
+        Accounts accounts(state);
+        record = accounts.withPhone(phone);
+        if (!record.isEmpty())
+            return;
+        record = accounts.create(phone);
+        accounts.setPassword(text(record["user_id"]),
+                             QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Md5).toHex());
+    });
+    return record;
+}
+
+void Sandbox::expireLogin(const QString& phone)
+{
+    withState([&](Backend& state) {
+        Accounts accounts(state);
+        accounts.renewToken(text(accounts.withPhone(phone).value("user_id")));
+    });
+}
+
+QString Sandbox::lastSmsCode()
+{
+    const std::lock_guard lock(mutex);
+    return Accounts(backend).lastSmsCode();
+}
+
+void Sandbox::withState(const std::function<void(Backend&)>& work)
+{
+    const std::lock_guard lock(mutex);
+    work(backend);
+    backend.save();
+}
+
+QJsonObject Sandbox::call(const QString& path, const Pairs& parameters)
+{
+    Received received{.method = "GET", .target = path, .parameters = parameters};
+    received.decode();
+    Reply reply;
+    withState([&](Backend& state) {
+        Request request(received, state);
+        reply = server.answer(request).value_or(notFound());
+    });
+    return QJsonDocument::fromJson(reply.body).object();
+}
+
+QList<Received> Sandbox::requests(const QString& path) const
+{
+    const std::lock_guard lock(mutex);
+    QList<Received> found;
+    std::ranges::copy_if(log, std::back_inserter(found),
+                         [&](const Received& each) { return endsIn(each.path, path); });
+    return found;
+}
+
+Received Sandbox::last(const QString& path) const
+{
+    const QList<Received> found = requests(path);
+    return found.isEmpty() ? Received() : found.last();
+}
+
+QStringList Sandbox::unknownPaths() const
+{
+    const std::lock_guard lock(mutex);
+    return unknown;
+}
+
+void Sandbox::clearRequests()
+{
+    const std::lock_guard lock(mutex);
+    log.clear();
+}
+
+void Sandbox::answer(const QString& path, const Reply& reply)
+{
+    answerWith(path, [reply](Request&) { return reply; });
+}
+
+void Sandbox::answerWith(const QString& path, Handler handler)
+{
+    const std::lock_guard lock(mutex);
+    answers[normalisedPath(path)] = std::move(handler);
+}
+
+void Sandbox::answerRaw(const QString& path, const QByteArray& body, const QString& contentType, int status)
+{
+    answer(path, Reply{body, contentType, status});
+}
+
+void Sandbox::fail(const QString& path, int status)
+{
+    answer(path, json(QJsonObject{{"status", status}}, status));
+}
+
+void Sandbox::stall(const QString& path)
+{
+    const std::lock_guard lock(mutex);
+    stalls[normalisedPath(path)] = Stall::All;
+}
+
+void Sandbox::stallNext(const QString& path)
+{
+    const std::lock_guard lock(mutex);
+    stalls[normalisedPath(path)] = Stall::Next;
+}
+
+void Sandbox::release(const QString& path)
+{
+    const std::lock_guard lock(mutex);
+    std::erase_if(stalls, [&](const auto& stall) { return endsIn(stall.first, path); });
+    for (Held& request : held)
+        request.released |= endsIn(request.path, path);
+    releases.notify_all();
+}
+
+int Sandbox::stalledCount() const
+{
+    const std::lock_guard lock(mutex);
+    return std::ranges::count_if(held, [](const Held& each) { return !each.released && each.isWaiting(); });
+}
+
+void Sandbox::restore(const QString& path)
+{
+    {
+        const std::lock_guard lock(mutex);
+        std::erase_if(answers, [&](const auto& answer) { return endsIn(answer.first, path); });
+    }
+    release(path);
+}
+
+Reply Sandbox::respond(const Received& received, const Listener::IsWaiting& isWaiting)
+{
+    std::unique_lock lock(mutex);
+    log.append(received);
+    if (log.size() > longestLog)
+        log.removeFirst();
+
+    if (takeStall(received.path)) {
+        const auto mine = held.insert(held.end(), {received.path, isWaiting});
+        releases.wait(lock, [&] { return mine->released; });
+        held.erase(mine);
+    }
+
+    Request request(received, backend);
+    const Reply reply = replyTo(request);
+    backend.save();
+    return reply;
+}
+
+bool Sandbox::takeStall(const QString& path)
+{
+    const auto stall = std::ranges::find_if(stalls, [&](const auto& each) { return endsIn(path, each.first); });
+    if (stall == stalls.end())
+        return false;
+    if (stall->second == Stall::Next)
+        stalls.erase(stall);
+    return true;
+}
+
+Reply Sandbox::replyTo(Request& request)
+{
+    // The longest ending wins, so that one path can differ from all the others.
+    for (qsizetype start = 0; !answers.empty() && start <= request.path.size(); ++start)
+        if (const auto answer = answers.find(request.path.mid(start)); answer != answers.end())
+            return run(answer->second, request);
+
+    if (const auto reply = server.answer(request))
+        return *reply;
+    if (!unknown.contains(request.path))
+        unknown << request.path;
+    backend.report("unknown path: " + request.method + " /" + request.path);
+    return notFound();
+}
+
+} // namespace sandbox
