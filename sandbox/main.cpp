@@ -43,8 +43,10 @@ sandbox::Options readOptions(const QCoreApplication& application)
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption({"port", "Listen on port <N>; 0 picks a free one. The default is 8600.", "N", "8600"});
-    parser.addOption({"state", "Keep the state in <DIR>, and write the application's settings to "
-                               "DIR/quorin.ini.", "DIR"});
+    parser.addOption({"state",
+                      "Keep the state in <DIR>, and write the application's settings to "
+                      "DIR/quorin.ini.",
+                      "DIR"});
     parser.process(application);
 
     bool isPort = false;

@@ -106,7 +106,8 @@ void Backend::save()
     const QJsonObject whole{{"tables", storedTables}, {"objects", storedObjects}};
     if (whole == saved)
         return;
-    const auto portable = withReplaced(withReplaced(whole, address, "{{address}}"), otherAddress, "{{other}}");
+    const auto portable =
+        withReplaced(withReplaced(whole, address, "{{address}}"), otherAddress, "{{other}}");
     if (JsonFile::write(options.stateFolder + stateFileName, portable))
         saved = whole;
 }

@@ -10,7 +10,7 @@
 namespace sandbox {
 
 struct Options {
-    int port = 0; ///< 0 takes a free one
+    int port = 0;        ///< 0 takes a free one
     QString stateFolder; ///< without one, nothing outlives the sandbox
     /// Called from the sandbox's threads.
     std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };

@@ -130,7 +130,9 @@ public:
             const int on = 1;
             ::setsockopt(listening, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
         });
-        const Handler bare = [this](const auto& request, auto& response) { respond(request, response, nullptr); };
+        const Handler bare = [this](const auto& request, auto& response) {
+            respond(request, response, nullptr);
+        };
         const HandlerWithContentReader withBody = [this](const auto& request, auto& response,
                                                          const auto& read) {
             respond(request, response, &read);
@@ -197,7 +199,8 @@ private:
         return clients.at(client)->head;
     }
 
-    void respond(const httplib::Request& request, httplib::Response& response, const httplib::ContentReader* body)
+    void respond(const httplib::Request& request, httplib::Response& response,
+                 const httplib::ContentReader* body)
     {
         const socket_t client = request.remote_port;
         Received received = headOf(client);

@@ -193,7 +193,8 @@ Reply Sandbox::respond(const Received& received, const Listener::IsWaiting& isWa
 
 bool Sandbox::takeStall(const QString& path)
 {
-    const auto stall = std::ranges::find_if(stalls, [&](const auto& each) { return endsIn(path, each.first); });
+    const auto stall =
+        std::ranges::find_if(stalls, [&](const auto& each) { return endsIn(path, each.first); });
     if (stall == stalls.end())
         return false;
     if (stall->second == Stall::Next)

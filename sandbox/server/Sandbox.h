@@ -50,8 +50,8 @@ public:
     void answer(const QString& path, const QJsonValue& reply) { answer(path, json(reply)); }
     void answer(const QString& path, const QJsonObject& reply) { answer(path, json(reply)); }
     void answerWith(const QString& path, Handler handler);
-    void answerRaw(const QString& path, const QByteArray& body, const QString& contentType = "application/json",
-                   int status = 200);
+    void answerRaw(const QString& path, const QByteArray& body,
+                   const QString& contentType = "application/json", int status = 200);
     /// An HTTP status, with a JSON body.
     void fail(const QString& path, int status = 500);
     void redirect(const QString& path, const QString& address) { answer(path, redirectTo(address)); }

@@ -45,7 +45,8 @@ private:
 /// A group of handlers. Defining one, in any file below sandbox/, adds it to every sandbox:
 ///
 ///     const Topic hospitals([](Server& server) {
-///         server.on("V2.0/hospital/list.html", [](Request& r) { return ok(r.list("guide/hospitals.json")); });
+///         server.on("V2.0/hospital/list.html", [](Request& r) { return ok(r.list("guide/hospitals.json"));
+///         });
 ///     });
 class Topic {
 public:

@@ -1,0 +1,103 @@
+#include "platform/core/PendingWork.h"
+#include "support/SandboxTest.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QtCore/qtestsupport_core.h>
+
+using namespace sandbox;
+using testing::ElementsAre;
+
+namespace {
+
+class SandboxFrame : public SandboxTest {
+protected:
+    /// The test driver waits for the reply, unless the sandbox holds it back.
+    QNetworkReply* send(const QString& address, const QByteArray& form = {})
+    {
+        QNetworkRequest request(address.startsWith("http") ? address : sandbox.address() + address);
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+        request.setRawHeader("Mac", "");
+        QNetworkReply* reply = form.isEmpty() ? network.get(request) : network.post(request, form);
+        auto work = std::make_shared<std::optional<PendingWork>>(std::in_place);
+        QObject::connect(reply, &QNetworkReply::finished, [work] { work->reset(); });
+        settle();
+        return reply;
+    }
+
+    static int statusOf(QNetworkReply* reply)
+    {
+        return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    }
+
+    QNetworkAccessManager network;
+};
+
+TEST_F(SandboxFrame, LogsARequestAsItWasSent)
+{
+    const QByteArray longValue(20000, 'x');
+    EXPECT_EQ(statusOf(send("/sandbox//clock?z=a%2Bb&a=&u=x?y", "name=%E5%BC%A0+1&long=" + longValue)), 200);
+
+    const Received request = sandbox.last("sandbox/clock");
+    EXPECT_EQ(request.method, "POST");
+    EXPECT_EQ(request.target, "/sandbox//clock?z=a%2Bb&a=&u=x?y");
+    EXPECT_EQ(request.parameters,
+              (Pairs{{"z", "a+b"}, {"a", ""}, {"u", "x?y"}, {"name", "张 1"}, {"long", longValue}}));
+    EXPECT_TRUE(request.hasHeader("mac"));
+}
+
+TEST_F(SandboxFrame, TheLongestMatchingFaultAnswersUntilItIsRestored)
+{
+    sandbox.fail(Sandbox::everyPath, 503);
+    sandbox.answerRaw("clock", "<p>", "text/html");
+    EXPECT_EQ(send("/sandbox/clock")->readAll(), "<p>");
+    EXPECT_EQ(statusOf(send(sandbox.otherAddress() + "/sandbox/sms")), 503);
+
+    sandbox.restore();
+    EXPECT_TRUE(send("/sandbox/clock")->readAll().contains("2026-03-16 10:00:00"));
+}
+
+TEST_F(SandboxFrame, AStalledRequestIsOvertakenThenReleasedOrForgotten)
+{
+    sandbox.stallNext("clock");
+    QNetworkReply* late = send("/sandbox/clock");
+    EXPECT_TRUE(send("/sandbox/clock")->isFinished());
+    EXPECT_FALSE(late->isFinished());
+    release();
+    EXPECT_EQ(statusOf(late), 200);
+
+    sandbox.stall("clock");
+    QNetworkReply* abandoned = send("/sandbox/clock");
+    EXPECT_EQ(sandbox.stalledCount(), 1);
+    abandoned->abort();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sandbox.stalledCount() == 0; }));
+}
+
+TEST_F(SandboxFrame, AnUnknownPathIsRefusedAndRecorded)
+{
+    Sandbox other;
+    EXPECT_EQ(statusOf(send(other.address() + "/V2.0/nothing.html?a=1")), 404);
+    EXPECT_THAT(other.unknownPaths(), ElementsAre("V2.0/nothing.html"));
+}
+
+TEST_F(SandboxFrame, StateSurvivesARestartOnAnotherPort)
+{
+    const QTemporaryDir state;
+    auto first = std::make_unique<Sandbox>(Options{.stateFolder = state.path()});
+    const QJsonObject before = first->addAccount();
+
+    Sandbox second({.stateFolder = state.path()});
+    const QJsonObject after = second.addAccount();
+    EXPECT_EQ(after["token"], before["token"]);
+    EXPECT_TRUE(after["img_url"].toString().startsWith(second.address() + '/'));
+}
+
+TEST_F(SandboxFrame, PlaceholdersFollowTheClock)
+{
+    sandbox.withState([](Backend& backend) {
+        EXPECT_EQ(backend.expand("{{now-2h}} {{now+3d|M月d日}} {{now|s}} {{address}}"),
+                  "2026-03-16 08:00:00 3月19日 1773626400 " + backend.address);
+    });
+}
+
+} // namespace
