@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+/// Display texts of quantities.
+namespace ZVDataFormateTool {
+
+/// "1023K", "1.0M", "1.00G".
+QString sizeFormat(double kilobytes);
+/// "小于1秒", "30秒", "2分钟", "1.5小时".
+QString timeFormat(double seconds);
+/// "9999", "1万", "2亿".
+QString countFormat(quint64 count);
+/// "512K/S", "1.50M/S".
+QString speedFormat(double kilobytesPerSecond);
+
+} // namespace ZVDataFormateTool
+
+/// "1000m" or "1.5km", after the tip.
+QString distanceStrFromDistance(double metres, const QString& tip = {});
+
+/// A playing time: "02:03" or "01:02:03".
+QString convertSecond2HourMinuteSecond(qint64 milliseconds);
+
+namespace PublicMethod {
+
+/// "59秒", "1分1秒", "1小时1分"; never less than a second.
+QString timeConversionBySecond(qint64 seconds);
+/// How long a download takes on the hospital's Wi-Fi, or on any other network.
+QString timeConversion(double kilobytes, bool isMervalon);
+/// The same on the present network.
+QString timeConversion(double kilobytes);
+
+struct MinutesAndSeconds {
+    qint64 minutes = 0;
+    qint64 seconds = 0;
+
+    bool operator==(const MinutesAndSeconds&) const = default;
+};
+
+/// Never less than a second.
+MinutesAndSeconds timeConversion2(qint64 seconds);
+
+} // namespace PublicMethod
