@@ -11,9 +11,12 @@ enum Direction { Decrypt = 0, Encrypt = 1 };
 std::optional<QByteArray> crypt(const EVP_CIPHER* cipher, Direction direction, const QByteArray& data,
                                 const QString& keyText)
 {
-    const auto bytesOf = [](const QByteArray& array) { return reinterpret_cast<const uchar*>(array.constData()); };
+    const auto bytesOf = [](const QByteArray& array) {
+        return reinterpret_cast<const uchar*>(array.constData());
+    };
     const QByteArray key = keyText.toUtf8().leftJustified(EVP_CIPHER_key_length(cipher), '\0', true);
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
+                                                                                  EVP_CIPHER_CTX_free);
 
     QByteArray result(data.size() + EVP_CIPHER_block_size(cipher), '\0');
     auto* output = reinterpret_cast<uchar*>(result.data());

@@ -22,7 +22,8 @@ std::optional<QByteArray> keyed(QByteArray bytes)
 /// Each byte follows the salt character that hides it, so the receiver needs no salt of its own.
 std::optional<QByteArray> scrambled(const QString& text)
 {
-    const QByteArray salt = md5HexDigest(QString::number(QRandomGenerator::global()->bounded(1000))).toLatin1();
+    const QByteArray salt =
+        md5HexDigest(QString::number(QRandomGenerator::global()->bounded(1000))).toLatin1();
     const QByteArray plain = text.toUtf8();
     QByteArray pairs;
     for (qsizetype i = 0; i < plain.size(); ++i) {

@@ -5,7 +5,8 @@
 
 /// Padded Base64 of the text's UTF-8 bytes.
 QString base64encode(const QString& text);
-/// Padded Base64. With a line length, which is rounded up to a multiple of 4, a line feed ends each full line.
+/// Padded Base64. With a line length, which is rounded up to a multiple of 4, a line feed ends each full
+/// line.
 QString base64Encoding(const QByteArray& data, int lineLength = 0);
 /// Base64 without padding.
 QString newStringInBase64FromData(const QByteArray& data);

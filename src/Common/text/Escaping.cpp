@@ -34,7 +34,11 @@ QString escapeHTML(const QString& text)
 QString unescapeHTML(const QString& text)
 {
     // "&amp;" goes last, so that nothing is unescaped twice.
-    return QString(text).replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&amp;", "&");
+    return QString(text)
+        .replace("&lt;", "<")
+        .replace("&gt;", ">")
+        .replace("&quot;", "\"")
+        .replace("&amp;", "&");
 }
 
 QString CustomMethod::URLENCODEOTHER(const QString& text)

@@ -42,5 +42,6 @@ QString spellInitials(const QString& text)
 bool matchesSearch(const QString& text, const QString& key)
 {
     const QString lowered = key.toLower();
-    return !text.trimmed().isEmpty() && (text.toLower().contains(lowered) || spellInitials(text).contains(lowered));
+    return !text.trimmed().isEmpty()
+           && (text.toLower().contains(lowered) || spellInitials(text).contains(lowered));
 }

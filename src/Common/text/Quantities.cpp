@@ -51,7 +51,8 @@ QString ZVDataFormateTool::countFormat(quint64 count)
 
 QString ZVDataFormateTool::speedFormat(double kilobytesPerSecond)
 {
-    return kilobytesPerSecond < Kilo ? fixed(kilobytesPerSecond, 0) + "K/S" : fixed(kilobytesPerSecond / Kilo, 2) + "M/S";
+    return kilobytesPerSecond < Kilo ? fixed(kilobytesPerSecond, 0) + "K/S"
+                                     : fixed(kilobytesPerSecond / Kilo, 2) + "M/S";
 }
 
 QString distanceStrFromDistance(double metres, const QString& tip)

@@ -17,7 +17,8 @@ int compareToVersionString(const QString& version, const QString& other)
         constexpr int Width = 20;
         QString key;
         for (const QRegularExpressionMatch& run : runs.globalMatch(part))
-            key += run.captured().front().isDigit() ? run.captured().rightJustified(Width, '0') : run.captured();
+            key +=
+                run.captured().front().isDigit() ? run.captured().rightJustified(Width, '0') : run.captured();
         return key;
     };
 

@@ -8,7 +8,8 @@ namespace {
 
 QRegularExpression whole(const QString& pattern)
 {
-    return QRegularExpression(QRegularExpression::anchoredPattern(pattern), QRegularExpression::UseUnicodePropertiesOption);
+    return QRegularExpression(QRegularExpression::anchoredPattern(pattern),
+                              QRegularExpression::UseUnicodePropertiesOption);
 }
 
 } // namespace

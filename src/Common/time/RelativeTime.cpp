@@ -23,8 +23,9 @@ bool isThisYear(const QDateTime& date)
 /// The seconds in the largest unit that they fill, up to the given one.
 QString ago(qint64 seconds, qint64 largestUnit)
 {
-    constexpr std::pair<qint64, const char*> Units[] = {
-        {365 * Day, "年前"}, {30 * Day, "月前"}, {7 * Day, "周前"}, {Day, "天前"}, {Hour, "小时前"}, {Minute, "分钟前"}};
+    constexpr std::pair<qint64, const char*> Units[] = {{365 * Day, "年前"}, {30 * Day, "月前"},
+                                                        {7 * Day, "周前"},   {Day, "天前"},
+                                                        {Hour, "小时前"},    {Minute, "分钟前"}};
     for (const auto& [unit, words] : Units)
         if (unit <= largestUnit && seconds >= unit)
             return QString::number(seconds / unit) + words;
