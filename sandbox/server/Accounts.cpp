@@ -23,7 +23,7 @@ QString salted(const QString& userId, const QString& password)
 
 QJsonObject Accounts::withId(const QString& userId) const
 {
-    return users().find("user_id", userId);
+    return users().find("userid", userId);
 }
 
 QJsonObject Accounts::withPhone(const QString& phone) const
@@ -39,7 +39,7 @@ QJsonObject Accounts::withToken(const QString& token) const
 QJsonObject Accounts::create(const QString& phone)
 {
     const QString id = backend.nextId();
-    return users().append({{"user_id", id},
+    return users().append({{"userid", id},
                            {"token", newToken()},
                            {"cellnumber", phone},
                            {"nick_name", "健康用户" + phone.right(4)},
@@ -47,12 +47,15 @@ QJsonObject Accounts::create(const QString& phone)
                            {"card_id", ""},
                            {"email", ""},
                            {"sex", "1"},
+{"is_in_hospital", "0"},
+{"is_speed_bill_user", "0"},
+{"speed_bill_is_free", "0"},
                            {"img_url", backend.address + "/pictures/avatar/" + id}});
 }
 
 QJsonObject Accounts::update(const QString& userId, const QJsonObject& changes)
 {
-    users().update("user_id", userId, changes);
+    users().update("userid", userId, changes);
     return withId(userId);
 }
 

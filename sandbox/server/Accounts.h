@@ -4,7 +4,7 @@
 
 namespace sandbox {
 
-/// The registered users. An account is its login record: `user_id`, `token`, `cellnumber`, `nick_name`, ...
+/// The registered users. An account is its login record: `userid`, `token`, `cellnumber`, `nick_name`, ...
 class Accounts {
 public:
     explicit Accounts(Backend& backend) : backend(backend) {}

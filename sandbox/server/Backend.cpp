@@ -1,6 +1,7 @@
 #include "sandbox/server/Backend.h"
 
 #include "platform/core/JsonFile.h"
+#include "sandbox/server/Message.h"
 
 #include <QFile>
 
@@ -91,6 +92,32 @@ QString Backend::nextId()
     const int id = ids.value("next").toInt(firstId);
     ids["next"] = id + 1;
     return QString::number(id);
+}
+
+int Backend::keepUpload(const QByteArray& contents)
+{
+    const int number = nextId().toInt();
+    if (options.stateFolder.isEmpty()) {
+        uploads[number] = contents;
+        return number;
+    }
+    QFile file(uploadPath(number));
+    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() || !file.flush())
+        throw refuse("文件保存失败");
+    return number;
+}
+
+QByteArray Backend::upload(int number) const
+{
+    if (options.stateFolder.isEmpty())
+        return uploads.value(number);
+    QFile file(uploadPath(number));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString Backend::uploadPath(int number) const
+{
+    return options.stateFolder + "/upload-" + QString::number(number);
 }
 
 // The ports differ from run to run, so the file holds placeholders for the sandbox's own addresses.

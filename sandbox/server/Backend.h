@@ -44,17 +44,24 @@ public:
     /// A number that no earlier call gave, above those of the sample data.
     QString nextId();
 
+    /// Keeps an uploaded file and returns its number.
+    int keepUpload(const QByteArray& contents);
+    /// Empty when there is none.
+    QByteArray upload(int number) const;
+
     /// Writes the state to its folder if it has changed.
     void save();
 
 private:
     void load();
+    QString uploadPath(int number) const;
 
     const Options options;
     qint64 clockShift = 0;
     std::map<QString, QJsonArray> tables;
     std::map<QString, QJsonObject> objects;
     QJsonObject saved;
+    QMap<int, QByteArray> uploads; ///< used when there is no state folder
 };
 
 } // namespace sandbox

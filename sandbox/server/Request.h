@@ -29,7 +29,7 @@ public:
     Accounts accounts() const { return Accounts(backend); }
     /// The caller's account. Without a valid token the request ends here, refused with code "401".
     QJsonObject user() const;
-    QString userId() const { return user().value("user_id").toString(); }
+    QString userId() const { return user().value("userid").toString(); }
     /// For paths that also serve visitors: whether user() would succeed.
     bool isLoggedIn() const { return !caller().isEmpty(); }
 

@@ -49,7 +49,7 @@ QJsonObject Sandbox::addAccount(const QString& phone, const QString& password)
         if (!record.isEmpty())
             return;
         record = accounts.create(phone);
-        accounts.setPassword(text(record["user_id"]),
+        accounts.setPassword(text(record["userid"]),
                              QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Md5).toHex());
     });
     return record;
@@ -59,7 +59,7 @@ void Sandbox::expireLogin(const QString& phone)
 {
     withState([&](Backend& state) {
         Accounts accounts(state);
-        accounts.renewToken(text(accounts.withPhone(phone).value("user_id")));
+        accounts.renewToken(text(accounts.withPhone(phone).value("userid")));
     });
 }
 
