@@ -47,9 +47,9 @@ QJsonObject Accounts::create(const QString& phone)
                            {"card_id", ""},
                            {"email", ""},
                            {"sex", "1"},
-{"is_in_hospital", "0"},
-{"is_speed_bill_user", "0"},
-{"speed_bill_is_free", "0"},
+                           {"is_in_hospital", "0"},
+                           {"is_speed_bill_user", "0"},
+                           {"speed_bill_is_free", "0"},
                            {"img_url", backend.address + "/pictures/avatar/" + id}});
 }
 

@@ -12,7 +12,10 @@ protected:
         return sandbox.call("V2.0/" + path, parameters);
     }
 
-    QString codeOf(const QString& path, const Pairs& parameters = {}) { return text(call(path, parameters)["code"]); }
+    QString codeOf(const QString& path, const Pairs& parameters = {})
+    {
+        return text(call(path, parameters)["code"]);
+    }
 
     QString sentCode(const QString& type)
     {
