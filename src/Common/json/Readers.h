@@ -5,8 +5,6 @@
 #include <QJsonObject>
 #include <QStringList>
 
-#include <optional>
-
 // Readers for what a server sends. Each takes a value of any shape: whatever is not an object has no
 // keys, and a null counts as missing.
 
@@ -24,22 +22,6 @@ bool boolOf(const QJsonValue& value);
 qint64 centsOf(const QJsonValue& value);
 /// The texts and numbers of a list.
 QStringList textsOf(const QJsonValue& list);
-
-/// A record for each object of a list, made by `Record::fromJson(object)` or else `Record(object)`.
-template <class Record>
-QList<Record> recordsOf(const QJsonValue& list)
-{
-    QList<Record> records;
-    for (const QJsonValue element : list.toArray()) {
-        if (!element.isObject())
-            continue;
-        if constexpr (requires { Record::fromJson(element.toObject()); })
-            records.append(Record::fromJson(element.toObject()));
-        else
-            records.append(Record(element.toObject()));
-    }
-    return records;
-}
 
 /// Undefined when the bytes are not JSON with an object or a list at the top.
 QJsonValue parseJson(const QByteArray& bytes);
@@ -74,12 +56,6 @@ QJsonArray mutableArrayObjectForKey(const QJsonValue& object, const QString& key
 /// The value as it stands, or the number 0.
 QJsonValue numberObjectForKey(const QJsonValue& object, const QString& key);
 QJsonValue objectExtForKey(const QJsonValue& object, const QString& key, const QJsonValue& defaultObject);
-
-template <class Record>
-QList<Record> recordsForKey(const QJsonValue& object, const QString& key)
-{
-    return recordsOf<Record>(object[key]);
-}
 
 // The value under a key when it is of a fitting type, otherwise the default.
 

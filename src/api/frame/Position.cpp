@@ -1,14 +1,11 @@
 #include "api/frame/Position.h"
 
-#include "Common/cache/DefaultsKeys.h"
-#include "Common/json/Readers.h"
-#include "platform/core/UserDefaults.h"
+#include "Common/location/UQLocationService.h"
 
 std::optional<api::Position> api::lastPosition()
 {
-    const QJsonValue stored = UserDefaults::value(DefaultsKey::LastLocation);
-    if (!stored.isObject())
+    const auto location = UQLocationService::instanceService().location();
+    if (!location)
         return std::nullopt;
-    return Position{QString::number(doubleForKey(stored, "station_x"), 'f', 8),
-                    QString::number(doubleForKey(stored, "station_y"), 'f', 8)};
+    return Position{QString::number(location->longitude, 'f', 8), QString::number(location->latitude, 'f', 8)};
 }
