@@ -7,5 +7,6 @@ std::optional<api::Position> api::lastPosition()
     const auto location = UQLocationService::instanceService().location();
     if (!location)
         return std::nullopt;
-    return Position{QString::number(location->longitude, 'f', 8), QString::number(location->latitude, 'f', 8)};
+    return Position{QString::number(location->longitude, 'f', 8),
+                    QString::number(location->latitude, 'f', 8)};
 }
