@@ -9,23 +9,29 @@ namespace routes {
 /// ZVPromptLoginViewController: login by SMS code. It reports to shell::myCenter() and shell::home() itself.
 struct PromptLogin {
     /// After a login, once the page is on its way out.
-    Action loginSuccess{};
+    Action loginSuccess;
     /// As soon as the login is stored.
-    Action loginSuccessBlock{};
+    Action loginSuccessBlock;
     /// When the user leaves without logging in.
-    Action waiverSuccess{};
+    Action waiverSuccess;
     /// Further parameters of the login request.
-    QJsonObject loginParaDic{};
+    QJsonObject loginParaDic;
 };
 
 /// ZVLoginViewController: login by password.
 struct PasswordLogin {
-    Action loginSuccess{};
-    Action waiverSuccess{};
-    QJsonObject loginParaDic{};
+    Action loginSuccess;
+    Action waiverSuccess;
+    QJsonObject loginParaDic;
 };
 
 /// UQMyInfoController: the user's own profile.
 struct MyInfo {};
+
+/// ZVforgetPaswdViewController: sets a new password by SMS code.
+struct ResetPassword {};
+
+/// UQMyAccountVC: the accounts that are bound to the user's.
+struct MyAccount {};
 
 } // namespace routes

@@ -10,22 +10,22 @@ enum class BankPayment { Paid = 1, ReachedResultPage = 12 };
 /// ZVWebViewController: a web page with the bridge.
 struct Web {
     /// Loaded as it is given.
-    QString url{};
+    QString url;
     /// Shown in the bar.
-    QString title{};
+    QString title;
     bool needHideShare = false;
     /// The title and the picture for a share, where the page gives none.
-    QString cat_title{};
-    QString image_url{};
-    QString content{};
+    QString cat_title;
+    QString image_url;
+    QString content;
 
     /// Runs just before the page builds its contents.
-    Action delayBlock{};
+    Action delayBlock;
     /// For advertisements: the page has moved on to the application store.
-    Action jumpAppstore{};
+    Action jumpAppstore;
     /// The id of a health record that the page has created.
-    Callback<const QString&> createHealthRecordSucBlock{};
-    Callback<BankPayment> cmbPlayBlock{};
+    Callback<const QString&> createHealthRecordSucBlock;
+    Callback<BankPayment> cmbPlayBlock;
 };
 
 } // namespace routes

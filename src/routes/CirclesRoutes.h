@@ -1,0 +1,51 @@
+#pragma once
+
+#include "routes/Routes.h"
+
+namespace routes {
+
+/// UQHealthVC: the root of the circles tab.
+struct CirclesTab {};
+
+/// UQCirclePageViewController, showing one circle.
+struct Circle {
+    qint64 typeId = 0;
+    QString name;
+};
+
+/// UQCirclePageViewController, showing one discussion topic.
+struct Topic {
+    qint64 talkingId = 0;
+};
+
+/// UQMoreCircleGroupVC.
+struct AllCircles {};
+
+/// UQMyCircleViewController as the posting page's picker; it posts DidSelectCircle.
+struct PickCircle {
+    bool isPostTalking = false;
+    bool isBackTwo = true;
+};
+
+/// UQCircleSearchGroupVC: the posts and circles that match a word.
+struct CircleSearchResults {
+    QString key;
+};
+
+/// UQSelecteAddressForCircleVC: the province and city picker, to be presented.
+struct PickCity {
+    struct Place {
+        QString provinceCode;
+        QString provinceName;
+        QString cityCode;
+        QString cityName;
+    };
+
+    /// Shows the popular cities first.
+    bool isHot = false;
+    QString provinceName;
+    QString cityName;
+    Callback<const Place&> finishSelect;
+};
+
+} // namespace routes

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "routes/Routes.h"
+
+#include <QJsonObject>
+
+namespace routes {
+
+/// MedicalGuideController: the hospitals of a city that have a guide.
+struct CityGuide {
+    /// The reply of the look-up by position, when the opener has it.
+    QJsonObject myData;
+};
+
+/// MedicalGuideHomeController: one hospital's guide.
+struct HospitalGuide {
+    QString stationId;
+    /// The guide has loaded.
+    Action didEnter;
+};
+
+/// OfficeStaffControllerViewController.
+struct DoctorDirectory {};
+
+/// UQHospitalVC.
+struct HospitalChannel {};
+
+/// UQHealthServicesVC.
+struct HealthServices {
+    QString typeId;
+};
+
+/// UQReviewDoctorVC: the form for reviewing the doctor of a booking.
+struct ReviewDoctor {
+    QString yuyueId;
+    QString docCode;
+    QString docName;
+    QString deptCode;
+    QString deptName;
+    QString title;
+    /// The server has accepted the review.
+    Action didReview;
+};
+
+} // namespace routes

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "routes/Routes.h"
+
+namespace routes {
+
+/// UQPPTLiveViewController.
+struct LiveTv {};
+
+} // namespace routes

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "routes/Routes.h"
+
+namespace routes {
+
+/// UQMyCenterController.
+struct MyCenter {};
+
+/// UQMyMessageVC: the root of the messages tab.
+struct MessagesTab {};
+
+/// UQNotificationListVC.
+struct Notices {
+    enum class Kind { System = 0, Welfare = 1 };
+
+    Kind kind = Kind::System;
+};
+
+/// UQPushSetVC.
+struct PushSettings {};
+
+/// ZVproposeViewController.
+struct Feedback {};
+
+} // namespace routes

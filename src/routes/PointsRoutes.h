@@ -1,0 +1,39 @@
+#pragma once
+
+#include "routes/Routes.h"
+
+namespace routes {
+
+/// AwardViewController: the root of the welfare tab.
+struct WelfareTab {};
+
+/// UQHealthTaskVC: level, tasks and medals.
+struct HealthTasks {};
+
+/// UQHealthLevelRightsVC.
+struct LevelRights {};
+
+/// UQMedalVC.
+struct Medal {
+    QString medalId;
+};
+
+/// UQMakePointsController.
+struct EarnPoints {};
+
+/// UQCreditsRecordViewController.
+struct PointsRecords {};
+
+/// UQBirdVC.
+struct EarlyBird {};
+
+/// UQWorldHeroesViewController.
+struct Heroes {};
+
+/// CreditWebViewController: the partner's points mall.
+struct PointsMallWeb {
+    /// Empty for the mall's first page.
+    QString duibaURL;
+};
+
+} // namespace routes

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "routes/Routes.h"
+
+#include <QJsonObject>
+
+namespace routes {
+
+/// MyWalletController.
+struct Wallet {};
+
+/// UQTakeCashViewController.
+struct Withdraw {};
+
+/// UQOnlinePayController: pays for a mall order.
+struct OnlinePay {
+    QString orderId;
+    QString goodsId;
+    QString goodsName;
+    qint64 totalCents = 0;
+    /// The server's records of the order, for the result page.
+    QJsonObject vipInfo;
+    QJsonObject pointResult;
+};
+
+/// UQPayResultController.
+struct PayResult {
+    QJsonObject payment;
+    QJsonObject vipInfo;
+    QJsonObject pointResult;
+    QString pointsNum;
+    bool isPayWithPoints = false;
+    bool isAllPayWithPoints = false;
+    bool isSuccess = false;
+    bool isFromYiYuanDuoBao = false;
+};
+
+} // namespace routes
