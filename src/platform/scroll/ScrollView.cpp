@@ -62,13 +62,25 @@ void ScrollView::setContentSize(QSizeF size)
 void ScrollView::setContentInset(ScrollInsets inset, bool animated)
 {
     const QPointF oldStart(-insets.left, -insets.top);
-    insets = inset;
+    insets = ownInsets = inset;
+    insets.top += headerRoom;
+    insets.bottom += footerRoom;
     // Content that rests at its start stays there.
-    if (!isMoving() && offset == oldStart)
-        setContentOffset({-insets.left, -insets.top}, animated);
-    else if (motion == Motion::Animated && travelTarget == oldStart)
+    if (motion == Motion::Animated ? travelTarget == oldStart : !isMoving() && offset == oldStart)
         setContentOffset({-insets.left, -insets.top}, animated);
     rangeChanged(animated);
+}
+
+void ScrollView::setHeaderRoom(qreal height, bool animated)
+{
+    if (std::exchange(headerRoom, height) != height)
+        setContentInset(ownInsets, animated);
+}
+
+void ScrollView::setFooterRoom(qreal height, bool animated)
+{
+    if (std::exchange(footerRoom, height) != height)
+        setContentInset(ownInsets, animated);
 }
 
 void ScrollView::layoutSubviews()

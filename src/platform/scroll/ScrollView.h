@@ -41,8 +41,11 @@ public:
     void setContentHeight(qreal height) { setContentSize({0, height}); }
     void setContentWidth(qreal width) { setContentSize({width, 0}); }
 
-    ScrollInsets contentInset() const { return insets; }
+    ScrollInsets contentInset() const { return ownInsets; }
     void setContentInset(ScrollInsets inset, bool animated = false);
+    /// Room for a refresh header or a fetch-more footer, on top of the insets.
+    void setHeaderRoom(qreal height, bool animated = false);
+    void setFooterRoom(qreal height, bool animated = false);
 
     /// The point of the content at the view's top left corner; negative while pulled down.
     QPointF contentOffset() const { return offset; }
@@ -134,7 +137,10 @@ private:
     ScrollIndicator* horizontalIndicator;
     ScrollIndicator* verticalIndicator;
     QSizeF extent{0, 0};
-    ScrollInsets insets;
+    ScrollInsets ownInsets;
+    qreal headerRoom = 0;
+    qreal footerRoom = 0;
+    ScrollInsets insets; ///< all of these together
     QPointF offset;
     bool paging = false;
     qreal fixedPageLength = 0;
