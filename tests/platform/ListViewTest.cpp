@@ -20,7 +20,8 @@ protected:
     {
         window().setRootPage(new Page);
         T* view = window().rootPage()->add<T>(Screen::BelowNavBar, args...);
-        view->template bind<Label>(names, &Label::setText, {&owner, [this](const QString& name) { chosen << name; }});
+        view->template bind<Label>(names, &Label::setText,
+                                   {&owner, [this](const QString& name) { chosen << name; }});
         return view;
     }
 

@@ -5,9 +5,7 @@ namespace {
 constexpr qreal Tolerance = 0.01;
 } // namespace
 
-GridView::GridView(const Frame& frame, Qt::Orientation axis) : RecyclingView(frame, axis)
-{
-}
+GridView::GridView(const Frame& frame, Qt::Orientation axis) : RecyclingView(frame, axis) {}
 
 void GridView::setColumns(int columns, qreal itemHeight)
 {
@@ -35,7 +33,9 @@ GridView::SectionLayout GridView::layOutSection(int section, int count, qreal st
     for (int first = 0, end = 0; first < count; first = end) {
         qreal used = 0;
         qreal height = 0;
-        const auto fits = [&](int items, qreal width) { return width + (items - 1) * itemSpacing <= room + Tolerance; };
+        const auto fits = [&](int items, qreal width) {
+            return width + (items - 1) * itemSpacing <= room + Tolerance;
+        };
         for (; end < count && (end == first || fits(end - first + 1, used + sizes[end].width())); ++end) {
             used += sizes[end].width();
             height = std::max(height, sizes[end].height());

@@ -7,7 +7,8 @@ namespace {
 
 class SectionTitle : public View {
 public:
-    explicit SectionTitle(const Frame& frame) : View(frame), label(add<Label>(bounds().adjusted(15, 0, -15, 0)))
+    explicit SectionTitle(const Frame& frame)
+        : View(frame), label(add<Label>(bounds().adjusted(15, 0, -15, 0)))
     {
         setBackgroundColor(0xf5f5f5);
         label->setTextStyle({.size = 13, .color = 0x666666});

@@ -5,7 +5,8 @@
 
 class LetterIndex;
 
-/// Rows as wide as the list, white, with separators and sticky headers. See RecyclingView for how rows are given.
+/// Rows as wide as the list, white, with separators and sticky headers. See RecyclingView for how rows are
+/// given.
 ///
 ///     auto* list = add<ListView>(Screen::BelowNavBar);
 ///     list->rowHeight = 80;

@@ -11,7 +11,10 @@ constexpr QColor DeleteRed{255, 59, 48};
 
 class RowHolder::Overlay : public View {
 public:
-    Overlay(const Frame& frame, const RowHolder* holder) : View(frame), holder(*holder) { setInteractive(false); }
+    Overlay(const Frame& frame, const RowHolder* holder) : View(frame), holder(*holder)
+    {
+        setInteractive(false);
+    }
 
 protected:
     void draw(QPainter& painter) override
@@ -37,10 +40,10 @@ public:
 
     QStringList visibleTexts() const override { return {holder.role().deleteTitle}; }
     bool touchedDown() override
-{
-touched = true;
-return false;
-}
+    {
+        touched = true;
+        return false;
+    }
 
     bool touched = false;
 
