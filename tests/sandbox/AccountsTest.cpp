@@ -8,7 +8,7 @@ class SandboxAccounts : public SandboxTest {
 protected:
     QJsonObject call(const QString& path, Pairs parameters = {})
     {
-        parameters.append({"cellnumber", "13900139000"});
+        parameters.emplaceBack("cellnumber", "13900139000");
         return sandbox.call("V2.0/" + path, parameters);
     }
 
