@@ -145,7 +145,9 @@ bool Call::waitsForMac() const
 
 void Call::send(const QString& mac, const OnReply& success, const OnError& failure) const
 {
-    const QString url = Address::withQuery(address, resolved(queryFields, mac));
+    // Colons and commas mean nothing in a query, and the servers are used to getting them bare.
+    const QString url =
+        Address::withQuery(address, resolved(queryFields, mac)).replace("%3A", ":").replace("%2C", ",");
     const Parameters parameters = resolved(engineFields, mac);
     switch (verb) {
     case Verb::Get:

@@ -1,0 +1,152 @@
+#include "api/BookingCalls.h"
+
+#include "api/frame/Call.h"
+#include "api/frame/Payloads.h"
+
+using namespace api;
+
+void HTTPRequest::GH_hosDepartmentList(const QString& stationId, OnReply success, OnError failure)
+{
+    get(Base::Hospital, "guahao/getDepartmentList.html", {{"station_id", stationId}}).raw(success, failure);
+}
+
+void HTTPRequest::GH_depDoctorList(const QString& deptCode, int pageNo, int pageSize, OnReply success,
+                                   OnError failure)
+{
+    get(Base::Hospital, "guahao/getDoctorList.html",
+        {{"dept_code", deptCode}, {"pageSize", pageSize}, {"pageNo", pageNo}})
+        .raw(success, failure);
+}
+
+void HTTPRequest::GH_doctorDescription(const QString& deptCode, const QString& docCode, OnReply success,
+                                       OnError failure)
+{
+    get(Base::Hospital, "guahao/getDoctorDescription.html", {{"dept_code", deptCode}, {"doc_code", docCode}})
+        .raw(success, failure);
+}
+
+void HTTPRequest::GH_registerSubcribeTimeList(const QString& deptCode, const QString& docCode,
+                                              OnReply success, OnError failure)
+{
+    get(Base::Hospital, "guahao/registerSubcribeTimeList.html",
+        {{"dept_code", deptCode}, {"doc_code", docCode}})
+        .raw(success, failure);
+}
+
+void HTTPRequest::GH_confirmSubcribe(const QString& haoCode, const QString& patientId,
+                                     const QString& visitType, OnReply success, OnError failure)
+{
+    get(Base::Hospital, "guahao/confirmSubcribe.html",
+        {common::userId,
+         common::token,
+         {"visit_type", visitType},
+         {"hao_code", haoCode},
+         {"patient_id", patientId},
+         common::deviceId})
+        .raw(success, failure);
+}
+
+void HTTPRequest::GH_mySubcribeList(int pageNo, int pageSize, OnReply success, OnError failure)
+{
+    get(Base::Hospital, "guahao/mySubcribeList.html",
+        {common::userId, common::token, common::platformOs, {"pageNo", pageNo}, {"pageSize", pageSize}})
+        .raw(success, failure);
+}
+
+void HTTPRequest::GH_subcribeDetail(const QString& bookingId, const QString& fromList, OnReply success,
+                                    OnError failure)
+{
+    get(Base::Hospital, "guahao/subcribeDetail.html",
+        {common::userId, common::token, {"yuyue_id", bookingId}, {"from_list", fromList}})
+        .raw(success, failure);
+}
+
+void HTTPRequest::GH_cancelSubcribe(const QString& bookingId, OnReply success, OnError failure)
+{
+    get(Base::Hospital, "guahao/cancelSubcribe.html",
+        {common::userId, common::token, {"yuyue_id", bookingId}, common::deviceId})
+        .raw(success, failure);
+}
+
+void HTTPRequest::getWaitVisitCount(OnReply success, OnError failure)
+{
+    get(Base::Hospital, "guahao/waitVisitCount.html", {common::userId, common::token}).raw(success, failure);
+}
+
+void HTTPRequest::getGHprovCityList(OnList success, OnError failure)
+{
+    get(Base::Hospital, "guahao/prov_city.json").afterMac().refusal(TryAgainLater).list(success, failure);
+}
+
+void HTTPRequest::reviewDoctorList(const QString& deptCode, const QString& docCode, int pageNo, int pageSize,
+                                   OnReply success, OnError failure)
+{
+    get(Base::Hospital, "pingjia/reviewDoctorList.html",
+        {{"doc_code", docCode}, {"pageNo", pageNo}, {"pageSize", pageSize}, {"dept_code", deptCode}})
+        .raw(success, failure);
+}
+
+void HTTPRequest::reviewDoctorLevelAndCount(const QString& deptCode, const QString& docCode, OnReply success,
+                                            OnError failure)
+{
+    get(Base::Hospital, "pingjia/reviewDoctorLevelAndCount.html",
+        {{"doc_code", docCode}, {"dept_code", deptCode}})
+        .raw(success, failure);
+}
+
+void HTTPRequest::reviewDoctor(const QString& bookingId, const QString& content, const QString& anonymous,
+                               const QString& level, OnReply success, OnError failure)
+{
+    get(Base::Hospital, "pingjia/reviewDoctor.html",
+        {common::userId,
+         common::token,
+         {"yuyue_id", bookingId},
+         {"content", content},
+         {"is_niming", anonymous},
+         {"level", level}})
+        .raw(success, failure);
+}
+
+void UQHTTPRequest::getGHHospitallistByprov_code(const QString& provinceCode, const QString& cityCode,
+                                                 const QString& sort, const QString& level, int pageSize,
+                                                 int pageNo, OnList success, OnError failure)
+{
+    get(Base::Hospital, "guahao/hospital_List.json",
+        {{"prov_code", provinceCode},
+         {"city_code", cityCode},
+         common::userId,
+         common::token,
+         {"sort", sort},
+         {"level", level},
+         {"pageSize", pageSize},
+         {"pageNo", pageNo},
+         common::deviceId,
+         common::platformOs,
+         common::appVersion})
+        .refusal(TryAgainLater)
+        .list(success, failure);
+}
+
+void UQHTTPRequest::getGHCurentHospital(OnReply success, OnError failure)
+{
+    get(Base::Hospital, "guahao/current_hospital.json",
+        {common::userId, common::token, common::sn, common::platformOs, common::appVersion, common::deviceId})
+        .refusal(TryAgainLater)
+        .read(orEmptyList, success, failure);
+}
+
+void UQHTTPRequest::getGHHospitallistByKey(const QString& words, int pageSize, int pageNo, OnList success,
+                                           OnError failure)
+{
+    get(Base::Hospital, "guahao/search_hospital",
+        {common::sn,
+         common::platformOs,
+         common::userId,
+         common::token,
+         common::appVersion,
+         {"q", words},
+         {"pageSize", pageSize},
+         {"pageNo", pageNo}})
+        .refusal(TryAgainLater)
+        .list(success, failure);
+}

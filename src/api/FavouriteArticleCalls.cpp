@@ -1,0 +1,32 @@
+#include "api/FavouriteArticleCalls.h"
+
+#include "api/frame/Call.h"
+#include "api/frame/Payloads.h"
+
+using namespace api;
+
+void HTTPRequest::getCollectionListWithPage(int pageNo, int pageSize, OnReply success, OnError failure)
+{
+    get(Base::Main, "hosInfoComments/getCollectionList.json",
+        {{"pageNo", pageNo}, {"pageSize", pageSize}, common::sn})
+        .refusal(ServerFault)
+        .result(success, failure);
+}
+
+void HTTPRequest::addCollectionHosInfoWithId(const QString& articleId, OnFlag success, OnError failure)
+{
+    get(Base::Main, "hosInfoComments/addCollectionHosInfo.json", {{"hos_info_id", articleId}})
+        .raw(whetherGranted(success), failure);
+}
+
+void HTTPRequest::delCollectionHosInfoWithId(const QString& articleId, OnFlag success, OnError failure)
+{
+    get(Base::Main, "hosInfoComments/delCollectionHosInfo.json", {{"hos_info_id", articleId}})
+        .raw(whetherGranted(success), failure);
+}
+
+void HTTPRequest::findInfoIsCollectionWithId(const QString& articleId, OnFlag success, OnError failure)
+{
+    get(Base::Main, "hosInfoComments/findInfoIsCollection.json", {{"hos_info_id", articleId}})
+        .raw(whetherGrantedAndTrue(success), failure);
+}

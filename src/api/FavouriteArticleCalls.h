@@ -1,0 +1,18 @@
+#pragma once
+
+#include "api/frame/Callbacks.h"
+
+// The user's favourite articles.
+
+namespace HTTPRequest {
+
+/// Success receives `result`.
+void getCollectionListWithPage(int pageNo, int pageSize, OnReply success, OnError failure);
+/// Success hears whether the server agreed.
+void addCollectionHosInfoWithId(const QString& articleId, OnFlag success, OnError failure);
+/// Success hears whether the server agreed.
+void delCollectionHosInfoWithId(const QString& articleId, OnFlag success, OnError failure);
+/// A refusal counts as no.
+void findInfoIsCollectionWithId(const QString& articleId, OnFlag success, OnError failure);
+
+} // namespace HTTPRequest

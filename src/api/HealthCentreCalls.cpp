@@ -1,0 +1,128 @@
+#include "api/HealthCentreCalls.h"
+
+#include "Common/cache/LocalData.h"
+#include "api/frame/Call.h"
+
+using namespace api;
+
+namespace {
+
+/// The server sends a text in place of an empty page.
+QJsonValue columnPage(const QJsonValue& result)
+{
+    return result.isString() ? QJsonObject() : result;
+}
+
+RequestError tasksRefused(const QJsonValue&)
+{
+    RequestError error = RequestError::refusal(TryAgainLater);
+    error.errorMessage = TryAgainLater;
+    return error;
+}
+
+} // namespace
+
+void UQHomeRequest::getHealthCenterHealthFightSuccess(OnList success, OnError failure)
+{
+    get(Base::Main, "health_center/healthFight.json", {common::platformOs})
+        .cachedAs(CacheKey::HealthFight)
+        .list(success, failure);
+}
+
+void UQHomeRequest::getHealthEat(int pageSize, OnList success, OnError failure)
+{
+    get(Base::Main, "health_center/healthEat.json", {{"pageSize", pageSize}})
+        .cachedAs(CacheKey::HealthEat)
+        .list(success, failure);
+}
+
+void UQHomeRequest::getTodaySignSuccess(OnReply success, OnError failure)
+{
+    get(Base::Main, "health_center/todaySign.json").refusal(loadError).logoutOn401().result(success, failure);
+}
+
+void UQHTTPRequest::health_centerList(OnList success, OnError failure)
+{
+    get(Base::Main, "health_center/columnlist.json", {common::platformOs})
+        .refusal(TryAgainLater)
+        .list(success, failure);
+}
+
+void UQHTTPRequest::getHealth_fightlistType(const QString& typeId, OnList success, OnError failure)
+{
+    get(Base::Main, "health_center/fightlist.json", {common::platformOs, {"type_id", typeId}})
+        .refusal(TryAgainLater)
+        .list(success, failure);
+}
+
+void UQHTTPRequest::gethealth_centerPagelist(const QString& columnId, int pageSize, int pageNo,
+                                             OnReply success, OnError failure)
+{
+    get(Base::Main, "health_center/pagelist.json",
+        {common::platformOs, {"column_id", columnId}, {"pageSize", pageSize}, {"pageNo", pageNo}})
+        .refusal(TryAgainLater)
+        .read(columnPage, success, failure);
+}
+
+void UQHTTPRequest::getWorldHerosDataByPageSize(int pageSize, int pageNo, OnReply success, OnError failure)
+{
+    get(Base::Main, "health_center/heroList.json", {{"pageSize", pageSize}, {"pageNo", pageNo}})
+        .refusal(TryAgainLater)
+        .result(success, failure);
+}
+
+void UQHTTPRequest::getEnterList(OnReply success, OnError failure)
+{
+    get(Base::Main, "health_center/enterlist.json", {common::sn})
+        .refusal(TryAgainLater)
+        .result(success, failure);
+}
+
+void UQHTTPRequest::gethealth_taskList(const QString& showType, OnList success, OnError failure)
+{
+    get(Base::Main, "health_center/health_task.json",
+        {common::userId, common::token, {"show_type", showType}, common::appVersion})
+        .refusal(tasksRefused)
+        .list(success, failure);
+}
+
+void UQHTTPRequest::getpromotion_h_scoreSuccess(OnReply success, OnError failure)
+{
+    get(Base::Main, "health_center/promotion_h_score.json", {common::userId, common::token})
+        .refusal(TryAgainLater)
+        .result(success, failure);
+}
+
+void UQHTTPRequest::getsignOrNotSuccess(OnFlag success, OnError failure)
+{
+    get(Base::Main, "health_center/signOrNot.json", {common::userId, common::token})
+        .refusal(TryAgainLater)
+        .flag(success, failure);
+}
+
+void UQHTTPRequest::healthSignedSuccess(OnReply success, OnError failure)
+{
+    get(Base::Main, "health_center/sign.json", {common::userId, common::token}).raw(success, failure);
+}
+
+void UQHTTPRequest::getMy_welfareSuccess(OnReply success, OnError failure)
+{
+    get(Base::Main, "health_center/my_welfare.json", {common::userId, common::token})
+        .refusal(TryAgainLater)
+        .result(success, failure);
+}
+
+void UQHTTPRequest::getSignListSuccess(OnReply success, OnError failure)
+{
+    get(Base::Main, "health_center/signList.json").result(success, failure);
+}
+
+void UQHTTPRequest::getMedalInfoSuccess(OnReply success, OnError failure)
+{
+    get(Base::Second, "honor/getHonor.json").result(success, failure);
+}
+
+void UQHTTPRequest::getMedalDetail(const QString& medalId, OnRecord<UQMedalDetail> success, OnError failure)
+{
+    get(Base::Second, "honor/honorInfoById.json", {{"id", medalId}}).record(success, failure);
+}

@@ -1,0 +1,161 @@
+#include "api/HealthInfoCalls.h"
+
+#include "api/frame/Call.h"
+#include "api/frame/Payloads.h"
+
+using namespace api;
+
+namespace {
+
+Call newsCall(int pageNo, int pageSize, const QString& tag)
+{
+    if (tag == "推荐")
+        return get(Base::Hospital, "health/newest_health_list.json",
+                   {{"pageNo", pageNo}, {"pageSize", pageSize}});
+    const QString keyword = tag == "最新" ? QString() : tag;
+    return get(Base::Hospital, "health/all_health_list_v2.json",
+               {common::sn,
+                common::platformOs,
+                {"pageno", pageNo},
+                {"pagesize", pageSize},
+                common::appVersion,
+                {"keyword", keyword}});
+}
+
+} // namespace
+
+void HTTPRequest::symptomDataHospitalWithType(const QString& type, OnReply success, OnError failure)
+{
+    get(Base::Hospital, "health/body_info.json", {{"type", type}}).raw(success, failure);
+}
+
+void HTTPRequest::sympotmDataSecondLevelWithType(const QString& type, const QString& typeId, OnReply success,
+                                                 OnError failure)
+{
+    get(Base::Hospital, "health/disease_list.json", {{"type", type}, {"typeid", typeId}})
+        .raw(success, failure);
+}
+
+void HTTPRequest::sympotmDataDetailType(const QString& id, OnReply success, OnError failure)
+{
+    get(Base::Hospital, "health/disease_baike_info.json", {{"id", id}}).raw(success, failure);
+}
+
+void HTTPRequest::getinfoBanner(OnReply success, OnError failure)
+{
+    get(Base::Hospital, "/search_banner_bottom/ios.html",
+        {common::sn, common::appVersion, {"from", 1}, common::mac, {"from", 1}, {"qd", ""}})
+        .raw(success, failure);
+}
+
+void HTTPRequest::getHealthBannerList(OnReply success, OnError failure)
+{
+    get(Base::Hospital, "/health_info_banner/ios.json",
+        {common::sn, common::appVersion, {"from", 1}, common::mac, {"qd", ""}})
+        .raw(success, failure);
+}
+
+void HTTPRequest::getuser_tag_list(OnReply success, OnError failure)
+{
+    get(Base::Hospital, "/health/user_tag_list.json", {common::mac}).raw(success, failure);
+}
+
+void HTTPRequest::save_user_tagBytags(const QString& tags, OnReply success, OnError failure)
+{
+    get(Base::Hospital, "/health/save_user_tag.json", {{"tags", tags}, common::mac}).raw(success, failure);
+}
+
+void HTTPRequest::get_my_health_list(const QString& type, OnList success, OnError failure)
+{
+    get(Base::Hospital, "health/my_health_list_v2.json",
+        {{"type", type}, common::platformOs, common::mac, common::appVersion, {"sn", Current::LastSerial}})
+        .refusal(TryAgainLater)
+        .list(success, failure);
+}
+
+void HTTPRequest::getSearchHealthBy(const QString& words, const QString& from, OnReply success,
+                                    OnError failure)
+{
+    get(Base::Hospital, "health/search.json",
+        {common::sn, common::platformOs, {"q", words}, common::mac, common::appVersion, {"from", from}})
+        .refusal(TryAgainLater)
+        .read(orEmptyList, success, failure);
+}
+
+void HTTPRequest::getall_health_list(int pageNo, int pageSize, const QString& tag, OnList success,
+                                     OnError failure)
+{
+    newsCall(pageNo, pageSize, tag).refusal(TryAgainLater).list(success, failure);
+}
+
+void HTTPRequest::gethealthsearchwords_list(OnList success, OnError failure)
+{
+    get(Base::Hospital, "health/search_words", {common::sn, common::platformOs, common::mac})
+        .refusal(TryAgainLater)
+        .list(success, failure);
+}
+
+void HTTPRequest::getzixun_type_list(OnList success, OnError failure)
+{
+    get(Base::Hospital, "health/get_hot_keyword.json", {common::sn, common::platformOs, common::mac})
+        .refusal(TryAgainLater)
+        .list(success, failure);
+}
+
+void HTTPRequest::getHealthFightCategoryList(OnList success, OnError failure)
+{
+    get(Base::Main, "health_center/healthFightCategoryList.json",
+        {common::sn, common::platformOs, common::mac})
+        .refusal(TryAgainLater)
+        .list(success, failure);
+}
+
+void UQHTTPRequest::getsearch_baikeByQ(const QString& words, int pageSize, int pageNo, OnList success,
+                                       OnError failure)
+{
+    get(Base::Hospital, "health/search_baike.json",
+        {{"q", words}, {"pageSize", pageSize}, {"pageNo", pageNo}})
+        .refusal(TryAgainLater)
+        .list(success, failure);
+}
+
+void UQHTTPRequest::getsearch_zxByQ(const QString& words, int pageSize, int pageNo, OnList success,
+                                    OnError failure)
+{
+    get(Base::Hospital, "health/search_zixun.json",
+        {{"q", words}, {"pageSize", pageSize}, {"pageNo", pageNo}})
+        .refusal(TryAgainLater)
+        .list(success, failure);
+}
+
+void UQHTTPRequest::getsearch_hospitalByQ(const QString& words, int pageSize, int pageNo, OnList success,
+                                          OnError failure)
+{
+    get(Base::Hospital, "health/search_hospital.json",
+        {{"q", words},
+         {"pageSize", pageSize},
+         {"pageNo", pageNo},
+         common::platformOs,
+         common::sn,
+         common::mac,
+         common::appVersion,
+         common::deviceId})
+        .refusal(TryAgainLater)
+        .list(success, failure);
+}
+
+void UQHTTPRequest::getSearch_health_serviceByKey(const QString& words, int pageSize, int pageNo,
+                                                  OnList success, OnError failure)
+{
+    get(Base::Hospital, "health/search_health_service.json",
+        {common::sn,
+         common::platformOs,
+         common::userId,
+         common::token,
+         common::appVersion,
+         {"q", words},
+         {"pageSize", pageSize},
+         {"pageNo", pageNo}})
+        .refusal(TryAgainLater)
+        .list(success, failure);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "api/frame/Callbacks.h"
+
+// Health news, the encyclopaedia and the health search. An OnReply receives the whole reply unless noted.
+
+namespace HTTPRequest {
+
+void symptomDataHospitalWithType(const QString& type, OnReply success, OnError failure);
+void sympotmDataSecondLevelWithType(const QString& type, const QString& typeId, OnReply success,
+                                    OnError failure);
+void sympotmDataDetailType(const QString& id, OnReply success, OnError failure);
+
+void getinfoBanner(OnReply success, OnError failure);
+void getHealthBannerList(OnReply success, OnError failure);
+void getuser_tag_list(OnReply success, OnError failure);
+void save_user_tagBytags(const QString& tags, OnReply success, OnError failure);
+
+void get_my_health_list(const QString& type, OnList success, OnError failure);
+/// Success receives `result`: an object with the lists "yy_list", "zz_list" and "wz_list".
+void getSearchHealthBy(const QString& words, const QString& from, OnReply success, OnError failure);
+/// The news under a tag: "推荐", "最新" or a keyword.
+void getall_health_list(int pageNo, int pageSize, const QString& tag, OnList success, OnError failure);
+/// Placeholder words for the search field.
+void gethealthsearchwords_list(OnList success, OnError failure);
+/// The news keywords.
+void getzixun_type_list(OnList success, OnError failure);
+void getHealthFightCategoryList(OnList success, OnError failure);
+
+} // namespace HTTPRequest
+
+namespace UQHTTPRequest {
+
+void getsearch_baikeByQ(const QString& words, int pageSize, int pageNo, OnList success, OnError failure);
+void getsearch_zxByQ(const QString& words, int pageSize, int pageNo, OnList success, OnError failure);
+void getsearch_hospitalByQ(const QString& words, int pageSize, int pageNo, OnList success, OnError failure);
+void getSearch_health_serviceByKey(const QString& words, int pageSize, int pageNo, OnList success,
+                                   OnError failure);
+
+} // namespace UQHTTPRequest

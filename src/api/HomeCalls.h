@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Common/http/Parameters.h"
+#include "api/frame/Callbacks.h"
+#include "api/frame/Completion.h"
+#include "models/HomePageBannerItem.h"
+#include "models/UQAppNurseInfoModel.h"
+#include "models/UQHomeHospitalModel.h"
+#include "models/UQHuzhuTopModel.h"
+#include "models/UQServiceModel.h"
+
+// The home page and its services.
+
+namespace UQHomeRequest {
+
+void getHomeHeartServiceSuccess(OnList success, OnError failure);
+void getHomeZzbkWordsSuccess(OnList success, OnError failure);
+/// Success receives the whole reply.
+void getServiceAllServiceSuccess(OnReply success, OnError failure);
+/// The speed-up entry among them carries the user's level.
+void getSpeedInternetInfo(OnRecords<UQServiceModel> success, OnError failure);
+void getSeeDoctorInfo(OnRecords<UQServiceModel> success, OnError failure);
+void getSpeedInternetAdsInfo(OnRecords<HomePageBannerItem> success, OnError failure);
+void getFindHealthInfo(OnRecords<UQHomeFindHealthModel> success, OnError failure);
+/// Takes pageNo, pageSize, and either province_code and city_code or station_x and station_y.
+void gethospitalList(const Parameters& parameters, OnRecords<UQHomeHospitalModel> success, OnError failure);
+void getHealthTestInfo(OnRecords<HomePageBannerItem> success, OnError failure);
+void getHealthHuzhuTopSuccess(OnRecord<UQHuzhuTopModel> success, OnError failure);
+/// The server sends all plans at once: the paging is not passed on.
+void getHomeHealthplanPageSize(int /*pageSize*/, int /*pageNo*/, OnList success, OnError failure);
+/// Success receives the whole reply.
+void setHealthplanTask_timeId(const QString& planId, int hours, int minutes, bool pushOn, OnReply success,
+                              OnError failure);
+/// The hot posts.
+void getAppHomePageTopTieZi(OnList success, OnError failure);
+void appNurseInfoSuccess(OnRecord<UQAppNurseInfoModel> success, OnError failure);
+void getNetDownRateInfo(Callback<const QJsonObject&> success, OnError failure);
+void getIsRepairWithCompletion(Completion<bool> completion);
+
+} // namespace UQHomeRequest
+
+namespace UQHTTPRequest {
+
+void getHomeDiscusslist(int pageSize, OnList success, OnError failure);
+/// Success receives the whole reply, granted or not.
+void getToopicRedSuccess(OnReply success, OnError failure);
+void getHomeCategoryByYeWu(OnList success, OnError failure);
+
+} // namespace UQHTTPRequest

@@ -1,0 +1,154 @@
+#include "api/HospitalCalls.h"
+
+#include "Common/cache/LocalData.h"
+#include "Common/json/Readers.h"
+#include "Common/shell/State.h"
+#include "api/frame/Call.h"
+#include "api/frame/MacLookup.h"
+
+using namespace api;
+
+namespace {
+
+Call servicesCall(const QString& mac, Current serial)
+{
+    return get(Base::Hospital, "service/app_home.json",
+               {common::appVersion,
+                common::platformOs,
+                {"mac", mac},
+                {"userid", Current::UserId},
+                common::token,
+                {"sn", serial}});
+}
+
+void getServicesInHospital(const QString& mac, const OnReply& success, const OnError& failure)
+{
+    const OnReply arrived{appLifetime(), [success](const QJsonValue& reply) {
+                              HTTPRequest::updateDataServicesToLocalData(reply);
+                              success(reply);
+                          }};
+    servicesCall(mac, Current::Serial).refusal(ServerFault).reply(arrived, failure);
+}
+
+void getServicesElsewhere(const QString& mac, const OnReply& success, const OnError& failure)
+{
+    const OnReply arrived{appLifetime(), [success](const QJsonValue& reply) {
+                              success(reply);
+                              if (isSuccess(reply))
+                                  HTTPRequest::updateDataServicesToLocalData(reply);
+                          }};
+    servicesCall(mac, Current::LastSerial).raw(arrived, failure);
+}
+
+QString servicesCopyKey()
+{
+    return Address::make(Base::Hospital, "getServices.html");
+}
+
+} // namespace
+
+void HTTPRequest::getHospitalList(const QString& cityName, OnReply success, OnError failure)
+{
+    get(Base::Hospital, "getHospitalList.html",
+        {common::platformOs, {"city_name", cityName}, common::appVersion, common::sn})
+        .raw(success, failure);
+}
+
+void HTTPRequest::getCityList(OnReply success, OnError failure)
+{
+    get(Base::Hospital, "getCityList.html").raw(success, failure);
+}
+
+void HTTPRequest::getHospitalInfo(OnReply success, OnError failure)
+{
+    get(Base::Hospital, "getHospitalInfo.html",
+        {{"sn", Current::LastSerial}, common::platformOs, common::appVersion})
+        .raw(success, failure);
+}
+
+void HTTPRequest::getNewHospitallist(OnList success, OnError failure)
+{
+    get(Base::Hospital, "user_hospital/hospital_list.json",
+        {common::deviceId, common::platformOs, common::appVersion})
+        .afterMac()
+        .refusal(TryAgainLater)
+        .list(success, failure);
+}
+
+void HTTPRequest::del_hospital_records(const QString& hospitalId, const QString& type, OnList success,
+                                       OnError failure)
+{
+    get(Base::Hospital, "user_hospital/del_hospital_records.json",
+        {common::deviceId, {"type", type}, {"hospital_id", hospitalId}})
+        .refusal("删除失败")
+        .list(success, failure);
+}
+
+void HTTPRequest::getHospital(OnReply success, OnError failure)
+{
+    get(Base::Hospital, "hospital_banner_2/ios.html", {common::sn, common::appVersion, common::mac})
+        .raw(success, failure);
+}
+
+void HTTPRequest::gethospitalBanner(OnReply success, OnError failure)
+{
+    get(Base::Hospital, "hospital_banner_bottom/ios.html", {common::sn, common::appVersion, common::mac})
+        .raw(success, failure);
+}
+
+void HTTPRequest::hospital_banner_Insurance(OnReply success, OnError failure)
+{
+    get(Base::Hospital, "hospital_banner_Insurance/ios.html", {common::sn, common::appVersion, common::mac})
+        .raw(success, failure);
+}
+
+void HTTPRequest::getServices(OnReply success, OnError failure)
+{
+    // The network state is the one at the time of sending, which may be after the MAC has been fetched.
+    startGetMacRequestExt({appLifetime(), [success, failure](const QString& mac) {
+                               if (shell::state().statusExt == NetworkState::HospitalWifi)
+                                   getServicesInHospital(mac, success, failure);
+                               else
+                                   getServicesElsewhere(mac, success, failure);
+                           }});
+}
+
+QJsonValue HTTPRequest::getDataServicesByLocalData()
+{
+    return PublicConfig::getDataServicesByLocalData(servicesCopyKey());
+}
+
+void HTTPRequest::updateDataServicesToLocalData(const QJsonValue& reply)
+{
+    PublicConfig::updateDataServicesToLocalData(reply, servicesCopyKey());
+}
+
+void HTTPRequest::getHomeCategory(OnReply success, OnError failure)
+{
+    const OnReply keep{appLifetime(), [success](const QJsonValue& reply) {
+                           PublicConfig::updateDataServicesToLocalData(reply, CacheKey::HomeCategory);
+                           success(reply);
+                       }};
+    get(Base::Hospital, "service/homeService.json",
+        {common::platformOs, {"app_type", "1"}, common::appVersion, common::sn})
+        .refusal(ServerFault)
+        .reply(keep, failure);
+}
+
+void HTTPRequest::getQueueCallForStationId(const QString& stationId, OnReply success, OnError failure)
+{
+    get(Base::Hospital, "/getQueueCallUrl.json",
+        {{"station_id", stationId}, {"latform_os", "2"}, {"app_type", "1"}})
+        .refusal(ServerFault)
+        .reply(success, failure);
+}
+
+void HTTPRequest::findAccompanyListSuccess(OnReply success, OnError failure)
+{
+    get(Base::Hospital, "nurse/findAccompanyList.json?").refusal(loadError).result(success, failure);
+}
+
+void HTTPRequest::getNurseLoginAddressSuccess(OnReply success, OnError failure)
+{
+    get(Base::Hospital, "nurse/getLoginAddress.json?").refusal(loadError).result(success, failure);
+}

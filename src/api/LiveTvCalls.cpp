@@ -1,0 +1,88 @@
+#include "api/LiveTvCalls.h"
+
+#include "api/frame/Call.h"
+
+using namespace api;
+
+void UQHTTPRequest::tvLiveSuccess(OnReply success, OnError failure)
+{
+    get(Base::Hospital, "user_hospital/get_tv_info.json", {common::userId, common::token, common::sn})
+        .raw(success, failure);
+}
+
+void UQHTTPRequest::getPingPingTongIsPlayStaceSuccess(OnReply success, OnError failure)
+{
+    get(Base::Hospital, "user_hospital/gateway_source.json", {common::sn}).raw(success, failure);
+}
+
+void UQHTTPRequest::addUserPlayMemoryWithTVId(const QString& tvId, OnReply success, OnError failure)
+{
+    get(Base::Hospital, "user_hospital/add_pingpingtong_history.json",
+        {{"id", tvId}, common::userId, common::token})
+        .raw(success, failure);
+}
+
+void UQHTTPRequest::get_hot_Live_banner_success(OnReply success, OnError failure)
+{
+    get(Base::Main, "pingpingtong/bannerProgramList.json", {common::sn})
+        .refusal(TryAgainLater)
+        .result(success, failure);
+}
+
+void UQHTTPRequest::get_hot_live_success(OnReply success, OnError failure)
+{
+    get(Base::Main, "pingpingtong/hotLiveList.json", {common::sn})
+        .refusal(TryAgainLater)
+        .result(success, failure);
+}
+
+void UQHTTPRequest::get_hot_live_hot_advance_notice_success(OnReply success, OnError failure)
+{
+    get(Base::Main, "pingpingtong/hotTrailerList.json", {common::userId, common::token, common::sn})
+        .refusal(TryAgainLater)
+        .result(success, failure);
+}
+
+void UQHTTPRequest::get_live_subscribe_program_id(const QString& programId, const QString& startTime,
+                                                  const QString& channelId, OnReply success, OnError failure)
+{
+    get(Base::Main, "pingpingtong/addSubscribeTVLive.json",
+        {common::userId,
+         common::token,
+         {"program_id", programId},
+         {"start_time", startTime},
+         {"channel_id", channelId}})
+        .refusal(TryAgainLater)
+        .result(success, failure);
+}
+
+void UQHTTPRequest::delete_my_subscribe_live_primary_id(const QString& bookingId, OnReply success,
+                                                        OnError failure)
+{
+    get(Base::Main, "pingpingtong/delSubscribeTvLive.json",
+        {common::userId, common::token, {"primary_id", bookingId}})
+        .refusal(TryAgainLater)
+        .result(success, failure);
+}
+
+void UQHTTPRequest::get_my_subscribe_list_success(OnReply success, OnError failure)
+{
+    get(Base::Main, "pingpingtong/mySubscribeTvLive.json", {common::userId, common::token})
+        .refusal(TryAgainLater)
+        .result(success, failure);
+}
+
+void UQHTTPRequest::get_shows_a_list_of_channel_id(const QString& channelId, OnReply success, OnError failure)
+{
+    get(Base::Main, "pingpingtong/findTvLiveByChannelId.json",
+        {common::userId, common::token, {"channel_id", channelId}})
+        .refusal(TryAgainLater)
+        .result(success, failure);
+}
+
+void UQHTTPRequest::get_PPT_card_success(OnReply success, OnError failure)
+{
+    get(Base::Main, "pingpingtong/buyTvCard.json", {common::userId, common::token})
+        .refusal(TryAgainLater)
+        .result(success, failure);
+}

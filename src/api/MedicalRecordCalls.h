@@ -1,0 +1,35 @@
+#pragma once
+
+#include "api/frame/Callbacks.h"
+
+// Queue calls, reports, bills and patient records. Success receives the whole reply, granted or not.
+
+namespace HTTPRequest {
+
+void queueCall(const QString& name, const QString& cardNo, OnReply success, OnError failure);
+void getQueueStatus(const QString& cardNo, const QString& department, OnReply success, OnError failure);
+
+void getRecordListClinicNo(const QString& name, const QString& clinicNo, OnReply success, OnError failure);
+void getMyRecordList(OnReply success, OnError failure);
+/// Asks the hospital for a patient's reports and reads them a little later. Any refusal arrives as code "1".
+void getRecordListName(const QString& cardNo, const QString& name, OnReply success, OnError failure);
+void getRecordList2(const QString& name, const QString& cardNo, OnReply success, OnError failure);
+void getIfHasNewRecord(OnReply success, OnError failure);
+void getRecordItemDetail(const QString& itemNo, OnReply success, OnError failure);
+void deleteRecords(const QString& reportIds, OnReply success, OnError failure);
+
+void getIfHasNewBill(OnReply success, OnError failure);
+void getMyBillList(int pageNo, int pageSize, OnReply success, OnError failure);
+void getBillItemDetail(const QString& itemNo, OnReply success, OnError failure);
+void deleteBills(const QString& billIds, OnReply success, OnError failure);
+
+/// The user's patients.
+void getHealThRecords(OnReply success, OnError failure);
+void createHealthRecords(const QString& name, const QString& cardNo, const QString& idNo,
+                         const QString& phone, const QString& sex, const QString& address, OnReply success,
+                         OnError failure);
+void changeHealthRecords(const QString& id, const QString& name, const QString& cardNo, const QString& idNo,
+                         const QString& phone, const QString& sex, const QString& address, OnReply success,
+                         OnError failure);
+
+} // namespace HTTPRequest

@@ -1,0 +1,115 @@
+#include "api/MessageCentreCalls.h"
+
+#include "Common/cache/DefaultsKeys.h"
+#include "Common/json/Readers.h"
+#include "api/frame/Call.h"
+#include "api/frame/Payloads.h"
+#include "platform/core/UserDefaults.h"
+
+using namespace api;
+
+namespace {
+
+constexpr int welfareNotices = 1;
+
+QList<UQPushNewsListModel> pushedGoods(const QJsonValue& result)
+{
+    QList<UQPushNewsListModel> groups;
+    for (const QJsonValue group : result.toArray())
+        groups.append(UQPushNewsListModel::fromPushGoods(group));
+    return groups;
+}
+
+} // namespace
+
+void UQHomeRequest::getMyMessageSuccess(OnList success, OnError failure)
+{
+    get(Base::Main, "helpTalk/message.json").list(success, failure);
+}
+
+void UQHomeRequest::delMessageRedById(const QString& groupId, OnReply success, OnError failure)
+{
+    get(Base::Main, "user/delMessageRed.json", {{"type", groupId}}).reply(success, failure);
+}
+
+void UQHomeRequest::getHomeMessageCountSuccess(Callback<int> success, OnError failure)
+{
+    get(Base::Main, "helpTalk/messageCount.json", {common::userId, common::token, common::deviceId})
+        .refusal(TryAgainLater)
+        .logoutOn401()
+        .read(intOf, success, failure);
+}
+
+void UQHomeRequest::getNoticeListPageSize(int pageSize, int type, int pageNo, OnList success, OnError failure)
+{
+    const auto path = type == welfareNotices ? "helpTalk/getFuLiSheList.json" : "helpTalk/getNoticeList.json";
+    get(Base::Main, path, {{"pageSize", pageSize}, {"pageNo", pageNo}})
+        .refusal(loadError)
+        .logoutOn401()
+        .list(success, failure);
+}
+
+void UQHomeRequest::getPushGoodsPageSize(int pageSize, int pageNo, OnRecords<UQPushNewsListModel> success,
+                                         OnError failure)
+{
+    get(Base::Main, "health_center/healthStoreMessage.json", {{"pageSize", pageSize}, {"pageNo", pageNo}})
+        .logoutOn401()
+        .read(pushedGoods, success, failure);
+}
+
+void UQHomeRequest::gethealthZixunPageSize(int pageSize, int pageNo, OnRecords<UQPushNewsListModel> success,
+                                           OnError failure)
+{
+    get(Base::Main, "health_center/healthZixunNew.json", {{"pageSize", pageSize}, {"pageNo", pageNo}})
+        .logoutOn401()
+        .records(success, failure);
+}
+
+void UQHomeRequest::getInviteAttentionListPageSize(int pageSize, int pageNo,
+                                                   OnRecords<UQFollowCirclesModel> success, OnError failure)
+{
+    get(Base::Main, "helpTalk/getInviteAttentionList.json", {{"pageSize", pageSize}, {"pageNo", pageNo}})
+        .logoutOn401()
+        .records(success, failure);
+}
+
+void UQHomeRequest::getSendMyListPageSize(int pageSize, int pageNo, OnRecords<UQReceivePostsMsgModel> success,
+                                          OnError failure)
+{
+    get(Base::Main, "circle/sendMyList.json", {{"pageSize", pageSize}, {"pageNo", pageNo}})
+        .logoutOn401()
+        .records(success, failure);
+}
+
+void UQHomeRequest::getMyReplyListListPageSize(int pageSize, int pageNo,
+                                               OnRecords<UQReceivePostsMsgModel> success, OnError failure)
+{
+    get(Base::Main, "circle/myReplyList.json", {{"pageSize", pageSize}, {"pageNo", pageNo}})
+        .logoutOn401()
+        .records(success, failure);
+}
+
+void UQHomeRequest::getPostsMyRedInfoSuccess(OnFlag success, OnError failure)
+{
+    get(Base::Main, "circle/myRedInfo.json").logoutOn401().raw(whetherGrantedAndTrue(success), failure);
+}
+
+void UQHomeRequest::delTieziRedReply_id(const QString& replyId, const QString& answerId, OnFlag success,
+                                        OnError failure)
+{
+    get(Base::Main, "circle/delTieziRed.json", {{"reply_id", replyId}, {"answer_id", answerId}})
+        .logoutOn401()
+        .raw(whetherGranted(success), failure);
+}
+
+void UQHomeRequest::findAppHosCircleSuccess(OnReply success, OnError failure)
+{
+    const QJsonValue lastFix = UserDefaults::value(DefaultsKey::LastLocation);
+    get(Base::Main, "circle/findAppHosCircle.json",
+        {{"sn", Current::LastSerial},
+         {"station_x", UQstringForKey(lastFix, "station_x")},
+         {"station_y", UQstringForKey(lastFix, "station_y")}})
+        .refusal(loadError)
+        .logoutOn401()
+        .result(success, failure);
+}

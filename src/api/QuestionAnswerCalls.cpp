@@ -1,0 +1,131 @@
+#include "api/QuestionAnswerCalls.h"
+
+#include "Common/json/Readers.h"
+#include "api/frame/Call.h"
+#include "models/HealthTaskList.h"
+
+using namespace api;
+
+namespace {
+
+constexpr int replyTaskId = 4;
+
+} // namespace
+
+void UQHTTPRequest::getHelpTalk_listById(const QString& anchorId, const QString& topicId, const QString& type,
+                                         const QString& pageSize, const QString& slide, const QString& word,
+                                         OnReply success, OnError failure)
+{
+    get(Base::Main, "helpTalk/talk_list.json",
+        {common::platformOs,
+         common::sn,
+         common::appVersion,
+         {"pageSize", pageSize},
+         {"id", anchorId},
+         {"topic_id", topicId},
+         {"slide", slide},
+         {"type", type},
+         {"word", word}})
+        .refusal(TryAgainLater)
+        .result(success, failure);
+}
+
+void UQHTTPRequest::gettalk_InfoDetail(const QString& anchorId, const QString& questionId,
+                                       const QString& pageSize, const QString& slide, const QString& source,
+                                       const QString& replyId, OnReply success, OnError failure)
+{
+    get(Base::Main, "helpTalk/talk_Info.json",
+        {common::platformOs,
+         common::sn,
+         common::appVersion,
+         common::userId,
+         common::token,
+         {"title_id", questionId},
+         {"pageSize", pageSize},
+         {"id", anchorId},
+         {"slide", slide},
+         {"source", source},
+         {"reply_id", replyId}})
+        .refusal(serverMessageAndCode)
+        .reply(success, failure);
+}
+
+void UQHTTPRequest::reply_submit(const QString& questionId, const QString& replyId, const QString& comment,
+                                 const QString& source, OnReply success, OnError failure)
+{
+    const OnReply answered{appLifetime(), [success](const QJsonValue& reply) {
+                               success(reply);
+                               if (isSuccess(reply))
+                                   PublicConfig::finshTaskOfAlertView(replyTaskId);
+                           }};
+    post(Base::Main, "helpTalk/reply_submit.json")
+        .query({common::userId,
+                common::token,
+                {"title_id", questionId},
+                {"reply_id", replyId},
+                {"comment", comment},
+                {"source", source}})
+        .raw(answered, failure);
+}
+
+void UQHTTPRequest::get_my_questions_id(const QString& anchorId, int pageSize, int slide, OnReply success,
+                                        OnError failure)
+{
+    get(Base::Main, "helpTalk/my_ask",
+        {common::userId, common::token, {"id", anchorId}, {"pageSize", pageSize}, {"slide", slide}})
+        .refusal(TryAgainLater)
+        .result(success, failure);
+}
+
+void UQHTTPRequest::answerReplyLikeReply_id(const QString& replyId, OnReply success, OnError failure)
+{
+    get(Base::Main, "helpTalk/click_yes", {common::userId, common::token, {"reply_id", replyId}})
+        .reply(success, failure);
+}
+
+void UQHTTPRequest::reply_meById(const QString& anchorId, const QString& type, const QString& slide,
+                                 const QString& pageSize, OnList success, OnError failure)
+{
+    get(Base::Main, "helpTalk/reply_me.html",
+        {common::userId,
+         common::token,
+         {"id", anchorId},
+         {"pageSize", pageSize},
+         {"slide", slide},
+         {"type", type}})
+        .list(success, failure);
+}
+
+void UQHTTPRequest::reply_rewardById(const QString& questionId, const QString& replyId, OnReply success,
+                                     OnError failure)
+{
+    get(Base::Main, "helpTalk/reply_reward.json",
+        {common::userId, common::token, {"title_id", questionId}, {"reply_id", replyId}})
+        .result(success, failure);
+}
+
+void UQHTTPRequest::talk_list_homeSuccess(OnList success, OnError failure)
+{
+    get(Base::Main, "helpTalk/talk_list_home.json").refusal(TryAgainLater).list(success, failure);
+}
+
+void UQHTTPRequest::helpTalkQADeleteByTitleId(const QString& questionId, Action success, OnError failure)
+{
+    get(Base::Main, "helpTalk/qx_ask.json", {common::userId, common::token, {"title_id", questionId}})
+        .done(success, failure);
+}
+
+void UQHTTPRequest::getHelpTalkmy_redSuccess(OnFlag success, OnError failure)
+{
+    get(Base::Main, "helpTalk/my_red.json", {common::userId, common::token}).flag(success, failure);
+}
+
+void UQHTTPRequest::getmy_ask_redSuccess(OnFlag success, OnError failure)
+{
+    get(Base::Main, "helpTalk/my_ask_red.json", {common::userId, common::token}).flag(success, failure);
+}
+
+void UQHTTPRequest::getreply_me_redSuccess(OnFlag success, OnError failure)
+{
+    get(Base::Main, "helpTalk/reply_me_red.json", {common::userId, common::token}).flag(success, failure);
+}

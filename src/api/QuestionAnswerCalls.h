@@ -1,0 +1,35 @@
+#pragma once
+
+#include "api/frame/Callbacks.h"
+
+// Questions and answers. Lists page from an anchor: the id of a row already shown.
+
+namespace UQHTTPRequest {
+
+/// Success receives `result`.
+void getHelpTalk_listById(const QString& anchorId, const QString& topicId, const QString& type,
+                          const QString& pageSize, const QString& slide, const QString& word, OnReply success,
+                          OnError failure);
+/// Success receives the whole reply; a refusal carries the server's code.
+void gettalk_InfoDetail(const QString& anchorId, const QString& questionId, const QString& pageSize,
+                        const QString& slide, const QString& source, const QString& replyId, OnReply success,
+                        OnError failure);
+/// Success receives the whole reply, granted or not. A granted one finishes the daily task.
+void reply_submit(const QString& questionId, const QString& replyId, const QString& comment,
+                  const QString& source, OnReply success, OnError failure);
+/// Success receives `result`.
+void get_my_questions_id(const QString& anchorId, int pageSize, int slide, OnReply success, OnError failure);
+/// Success receives the whole reply.
+void answerReplyLikeReply_id(const QString& replyId, OnReply success, OnError failure);
+void reply_meById(const QString& anchorId, const QString& type, const QString& slide, const QString& pageSize,
+                  OnList success, OnError failure);
+/// Adopts a reply. Success receives `result`.
+void reply_rewardById(const QString& questionId, const QString& replyId, OnReply success, OnError failure);
+void talk_list_homeSuccess(OnList success, OnError failure);
+void helpTalkQADeleteByTitleId(const QString& questionId, Action success, OnError failure);
+
+void getHelpTalkmy_redSuccess(OnFlag success, OnError failure);
+void getmy_ask_redSuccess(OnFlag success, OnError failure);
+void getreply_me_redSuccess(OnFlag success, OnError failure);
+
+} // namespace UQHTTPRequest
