@@ -4,6 +4,7 @@
 #include "Common/http/HttpClient.h"
 #include "Common/identity/ZVCommonTool.h"
 #include "Common/json/Readers.h"
+#include "platform/device/Identity.h"
 #include "platform/device/Network.h"
 
 namespace {
@@ -63,4 +64,9 @@ QString CommonUtil::getIPAddress(bool preferIPv4, const AddressTable& addresses)
             if (addresses.contains(link + family))
                 return addresses.value(link + family);
     return NoAddress;
+}
+
+QString CommonUtil::getUserAgentStr()
+{
+    return Address::escape(Device::webUserAgent());
 }

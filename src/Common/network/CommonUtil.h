@@ -4,7 +4,7 @@
 
 #include <QMap>
 
-/// The device's IP addresses.
+/// How the device appears on the network.
 namespace CommonUtil {
 
 using OnAddress = Callback<const QString&>;
@@ -22,5 +22,8 @@ void getIpAddressByTaobaoSuccess(OnAddress done);
 AddressTable getIPAddresses();
 /// The device's own address: Wi-Fi or wire before cellular, "0.0.0.0" when there is none.
 QString getIPAddress(bool preferIPv4, const AddressTable& addresses = getIPAddresses());
+
+/// The web views' user agent, percent-escaped, for advertising partners.
+QString getUserAgentStr();
 
 } // namespace CommonUtil

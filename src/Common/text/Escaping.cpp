@@ -5,13 +5,6 @@
 #include <QRegularExpression>
 #include <QUrl>
 
-QString percentEscaped(const QString& address)
-{
-    static const QRegularExpression barePercent("%(?![0-9A-Fa-f]{2})");
-    return QString::fromLatin1(
-        QUrl::toPercentEncoding(QString(address).replace(barePercent, "%25"), "!*'();:@&=+$,/?%#[]"));
-}
-
 QString encodeAsURIComponent(const QString& text)
 {
     return QString::fromLatin1(QUrl::toPercentEncoding(text, {}, ".~"));
@@ -20,7 +13,9 @@ QString encodeAsURIComponent(const QString& text)
 std::optional<QString> URLDecodedString(const QString& text)
 {
     // Qt would turn a stray "%" and the two characters after it into some other byte.
-    const QByteArray bytes = QByteArray::fromPercentEncoding(percentEscaped(text).toLatin1());
+    static const QRegularExpression strayPercent("%(?![0-9A-Fa-f]{2})");
+    const QByteArray bytes =
+        QByteArray::fromPercentEncoding(QString(text).replace(strayPercent, "%25").toUtf8());
     if (!bytes.isValidUtf8())
         return std::nullopt;
     return QString::fromUtf8(bytes);

@@ -5,8 +5,6 @@
 
 #include <optional>
 
-/// For a whole address: escapes only what may not stand in one, and keeps the escapes that it has.
-QString percentEscaped(const QString& address);
 /// Escapes all but ASCII letters, digits, "_" and "-".
 QString encodeAsURIComponent(const QString& text);
 /// "+" stays. Nothing when the escapes are not UTF-8.
