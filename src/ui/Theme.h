@@ -5,21 +5,21 @@
 /// The colours and type sizes that screens share. One that a single screen uses is written there: 0xff8a00.
 namespace Theme {
 
-inline constexpr QColor Blue{QRgb(0x339ee2)}; ///< the brand
-inline constexpr QColor PaleBlue{QRgb(0xe8f4fc)};
-inline constexpr QColor Red{QRgb(0xf5524f)};
-inline constexpr QColor Orange{QRgb(0xff9a2e)};
-inline constexpr QColor Yellow{QRgb(0xffc02e)};
-inline constexpr QColor Green{QRgb(0x3dbf7c)};
+inline constexpr QColor Blue{0x33, 0x9e, 0xe2}; ///< the brand
+inline constexpr QColor PaleBlue{0xe8, 0xf4, 0xfc};
+inline constexpr QColor Red{0xf5, 0x52, 0x4f};
+inline constexpr QColor Orange{0xff, 0x9a, 0x2e};
+inline constexpr QColor Yellow{0xff, 0xc0, 0x2e};
+inline constexpr QColor Green{0x3d, 0xbf, 0x7c};
 
-inline constexpr QColor Text{QRgb(0x333333)};
-inline constexpr QColor SecondaryText{QRgb(0x666666)};
-inline constexpr QColor HintText{QRgb(0x999999)};
-inline constexpr QColor Placeholder{QRgb(0xcccccc)};
+inline constexpr QColor Text{0x33, 0x33, 0x33};
+inline constexpr QColor SecondaryText{0x66, 0x66, 0x66};
+inline constexpr QColor HintText{0x99, 0x99, 0x99};
+inline constexpr QColor Placeholder{0xcc, 0xcc, 0xcc};
 
-inline constexpr QColor Background{QRgb(0xf5f5f5)};
-inline constexpr QColor Line{QRgb(0xdddddd)};
-inline constexpr QColor Disabled{QRgb(0xe0e0e0)};
+inline constexpr QColor Background{0xf5, 0xf5, 0xf5};
+inline constexpr QColor Line{0xdd, 0xdd, 0xdd};
+inline constexpr QColor Disabled{0xe0, 0xe0, 0xe0};
 
 inline constexpr qreal TitleSize = 18;
 inline constexpr qreal HeadingSize = 16;

@@ -1,3 +1,24 @@
 #include "ui/UiModule.h"
 
-void registerUiModule() {}
+#include "Common/shell/Messages.h"
+#include "platform/pages/Window.h"
+#include "ui/Pictures.h"
+#include "ui/overlays/Messages.h"
+
+namespace {
+
+struct Toasts : shell::Provides<shell::Messages> {
+    void toast(const QString& text) override
+    {
+        if (Window::exists())
+            ::toast(text);
+    }
+};
+
+} // namespace
+
+void registerUiModule()
+{
+    registerUiPictures();
+    shared<Toasts>();
+}

@@ -4,6 +4,7 @@
 #include "platform/controls/Label.h"
 #include "platform/controls/Spinner.h"
 #include "platform/pages/Window.h"
+#include "platform/scroll/ScrollView.h"
 
 namespace {
 
@@ -60,7 +61,8 @@ Hud::Hud(const Frame& frame, const Contents& contents) : View(frame), box(add<Vi
 Hud* Hud::showIn(View* host, const Contents& contents)
 {
     host = hostOrWindow(host);
-    Hud* hud = host->addSubview(new Hud(host->bounds(), contents));
+    auto* scrolling = dynamic_cast<ScrollView*>(host);
+    Hud* hud = scrolling ? scrolling->addFixed<Hud>(host->bounds(), contents) : host->add<Hud>(host->bounds(), contents);
     QPointF center = hud->bounds().center();
     if (contents.centerInWindow) {
         // The host clips the box, so it must stay inside.

@@ -18,6 +18,8 @@ public:
         std::optional<qreal> centerInWindow;
     };
 
+    Hud(const Frame& frame, const Contents& contents);
+
     /// Fades in over `host`, or over the whole window when there is none.
     static Hud* showIn(View* host, const Contents& contents);
     static void dismissAllIn(View* host);
@@ -27,7 +29,6 @@ public:
     void dismissAfter(Duration delay);
 
 private:
-    Hud(const Frame& frame, const Contents& contents);
     void blockTouches();
 
     View* box;

@@ -20,9 +20,9 @@ void Label::setText(const QString& text)
 void Label::setPieces(const QList<Piece>& pieces)
 {
     QString whole;
-    QList<TextRange> pieceRanges;
+    QList<EmphasizedRange> pieceRanges;
     for (const Piece& piece : pieces) {
-        pieceRanges << TextRange{whole.size(), piece.text.size(), piece.emphasis};
+        pieceRanges << EmphasizedRange{whole.size(), piece.text.size(), piece.emphasis};
         whole += piece.text;
     }
     setText(whole);
@@ -32,7 +32,7 @@ void Label::setPieces(const QList<Piece>& pieces)
 
 void Label::emphasize(qsizetype start, qsizetype length, const Emphasis& emphasis)
 {
-    ranges << TextRange{start, length, emphasis};
+    ranges << EmphasizedRange{start, length, emphasis};
     invalidate();
 }
 

@@ -58,7 +58,7 @@ private:
 
     QString content;
     TextStyle look;
-    QList<TextRange> ranges;
+    QList<EmphasizedRange> ranges;
     QMarginsF insets;
     QColor shadow;
     mutable std::unique_ptr<TextBlock> laidOut;

@@ -18,7 +18,7 @@ QFont fontOf(const TextStyle& style)
     return font;
 }
 
-QTextLayout::FormatRange formatOf(const TextRange& range)
+QTextLayout::FormatRange formatOf(const EmphasizedRange& range)
 {
     const Emphasis& emphasis = range.emphasis;
     QTextCharFormat format;
@@ -55,7 +55,7 @@ int linesWithin(qreal height, const TextStyle& style)
 } // namespace
 
 TextBlock::TextBlock(const QString& text, const TextStyle& textStyle, QSizeF room,
-                     const QList<TextRange>& ranges)
+                     const QList<EmphasizedRange>& ranges)
     : style(textStyle)
 {
     if (text.isEmpty())
@@ -94,11 +94,11 @@ void TextBlock::shrinkToFit(const QString& text, qreal width)
 }
 
 /// The last line allowed takes all the rest of its paragraph, however wide that is.
-void TextBlock::breakLines(const QString& text, qreal width, int mostLines, const QList<TextRange>& ranges)
+void TextBlock::breakLines(const QString& text, qreal width, int mostLines, const QList<EmphasizedRange>& ranges)
 {
     layout.setText(text);
     QList<QTextLayout::FormatRange> formats;
-    for (TextRange range : ranges) {
+    for (EmphasizedRange range : ranges) {
         range.length = std::min(range.length, text.size() - range.start);
         if (range.start >= 0 && range.length > 0)
             formats << formatOf(range);
@@ -115,14 +115,14 @@ void TextBlock::breakLines(const QString& text, qreal width, int mostLines, cons
     layout.endLayout();
 }
 
-void TextBlock::stackLines(const QList<TextRange>& ranges)
+void TextBlock::stackLines(const QList<EmphasizedRange>& ranges)
 {
     qreal top = 0;
     qreal widest = 0;
     for (int index = 0; index < lineCount(); ++index) {
         const QTextLine line = layout.lineAt(index);
         qreal size = style.size;
-        for (const TextRange& range : ranges)
+        for (const EmphasizedRange& range : ranges)
             if (range.start < line.textStart() + line.textLength()
                 && range.start + range.length > line.textStart())
                 size = std::max(size, range.emphasis.size);

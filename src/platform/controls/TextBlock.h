@@ -4,7 +4,7 @@
 
 #include <QTextLayout>
 
-struct TextRange {
+struct EmphasizedRange {
     qsizetype start = 0;
     qsizetype length = 0;
     Emphasis emphasis;
@@ -17,7 +17,7 @@ struct TextRange {
 class TextBlock {
 public:
     TextBlock(const QString& text, const TextStyle& style, QSizeF room = {Unbounded, Unbounded},
-              const QList<TextRange>& ranges = {});
+              const QList<EmphasizedRange>& ranges = {});
 
     QSizeF size() const { return extent; }
     int lineCount() const { return layout.lineCount(); }
@@ -29,8 +29,8 @@ public:
 
 private:
     void shrinkToFit(const QString& text, qreal width);
-    void breakLines(const QString& text, qreal width, int mostLines, const QList<TextRange>& ranges);
-    void stackLines(const QList<TextRange>& ranges);
+    void breakLines(const QString& text, qreal width, int mostLines, const QList<EmphasizedRange>& ranges);
+    void stackLines(const QList<EmphasizedRange>& ranges);
     qreal indentOf(int line) const { return line == 0 ? style.firstLineIndent : 0; }
 
     TextStyle style;

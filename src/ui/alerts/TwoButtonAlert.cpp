@@ -1,0 +1,27 @@
+#include "ui/alerts/TwoButtonAlert.h"
+
+#include "platform/controls/Button.h"
+#include "platform/controls/Hairline.h"
+#include "ui/Theme.h"
+
+void TwoButtonAlert::setLeftTitle(const QString& title)
+{
+    leftButton->setTitle(title);
+}
+
+void TwoButtonAlert::setRightTitle(const QString& title)
+{
+    rightButton->setTitle(title);
+}
+
+void TwoButtonAlert::addButtons(const Frame& strip, const QColor& leftColor, const QColor& ruleColor)
+{
+    const Frame half(strip.topLeft(), QSizeF(strip.width() / 2, strip.height()));
+    leftButton = card()->add<Button>(half, QString(), TextStyle{.size = 14, .color = leftColor, .bold = true});
+    rightButton = card()->add<Button>(half.translated(half.width(), 0), QString(),
+                                      TextStyle{.size = 14, .color = Theme::Blue, .bold = true});
+    leftButton->setOnTap({this, [this] { leftBtnClickBlock(); }});
+    rightButton->setOnTap({this, [this] { rightBtnClickBlock(); }});
+    card()->add<Hairline>({strip.left(), strip.top(), strip.width(), 1}, ruleColor);
+    card()->add<Hairline>({half.right(), strip.top(), 1, strip.height()}, ruleColor);
+}

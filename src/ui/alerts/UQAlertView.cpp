@@ -1,0 +1,31 @@
+#include "ui/alerts/UQAlertView.h"
+
+#include "platform/controls/Button.h"
+#include "platform/controls/Label.h"
+#include "ui/Theme.h"
+
+namespace {
+constexpr qreal BoxWidth = Screen::Width - 40;
+constexpr QSizeF PromptRoom(240, 40);
+} // namespace
+
+UQAlertView::UQAlertView() : TwoButtonAlert(0.3)
+{
+    placeCard({BoxWidth, 150});
+    prompt1 = card()->add<Label>({20, 36, BoxWidth - 40, PromptRoom.height()}, QString(),
+                                 TextStyle{.size = 14, .align = Qt::AlignCenter, .lines = 0});
+    const Frame strip(0, 104, BoxWidth, 46);
+    card()->add<View>(strip)->setBackgroundColor(0xf7f7f7);
+    addButtons(strip, Theme::Blue, 0xe8e8e8);
+
+    // Beside the card, which would clip it.
+    auto* close = card()->superview()->add<Button>({0, 0, 25, 25}, Picture("uq_red_close.png"), "关闭");
+    close->setCenter(card()->frame().topRight());
+    close->setOnTap({this, &UQAlertView::cancel});
+}
+
+void UQAlertView::setPrompt1Title(const QString& text)
+{
+    prompt1->setText(text);
+    prompt1->setHeight(TextBlock(text, prompt1->textStyle(), PromptRoom).size().height());
+}
