@@ -22,7 +22,8 @@ Painted chevron(Size size, const QColor& color, qreal thickness, Qt::ArrowType d
                 const qreal tip = direction == Qt::LeftArrow ? area.left() : area.right();
                 const qreal tails = area.left() + area.right() - tip;
                 painter.setPen(QPen(color, thickness, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-                painter.drawPolyline(QPolygonF({{tails, area.top()}, {tip, area.center().y()}, {tails, area.bottom()}}));
+                painter.drawPolyline(
+                    QPolygonF({{tails, area.top()}, {tip, area.center().y()}, {tails, area.bottom()}}));
             }};
 }
 
@@ -36,7 +37,8 @@ Painted underlinedTab()
 {
     return {{80, 40}, [](QPainter& painter, const QRectF& rect) {
                 const qreal width = std::min(rect.width(), 64.0);
-                paintShape(painter, {rect.center().x() - width / 2, rect.bottom() - 2, width, 2}, pill(Theme::Blue));
+                paintShape(painter, {rect.center().x() - width / 2, rect.bottom() - 2, width, 2},
+                           pill(Theme::Blue));
             }};
 }
 

@@ -35,7 +35,8 @@ qreal addParagraph(View* parent, qreal top, const QString& text, TextStyle style
     style.align = Qt::AlignCenter;
     style.lines = 0;
     style.lineSpacing = 3;
-    auto* label = parent->add<Label>({TextMargin, top, parent->frame().width() - 2 * TextMargin, 0}, text, style);
+    auto* label =
+        parent->add<Label>({TextMargin, top, parent->frame().width() - 2 * TextMargin, 0}, text, style);
     label->fitHeight();
     return label->bottom() + 6;
 }
@@ -55,7 +56,8 @@ Alert* presented(Alert* alert)
 } // namespace
 
 Alert::Alert(Style style, const QString& title, const QString& message, QList<AlertAction> actions)
-    : Popup(style == Style::ActionSheet ? Entrance::FromBottom : Entrance::Fade), isSheet(style == Style::ActionSheet)
+    : Popup(style == Style::ActionSheet ? Entrance::FromBottom : Entrance::Fade),
+      isSheet(style == Style::ActionSheet)
 {
     for (AlertAction& action : actions) {
         if (action.role == AlertAction::Cancel && !cancelAction)
@@ -94,7 +96,9 @@ qreal Alert::addAlertButtons(qreal top)
     if (cancelAction)
         row.prepend(*cancelAction);
     constexpr qreal Half = AlertWidth / 2;
-    const auto fitsHalf = [](const AlertAction& each) { return textWidth(each.title, AlertButtonSize) < Half - 12; };
+    const auto fitsHalf = [](const AlertAction& each) {
+        return textWidth(each.title, AlertButtonSize) < Half - 12;
+    };
     if (row.size() == 2 && std::ranges::all_of(row, fitsHalf)) {
         addButton(card(), {0, top, Half, AlertRow}, row[0], AlertButtonSize, false);
         addButton(card(), {Half, top, Half, AlertRow}, row[1], AlertButtonSize, true);
@@ -144,8 +148,8 @@ void Alert::layOutSheet(const QString& title, const QString& message)
 Button* Alert::addButton(View* parent, const Frame& frame, const AlertAction& action, qreal size, bool bold)
 {
     const QColor color = action.role == AlertAction::Destructive ? DestructiveRed : ActionBlue;
-    auto* button =
-        parent->add<Button>(frame, action.title, TextStyle{.size = size, .color = color, .bold = bold, .minimumSize = 12});
+    auto* button = parent->add<Button>(
+        frame, action.title, TextStyle{.size = size, .color = color, .bold = bold, .minimumSize = 12});
     button->setOnTap({this, [this, action] { choose(action); }});
     return button;
 }
@@ -185,7 +189,9 @@ Alert* showInputAlert(const QString& title, const QString& message, const QStrin
 {
     // The button's action needs an owner before there is an alert.
     auto* link = new QObject;
-    const auto confirm = [link, confirmed] { confirmed(static_cast<Alert*>(link->parent())->textField()->text()); };
+    const auto confirm = [link, confirmed] {
+        confirmed(static_cast<Alert*>(link->parent())->textField()->text());
+    };
     auto* alert = presented(new Alert(Alert::Style::TextInput, title, message,
                                       {AlertAction::cancel(cancelTitle), {confirmTitle, {link, confirm}}}));
     link->setParent(alert);

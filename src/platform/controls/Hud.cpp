@@ -35,7 +35,8 @@ void stack(View& box, const QList<View*>& parts, const Hud::Contents& contents)
         size.setHeight(std::max(size.width(), size.height()));
     box.setSize(size);
     for (View* part : parts)
-        part->setOrigin({(size.width() - part->width()) / 2, part->top() + (size.height() - inner.height()) / 2});
+        part->setOrigin(
+            {(size.width() - part->width()) / 2, part->top() + (size.height() - inner.height()) / 2});
 }
 
 } // namespace
@@ -51,7 +52,8 @@ Hud::Hud(const Frame& frame, const Contents& contents) : View(frame), box(add<Vi
         parts << box->add<Spinner>({0, 0, MarkSize, MarkSize}, Qt::white);
     else if (!contents.picture.isNull())
         parts << box->add<ImageView>({{0, 0}, contents.picture.size()}, contents.picture);
-    const TextStyle style{.size = 14, .color = Qt::white, .align = Qt::AlignCenter, .lines = 8, .lineSpacing = 3};
+    const TextStyle style{
+        .size = 14, .color = Qt::white, .align = Qt::AlignCenter, .lines = 8, .lineSpacing = 3};
     for (const QString& text : {contents.text, contents.detail})
         if (!text.isEmpty())
             parts << box->add<Label>({{0, 0}, textSize(text, style, WidestText)}, text, style);
@@ -62,7 +64,8 @@ Hud* Hud::showIn(View* host, const Contents& contents)
 {
     host = hostOrWindow(host);
     auto* scrolling = dynamic_cast<ScrollView*>(host);
-    Hud* hud = scrolling ? scrolling->addFixed<Hud>(host->bounds(), contents) : host->add<Hud>(host->bounds(), contents);
+    Hud* hud = scrolling ? scrolling->addFixed<Hud>(host->bounds(), contents)
+                         : host->add<Hud>(host->bounds(), contents);
     QPointF center = hud->bounds().center();
     if (contents.centerInWindow) {
         // The host clips the box, so it must stay inside.

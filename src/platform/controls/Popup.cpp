@@ -10,8 +10,12 @@ constexpr Duration MotionDuration = 200ms;
 }
 
 Popup::Popup(Entrance entrance, qreal veilOpacity)
-    : View(Screen::Bounds), entrance(entrance), veilOpacity(veilOpacity), stage(add<View>(Screen::Bounds)),
-      cardView(stage->add<View>({})), cancelsOnVeilTap(entrance == Entrance::FromBottom)
+    : View(Screen::Bounds),
+      entrance(entrance),
+      veilOpacity(veilOpacity),
+      stage(add<View>(Screen::Bounds)),
+      cardView(stage->add<View>({})),
+      cancelsOnVeilTap(entrance == Entrance::FromBottom)
 {
     stage->setPassesTouchesThrough(true);
 }

@@ -4,7 +4,8 @@
 
 #include <QPainter>
 
-StarRating::StarRating(const Frame& frame, qreal rating, int stars) : View(frame), starCount(std::max(stars, 1))
+StarRating::StarRating(const Frame& frame, qreal rating, int stars)
+    : View(frame), starCount(std::max(stars, 1))
 {
     setInteractive(false);
     setRating(rating);

@@ -49,7 +49,8 @@ void Switch::moveKnob(qreal position)
 
 void Switch::draw(QPainter& painter)
 {
-    const QRectF track = centered(StandardSize.scaled(StandardSize.boundedTo(size()), Qt::KeepAspectRatio), rect());
+    const QRectF track =
+        centered(StandardSize.scaled(StandardSize.boundedTo(size()), Qt::KeepAspectRatio), rect());
     QColor tint = onColor;
     tint.setAlphaF(float(knob));
     painter.setOpacity(isEnabled() ? 1 : 0.5);
@@ -57,7 +58,8 @@ void Switch::draw(QPainter& painter)
     Art::paintShape(painter, track, Art::pill(tint));
 
     const qreal side = track.height() - 4;
-    const QRectF disc(track.left() + 2 + knob * (track.width() - track.height()), track.top() + 2, side, side);
+    const QRectF disc(track.left() + 2 + knob * (track.width() - track.height()), track.top() + 2, side,
+                      side);
     Art::paintShape(painter, disc.adjusted(-0.5, 0.5, 0.5, 1.5), Art::circle(QColor(0, 0, 0, 28)));
     Art::paintShape(painter, disc, Art::circle(Qt::white));
 }

@@ -94,7 +94,8 @@ void TextBlock::shrinkToFit(const QString& text, qreal width)
 }
 
 /// The last line allowed takes all the rest of its paragraph, however wide that is.
-void TextBlock::breakLines(const QString& text, qreal width, int mostLines, const QList<EmphasizedRange>& ranges)
+void TextBlock::breakLines(const QString& text, qreal width, int mostLines,
+                           const QList<EmphasizedRange>& ranges)
 {
     layout.setText(text);
     QList<QTextLayout::FormatRange> formats;

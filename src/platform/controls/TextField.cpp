@@ -84,7 +84,8 @@ void TextField::arrange()
         if (offered)
             area.setRight(clearButton->left());
     }
-    line->setGeometry(area.adjusted(-std::min(EditorMargin, area.left()), -EditorDrop, 0, -EditorDrop).toRect());
+    line->setGeometry(
+        area.adjusted(-std::min(EditorMargin, area.left()), -EditorDrop, 0, -EditorDrop).toRect());
     line->setAlignment((textStyle().align & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
 }
 

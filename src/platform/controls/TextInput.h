@@ -50,7 +50,8 @@ public:
     QStringList visibleTexts() const override;
 
 protected:
-    TextInput(const Frame& frame, const QString& placeholder, const TextStyle& style, const QMarginsF& insets);
+    TextInput(const Frame& frame, const QString& placeholder, const TextStyle& style,
+              const QMarginsF& insets);
     ~TextInput() override;
 
     /// Ends a subclass's constructor.

@@ -18,15 +18,17 @@ PDActionSheet::PDActionSheet(const QString& title, const QString& cancelTitle, c
 {
     const qreal titleHeight = title.isEmpty() ? 0 : Row;
     if (!title.isEmpty()) {
-        titleLabel = card()->add<Label>({0, 0, Screen::Width, Row}, title,
-                                        TextStyle{.size = 13, .color = 0x808080, .align = Qt::AlignCenter, .lines = 2});
+        titleLabel = card()->add<Label>(
+            {0, 0, Screen::Width, Row}, title,
+            TextStyle{.size = 13, .color = 0x808080, .align = Qt::AlignCenter, .lines = 2});
         titleLabel->setInsets({15, 0, 15, 0});
         titleLabel->setBackgroundColor(Qt::white);
     }
 
     const qreal allRows = Row * choiceCount;
     const bool fits = titleHeight + allRows + Gap + Row <= TallestSheet;
-    auto* list = card()->add<ScrollView>({0, titleHeight, Screen::Width, fits ? allRows : ScrollingListHeight});
+    auto* list =
+        card()->add<ScrollView>({0, titleHeight, Screen::Width, fits ? allRows : ScrollingListHeight});
     list->setBackgroundColor(Qt::white);
     list->setContentHeight(allRows);
     for (int index = 0; index < choiceCount; ++index) {
@@ -45,7 +47,8 @@ PDActionSheet::PDActionSheet(const QString& title, const QString& cancelTitle, c
 
 Button* PDActionSheet::addRow(View* parent, qreal top, const QString& title, int index)
 {
-    auto* row = parent->add<Button>({0, top, Screen::Width, Row}, title, TextStyle{.size = 18, .color = Qt::black});
+    auto* row =
+        parent->add<Button>({0, top, Screen::Width, Row}, title, TextStyle{.size = 18, .color = Qt::black});
     row->filled(Qt::white)->setOnTap({this, [this, index] {
                                           dismiss();
                                           selectRowBlock(index);

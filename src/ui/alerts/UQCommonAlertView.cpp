@@ -10,7 +10,8 @@ UQCommonAlertView::UQCommonAlertView(const QString& title, const QString& firstC
 {
     constexpr qreal Width = 280;
     placeCard({Width, 160}, Qt::white, 6);
-    card()->add<Label>({14, 10, Width - 28, 18}, title, TextStyle{.size = 14, .bold = true, .align = Qt::AlignCenter});
+    card()->add<Label>({14, 10, Width - 28, 18}, title,
+                       TextStyle{.size = 14, .bold = true, .align = Qt::AlignCenter});
     card()->add<Label>({14, 38, Width - 28, 34}, firstContent,
                        TextStyle{.size = 14, .align = Qt::AlignCenter, .lines = 0});
     card()->add<Label>({20, 77, Width - 40, 42}, secondContent,

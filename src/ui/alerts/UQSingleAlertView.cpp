@@ -11,8 +11,10 @@ UQSingleAlertView::UQSingleAlertView(const QString& title, const QString& conten
 {
     constexpr qreal Width = Screen::Width - 60;
     placeCard({Width, 166}, Qt::white, 5);
-    card()->add<Label>({30, 30, Width - 60, 48}, title, TextStyle{.size = 13, .align = Qt::AlignCenter, .lines = 0});
-    card()->add<Label>({30, 82, Width - 60, 30}, content, TextStyle{.size = 10, .color = Theme::HintText, .lines = 0});
+    card()->add<Label>({30, 30, Width - 60, 48}, title,
+                       TextStyle{.size = 13, .align = Qt::AlignCenter, .lines = 0});
+    card()->add<Label>({30, 82, Width - 60, 30}, content,
+                       TextStyle{.size = 10, .color = Theme::HintText, .lines = 0});
     card()
         ->add<Button>({(Width - 90) / 2, 126, 90, 30}, btnTitle, TextStyle{.size = 14, .color = Qt::white})
         ->filled(Theme::Blue, 5)
@@ -22,14 +24,16 @@ UQSingleAlertView::UQSingleAlertView(const QString& title, const QString& conten
 void UQSingleAlertView::shakeToShow(View* view)
 {
     // Widgets cannot be scaled, so a picture of the view stands in for it meanwhile.
-    auto* standIn = view->superview()->add<ImageView>(view->frame(), snapshotOf(view, view->devicePixelRatioF()));
+    auto* standIn =
+        view->superview()->add<ImageView>(view->frame(), snapshotOf(view, view->devicePixelRatioF()));
     QObject::connect(view, &QObject::destroyed, standIn, &QObject::deleteLater);
     view->setAlpha(0);
     const auto step = [standIn, whole = view->frame()](qreal progress) {
         constexpr std::array Scales{0.1, 1.2, 0.9, 1.0};
         const qreal position = progress * (Scales.size() - 1);
         const auto leg = std::min(std::size_t(position), Scales.size() - 2);
-        standIn->setFrame(centered(whole.size() * std::lerp(Scales[leg], Scales[leg + 1], position - leg), whole));
+        standIn->setFrame(
+            centered(whole.size() * std::lerp(Scales[leg], Scales[leg + 1], position - leg), whole));
     };
     const auto finish = [view, standIn] {
         view->setAlpha(1);

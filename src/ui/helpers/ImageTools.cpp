@@ -68,7 +68,8 @@ QByteArray uq_dataWithMaxSize(const QImage& image, qsizetype maxBytes)
     constexpr qreal QualityStep = 0.6;
     constexpr qreal LowestQuality = 0.01;
     QByteArray smallest = jpegOf(image, 1);
-    for (qreal quality = QualityStep; smallest.size() > maxBytes && quality >= LowestQuality; quality *= QualityStep)
+    for (qreal quality = QualityStep; smallest.size() > maxBytes && quality >= LowestQuality;
+         quality *= QualityStep)
         if (QByteArray data = jpegOf(image, quality); data.size() < smallest.size())
             smallest = std::move(data);
     return smallest;

@@ -10,7 +10,8 @@ constexpr qsizetype LoadingLineLength = 10;
 void showToast(const QString& message, const QString& detail, View* view, qreal center)
 {
     if (!message.isEmpty() || !detail.isEmpty())
-        Hud::showIn(view, {.text = message, .detail = detail, .centerInWindow = center})->dismissAfter(MessageLifetime);
+        Hud::showIn(view, {.text = message, .detail = detail, .centerInWindow = center})
+            ->dismissAfter(MessageLifetime);
 }
 
 Hud* showSquare(Hud::Contents contents, View* view)
@@ -61,7 +62,8 @@ void showSuccess(const QString& message, View* view)
 
 Hud* showLoading(const QString& text, View* view)
 {
-    return showSquare({.text = text.left(LoadingLineLength), .detail = text.mid(LoadingLineLength), .busy = true}, view);
+    return showSquare(
+        {.text = text.left(LoadingLineLength), .detail = text.mid(LoadingLineLength), .busy = true}, view);
 }
 
 void showLoadingGif(View* view)

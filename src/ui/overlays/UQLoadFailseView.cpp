@@ -5,12 +5,13 @@
 #include "platform/controls/Label.h"
 #include "ui/Theme.h"
 
-UQLoadFailseView::UQLoadFailseView(const Frame& frame, Action reload) : View(frame), onReload(std::move(reload))
+UQLoadFailseView::UQLoadFailseView(const Frame& frame, Action reload)
+    : View(frame), onReload(std::move(reload))
 {
     constexpr qreal ContentHeight = 192;
     setBackgroundColor(Qt::white);
-    auto* picture = add<ImageView>({(frame.width() - 100) / 2, (frame.height() - ContentHeight) / 2, 100, 100},
-                                   "nonetworkprompt.png");
+    auto* picture = add<ImageView>(
+        {(frame.width() - 100) / 2, (frame.height() - ContentHeight) / 2, 100, 100}, "nonetworkprompt.png");
     auto* message = add<Label>({0, picture->bottom() + 20, frame.width(), 20}, "网络连接失败",
                                TextStyle{.size = 16, .color = 0x929292, .align = Qt::AlignCenter});
     auto* retry = add<Button>({10, message->bottom() + 12, frame.width() - 20, 40}, "刷新重试",
