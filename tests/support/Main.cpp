@@ -1,3 +1,5 @@
+#include "platform/web/WebEngine.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -27,6 +29,7 @@ int main(int argc, char** argv)
         return RUN_ALL_TESTS();
 
     qInstallMessageHandler(failOnDefects);
+    WebEngine::prepareProcess();
     QApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

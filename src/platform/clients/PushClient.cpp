@@ -3,6 +3,8 @@
 #include "platform/core/Clock.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/device/Identity.h"
+#include "platform/device/LifeCycle.h"
+#include "platform/device/SystemNotifications.h"
 
 #include <QCryptographicHash>
 
@@ -62,6 +64,16 @@ void PushClient::reportOpened(const QString& messageId)
 {
     if (isAvailable())
         shared<Account>().openedMessages << messageId;
+}
+
+void PushClient::simulateMessage(const QJsonObject& payload)
+{
+    if (Device::isActive())
+        return Received.post(payload);
+    const QJsonValue display = payload["aps"];
+    Device::setBadgeNumber(display["badge"].toInt(Device::badgeNumber()));
+    Device::showNotification(display["alert"].toString(payload["content"].toString("您有一条新消息")), "显示",
+                             {appLifetime(), [payload] { Opened.post(payload); }});
 }
 
 PushClient::Account PushClient::simulatedAccount()

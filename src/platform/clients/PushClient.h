@@ -25,6 +25,9 @@ inline constexpr Notification<QJsonObject> Opened{"pushOpened"};
 /// A message of the service's own channel, with `title`, `content` and `extras`.
 inline constexpr Notification<QJsonObject> CustomMessage{"pushCustomMessage"};
 
+/// A message reaches the simulated device.
+void simulateMessage(const QJsonObject& payload);
+
 /// What the simulated service has been told in this run.
 struct Account {
     QString alias;

@@ -13,6 +13,11 @@ inline constexpr Notification<> EnteredBackground{"deviceEnteredBackground"};
 /// Not posted at launch.
 inline constexpr Notification<> EnteredForeground{"deviceEnteredForeground"};
 
+/// The wall clock of a simulated device was set.
+inline constexpr Notification<> ClockChanged{"deviceClockChanged"};
+/// Only a simulated device tells.
+inline constexpr Notification<> ScreenshotTaken{"deviceScreenshotTaken"};
+
 /// Lets the life cycle follow this window.
 void followWindow(QWidget& window);
 

@@ -3,6 +3,7 @@
 #include "platform/core/PendingWork.h"
 #include "platform/driver/ScreenReader.h"
 #include "platform/pages/Window.h"
+#include "platform/view/EmbeddedText.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -43,11 +44,14 @@ bool Driver::finishPendingWork()
 bool Driver::settle()
 {
     const Duration limit = Clock::uptime() + LongestAnimation;
+    bool hasRead = !Window::exists();
     while (finishPendingWork()) {
         if (time == Time::Frozen && Clock::nextDue() == 0ms)
             Clock::advance(0ms);
         else if (Animation::runningCount() > 0 && Clock::uptime() < limit)
             wait(3 * Animation::FrameInterval);
+        else if (!std::exchange(hasRead, true))
+            EmbeddedText::ReadingWanted.post();
         else
             return true;
     }

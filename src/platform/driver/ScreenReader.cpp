@@ -1,6 +1,7 @@
 #include "platform/driver/ScreenReader.h"
 
 #include "platform/pages/Window.h"
+#include "platform/view/EmbeddedText.h"
 
 using ScreenReader::Text;
 
@@ -24,6 +25,8 @@ public:
             if (auto* subview = qobject_cast<QWidget*>(*child))
                 visit(*subview, rect);
 
+        if (const auto* embedded = dynamic_cast<EmbeddedText*>(view))
+            readPieces(*view, embedded->textPieces(), rect);
         if (exposed)
             read(*view, rect);
         if (view->backgroundColor().alpha() == 255 && view->alpha() == 1)
@@ -39,6 +42,15 @@ private:
                 found.append({text, rect, &view});
         if (const QString name = view.accessibleName(); !name.isEmpty() && !shown.contains(name))
             found.append({name, rect, &view, true});
+    }
+
+    void readPieces(View& view, const QList<EmbeddedText::Piece>& pieces, const QRect& clip)
+    {
+        for (const EmbeddedText::Piece& piece : pieces) {
+            const QRect rect = piece.rect.translated(view.mapTo(view.window(), QPoint())) & clip;
+            if (!rect.isEmpty() && !painted.contains(rect.center()))
+                found.append({piece.text, rect, &view, piece.isAccessibleName});
+        }
     }
 
     QRegion painted;

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "platform/view/EmbeddedText.h"
+#include "platform/view/View.h"
+#include "platform/web/WebBridge.h"
+
+class QWebEngineView;
+class WebPage;
+
+/// A web page, tapped and dragged as on a phone. It loads only http and https and reaches no local file.
+/// The engine starts with the first load.
+class WebView : public View, public EmbeddedText {
+public:
+    /// An address, of any scheme, that the page or one of its frames is about to load.
+    struct Navigation {
+        QUrl url;
+        bool isMainFrame = true;
+        bool isByUser = false; ///< a tap in the page caused it
+        bool isRefused = false;
+
+        void refuse() { isRefused = true; }
+    };
+
+    explicit WebView(const Frame& frame = {});
+    ~WebView() override;
+
+    void load(const QUrl& url);
+    /// Shows HTML of up to 2 MB. Neither it nor the pages it leads to get the bridge.
+    void loadHtml(const QString& html, const QUrl& baseUrl = {});
+    void reload();
+    void stopLoading();
+    bool isLoading() const;
+    bool canGoBack() const;
+    void goBack();
+
+    QUrl url() const;
+    /// Empty when the page has none.
+    QString title() const;
+
+    /// Runs a script in the page. The result is null when it fails, or when nothing has been loaded.
+    void runScript(const QString& script, Callback<const QJsonValue&> result = {});
+
+    /// Without scrolling of its own, drags go to the scroll view around it.
+    void setScrollEnabled(bool enabled) { scrolls = enabled; }
+
+    Callback<Navigation&> onNavigation;
+    Action onLoadStart;
+    Action onLoadFinish;
+    /// Also when the address given to load() is refused.
+    Action onLoadFail;
+    Callback<const QString&> onTitleChange;
+    /// The page's height in points, which is never less than the view's.
+    Callback<qreal> onContentHeightChange;
+
+    WebBridge bridge;
+
+    QList<Piece> textPieces() const override { return pieces; }
+
+    bool wantsTap() const override { return true; }
+    void tapped(QPointF point) override;
+    bool touchedDown() override;
+    bool wantsDrag(const Drag&) const override { return scrolls && surface; }
+    void dragBegan(const Drag& drag) override;
+    void dragMoved(const Drag& drag) override;
+    void dragEnded(const Drag& drag) override;
+
+protected:
+    void layoutSubviews() override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    WebPage& startedPage();
+    void click(QPointF point);
+    void setEditing(bool editing);
+    void beginScrolling(QPointF point, bool horizontal);
+    void scrollTo(QPointF travel);
+    void readTexts();
+    void becameIdle();
+
+    QPointer<WebPage> page;
+    QWebEngineView* surface = nullptr;
+
+    bool scrolls = true;
+    bool scrollsSideways = false;
+    QPoint scrolled; ///< how far the finger has taken the page since it began to drag
+    Animation glide;
+
+    QList<Piece> pieces;
+    bool isBeingRead = false;
+    bool piecesAreFresh = false;
+};

@@ -1,0 +1,90 @@
+#include "platform/device/LocalNotifications.h"
+#include "platform/device/LifeCycle.h"
+#include "platform/device/Sound.h"
+#include "support/ScreenTest.h"
+
+#include <QScopeGuard>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class Reminding : public ScreenTest {
+protected:
+    void didLaunch() override
+    {
+        LocalNotifications::Received.observe({&owner, [this](const QJsonObject& info) {
+                                                  rung << info["name"].toString()
+                                                              + Clock::now().toString(" d hh:mm");
+                                              }});
+        LocalNotifications::start();
+    }
+
+    static void schedule(const QString& name, QTime time, bool daily = false)
+    {
+        LocalNotifications::schedule({.fireDate = QDateTime(Clock::today(), time),
+                                      .repeatsDaily = daily,
+                                      .alertBody = name + "到了",
+                                      .userInfo = {{"name", name}}});
+    }
+
+    QStringList rung;
+};
+
+} // namespace
+
+TEST_F(Reminding, EachFiresOnTimeAndOnceAcrossRestartsAndASetBackClock)
+{
+    schedule("daily", {10, 2}, true);
+    schedule("once", {10, 1});
+    restart();
+    advance(59s);
+    EXPECT_THAT(rung, IsEmpty());
+    advance(2min);
+    Clock::setNow(startTime());
+    restart();
+    advance(25h);
+    EXPECT_THAT(rung, ElementsAre("once 16 10:01", "daily 16 10:02", "daily 17 10:02"));
+}
+
+TEST_F(Reminding, WhatWasMissedComesOnceEvenWhenTheListIsRebuiltFirst)
+{
+    schedule("daily", {11, 0}, true);
+    schedule("once", {12, 0});
+    quit();
+    Clock::setNow(startTime().addDays(3));
+    launch();
+    LocalNotifications::setScheduled(LocalNotifications::scheduled());
+    settle();
+    restart();
+    advance(2h);
+    EXPECT_THAT(rung, ElementsAre("daily 19 10:00", "once 19 10:00", "daily 19 11:00"));
+}
+
+TEST_F(Reminding, TheWallClockTimeHoldsInAnotherZone)
+{
+    schedule("dose", {12, 30});
+    const auto restoreZone = qScopeGuard([zone = qgetenv("TZ")] {
+        qputenv("TZ", zone);
+        tzset();
+    });
+    qputenv("TZ", "JST-9");
+    tzset();
+    advance(3h);
+    EXPECT_THAT(rung, ElementsAre("dose 16 12:30"));
+}
+
+TEST_F(Reminding, InTheBackgroundItChimesAndOpensOnAClick)
+{
+    QJsonObject opened;
+    LocalNotifications::Opened.observe({&owner, [&](const QJsonObject& info) { opened = info; }});
+    schedule("dose", {10, 1});
+    Device::enterBackground();
+    advance(2min);
+    EXPECT_THAT(rung, IsEmpty());
+    EXPECT_EQ(Device::playedAlerts().size(), 1);
+    tap("dose到了");
+    EXPECT_EQ(opened["name"], "dose");
+    EXPECT_TRUE(Device::isActive());
+}
