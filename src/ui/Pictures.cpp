@@ -104,6 +104,16 @@ void addControlPictures()
     });
 }
 
+void addListPictures()
+{
+    Pictures::add({
+        {"healthlistbg", Words{"健康路上 · 一路相伴", 0xb9c6d1, 16, {165, 26}}},
+        {"listicon_arrow", Icon{"arrow_downward", 0xbbbbbb, {13, 12}}},
+        {"blueArrow", Icon{"south", 0x8fa3bf, 28}},
+        {"fetch_more_arrow", Icon{"arrow_upward", Theme::HintText, 16}},
+    });
+}
+
 void addGlyphs()
 {
     Pictures::add({
@@ -127,5 +137,6 @@ void registerUiPictures()
     addBarPictures();
     addPlaceholders();
     addControlPictures();
+    addListPictures();
     addGlyphs();
 }

@@ -10,7 +10,6 @@ constexpr qreal FlickSpeed = 250;
 /// A touch on content that moves slower than this is still a tap.
 constexpr qreal TappableSpeed = 60;
 constexpr qreal WheelNotch = 120;
-constexpr qreal PointsPerNotch = 90;
 } // namespace
 
 ScrollView::ScrollView(const Frame& frame)
@@ -335,7 +334,7 @@ void ScrollView::comeToRest()
 void ScrollView::wheelEvent(QWheelEvent* event)
 {
     const QPointF distance = event->pixelDelta().isNull()
-                                 ? -QPointF(event->angleDelta()) * PointsPerNotch / WheelNotch
+                                 ? -QPointF(event->angleDelta()) * wheelStep / WheelNotch
                                  : -QPointF(event->pixelDelta());
     const bool sideways = event->modifiers().testFlag(Qt::ShiftModifier) && distance.x() == 0;
     event->setAccepted(scrollEnabled && !isDragging()
@@ -348,14 +347,18 @@ bool ScrollView::wheelBy(QPointF distance)
     if (!(horizontal ? scrollsHorizontally() : scrollsVertically()))
         return false;
     if (paging) {
-        wheelRemainder += horizontal ? distance.x() : distance.y();
-        if (std::abs(wheelRemainder) >= PointsPerNotch)
-            wheelPage(std::exchange(wheelRemainder, 0) > 0 ? 1 : -1);
+        wheelRemainder += distance;
+        if (const qreal turned = horizontal ? wheelRemainder.x() : wheelRemainder.y(); std::abs(turned) >= wheelStep) {
+            wheelRemainder = {};
+            wheelPage(turned > 0 ? 1 : -1);
+        }
         return true;
     }
 
     const QPointF from = motion == Motion::Snapping ? travelTarget : offset;
-    const QPointF target = clamped(snapOffset ? snapOffset(clamped(from + distance)) : from + distance);
+    const QPointF wanted = clamped(from + distance + wheelRemainder);
+    const QPointF target = snapOffset ? clamped(snapOffset(wanted)) : wanted;
+    wheelRemainder = wanted - target;
     if (target != from)
         travelTo(target, Motion::Snapping);
     if (distance.y() > 0 && target.y() >= verticalRange().max)

@@ -77,6 +77,8 @@ public:
     bool alwaysBounceHorizontal = false;
     /// Never shown while paging.
     bool showsScrollIndicator = true;
+    /// How far one notch of the wheel scrolls.
+    qreal wheelStep = 90;
     /// Where released content comes to rest, given where it would have.
     std::function<QPointF(QPointF proposed)> snapOffset;
 
@@ -153,5 +155,5 @@ private:
     Glide horizontalGlide;
     Glide verticalGlide;
     qreal glideTime = 0;
-    qreal wheelRemainder = 0;
+    QPointF wheelRemainder; ///< turned, but too little for the next page or stop
 };

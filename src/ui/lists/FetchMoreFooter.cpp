@@ -1,0 +1,136 @@
+#include "ui/lists/FetchMoreFooter.h"
+
+#include "platform/controls/Label.h"
+#include "platform/controls/Spinner.h"
+#include "ui/lists/PullArrow.h"
+#include "ui/lists/ZVBlockProgressView.h"
+
+namespace {
+
+class ZVPullToFetchMoreView : public FetchMoreFooter {
+public:
+    ZVPullToFetchMoreView(const Frame& frame, ScrollView* scrollView)
+        : FetchMoreFooter(frame, scrollView),
+          blocks(add<ZVBlockProgressView>({(frame.width() - 120) / 2, 30, 120, 12}))
+    {
+        label->setTop(5);
+        label->setFontSize(15);
+    }
+
+protected:
+    QString completeText() const override { return {}; }
+    bool pullsShortLists() const override { return false; }
+
+    void showProgress(std::optional<qreal> progress) override
+    {
+        blocks->updateBlockProgress(progress.value_or(0));
+        label->setTextColor(QColor::fromRgbF(0.5, 0.5, 0.5, float(0.5 + progress.value_or(0) / 2)));
+    }
+
+private:
+    ZVBlockProgressView* blocks;
+};
+
+class UQRefreshBackNormalFooter : public FetchMoreFooter {
+public:
+    UQRefreshBackNormalFooter(const Frame& frame, ScrollView* scrollView)
+        : FetchMoreFooter(frame, scrollView),
+          arrow(add<PullArrow>({frame.width() / 2 - 72, (Height - 24) / 2, 24, 24}, Picture("fetch_more_arrow")))
+    {
+    }
+
+protected:
+    QString completeText() const override { return "全部加载完毕"; }
+    bool pullsShortLists() const override { return true; }
+
+    void showProgress(std::optional<qreal> progress) override
+    {
+        arrow->setVisible(progress.has_value());
+        if (const bool far = progress == 1; std::exchange(turned, far) != far)
+            arrow->setTurned(far);
+    }
+
+private:
+    PullArrow* arrow;
+    bool turned = false;
+};
+
+} // namespace
+
+FetchMoreFooter::FetchMoreFooter(const Frame& frame, ScrollView* scrollView)
+    : View({0, 0, frame.width(), Height}),
+      label(add<Label>({0, (Height - 20) / 2, frame.width(), 20}, QString(),
+                       TextStyle{.size = 13, .color = 0x999999, .align = Qt::AlignCenter})),
+      scrollView(*scrollView), spinner(add<Spinner>(centered({20, 20}, bounds())))
+{
+    hide();
+    // The only way to the next page where a full one is too short to be pulled.
+    setOnTap({this, &FetchMoreFooter::fetch});
+    scrollView->didResize.connect({this, &FetchMoreFooter::place});
+    scrollView->didScroll.connect({this, &FetchMoreFooter::follow});
+    scrollView->didWheelToBottom.connect({this, &FetchMoreFooter::fetch});
+    scrollView->didEndDragging.connect({this, [this] {
+                                            if (current == State::Release)
+                                                fetch();
+                                        }});
+}
+
+void FetchMoreFooter::setContents(Contents newContents)
+{
+    contents = newContents;
+    setState(State::Pull);
+    setVisible(contents == Contents::More || (contents == Contents::Complete && !completeText().isEmpty()));
+    scrollView.setFooterRoom(isHidden() ? 0 : Height, contents != Contents::None);
+    place();
+}
+
+void FetchMoreFooter::place()
+{
+    setTop(scrollView.contentSize().height());
+}
+
+void FetchMoreFooter::follow()
+{
+    const ScrollRange range = scrollView.verticalRange();
+    if (!canFetch() || (range.max == range.min && !pullsShortLists()))
+        return;
+    const qreal progress = std::clamp((scrollView.contentOffset().y() - range.max) / Threshold, 0.0, 1.0);
+    const State state = progress == 1 && scrollView.isDragging() ? State::Release : State::Pull;
+    if (state != current)
+        setState(state);
+    showProgress(scrollView.isDragging() ? progress : 0);
+}
+
+void FetchMoreFooter::fetch()
+{
+    if (!canFetch())
+        return;
+    setState(State::Loading);
+    onFetchMore();
+}
+
+void FetchMoreFooter::setState(State state)
+{
+    current = state;
+    const bool loading = state == State::Loading;
+    const QString hint = state == State::Release ? "松开加载更多" : "上拉加载更多";
+    label->setText(contents == Contents::Complete ? completeText() : hint);
+    label->setHidden(loading);
+    spinner->setVisible(loading);
+    showProgress(canFetch() ? std::optional<qreal>(state == State::Release ? 1 : 0) : std::nullopt);
+}
+
+FetchMoreFooter* addFetchMoreFooter(ScrollView* scrollView, Action onFetchMore, FetchMoreLook look)
+{
+    for (QWidget* child : scrollView->findChildren<QWidget*>())
+        if (auto* found = dynamic_cast<FetchMoreFooter*>(child); found && found->superview()->superview() == scrollView)
+            return found;
+
+    FetchMoreFooter* footer = nullptr;
+    if (look == FetchMoreLook::Arrow)
+        footer = scrollView->add<UQRefreshBackNormalFooter>(scrollView->bounds(), scrollView);
+    else
+        footer = scrollView->add<ZVPullToFetchMoreView>(scrollView->bounds(), scrollView);
+    footer->onFetchMore = std::move(onFetchMore);
+    return footer;
+}

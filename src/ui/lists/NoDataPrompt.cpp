@@ -1,0 +1,34 @@
+#include "ui/lists/NoDataPrompt.h"
+
+#include "platform/controls/ImageView.h"
+#include "platform/controls/Label.h"
+
+namespace {
+constexpr qreal PictureSize = 100;
+constexpr qreal TextHeight = 15;
+/// The label is higher than the line it is centred on, so that no glyph is cut.
+constexpr qreal TextMargin = 4;
+constexpr qreal Lift = 45;
+} // namespace
+
+void NoDataPrompt::show(View* host, const QString& text, std::optional<qreal> offset)
+{
+    if (!view) {
+        const QSizeF room = host->frame().size();
+        const qreal gap = offset ? 24 : 36;
+        const qreal height = PictureSize + gap + TextHeight;
+        const qreal top = (room.height() - height) / 2 + offset.value_or(-Lift / 2);
+        view = host->add<View>({0, top, room.width(), height + TextMargin});
+        view->setInteractive(false);
+        view->add<ImageView>({(room.width() - PictureSize) / 2, 0, PictureSize, PictureSize}, Picture("emptyViewShow"));
+        label = view->add<Label>({0, PictureSize + gap - TextMargin, room.width(), TextHeight + 2 * TextMargin}, text,
+                                 TextStyle{.size = 16, .color = 0xaba8a8, .align = Qt::AlignCenter});
+    }
+    label->setText(text);
+}
+
+void NoDataPrompt::remove()
+{
+    if (const QPointer<View> shown = std::exchange(view, nullptr))
+        shown->removeFromSuperview();
+}

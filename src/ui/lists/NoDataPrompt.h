@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/view/View.h"
+
+class Label;
+
+/// The picture and text of an empty list; keep one as a member. It lets touches through.
+class NoDataPrompt {
+public:
+    /// In the middle of the host, or `offset` points lower. While it shows, only the text changes.
+    void show(View* host, const QString& text, std::optional<qreal> offset = {});
+    void remove();
+
+private:
+    QPointer<View> view;
+    Label* label = nullptr;
+};

@@ -1,0 +1,56 @@
+#include "ui/lists/ZVPullToRefreshView.h"
+
+#include "platform/controls/ImageView.h"
+#include "platform/controls/Label.h"
+#include "ui/Theme.h"
+#include "ui/lists/CycleLineView.h"
+
+namespace {
+/// The ring never closes, so that its spinning can be seen.
+constexpr qreal FullestRing = 0.83;
+constexpr qreal RingSize = 20;
+} // namespace
+
+ZVPullToRefreshView::ZVPullToRefreshView(const Frame& frame, ScrollView* scrollView)
+    : ZVPullToRefreshView(frame, scrollView,
+                          {.metrics = {.height = 65, .threshold = 75, .linger = 1s}, .ringBottom = 14, .slack = 10, .fullPull = 65})
+{
+}
+
+UQRefreshHeader::UQRefreshHeader(const Frame& frame, ScrollView* scrollView)
+    : ZVPullToRefreshView(frame, scrollView,
+                          {.metrics = {.height = 54, .threshold = 54, .linger = 0s}, .ringBottom = 17, .slack = 0, .fullPull = 54 * FullestRing})
+{
+}
+
+ZVPullToRefreshView::ZVPullToRefreshView(const Frame& frame, ScrollView* scrollView, const Look& look)
+    : RefreshHeader(frame, scrollView, look.metrics), look(look)
+{
+    add<ImageView>({(frame.width() - 165) / 2, BackdropHeight - 115, 165, 26}, Picture("healthlistbg"));
+    ring = add<CycleLineView>(
+        {(frame.width() - 130) / 2, BackdropHeight - look.ringBottom - RingSize, RingSize, RingSize});
+    ring->add<ImageView>(centered({13, 12}, ring->bounds()), Picture("listicon_arrow"));
+    informationLabel = add<Label>({ring->right() + 10, ring->top(), 100, RingSize}, QString(),
+                                  TextStyle{.size = 12, .color = Theme::HintText});
+    ZVPullToRefreshView::showState(State::Pull);
+}
+
+void ZVPullToRefreshView::showState(State state)
+{
+    switch (state) {
+    case State::Pull:
+        informationLabel->setText("下拉即可刷新 ...");
+        return ring->stopAnimation();
+    case State::Release:
+        return informationLabel->setText("释放即可刷新 ...");
+    case State::Loading:
+        informationLabel->setText("加载中...");
+        ring->setProgress(FullestRing, true);
+        return ring->startAnimation();
+    }
+}
+
+void ZVPullToRefreshView::showPull(qreal distance)
+{
+    ring->setProgress(std::min((distance - look.slack) / look.fullPull, 1.0) * FullestRing);
+}

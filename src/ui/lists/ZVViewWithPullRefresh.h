@@ -1,0 +1,47 @@
+#pragma once
+
+#include "ui/lists/PagedList.h"
+
+/// The base of list views: a clear table that fills the view, with the refresh header installed.
+/// A subclass either attaches a PagedList to the table, or overrides refresh() and reLoadView().
+class ZVViewWithPullRefresh : public View {
+public:
+    explicit ZVViewWithPullRefresh(const Frame& frame, RefreshLook look = RefreshLook::Ring);
+
+    ListView* const m_tableView;
+    RefreshHeader* const refreshHeader;
+
+    /// Covers the host, or this view, with the load-failed view; its button calls reLoadView().
+    void loadFilaseView(View* host = nullptr);
+    void clearFilaseView();
+
+protected:
+    /// The user has pulled, and the header is loading.
+    virtual void refresh() { refreshHeader->stopPullToRefreshAnimation(); }
+    virtual void reLoadView() { clearFilaseView(); }
+    void layoutSubviews() override { m_tableView->setFrame(bounds()); }
+
+private:
+    QPointer<View> failseView;
+};
+
+/// A list view that can show the empty prompt.
+class UQSuperTableView : public ZVViewWithPullRefresh {
+public:
+    using ZVViewWithPullRefresh::ZVViewWithPullRefresh;
+
+    void showNoDataPrompt(View* host, const QString& text) { noDataPrompt.show(host, text); }
+    void removeNoDataPrompt() { noDataPrompt.remove(); }
+
+private:
+    NoDataPrompt noDataPrompt;
+};
+
+/// A list view with the arrow header; `refreshHeader` tells of each stage of a pull.
+class ZVTableView : public ZVViewWithPullRefresh {
+public:
+    explicit ZVTableView(const Frame& frame) : ZVViewWithPullRefresh(frame, RefreshLook::Arrow) {}
+
+    void setPullState(bool loading);
+    void setCurrentTime() { refreshHeader->setCurrentDate(); }
+};
