@@ -10,7 +10,8 @@ protected:
 
     void pick(const PickerSheet::DateOptions& options)
     {
-        PickerSheet::pickDate(options, {&owner, [this](const QDateTime& date) { picked = date.toString("yyyy-MM-dd HH:mm"); }});
+        PickerSheet::pickDate(
+            options, {&owner, [this](const QDateTime& date) { picked = date.toString("yyyy-MM-dd HH:mm"); }});
         settle();
     }
 
@@ -24,7 +25,8 @@ TEST_F(Pickers, AListIsTurnedByDragTapOrWheelAndReportsOnlyWhenConfirmed)
 {
     QList<int> chosen;
     const auto open = [&] {
-        PickerSheet::pickRow("剂量单位", {"片", "粒", "袋", "支", "毫升"}, 1, {&owner, [&](int row) { chosen << row; }});
+        PickerSheet::pickRow("剂量单位", {"片", "粒", "袋", "支", "毫升"}, 1,
+                             {&owner, [&](int row) { chosen << row; }});
         settle();
     };
     open();
@@ -74,7 +76,8 @@ TEST_F(Pickers, PhotosPageZoomAndCloseOnATap)
     QImage image(400, 300, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
     auto* thumbnail = window().rootPage()->add<ImageView>({10, 100, 80, 80}, Picture(image));
-    const QPointer browser = PhotoBrowser::open({{.source = thumbnail}, {.picture = image}, {.url = "no address"}});
+    const QPointer browser =
+        PhotoBrowser::open({{.source = thumbnail}, {.picture = image}, {.url = "no address"}});
     settle();
     fling({300, 300}, {100, 300});
     EXPECT_TRUE(showsNow("2 / 3"));

@@ -1,7 +1,7 @@
+#include "platform/controls/Label.h"
 #include "support/ScreenTest.h"
 #include "ui/UiModule.h"
 #include "ui/lists/UITableViewPullLoadMore.h"
-#include "platform/controls/Label.h"
 #include "ui/lists/ZVViewWithPullRefresh.h"
 
 namespace {

@@ -92,7 +92,8 @@ void DatePicker::fillCalendar()
         year->setRows(lastDay.year() - firstDay.year() + 1,
                       [this](int row) { return QString("%1年").arg(firstDay.year() + row); });
     else if (day)
-        day->setRows(int(firstDay.daysTo(lastDay)) + 1, [this](int row) { return dayTitle(firstDay.addDays(row)); });
+        day->setRows(int(firstDay.daysTo(lastDay)) + 1,
+                     [this](int row) { return dayTitle(firstDay.addDays(row)); });
 }
 
 void DatePicker::fillDays()

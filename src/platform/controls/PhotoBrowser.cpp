@@ -21,7 +21,8 @@ PhotoBrowser* PhotoBrowser::open(const QList<Photo>& photos, int index)
 }
 
 PhotoBrowser::PhotoBrowser(const Frame& frame)
-    : View(frame), pages(add<GridView>(bounds().adjusted(0, 0, PageGap, 0), Qt::Horizontal)),
+    : View(frame),
+      pages(add<GridView>(bounds().adjusted(0, 0, PageGap, 0), Qt::Horizontal)),
       counter(add<Label>({(frame.width() - 64) / 2, frame.height() - 48, 64, 26}, QString(),
                          TextStyle{.color = Qt::white, .align = Qt::AlignCenter}))
 {

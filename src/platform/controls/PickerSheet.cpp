@@ -18,7 +18,8 @@ PickerSheet::PickerSheet(const QString& title) : Popup(Entrance::FromBottom)
     bar->add<Hairline>({0, BarHeight - Hairline::Thickness, Screen::Width, Hairline::Thickness});
     bar->add<Label>(bar->bounds().adjusted(ButtonWidth, 0, -ButtonWidth, 0), title,
                     TextStyle{.size = 16, .align = Qt::AlignCenter});
-    cancelButton = bar->add<Button>({0, 0, ButtonWidth, BarHeight}, "取消", TextStyle{.size = 16, .color = 0x888888});
+    cancelButton =
+        bar->add<Button>({0, 0, ButtonWidth, BarHeight}, "取消", TextStyle{.size = 16, .color = 0x888888});
     cancelButton->setOnTap({this, &PickerSheet::cancel});
     bar->add<Button>({Screen::Width - ButtonWidth, 0, ButtonWidth, BarHeight}, "确定",
                      TextStyle{.size = 16, .color = 0x339ee2})
@@ -48,7 +49,8 @@ PickerSheet* PickerSheet::pickDate(const DateOptions& options, Callback<const QD
     return sheet;
 }
 
-PickerSheet* PickerSheet::pickRow(const QString& title, const QStringList& titles, int selected, Callback<int> done)
+PickerSheet* PickerSheet::pickRow(const QString& title, const QStringList& titles, int selected,
+                                  Callback<int> done)
 {
     auto* sheet = new PickerSheet(title);
     auto* wheel = sheet->wheels->add<PickerWheel>(sheet->wheels->bounds(), titles);

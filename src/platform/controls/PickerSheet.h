@@ -21,7 +21,8 @@ public:
 
     static PickerSheet* pickDate(const DateOptions& options, Callback<const QDateTime&> done);
     /// `done` is not called when there are no titles.
-    static PickerSheet* pickRow(const QString& title, const QStringList& titles, int selected, Callback<int> done);
+    static PickerSheet* pickRow(const QString& title, const QStringList& titles, int selected,
+                                Callback<int> done);
 
     /// For wheels of one's own: add them to `wheels`, set `onDone`, then call present().
     explicit PickerSheet(const QString& title = {});

@@ -12,7 +12,8 @@ constexpr Duration DoubleTapInterval = 280ms;
 } // namespace
 
 ZoomingPhoto::ZoomingPhoto(const Frame& frame)
-    : ScrollView(frame), image(add<ImageView>(bounds(), Picture(), ContentMode::Fill)),
+    : ScrollView(frame),
+      image(add<ImageView>(bounds(), Picture(), ContentMode::Fill)),
       spinner(addFixed<Spinner>(centered({32, 32}, bounds()), QColor(Qt::white))),
       failure(addFixed<Label>(centered({frame.width(), 24}, bounds()), "图片加载失败",
                               TextStyle{.color = 0xcccccc, .align = Qt::AlignCenter}))

@@ -348,7 +348,8 @@ bool ScrollView::wheelBy(QPointF distance)
         return false;
     if (paging) {
         wheelRemainder += distance;
-        if (const qreal turned = horizontal ? wheelRemainder.x() : wheelRemainder.y(); std::abs(turned) >= wheelStep) {
+        if (const qreal turned = horizontal ? wheelRemainder.x() : wheelRemainder.y();
+            std::abs(turned) >= wheelStep) {
             wheelRemainder = {};
             wheelPage(turned > 0 ? 1 : -1);
         }

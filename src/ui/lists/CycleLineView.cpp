@@ -16,7 +16,8 @@ void CycleLineView::setProgress(qreal progress, bool animated)
         drawn = std::lerp(from, target, share);
         update();
     };
-    fill.start(Duration(100 + qRound(std::abs(target - drawn) * 100)), {this, step}, {}, QEasingCurve::OutQuad);
+    fill.start(Duration(100 + qRound(std::abs(target - drawn) * 100)), {this, step}, {},
+               QEasingCurve::OutQuad);
     if (!animated)
         fill.finish();
 }
@@ -45,7 +46,8 @@ void CycleLineView::updateBeat()
 void CycleLineView::draw(QPainter& painter)
 {
     constexpr int Circle = 360 * 16;
-    const qreal turned = spinningSince ? qreal(((Clock::uptime() - *spinningSince) % Turn).count()) / Turn.count() : 0;
+    const qreal turned =
+        spinningSince ? qreal(((Clock::uptime() - *spinningSince) % Turn).count()) / Turn.count() : 0;
     const qreal inset = progressWidth / 2;
     const QRectF ring = bounds().adjusted(inset, inset, -inset, -inset);
     painter.setPen(QPen(trackColor, progressWidth));

@@ -35,7 +35,8 @@ class UQRefreshBackNormalFooter : public FetchMoreFooter {
 public:
     UQRefreshBackNormalFooter(const Frame& frame, ScrollView* scrollView)
         : FetchMoreFooter(frame, scrollView),
-          arrow(add<PullArrow>({frame.width() / 2 - 72, (Height - 24) / 2, 24, 24}, Picture("fetch_more_arrow")))
+          arrow(add<PullArrow>({frame.width() / 2 - 72, (Height - 24) / 2, 24, 24},
+                               Picture("fetch_more_arrow")))
     {
     }
 
@@ -61,7 +62,8 @@ FetchMoreFooter::FetchMoreFooter(const Frame& frame, ScrollView* scrollView)
     : View({0, 0, frame.width(), Height}),
       label(add<Label>({0, (Height - 20) / 2, frame.width(), 20}, QString(),
                        TextStyle{.size = 13, .color = 0x999999, .align = Qt::AlignCenter})),
-      scrollView(*scrollView), spinner(add<Spinner>(centered({20, 20}, bounds())))
+      scrollView(*scrollView),
+      spinner(add<Spinner>(centered({20, 20}, bounds())))
 {
     hide();
     // The only way to the next page where a full one is too short to be pulled.
@@ -123,7 +125,8 @@ void FetchMoreFooter::setState(State state)
 FetchMoreFooter* addFetchMoreFooter(ScrollView* scrollView, Action onFetchMore, FetchMoreLook look)
 {
     for (QWidget* child : scrollView->findChildren<QWidget*>())
-        if (auto* found = dynamic_cast<FetchMoreFooter*>(child); found && found->superview()->superview() == scrollView)
+        if (auto* found = dynamic_cast<FetchMoreFooter*>(child);
+            found && found->superview()->superview() == scrollView)
             return found;
 
     FetchMoreFooter* footer = nullptr;

@@ -15,7 +15,7 @@ class FetchMoreFooter : public View {
 public:
     enum class State { Pull, Release, Loading };
     enum class Contents {
-        None,     ///< nothing is loaded: the footer is off, as it is at first
+        None, ///< nothing is loaded: the footer is off, as it is at first
         More,
         Complete, ///< the last page has come
     };

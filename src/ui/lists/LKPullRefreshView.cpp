@@ -13,8 +13,9 @@ LKPullRefreshView::LKPullRefreshView(const Frame& frame, ScrollView* scrollView)
     : RefreshHeader(frame, scrollView, {.height = 60, .threshold = 65, .linger = 0s})
 {
     const auto addLine = [&](qreal above, qreal size, bool bold) {
-        auto* label = add<Label>({0, BackdropHeight - above, frame.width(), 20}, QString(),
-                                 TextStyle{.size = size, .color = 0x576c89, .bold = bold, .align = Qt::AlignCenter});
+        auto* label =
+            add<Label>({0, BackdropHeight - above, frame.width(), 20}, QString(),
+                       TextStyle{.size = size, .color = 0x576c89, .bold = bold, .align = Qt::AlignCenter});
         label->setShadowColor(0xe6e6e6);
         return label;
     };
@@ -38,7 +39,9 @@ void LKPullRefreshView::setCurrentDate()
 void LKPullRefreshView::showState(State state)
 {
     const bool loading = state == State::Loading;
-    statusLabel->setText(loading ? "刷新中 ..." : state == State::Release ? "松开即可更新 ..." : "下拉刷新 ...");
+    statusLabel->setText(loading                   ? "刷新中 ..."
+                         : state == State::Release ? "松开即可更新 ..."
+                                                   : "下拉刷新 ...");
     arrow->setHidden(loading);
     arrow->setTurned(state == State::Release);
     spinner->setVisible(loading);

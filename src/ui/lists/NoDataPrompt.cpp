@@ -20,9 +20,11 @@ void NoDataPrompt::show(View* host, const QString& text, std::optional<qreal> of
         const qreal top = (room.height() - height) / 2 + offset.value_or(-Lift / 2);
         view = host->add<View>({0, top, room.width(), height + TextMargin});
         view->setInteractive(false);
-        view->add<ImageView>({(room.width() - PictureSize) / 2, 0, PictureSize, PictureSize}, Picture("emptyViewShow"));
-        label = view->add<Label>({0, PictureSize + gap - TextMargin, room.width(), TextHeight + 2 * TextMargin}, text,
-                                 TextStyle{.size = 16, .color = 0xaba8a8, .align = Qt::AlignCenter});
+        view->add<ImageView>({(room.width() - PictureSize) / 2, 0, PictureSize, PictureSize},
+                             Picture("emptyViewShow"));
+        label =
+            view->add<Label>({0, PictureSize + gap - TextMargin, room.width(), TextHeight + 2 * TextMargin},
+                             text, TextStyle{.size = 16, .color = 0xaba8a8, .align = Qt::AlignCenter});
     }
     label->setText(text);
 }

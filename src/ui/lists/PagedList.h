@@ -35,7 +35,8 @@ public:
     {
         pager.setPaging(options.paging);
         request = std::move(requestPage);
-        display.emplace(view, options, Action(this, &PagedList::refresh), Action(this, &PagedList::fetchMore));
+        display.emplace(view, options, Action(this, &PagedList::refresh),
+                        Action(this, &PagedList::fetchMore));
     }
 
     /// For lists that go by id: the cursor that a last row gives the next page.

@@ -6,9 +6,13 @@
 
 using Contents = FetchMoreFooter::Contents;
 
-PagedListDisplay::PagedListDisplay(RecyclingView* view, PagedListOptions options, Action refresh, Action fetchMore)
-    : options(options), header(addRefreshHeader(view, refresh, options.header)), view(view),
-      footer(addFetchMoreFooter(view, std::move(fetchMore), options.footer)), retry(refresh)
+PagedListDisplay::PagedListDisplay(RecyclingView* view, PagedListOptions options, Action refresh,
+                                   Action fetchMore)
+    : options(options),
+      header(addRefreshHeader(view, refresh, options.header)),
+      view(view),
+      footer(addFetchMoreFooter(view, std::move(fetchMore), options.footer)),
+      retry(refresh)
 {
 }
 
@@ -53,7 +57,8 @@ void PagedListDisplay::showFailure(const RequestError& error, bool empty, bool m
     }
     showPrompt(empty);
     const bool refused = error.code == RequestError::BadReply;
-    const bool tells = options.toast == FailureToast::Always || (options.toast == FailureToast::Refusals && refused);
+    const bool tells =
+        options.toast == FailureToast::Always || (options.toast == FailureToast::Refusals && refused);
     if (tells && !error.message().isEmpty())
         toast(error.message());
 }

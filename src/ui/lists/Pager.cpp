@@ -11,7 +11,8 @@ std::optional<PageRequest> PageCounter::askNext(int rowCount, const QString& cur
     if (loading || !more)
         return {};
     loading = true;
-    return PageRequest{nextPage, paging.pageSize, rowCount, rowCount > 0 ? cursor : paging.firstCursor, false, ++serial};
+    return PageRequest{nextPage, paging.pageSize, rowCount, rowCount > 0 ? cursor : paging.firstCursor,
+                       false,    ++serial};
 }
 
 void PageCounter::arrived(const PageRequest& request, int received, int rowCount, std::optional<int> total)

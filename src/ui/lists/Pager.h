@@ -79,7 +79,8 @@ public:
 
     std::optional<PageRequest> askNext()
     {
-        return counter.askNext(int(items.size()), cursorOf && !items.isEmpty() ? cursorOf(items.last()) : QString());
+        return counter.askNext(int(items.size()),
+                               cursorOf && !items.isEmpty() ? cursorOf(items.last()) : QString());
     }
 
     /// False when the reply was dropped.

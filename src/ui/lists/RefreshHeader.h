@@ -70,4 +70,5 @@ enum class RefreshLook {
 };
 
 /// A scroll view that has a header keeps it, with the new action.
-RefreshHeader* addRefreshHeader(ScrollView* scrollView, Action onRefresh, RefreshLook look = RefreshLook::Ring);
+RefreshHeader* addRefreshHeader(ScrollView* scrollView, Action onRefresh,
+                                RefreshLook look = RefreshLook::Ring);

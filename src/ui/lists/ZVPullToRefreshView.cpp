@@ -13,13 +13,19 @@ constexpr qreal RingSize = 20;
 
 ZVPullToRefreshView::ZVPullToRefreshView(const Frame& frame, ScrollView* scrollView)
     : ZVPullToRefreshView(frame, scrollView,
-                          {.metrics = {.height = 65, .threshold = 75, .linger = 1s}, .ringBottom = 14, .slack = 10, .fullPull = 65})
+                          {.metrics = {.height = 65, .threshold = 75, .linger = 1s},
+                           .ringBottom = 14,
+                           .slack = 10,
+                           .fullPull = 65})
 {
 }
 
 UQRefreshHeader::UQRefreshHeader(const Frame& frame, ScrollView* scrollView)
     : ZVPullToRefreshView(frame, scrollView,
-                          {.metrics = {.height = 54, .threshold = 54, .linger = 0s}, .ringBottom = 17, .slack = 0, .fullPull = 54 * FullestRing})
+                          {.metrics = {.height = 54, .threshold = 54, .linger = 0s},
+                           .ringBottom = 17,
+                           .slack = 0,
+                           .fullPull = 54 * FullestRing})
 {
 }
 

@@ -3,7 +3,8 @@
 #include "ui/overlays/UQLoadFailseView.h"
 
 ZVViewWithPullRefresh::ZVViewWithPullRefresh(const Frame& frame, RefreshLook look)
-    : View(frame), m_tableView(add<ListView>(bounds())),
+    : View(frame),
+      m_tableView(add<ListView>(bounds())),
       refreshHeader(addRefreshHeader(m_tableView, {this, &ZVViewWithPullRefresh::refresh}, look))
 {
     m_tableView->setBackgroundColor(Qt::transparent);
@@ -13,7 +14,8 @@ void ZVViewWithPullRefresh::loadFilaseView(View* host)
 {
     clearFilaseView();
     View* covered = host ? host : this;
-    failseView = covered->add<UQLoadFailseView>(covered->bounds(), Action(this, &ZVViewWithPullRefresh::reLoadView));
+    failseView =
+        covered->add<UQLoadFailseView>(covered->bounds(), Action(this, &ZVViewWithPullRefresh::reLoadView));
 }
 
 void ZVViewWithPullRefresh::clearFilaseView()
