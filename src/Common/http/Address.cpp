@@ -89,9 +89,10 @@ QString Address::encode(const QString& value)
 
 QString Address::escape(const QString& address)
 {
-    static const QRegularExpression strayPercent("%(?![0-9A-Fa-f]{2})");
-    const QString text = address.trimmed().replace(strayPercent, "%25");
-    return QString::fromLatin1(QUrl::toPercentEncoding(text, "%:/?#[]@!$&'()*+,;="));
+    // Qt escapes every percent sign, even one that it is told to leave.
+    static const QRegularExpression escapedTwice("%25([0-9A-Fa-f]{2})");
+    return QString::fromLatin1(QUrl::toPercentEncoding(address.trimmed(), ":/?#[]@!$&'()*+,;="))
+        .replace(escapedTwice, "%\\1");
 }
 
 QString Address::partner(const QString& name, const QString& path, const Parameters& parameters)

@@ -1,0 +1,37 @@
+#include "services/RealNameNotice.h"
+
+#include "Common/shell/State.h"
+#include "platform/controls/Alert.h"
+#include "services/LoginGate.h"
+#include "services/PageJumps.h"
+
+namespace {
+
+void noticeClosed()
+{
+    shell::state().alertIsClosed = true;
+    shell::state().needShowLogin = true;
+}
+
+void loginChosen()
+{
+    noticeClosed();
+    PublicConfig::jumpLogin();
+}
+
+} // namespace
+
+void PublicConfig::showNeedLoginAlert()
+{
+    struct OpenNotice : QPointer<Alert> {};
+    QPointer<Alert>& notice = shared<OpenNotice>();
+    shell::State& state = shell::state();
+    if (cureentIsHomeVC() || !state.needShowLogin || !state.netIsChange || !state.alertIsClosed || notice)
+        return;
+
+    state.netIsChange = false;
+    state.alertIsClosed = false;
+    notice = showAlert("", "根据公安部要求，公共场所使用无线网络需要实名认证，给您带来不便敬请谅解。",
+                       {AlertAction::cancel("取消", {appLifetime(), noticeClosed}),
+                        {"立即登录", {appLifetime(), loginChosen}}});
+}

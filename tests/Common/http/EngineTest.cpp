@@ -1,0 +1,307 @@
+#include "Common/http/Address.h"
+#include "Common/http/DirectRequests.h"
+#include "Common/http/UQHTTPEngine.h"
+#include "Common/http/ZVHTTPEngine.h"
+#include "Common/identity/ZVCommonTool.h"
+#include "Common/session/ZVUser_Info.h"
+#include "Common/shell/Messages.h"
+#include "platform/clients/Analytics.h"
+#include "platform/device/Network.h"
+#include "platform/pages/NavigationStack.h"
+#include "support/SandboxTest.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+const QString Probe = "probe.json";
+const QString Elsewhere = "elsewhere.json";
+const QString ErrorLog = "data/saveAppInvokeErrorLog.json";
+
+struct Toasts : shell::Provides<shell::Messages> {
+    void toast(const QString& text) override { shown << text; }
+    QStringList shown;
+};
+
+class Engine : public SandboxTest {
+protected:
+    void didLaunch() override
+    {
+        for (const QString& path : {Probe, Elsewhere, ErrorLog})
+            sandbox.answer(path, sandbox::ok());
+        logIn("first-token");
+    }
+
+    void logIn(const QString& token)
+    {
+        ZVUser_Info::getUserInfo().loadData(QJsonObject{{"userid", 42}, {"token", token}});
+    }
+
+    QString probe() const { return Address::make(Base::Main, Probe); }
+    QString outside(const QString& path) const { return sandbox.otherAddress() + '/' + path; }
+
+    OnReply success()
+    {
+        return {&owner, [this](const QJsonValue& reply) { replies << reply; }};
+    }
+    OnError failure()
+    {
+        return {&owner, [this](const RequestError& error) { errors << error; }};
+    }
+
+    void send(const QString& method, const QString& url, const Parameters& parameters = {})
+    {
+        replies.clear();
+        errors.clear();
+        ZVHTTPEngine::sharedEngine().httpRequestUrlWithMethod(method, url, parameters, success(), failure());
+        settle();
+    }
+
+    QList<QJsonValue> replies;
+    QList<RequestError> errors;
+};
+
+TEST_F(Engine, TheOperatorGetsTheEightHeadersAsTheyAreNow)
+{
+    ZVCommonTool::setAPModel(QJsonObject{{"ap_sn", "600000000001"}});
+    ZVCommonTool::saveMac("02:00:00\r\nInjected: 1");
+    send("GET", probe());
+
+    const std::pair<QString, QString> expected[] = {
+        {"os", "2"},
+        {"version", appVersion()},
+        {"sn", "600000000001"},
+        {"mac", "02:00:00Injected: 1"},
+        {"idfa", ZVCommonTool::getIdfaString()},
+        {"deviceId", ZVCommonTool::getAppUUID()},
+        {"uid", "42"},
+        {"token", "first-token"},
+    };
+    for (const auto& [name, value] : expected)
+        EXPECT_EQ(sandbox.last(Probe).header(name), value) << name;
+    EXPECT_EQ(replies.size(), 1);
+
+    ZVUser_Info::getUserInfo().logOut();
+    send("GET", probe());
+    EXPECT_EQ(sandbox.last(Probe).header("token"), "");
+    EXPECT_EQ(sandbox.last(Probe).header("uid"), "");
+}
+
+TEST_F(Engine, NoOtherHostLearnsWhoTheUserIs)
+{
+    send("GET", outside(Elsewhere));
+    sandbox.redirect(Probe, outside(Elsewhere));
+    send("GET", probe());
+    EXPECT_EQ(replies.size(), 1);
+    PublicConfig::requestArray(QJsonArray{outside(Elsewhere), QJsonValue(), 7});
+    settle();
+
+    ASSERT_EQ(sandbox.count(Elsewhere), 3);
+    for (const sandbox::Received& request : sandbox.requests(Elsewhere))
+        EXPECT_FALSE(request.hasHeader("uid") || request.hasHeader("token"));
+
+    sandbox.answer(Probe, sandbox::Reply{.status = 307, .headers = {{"Location", outside(Elsewhere)}}});
+    send("POST", probe(), {{"token", "first-token"}});
+    EXPECT_EQ(sandbox.count(Elsewhere), 3);
+    EXPECT_EQ(errors.value(0).code, RequestError::BadRedirect);
+}
+
+TEST_F(Engine, RedirectsWithinTheOperatorKeepTheIdentityButNotForEver)
+{
+    sandbox.redirect(Probe, Elsewhere);
+    send("POST", probe(), {{"a", 1}});
+    EXPECT_EQ(sandbox.last(Elsewhere).method, "GET");
+    EXPECT_EQ(sandbox.last(Elsewhere).header("token"), "first-token");
+
+    for (const QString& target : {probe(), QString("file:///etc/hostname")}) {
+        sandbox.redirect(Probe, target);
+        send("GET", probe());
+        EXPECT_EQ(errors.value(0).code, RequestError::BadRedirect) << target;
+    }
+}
+
+TEST_F(Engine, ParametersArriveIntactByEveryMethod)
+{
+    const QString awkward = "a+b&c=%41 药#";
+    for (const QString method : {"GET", "POST", "DELETE", "PUT"}) {
+        send(method, probe() + "?first=1", {{"z", awkward}, {"a", 2}});
+        const sandbox::Received request = sandbox.last(Probe);
+        EXPECT_EQ(request.method, method);
+        EXPECT_EQ(request.parameters, (sandbox::Pairs{{"first", "1"}, {"z", awkward}, {"a", "2"}}));
+        EXPECT_EQ(request.body.isEmpty(), method == "GET" || method == "DELETE") << method;
+    }
+    send("get", probe());
+    EXPECT_EQ(sandbox.count(Probe), 4);
+    EXPECT_TRUE(replies.isEmpty() && errors.isEmpty());
+}
+
+TEST_F(Engine, JsonAndPicturesArePosted)
+{
+    UQHTTPEngine& engine = UQHTTPEngine::sharedEngine();
+    const QJsonObject order{{"ids", QJsonArray{1, 2}}};
+    engine.requestByPostForJsonWithUrl(probe(), order, success(), failure());
+    settle();
+    EXPECT_EQ(sandbox.last(Probe).json(), order);
+
+    const QByteArray picture("\0\r\n--\xff", 6);
+    engine.requestUploadImageBatByPostWithUrl(probe(), {"first", picture}, {{"note", "药"}}, success(),
+                                              failure());
+    settle();
+    const sandbox::Received upload = sandbox.last(Probe);
+    EXPECT_EQ(upload["note"], "药");
+    ASSERT_EQ(upload.files.size(), 2);
+    EXPECT_EQ(upload.files[1].data, picture);
+    EXPECT_EQ(upload.files[1].fileName,
+              "filid20260316100000" + ZVCommonTool::getAppUUID().left(5) + "1.jpeg");
+    EXPECT_EQ(replies.size(), 2);
+}
+
+TEST_F(Engine, BadRepliesBecomeErrorsWithTextsForTheUser)
+{
+    const struct {
+        int status;
+        const char* type;
+        const char* body;
+        int code;
+        QString message; ///< empty: the error's own description
+        bool logged;
+    } cases[] = {
+        {200, "text/html", "<html>", RequestError::NotJson, "", false},
+        {500, "text/html; charset=utf-8", "<html>", RequestError::NotJson, "出了点小差错，一会再试试吧(500)!",
+         false},
+        {500, "application/json", "{}", RequestError::BadReply, "出了点小差错，一会再试试吧(500)!", true},
+        {404, "image/png", "x", RequestError::BadReply, "出了点小差错，一会再试试吧(404)!", true},
+        {503, "application/json", "", RequestError::BadReply, "出了点小差错，一会再试试吧(503)!", true},
+        {501, "application/json", "{}", RequestError::BadReply, "", true},
+        {504, "application/json", "{}", RequestError::BadReply, "", true},
+        {401, "application/json", "{}", RequestError::BadReply, "登录已失效，请重新登录!", true},
+        {200, "image/png", "{}", RequestError::BadContentType, "", true},
+    };
+    for (const auto& [status, type, body, code, message, logged] : cases) {
+        SCOPED_TRACE(testing::Message() << status << ' ' << type);
+        sandbox.clearRequests();
+        sandbox.answerRaw(Probe, body, type, status);
+        send("GET", probe());
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_THAT(replies, IsEmpty());
+        EXPECT_EQ(errors[0].code, code);
+        EXPECT_EQ(errors[0].httpStatusCode, status);
+        EXPECT_EQ(errors[0].errorMessage, message.isEmpty() ? errors[0].description : message);
+        EXPECT_EQ(sandbox.count(ErrorLog), logged);
+    }
+}
+
+TEST_F(Engine, TheErrorLogGetsTheWholeAddressWithoutItsSecrets)
+{
+    sandbox.fail(Probe, 401);
+    sandbox.fail(ErrorLog);
+    send("GET", probe(),
+         {{"password", "p&1"}, {"id", 7}, {"new_pwd", 2}, {"pre_pwd", 3}, {"token", 4}, {"valicode", 5}});
+
+    ASSERT_EQ(sandbox.count(ErrorLog), 1);
+    EXPECT_EQ(sandbox.last(ErrorLog).parameters,
+              (sandbox::Pairs{{"url", probe() + "?password=&id=7&new_pwd=&pre_pwd=&token=&valicode="}}));
+    using enum Analytics::Report::Kind;
+    EXPECT_THAT(Analytics::reports(), ElementsAre(Analytics::Report{Event, "fwjkcallfail", probe()},
+                                                  Analytics::Report{Event, "net401", probe()}));
+
+    send("POST", probe());
+    EXPECT_EQ(sandbox.count(ErrorLog), 1);
+}
+
+TEST_F(Engine, AnExpiredLoginEndsAfterTheCallbackAndClosesOnePage)
+{
+    auto* mainNav = new NavigationStack(new Page);
+    window().setRootPage(mainNav);
+    mainNav->push(new Page, false);
+    mainNav->push(new Page, false);
+    sandbox.answer(Probe, QJsonObject{{"code", 401}});
+    const Toasts toasts;
+
+    bool wasLoggedIn = false;
+    PublicConfig::requestByUrl(probe(), {&owner, [&] { wasLoggedIn = ZVUser_Info::hasLogin(); }});
+    settle();
+    send("GET", probe());
+
+    EXPECT_TRUE(wasLoggedIn);
+    EXPECT_FALSE(ZVUser_Info::hasLogin());
+    EXPECT_EQ(mainNav->count(), 2);
+    EXPECT_THAT(toasts.shown, ElementsAre("您的登录状态已过期,请重新登录"));
+}
+
+TEST_F(Engine, OnlyTheOperatorEndsALogin)
+{
+    for (const sandbox::Reply& expired : {sandbox::refuse("", "401"), sandbox::json(QJsonObject(), 401)}) {
+        logIn("token");
+        sandbox.answer(Elsewhere, expired);
+        sandbox.redirect(Probe, outside(Elsewhere));
+        send("GET", outside(Elsewhere));
+        send("GET", probe());
+        send("PUT", Address::make(Base::Main, Elsewhere));
+        EXPECT_TRUE(ZVUser_Info::hasLogin());
+
+        send("POST", Address::make(Base::Main, Elsewhere));
+        EXPECT_FALSE(ZVUser_Info::hasLogin());
+    }
+}
+
+TEST_F(Engine, ALateRefusalOfAnOldTokenLeavesTheNewLoginAlone)
+{
+    sandbox.fail(Probe, 401);
+    sandbox.stall(Probe);
+    send("GET", probe());
+    logIn("second-token");
+    release();
+    EXPECT_EQ(errors.size(), 1);
+    EXPECT_TRUE(ZVUser_Info::hasLogin());
+}
+
+TEST_F(Engine, SilentRequestsTimeOutWithoutHoldingUpOthers)
+{
+    const int moreThanQtsConnections = 8;
+    sandbox.stall(Probe);
+    for (int i = 0; i < moreThanQtsConnections; ++i)
+        send("GET", probe());
+    send("GET", Address::make(Base::Main, Elsewhere));
+    EXPECT_EQ(replies.size(), 1);
+
+    advance(19s);
+    EXPECT_THAT(errors, IsEmpty());
+    advance(1s);
+    ASSERT_EQ(errors.size(), moreThanQtsConnections);
+    EXPECT_EQ(errors[0].code, RequestError::TimedOut);
+    EXPECT_EQ(errors[0].message(), "出了点小差错，一会再试试吧(0)!");
+    EXPECT_TRUE(waitUntil([&] { return sandbox.count(ErrorLog) == moreThanQtsConnections; }));
+}
+
+TEST_F(Engine, WithoutANetworkItFailsAtOnce)
+{
+    Device::simulateNetwork(Device::NetworkKind::None);
+    PublicConfig::requestByUrl(probe(), success(), failure());
+
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0].code, -1009);
+    EXPECT_EQ(errors[0].httpStatusCode, -1009);
+    EXPECT_EQ(errors[0].errorMessage, "当前网络错误，去设置下网络吧~");
+    settle();
+    EXPECT_THAT(sandbox.requests(), IsEmpty());
+}
+
+TEST_F(Engine, AProbeTakesTheStatusAndLeavesTheBody)
+{
+    sandbox.answerRaw(Elsewhere, QByteArray(4 << 20, 'x'), "video/mp4");
+    sandbox.redirect(Probe, Elsewhere);
+    QList<HttpResponse> responses;
+    HttpClient::send({.url = probe(), .headersOnly = true},
+                     {&owner, [&](const HttpResponse& response) { responses << response; }});
+    settle();
+
+    ASSERT_EQ(responses.size(), 1);
+    EXPECT_TRUE(responses[0].isOk());
+    EXPECT_EQ(responses[0].contentType, "video/mp4");
+    EXPECT_TRUE(responses[0].body.isEmpty());
+    EXPECT_FALSE(sandbox.last(Elsewhere).hasHeader("deviceId"));
+}
+
+} // namespace

@@ -1,0 +1,89 @@
+#include "Common/json/Readers.h"
+
+#include "Common/json/UQCommonBaseModel.h"
+#include "support/Printing.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// {"k": <json>}
+QJsonValue holding(const QByteArray& json)
+{
+    return parseJson("{\"k\":" + json + '}');
+}
+
+TEST(Readers, EachKindOfValueReadsAsTextNumberAndFlag)
+{
+    const struct {
+        QByteArray json;
+        QString text;
+        int number;
+        bool flag;
+    } cases[] = {
+        {"null", "", 0, false},
+        {"true", "1", 1, true},
+        {"12", "12", 12, true},
+        {"-2.5", "-2.5", -2, true},
+        {"1e6", "1000000", 1000000, true},
+        {"9007199254740993", "9007199254740993", INT_MAX, true},
+        {R"(" 12abc")", " 12abc", 12, true},
+        {R"("abc")", "abc", 0, false},
+        {R"("007")", "007", 7, true},
+        {R"("0.9")", "0.9", 0, false},
+        {R"("yes")", "yes", 0, true},
+        {R"("-99999999999999999999")", "-99999999999999999999", INT_MIN, true},
+        {"[1]", "[1]", 0, false},
+    };
+    for (const auto& [json, text, number, flag] : cases) {
+        SCOPED_TRACE(json.constData());
+        EXPECT_EQ(UQstringForKey(holding(json), "k"), text);
+        EXPECT_EQ(intForKey(holding(json), "k"), number);
+        EXPECT_EQ(boolForKey(holding(json), "k"), flag);
+    }
+}
+
+TEST(Readers, MoneyIsRoundedToCents)
+{
+    EXPECT_EQ(centsOf(19.99), 1999);
+    EXPECT_EQ(centsOf("0.29元"), 29);
+    EXPECT_EQ(centsOf("1e999"), 0);
+}
+
+TEST(Readers, DefaultsServeForMissingAndUnfittingValues)
+{
+    for (const QJsonValue& reply : {holding("null"), QJsonValue("text"), parseJson("[1]"), parseJson("{")}) {
+        EXPECT_EQ(numberUQstringForKey(reply, "k"), "0");
+        EXPECT_EQ(getIntValueForKey(reply, "k", 5), 5);
+        EXPECT_TRUE(objectForTreeStyleKey(reply, "k/a/b").isUndefined());
+    }
+    EXPECT_EQ(UQstringForKey(holding(R"("")"), "k", "default"), "");
+    EXPECT_EQ(getStringValueForKey(holding("7"), "k", "default"), "default");
+    EXPECT_EQ(getIntValueForKey(holding(R"("abc")"), "k", 5), 0);
+    EXPECT_TRUE(arrayObjectForKey(holding(R"("text")"), "k").isEmpty());
+    EXPECT_EQ(objectForTreeStyleKey(holding(R"({"a":{"b":3}})"), "k/a/b"), 3);
+}
+
+TEST(Readers, TimesKeepTheirZone)
+{
+    for (const char* text : {R"("Fri Jul 14 10:40:00 +0800 2017")", R"("Thu, 13 Jul 2017 23:10:00 -0330")",
+                             R"("Fri, 14 Jul 2017 02:40:00 GMT")"})
+        EXPECT_EQ(getTimeValueForKey(holding(text), "k"), 1'500'000'000) << text;
+    EXPECT_EQ(getTimeValueForKey(holding(R"("yesterday")"), "k", -1), -1);
+    EXPECT_EQ(getDateValueForKey(holding("1500000000000"), "k"), QDateTime({2017, 7, 14}, {2, 40}, Qt::UTC));
+}
+
+TEST(Envelope, OnlyACodeOfZeroIsSuccess)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {R"({"code":0})", true},     {R"({"code":"0"})", true},   {R"({"code":"00"})", false},
+        {R"({"code":"no"})", false}, {R"({"code":null})", false}, {"[]", false},
+    };
+    for (const auto& [json, success] : cases) {
+        EXPECT_EQ(isSuccess(parseJson(json)), success) << json;
+        EXPECT_EQ(UQCommonBaseModel(parseJson(json)).isRequestEffectiveCode(), success) << json;
+    }
+    EXPECT_TRUE(UQCommonBaseModel(parseJson(R"({"result":null})")).result.isUndefined());
+}
+
+} // namespace
