@@ -92,6 +92,19 @@ TEST_F(SandboxFrame, StateSurvivesARestartOnAnotherPort)
     EXPECT_TRUE(after["img_url"].toString().startsWith(second.address() + '/'));
 }
 
+TEST_F(SandboxFrame, APictureHasTheOrderedSizeAndDependsOnlyOnItsSeed)
+{
+    const auto picture = [&](const QString& name) {
+        return QImage::fromData(send("/pictures/" + name + "?w=90&h=60")->readAll());
+    };
+    for (const QString kind : {"banner", "article", "icon", "avatar", "doctor", "hospital"}) {
+        const QImage first = picture(kind + "/spa");
+        EXPECT_EQ(first.size(), QSize(90, 60)) << kind.toStdString();
+        EXPECT_TRUE(first == picture(kind + "/spa")) << kind.toStdString();
+        EXPECT_FALSE(first == picture(kind + "/wifi")) << kind.toStdString();
+    }
+}
+
 TEST_F(SandboxFrame, PlaceholdersFollowTheClock)
 {
     sandbox.withState([](Backend& backend) {

@@ -2,8 +2,8 @@
 
 #include "platform/controls/TextBlock.h"
 #include "platform/core/Runtime.h"
+#include "platform/pictures/GlyphOutline.h"
 
-#include <QGlyphRun>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgRenderer>
@@ -11,35 +11,16 @@
 namespace Art {
 namespace {
 
-constexpr int GlyphEm = 96;
 constexpr qreal GlyphShareOfBacking = 0.58;
 
 struct GlyphOutlines : QHash<QString, QPainterPath> {};
 
-/// The outline within a square of GlyphEm points.
 QPainterPath outlineOf(const QString& glyph)
 {
     auto& outlines = shared<GlyphOutlines>();
     if (const auto known = outlines.constFind(glyph); known != outlines.cend())
         return *known;
-
-    QFont font(QStringLiteral("Material Icons"));
-    font.setPixelSize(GlyphEm);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    font.setStyleStrategy(QFont::NoFontMerging);
-    QTextLayout layout(glyph, font);
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-
-    QPainterPath outline;
-    const QList<QGlyphRun> runs = layout.glyphRuns();
-    if (runs.size() == 1 && runs[0].glyphIndexes().size() == 1)
-        outline = runs[0].rawFont().pathForGlyph(runs[0].glyphIndexes()[0]).translated(0, GlyphEm);
-    if (outline.isEmpty())
-        qCritical() << "Unknown icon" << glyph;
-    outline.setFillRule(Qt::WindingFill);
-    return outlines[glyph] = outline;
+    return outlines[glyph] = glyphOutline(glyph);
 }
 
 QRectF fitted(QSizeF proportions, const QRectF& in)
