@@ -37,7 +37,8 @@ Blanks personOf(const PictureOrder& order)
     const bool isWoman = order.sex.isEmpty() ? order.choose("sex", 2) : order.sex == "2";
     const int style = order.choose("style", 3);
     return {
-        {"ground", order.choose("ground", {"#d6ecfa", "#d8f3ea", "#ffe8d6", "#e6e4fb", "#fde0e7", "#fff1c9"})},
+        {"ground",
+         order.choose("ground", {"#d6ecfa", "#d8f3ea", "#ffe8d6", "#e6e4fb", "#fde0e7", "#fff1c9"})},
         {"skin", order.choose("skin", {"#fbd5b8", "#f6c9a5", "#fddfc8"})},
         {"hair", order.choose("hair", {"#2f2f3a", "#4a3630", "#3b3340", "#6a4a38"})},
         {"shirt", order.choose("shirt", {"#339ee2", "#22b8a6", "#ff8a4c", "#7b7ff0", "#f2668b", "#4c6280"})},

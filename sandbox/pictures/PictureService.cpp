@@ -50,7 +50,8 @@ Reply encoded(const QImage& picture)
 
 const Topic pictures([](Server& server) {
     const auto offer = [&](const QString& kind, QSize usual, QImage (*draw)(const PictureOrder&)) {
-        server.on("pictures/" + kind + "/{seed}", [=](Request& r) { return encoded(draw(orderOf(r, usual))); });
+        server.on("pictures/" + kind + "/{seed}",
+                  [=](Request& r) { return encoded(draw(orderOf(r, usual))); });
     };
     offer("banner", {750, 300}, banner);
     offer("article", {400, 300}, articlePicture);

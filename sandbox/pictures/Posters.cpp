@@ -7,9 +7,11 @@
 namespace sandbox {
 namespace {
 
-const QStringList Colors{"#339ee2", "#22b8a6", "#ff8a4c", "#7b7ff0", "#f2668b", "#45b865", "#f5a623", "#3f7fe8"};
-const QStringList Motifs{"favorite", "spa", "medication", "directions_run", "restaurant", "self_improvement",
-                         "monitor_heart", "eco", "bedtime", "health_and_safety", "water_drop", "directions_bike"};
+const QStringList Colors{"#339ee2", "#22b8a6", "#ff8a4c", "#7b7ff0",
+                         "#f2668b", "#45b865", "#f5a623", "#3f7fe8"};
+const QStringList Motifs{
+    "favorite",      "spa", "medication", "directions_run",    "restaurant", "self_improvement",
+    "monitor_heart", "eco", "bedtime",    "health_and_safety", "water_drop", "directions_bike"};
 
 QColor colorOf(const PictureOrder& order)
 {
@@ -70,7 +72,8 @@ public:
     void wave(qreal left, qreal right, const QColor& color)
     {
         QPainterPath hill({0, height * left});
-        hill.cubicTo(width * .35, height * (left - .2), width * .6, height * (right + .18), width, height * right);
+        hill.cubicTo(width * .35, height * (left - .2), width * .6, height * (right + .18), width,
+                     height * right);
         hill.lineTo(width, height);
         hill.lineTo(0, height);
         fillPath(hill, color);
@@ -90,7 +93,8 @@ public:
 };
 
 /// The motif on a white disc, with small badges around it.
-void paintEmblem(Canvas& canvas, const PictureOrder& order, QPointF centre, qreal radius, const QColor& accent)
+void paintEmblem(Canvas& canvas, const PictureOrder& order, QPointF centre, qreal radius,
+                 const QColor& accent)
 {
     const QColor color = colorOf(order);
     canvas.disc(centre, radius * 1.3, faded(Qt::white, .24));
@@ -109,15 +113,16 @@ void paintEmblem(Canvas& canvas, const PictureOrder& order, QPointF centre, qrea
 
 void paintSlogan(Canvas& canvas, const PictureOrder& order, const QRectF& box, Qt::Alignment side)
 {
-    static const QStringList slogans{"健康生活每一天|好习惯，从今天开始", "预约挂号不排队|名医号源，手机一键预约",
-                                     "按时服药早康复|贴心提醒，一次不落", "每天万步更健康|迈开腿，赢积分好礼"};
+    static const QStringList slogans{
+        "健康生活每一天|好习惯，从今天开始", "预约挂号不排队|名医号源，手机一键预约",
+        "按时服药早康复|贴心提醒，一次不落", "每天万步更健康|迈开腿，赢积分好礼"};
     const QStringList lines = order.title.isEmpty() ? order.choose("slogan", slogans).split('|')
                                                     : QStringList{order.title, order.subtitle};
     const qreal size = std::min(box.height() * .3, box.width() * .16);
     const qreal top = box.center().y() - size * (lines[1].isEmpty() ? .7 : 1.15);
     canvas.words(lines[0], boldFont(size), {box.left(), top, box.width(), size * 1.4}, side, Qt::white);
-    canvas.words(lines[1], systemFont(size * .52), {box.left(), top + size * 1.45, box.width(), size * .8}, side,
-                 faded(Qt::white, .92));
+    canvas.words(lines[1], systemFont(size * .52), {box.left(), top + size * 1.45, box.width(), size * .8},
+                 side, faded(Qt::white, .92));
 }
 
 } // namespace
@@ -138,7 +143,8 @@ QImage banner(const PictureOrder& order)
         const qreal radius = std::min(height * .27, width * .11);
         const qreal margin = width * .07;
         paintEmblem(canvas, order, {width - margin - radius * 1.3, height * .5}, radius, sparkle);
-        paintSlogan(canvas, order, {margin, height * .15, width * .83 - radius * 2.9, height * .7}, Qt::AlignLeft);
+        paintSlogan(canvas, order, {margin, height * .15, width * .83 - radius * 2.9, height * .7},
+                    Qt::AlignLeft);
     } else {
         paintEmblem(canvas, order, {width / 2, height * .36}, std::min(width, height) * .2, sparkle);
         paintSlogan(canvas, order, {width * .12, height * .56, width * .76, height * .36}, Qt::AlignHCenter);

@@ -34,7 +34,8 @@ template <class Record>
 QList<Record> newestFirst(Entity entity, const RowFilter& filter = {})
 {
     const RowOrder byTime{"create_time", Qt::DescendingOrder};
-    return recordsFrom<Record>(ZVCoreDataBaseDAO().fetchData(entity, filter, {}, {byTime}).value_or(StoredRows()));
+    return recordsFrom<Record>(
+        ZVCoreDataBaseDAO().fetchData(entity, filter, {}, {byTime}).value_or(StoredRows()));
 }
 
 template <class Record>
@@ -65,12 +66,16 @@ bool ZVCoreDataDAO::saveBookData(const ZVDownloadedBookModel& book) const
 
 bool ZVCoreDataDAO::saveMusicArrayData(const QList<ZVDownloadedMusicModel>& list) const
 {
-    return store().transaction([&] { return std::ranges::all_of(list, [this](const auto& music) { return saveMusicData(music); }); });
+    return store().transaction([&] {
+        return std::ranges::all_of(list, [this](const auto& music) { return saveMusicData(music); });
+    });
 }
 
 bool ZVCoreDataDAO::saveDownloadingData(const QList<ZVDownloadingModel>& tasks) const
 {
-    const auto save = [this](const auto& task) { return insertIfAbsent(Entity::DownloadingFile, rowFrom(task)); };
+    const auto save = [this](const auto& task) {
+        return insertIfAbsent(Entity::DownloadingFile, rowFrom(task));
+    };
     return store().transaction([&] { return std::ranges::all_of(tasks, save); });
 }
 
@@ -97,7 +102,8 @@ bool ZVCoreDataDAO::updateMovieLastPlayDataByProductId(const ZVResourceStateMode
     if (cleared.isEmpty())
         return true;
 
-    const auto rows = fetchData(Entity::MoviePlayStateModel, RowFilter::equal("product_id", state.product_id), {"file_id"});
+    const auto rows =
+        fetchData(Entity::MoviePlayStateModel, RowFilter::equal("product_id", state.product_id), {"file_id"});
     if (!rows)
         return false;
     QList<qint64> others = fileIdsOf(*rows);
@@ -185,7 +191,8 @@ QList<qint64> ZVCoreDataDAO::fetchExistDownloaded(const QList<ZVExistModel>& ite
     QList<qint64> asked;
     for (const ZVExistModel& item : items)
         asked << item.file_id;
-    return fileIdsOf(fetchData(entity, ofFiles(asked), {"file_id"}, {RowOrder{"file_id"}}).value_or(StoredRows()));
+    return fileIdsOf(
+        fetchData(entity, ofFiles(asked), {"file_id"}, {RowOrder{"file_id"}}).value_or(StoredRows()));
 }
 
 int ZVCoreDataDAO::fetchDownloadedCount(Entity entity) const
@@ -201,5 +208,6 @@ std::optional<QList<ZVDownloadingModel>> ZVCoreDataDAO::fetchDownloadingData() c
 
 QList<ZVResourceStateModel> ZVCoreDataDAO::fetchMovieState(const QList<qint64>& fileIds) const
 {
-    return recordsFrom<ZVResourceStateModel>(fetchData(Entity::MoviePlayStateModel, ofFiles(fileIds)).value_or(StoredRows()));
+    return recordsFrom<ZVResourceStateModel>(
+        fetchData(Entity::MoviePlayStateModel, ofFiles(fileIds)).value_or(StoredRows()));
 }

@@ -25,7 +25,10 @@ public:
     bool deleteDownloadedMovieDataByProductId(const ZVDownloadedMovieModel& movie) const;
     bool deleteDownloadedMusicDataByProductId(const ZVDownloadedMusicModel& music) const;
     bool deleteDownloadedBookDataByProductId(const ZVDownloadedBookModel& book) const;
-    bool deleteEntity(Entity entity, const RowFilter& predicate = {}) const { return deleteData(entity, predicate); }
+    bool deleteEntity(Entity entity, const RowFilter& predicate = {}) const
+    {
+        return deleteData(entity, predicate);
+    }
 
     // Newest first; empty when the store fails.
     QList<ZVDownloadedMovieModel> fetchDownloadedMovieData() const;

@@ -19,7 +19,8 @@ std::optional<Entity> downloadedEntity(MediaType type)
     }
 }
 
-/// One record for each product. Its newest file says whether it is a package; otherwise that file stands alone.
+/// One record for each product. Its newest file says whether it is a package; otherwise that file stands
+/// alone.
 template <class Record>
 QList<Record> groupedByProduct(const QList<Record>& newestFirst, MediaSet Record::*set)
 {
@@ -38,7 +39,8 @@ QList<Record> groupedByProduct(const QList<Record>& newestFirst, MediaSet Record
             singles << files.first();
             continue;
         }
-        std::stable_sort(files.begin(), files.end(), [](const Record& a, const Record& b) { return a.file_no < b.file_no; });
+        std::stable_sort(files.begin(), files.end(),
+                         [](const Record& a, const Record& b) { return a.file_no < b.file_no; });
         Record package{DownloadedFile{.pro_id = product, .is_package = true}};
         package.subArray = files;
         packages << package;
@@ -48,7 +50,10 @@ QList<Record> groupedByProduct(const QList<Record>& newestFirst, MediaSet Record
 
 DownloadedFile finishedFile(const ZVDownloadingModel& task)
 {
-    return {.file_id = task.file_id, .file_no = task.file_no, .pro_id = task.product_id, .create_time = Clock::now()};
+    return {.file_id = task.file_id,
+            .file_no = task.file_no,
+            .pro_id = task.product_id,
+            .create_time = Clock::now()};
 }
 
 MediaSet setOf(const ZVDownloadingModel& task)
@@ -145,7 +150,10 @@ std::optional<QList<ZVDownloadingModel>> ZVCoreDataService::queryDownloadingData
 ZVBookReaderModel ZVCoreDataService::queryDownloadedBookByFileId(qint64 fileId) const
 {
     const auto book = fetchDownloadedBookByFileId(fileId).value_or(ZVDownloadedBookModel());
-    return {.file_id = book.file_id, .file_url = book.book_url, .product_id = book.pro_id, .readIndex = book.readindex};
+    return {.file_id = book.file_id,
+            .file_url = book.book_url,
+            .product_id = book.pro_id,
+            .readIndex = book.readindex};
 }
 
 void ZVCoreDataService::queryExistDownloaded(QList<ZVExistModel>& items, MediaType showType) const
@@ -194,20 +202,26 @@ bool ZVCoreDataService::removeDownloadingDataToDonwloadedData(const ZVDownloadin
 
 bool ZVCoreDataService::deleteDownloadedMovieData(const ZVDownloadedMovieModel& movie) const
 {
-    return movie.is_package ? deleteDownloadedMovieDataByProductId(movie) : deleteDownloadedMovieDataByFileId(movie);
+    return movie.is_package ? deleteDownloadedMovieDataByProductId(movie)
+                            : deleteDownloadedMovieDataByFileId(movie);
 }
 
 bool ZVCoreDataService::deleteDownloadedMusicData(const ZVDownloadedMusicModel& music) const
 {
-    return music.is_package ? deleteDownloadedMusicDataByProductId(music) : deleteDownloadedMusicDataByFileId(music);
+    return music.is_package ? deleteDownloadedMusicDataByProductId(music)
+                            : deleteDownloadedMusicDataByFileId(music);
 }
 
 bool ZVCoreDataService::deleteDownloadedBookData(const ZVDownloadedBookModel& book) const
 {
-    return book.is_package ? deleteDownloadedBookDataByProductId(book) : deleteDownloadedBookDataByFileId(book);
+    return book.is_package ? deleteDownloadedBookDataByProductId(book)
+                           : deleteDownloadedBookDataByFileId(book);
 }
 
 bool ZVCoreDataService::deleteAllDowloadedData() const
 {
-    return store().transaction([this] { return deleteAllDownloadedMusicData() && deleteAllDownloadedMovieData() && deleteAllDownloadedBookData(); });
+    return store().transaction([this] {
+        return deleteAllDownloadedMusicData() && deleteAllDownloadedMovieData()
+               && deleteAllDownloadedBookData();
+    });
 }

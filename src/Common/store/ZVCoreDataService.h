@@ -8,15 +8,15 @@ public:
     static ZVCoreDataService& sharedService();
     const ZVCoreDataDAO& corDataDAO() const { return *this; }
 
-    using ZVCoreDataDAO::saveMovieData;
-    using ZVCoreDataDAO::saveMusicArrayData;
-    using ZVCoreDataDAO::saveBookReadState;
-    using ZVCoreDataDAO::saveDownloadingData;
-    using ZVCoreDataDAO::saveMoviePlayData;
-    using ZVCoreDataDAO::deleteDownloadingData;
+    using ZVCoreDataDAO::deleteDownloadedBookDataByFileId;
     using ZVCoreDataDAO::deleteDownloadedMovieDataByFileId;
     using ZVCoreDataDAO::deleteDownloadedMusicDataByFileId;
-    using ZVCoreDataDAO::deleteDownloadedBookDataByFileId;
+    using ZVCoreDataDAO::deleteDownloadingData;
+    using ZVCoreDataDAO::saveBookReadState;
+    using ZVCoreDataDAO::saveDownloadingData;
+    using ZVCoreDataDAO::saveMovieData;
+    using ZVCoreDataDAO::saveMoviePlayData;
+    using ZVCoreDataDAO::saveMusicArrayData;
 
     // Newest first, with each product of several files as one package record after the single files.
     QList<ZVDownloadedMovieModel> queryDownloadedMovieData() const;

@@ -2,7 +2,8 @@
 
 #include "platform/core/Clock.h"
 
-std::optional<QList<ZVSearchHistoryCoreDataModel>> ZVSearchHistoryDAO::fetchSearchHistoryKeyword(const QString& text) const
+std::optional<QList<ZVSearchHistoryCoreDataModel>>
+ZVSearchHistoryDAO::fetchSearchHistoryKeyword(const QString& text) const
 {
     constexpr int mostWords = 10;
     const RowFilter filter = text.isEmpty() ? RowFilter() : RowFilter::contains("search_keyword", text);
@@ -13,7 +14,8 @@ std::optional<QList<ZVSearchHistoryCoreDataModel>> ZVSearchHistoryDAO::fetchSear
 
     QList<ZVSearchHistoryCoreDataModel> words;
     for (const StoredRow& row : *rows)
-        words << ZVSearchHistoryCoreDataModel{row["search_keyword"].toString(), row["create_time"].toDateTime()};
+        words << ZVSearchHistoryCoreDataModel{row["search_keyword"].toString(),
+                                              row["create_time"].toDateTime()};
     return words;
 }
 

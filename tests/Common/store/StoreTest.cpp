@@ -31,9 +31,16 @@ protected:
 
     static ZVDownloadingModel task(qint64 file, qint64 product, MediaType type, bool isPackage = false)
     {
-        return {.file_id = file, .file_no = int(file), .product_id = product, .product_name = "养生堂",
-                .product_url = "http://box/file", .pro_type = type, .fileTotalSize = 5e9, .progress = 0.1f,
-                .is_package = isPackage, .downloadedUserTime = 12.9};
+        return {.file_id = file,
+                .file_no = int(file),
+                .product_id = product,
+                .product_name = "养生堂",
+                .product_url = "http://box/file",
+                .pro_type = type,
+                .fileTotalSize = 5e9,
+                .progress = 0.1f,
+                .is_package = isPackage,
+                .downloadedUserTime = 12.9};
     }
 
     void finish(const ZVDownloadingModel& download)
@@ -152,7 +159,8 @@ TEST_F(Store, AFinishedDownloadMovesToTheListOfItsType)
     EXPECT_EQ(media.queryDownloadedBookByFileId(4).readIndex, 77u);
     QList<ZVExistModel> items{{.file_id = 1}, {.file_id = 2}};
     media.queryExistDownloaded(items, MediaType::Music);
-    EXPECT_THAT(items, ElementsAre(Field(&ZVExistModel::fileExist, false), Field(&ZVExistModel::fileExist, true)));
+    EXPECT_THAT(items,
+                ElementsAre(Field(&ZVExistModel::fileExist, false), Field(&ZVExistModel::fileExist, true)));
 }
 
 TEST_F(Store, TheFilesOfAProductAreListedAndDeletedAsOnePackage)
@@ -174,9 +182,11 @@ TEST_F(Store, TheFilesOfAProductAreListedAndDeletedAsOnePackage)
 
 TEST_F(Store, APlayStateReplacesItsDuplicatesAndTakesTheLastSeenMark)
 {
-    media.saveMoviePlayData({.file_id = 1, .product_id = 10, .is_last_see_online = true, .is_last_see_local = true});
+    media.saveMoviePlayData(
+        {.file_id = 1, .product_id = 10, .is_last_see_online = true, .is_last_see_local = true});
     tamper("INSERT INTO MoviePlayStateModel (file_id) VALUES (2), (2)");
-    const ZVResourceStateModel latest{.file_id = 2, .product_id = 10, .watch_local_length = 0.1, .is_last_see_local = true};
+    const ZVResourceStateModel latest{
+        .file_id = 2, .product_id = 10, .watch_local_length = 0.1, .is_last_see_local = true};
     EXPECT_TRUE(media.saveMoviePlayData(latest));
     EXPECT_TRUE(media.corDataDAO().updateMovieLastPlayDataByProductId(latest));
 
