@@ -1,0 +1,175 @@
+#include "CallTest.h"
+
+#include "Common/Notifications.h"
+#include "Common/cache/LocalData.h"
+#include "Common/shell/State.h"
+#include "api/frame/Call.h"
+#include "api/frame/MacLookup.h"
+#include "models/ZVMyFilingModel.h"
+
+using namespace api;
+using sandbox::ok;
+using sandbox::refuse;
+
+namespace {
+
+class RequestFrame : public CallTest {};
+
+TEST_F(RequestFrame, ValuesArriveWholeAndInOrder)
+{
+    const QString awkward = "头痛 a&b=c+d#e%41";
+    get(Base::Main, "/x.json?from=1", {{"q", awkward}, common::userId, {"n", -3}})
+        .with(Parameters{{"last", ""}})
+        .raw({}, {});
+    post(Base::Main, "form.json", {{"q", awkward}, common::token}).query({common::sn}).raw({}, {});
+    postJson(Base::Main, "body.json", {{"q", awkward}}).raw({}, {});
+    settle();
+
+    EXPECT_TRUE(sandbox.last("x.json").target.startsWith("/V2.0//x.json?from=1&q="));
+    EXPECT_EQ(sandbox.last("x.json").parameters,
+              sandbox::Pairs({{"from", "1"}, {"q", awkward}, {"user_id", "7"}, {"n", "-3"}, {"last", ""}}));
+    EXPECT_EQ(sandbox.last("form.json").target, "/V2.0/form.json?sn=" + Serial);
+    EXPECT_EQ(sandbox.last("form.json").parameters,
+              sandbox::Pairs({{"sn", Serial}, {"q", awkward}, {"token", "T"}}));
+    EXPECT_EQ(sandbox.last("body.json").json()["q"], awkward);
+}
+
+TEST_F(RequestFrame, OnlyCodeZeroIsGrantedUnlessTheCallIsRaw)
+{
+    const Call call = get(Base::Main, "x.json");
+    for (const QJsonValue& code : {QJsonValue("0"), QJsonValue(0)}) {
+        sandbox.answer("x.json", QJsonObject{{"code", code}, {"result", "yes"}});
+        call.result(success, failure);
+        EXPECT_EQ(granted(), "yes");
+    }
+    for (const QJsonValue& reply : QList<QJsonValue>{
+             QJsonObject{{"code", "1"}}, QJsonObject{{"code", "fail"}},
+             QJsonObject{{"code", QJsonValue::Null}}, QJsonObject{{"result", 1}}, QJsonArray{0}}) {
+        sandbox.answer("x.json", reply);
+        call.result(success, failure);
+        EXPECT_EQ(failed().code, RequestError::BadReply);
+        call.raw(success, failure);
+        EXPECT_EQ(granted(), reply);
+    }
+
+    sandbox.answer("x.json", refuse("已收藏", "1"));
+    Call(call).accepting("1").reply(success, failure);
+    EXPECT_EQ(granted()["errorMsg"], "已收藏");
+}
+
+TEST_F(RequestFrame, RefusalsCarryTheCallsOwnText)
+{
+    sandbox.answer("x.json", refuse("库存不足", "12"));
+    const std::tuple<Refusal, QString, int> cases[] = {
+        {serverMessage, "库存不足", -1011},
+        {serverMessageAndCode, "库存不足", 12},
+        {serverFaultWithMessage, "服务器异常:库存不足", -1011},
+        {loadError, "加载失败", 201},
+    };
+    for (const auto& [refusal, description, code] : cases) {
+        get(Base::Main, "x.json").refusal(refusal).reply(success, failure);
+        const RequestError error = failed();
+        EXPECT_EQ(error.description, description);
+        EXPECT_EQ(error.code, code);
+    }
+}
+
+TEST_F(RequestFrame, AResultOfAnotherShapeGivesEmptyLists)
+{
+    QStringList sizes;
+    const OnRecords<ZVMyFilingModel> collect{
+        &owner, [&](const QList<ZVMyFilingModel>& patients) { sizes << QString::number(patients.size()); }};
+    for (const QJsonValue& result : QList<QJsonValue>{
+             QJsonValue::Null, "text", QJsonObject{{"rows", QJsonArray{QJsonObject(), QJsonObject()}}}}) {
+        sandbox.answer("x.json", ok(result));
+        get(Base::Main, "x.json").list(list, failure);
+        EXPECT_EQ(granted(), QJsonArray());
+        get(Base::Main, "x.json").records("rows", collect, failure);
+        settle();
+    }
+    EXPECT_EQ(sizes, QStringList({"0", "0", "2"}));
+}
+
+TEST_F(RequestFrame, TheMacIsLookedUpOnlyWhenTheStoredOneWillNotDo)
+{
+    struct Case {
+        QString stored;
+        NetworkState network;
+        std::optional<QString> reported; // nothing: the look-up fails
+        int lookUps;
+        QString sent;
+    };
+    const Case cases[] = {
+        {"1234567", NetworkState::HospitalWifi, Mac, 0, "1234567"},
+        {"123456", NetworkState::OtherWifi, Mac, 0, "123456"},
+        {"123456", NetworkState::HospitalWifi, Mac, 1, Mac},
+        {"123456", NetworkState::HospitalWifi, "654321", 1, "123456"},
+        {"123456", NetworkState::HospitalWifi, "", 1, "123456"},
+        {"", NetworkState::Cellular4G, "654321", 1, "654321"},
+        {"", NetworkState::HospitalWifi, std::nullopt, 1, ""},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        sandbox.clearRequests();
+        ZVCommonTool::saveMac(each.stored);
+        shell::state().statusExt = each.network;
+        sandbox.answer("get_mac.html", sandbox::json(QJsonObject{{"mac", each.reported.value_or("")}},
+                                                     each.reported ? 200 : 500));
+
+        get(Base::Main, "x.json", {common::mac}).raw(success, failure);
+        granted();
+        EXPECT_EQ(sandbox.count("get_mac.html"), each.lookUps);
+        EXPECT_EQ(sandbox.last("x.json").target, "/V2.0/x.json?mac=" + each.sent);
+        EXPECT_EQ(ZVCommonTool::getMac(), each.sent);
+    }
+}
+
+TEST_F(RequestFrame, ACallThatWaitsForTheMacReadsItsValuesLateAndOutlivesItsPage)
+{
+    ZVCommonTool::saveMac("");
+    sandbox.stall("get_mac.html");
+    auto page = std::make_unique<QObject>();
+    get(Base::Main, "x.json", {common::sn}).afterMac().reply({page.get(), [] { ADD_FAILURE(); }}, failure);
+    settle();
+    EXPECT_EQ(sandbox.count("x.json"), 0);
+
+    page.reset();
+    ZVCommonTool::setAPModel();
+    release();
+    EXPECT_EQ(sandbox.last("x.json").target, "/V2.0/x.json?sn=000000000000");
+}
+
+TEST_F(RequestFrame, The401StepLogsOutBeforeTheCallerHears)
+{
+    QStringList events;
+    Notifications::LoginStatusChange.observe({&owner, [&] { events << "logout"; }});
+    const OnError note{&owner,
+                       [&](const RequestError& error) { events << QString::number(error.httpStatusCode); }};
+    shell::state().isSpeedStatus = true;
+    ZVMyFilingModel::share().TrueName = "张三";
+
+    for (const int status : {500, 401}) {
+        sandbox.fail("x.json", status);
+        get(Base::Main, "x.json").logoutOn401().result(success, note);
+        settle();
+    }
+    EXPECT_EQ(events, QStringList({"500", "logout", "401"}));
+    EXPECT_FALSE(ZVUser_Info::hasLogin());
+    EXPECT_FALSE(shell::state().isSpeedStatus);
+    EXPECT_EQ(ZVMyFilingModel::share().TrueName, "");
+}
+
+TEST_F(RequestFrame, OnlyAGrantedReplyReplacesTheCachedCopy)
+{
+    const auto cachedAfter = [this](const sandbox::Reply& reply) {
+        sandbox.answer("x.json", reply);
+        get(Base::Main, "x.json").cachedAs("words").list({}, {});
+        settle();
+        return PublicConfig::getDataServicesByLocalData("words");
+    };
+    EXPECT_EQ(cachedAfter(ok(QJsonArray{"感冒"})), QJsonArray{"感冒"});
+    EXPECT_EQ(cachedAfter(refuse("no")), QJsonArray{"感冒"});
+    EXPECT_EQ(cachedAfter(ok(QJsonValue::Null)), QJsonArray());
+}
+
+} // namespace

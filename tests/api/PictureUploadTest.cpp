@@ -1,0 +1,76 @@
+#include "CallTest.h"
+
+#include "api/AccountCalls.h"
+#include "api/QuestionSubmissionCalls.h"
+#include "api/frame/PictureUpload.h"
+
+namespace {
+
+class PictureUpload : public CallTest {
+protected:
+    static QImage picture()
+    {
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        return image;
+    }
+};
+
+TEST_F(PictureUpload, TheServerReadsTheFieldsAndThePicture)
+{
+    sandbox.answer("uploadImg.html", sandbox::refuse("太大"));
+    HTTPRequest::uploadImg(picture(), success, failure);
+    EXPECT_EQ(granted()["errorMsg"], "太大");
+
+    const sandbox::Received request = sandbox.last("user/uploadImg.html");
+    EXPECT_EQ(request["userid"], "7");
+    EXPECT_EQ(request["token"], "T");
+    EXPECT_FALSE(request.hasHeader("token"));
+    ASSERT_EQ(request.files.size(), 1);
+    EXPECT_EQ(request.files[0].field, "file");
+    EXPECT_EQ(request.files[0].fileName, "filid.jpeg");
+    EXPECT_EQ(QImage::fromData(request.files[0].data, "JPEG").size(), picture().size());
+}
+
+TEST_F(PictureUpload, OnlyAQuestionsUploadHasAFilePartWithoutAPicture)
+{
+    HTTPRequest::uploadImg({}, success, failure);
+    granted();
+    EXPECT_EQ(sandbox.last().files.size(), 0);
+    HTTPRequest::uploadhelpTalkImg({}, success, failure);
+    granted();
+    EXPECT_EQ(sandbox.last("helpTalk/uploadImg.html").files.size(), 1);
+}
+
+TEST_F(PictureUpload, EveryFailureHasAText)
+{
+    const std::tuple<int, QByteArray, QString> cases[] = {
+        {200, "<html>", "服务器异常"},
+        {500, "<html>", "服务器异常"},
+        {500, R"({"errorMsg":"磁盘已满"})", "磁盘已满"},
+        {500, "", "图片上传失败"},
+        {401, "", "登录已失效，请重新登录!"},
+    };
+    for (const auto& [status, body, text] : cases) {
+        sandbox.answerRaw("uploadImg.html", body, "text/html", status);
+        HTTPRequest::uploadhelpTalkImg("jpeg", success, failure);
+        const RequestError error = failed();
+        EXPECT_EQ(error.description, text);
+        EXPECT_EQ(error.isUnauthorized(), status == 401);
+    }
+}
+
+TEST_F(PictureUpload, TheGeneralFormSendsPngAndGivesTheReplyAsText)
+{
+    for (const int status : {200, 500}) {
+        std::optional<QString> reply = "not answered";
+        sandbox.answerRaw("any", "收到", "text/plain", status);
+        HTTPRequest::postRequestWithURL(sandbox.address() + "/any", {{"k", "v"}}, picture(), "a\"\r\nb.png",
+                                        {&owner, [&](const std::optional<QString>& text) { reply = text; }});
+        settle();
+        EXPECT_EQ(reply, status == 200 ? std::optional<QString>("收到") : std::nullopt);
+        EXPECT_EQ(QImage::fromData(sandbox.last().files.value(0).data, "PNG").size(), picture().size());
+    }
+}
+
+} // namespace
