@@ -180,3 +180,15 @@ TEST_F(Web, ItScrollsTypesAndAlertsLikeAPhone)
     shot("web-alert");
     tap("确定");
 }
+
+TEST_F(Web, EscapeGoesBackWhileAnInputOfThePageHasTheFocus)
+{
+    web->removeFromSuperview();
+    window().setRootPage(new Page);
+    const QPointer<Page> page = new Page;
+    window().present(page);
+    page->add<WebView>(Screen::BelowNavBar)->loadHtml("<input placeholder=姓名>");
+    tap("姓名");
+    back();
+    EXPECT_FALSE(page);
+}

@@ -154,12 +154,22 @@ void WebView::click(QPointF point)
     QWidget* receiver = surface->focusProxy();
     if (!receiver)
         return;
+    receiver->installEventFilter(this);
     page->noteTap();
     for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
         const auto held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
         QMouseEvent event(type, point, mapToGlobal(point), Qt::LeftButton, held, {});
         QCoreApplication::sendEvent(receiver, &event);
     }
+}
+
+/// Escape belongs to the window, also while an input of the page has the focus.
+bool WebView::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
+        return false;
+    QCoreApplication::sendEvent(window(), event);
+    return true;
 }
 
 void WebView::setEditing(bool editing)

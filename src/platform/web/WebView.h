@@ -67,6 +67,7 @@ public:
 protected:
     void layoutSubviews() override;
     void wheelEvent(QWheelEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     WebPage& startedPage();
