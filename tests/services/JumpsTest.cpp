@@ -1,4 +1,5 @@
 #include "Common/http/Address.h"
+#include "platform/device/Outside.h"
 #include "routes/AccountRoutes.h"
 #include "routes/PointsRoutes.h"
 #include "routes/QaRoutes.h"
@@ -8,6 +9,7 @@
 #include "services/PageJumps.h"
 #include "services/PushRouting.h"
 #include "services/ServicesTest.h"
+#include "services/SystemSettings.h"
 
 namespace {
 
@@ -75,6 +77,19 @@ TEST_F(Jumps, PushMessagesAndBannersLeadToTheirPages)
     EXPECT_EQ(top<routes::Web>().url, "http://b.example/");
     PublicConfig::pushVCByHomePageBanner({.product_type = 1, .cat_type = "01", .cat_id = "9"});
     EXPECT_EQ(top<routes::VideoCategory>().catId, "9");
+}
+
+TEST_F(Jumps, TheWayToTheWifiSettingsFallsBackWhereThereAreNone)
+{
+    int fallbacks = 0;
+    const Action instead{&owner, [&] { ++fallbacks; }};
+    PublicConfig::systemIsIOS8JumpSetOrNotIOS8JumpHomePage(instead);
+    EXPECT_EQ(Device::openedAddresses(), QList{QUrl("prefs:root=WIFI")});
+    EXPECT_EQ(fallbacks, 0);
+
+    Runtime::current().configuration.set("device/simulated", "false");
+    PublicConfig::systemIsIOS8JumpSetOrNotIOS8JumpHomePage(instead);
+    EXPECT_EQ(fallbacks, 1);
 }
 
 TEST_F(Jumps, EachTaskLeadsToWhereItIsDone)

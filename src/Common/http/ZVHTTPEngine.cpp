@@ -3,9 +3,20 @@
 #include "Common/http/UQHTTPEngine.h"
 #include "platform/core/Runtime.h"
 
+#include <QMetaProperty>
+
 ZVHTTPEngine& ZVHTTPEngine::sharedEngine()
 {
     return shared<ZVHTTPEngine>();
+}
+
+QMap<QString, QString> ZVHTTPEngine::nsdionaryFromObject(const QObject& object)
+{
+    const QMetaObject& type = *object.metaObject();
+    QMap<QString, QString> typeNames;
+    for (int index = type.propertyOffset(); index < type.propertyCount(); ++index)
+        typeNames[type.property(index).name()] = type.property(index).typeName();
+    return typeNames;
 }
 
 void ZVHTTPEngine::httpRequestGetUrl(const QString& url, const Parameters& parameters, OnReply success,

@@ -3,6 +3,8 @@
 #include "Common/http/Parameters.h"
 #include "Common/http/RequestError.h"
 
+#include <QMap>
+
 /// The entry that request classes call; everything is handed on to UQHTTPEngine.
 ///
 ///     ZVHTTPEngine::sharedEngine().httpRequestGetUrl(Address::make(Base::Main, "ap.html"), {{"sn", sn}},
@@ -10,6 +12,8 @@
 class ZVHTTPEngine {
 public:
     static ZVHTTPEngine& sharedEngine();
+    /// The type names of the properties that the object's own class declares, by property name.
+    static QMap<QString, QString> nsdionaryFromObject(const QObject& object);
 
     void httpRequestGetUrl(const QString& url, const Parameters& parameters, OnReply success,
                            OnError failure);

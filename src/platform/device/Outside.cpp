@@ -28,6 +28,15 @@ bool Device::openOutside(const QUrl& address)
     return true;
 }
 
+bool Device::openWifiSettings()
+{
+    if (!configuration().isSimulated())
+        return false;
+    shared<Opened>() << QUrl("prefs:root=WIFI");
+    Simulator::notice("在应用外打开", "系统设置：无线局域网");
+    return true;
+}
+
 QList<QUrl> Device::openedAddresses()
 {
     return shared<Opened>();

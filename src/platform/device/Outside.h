@@ -11,6 +11,8 @@ namespace Device {
 bool canOpenOutside(const QUrl& address);
 /// A simulated device only says what it would open.
 bool openOutside(const QUrl& address);
+/// The system's Wi-Fi settings. Only a simulated device has them; false elsewhere.
+bool openWifiSettings();
 /// What a simulated device was asked to open in this run.
 QList<QUrl> openedAddresses();
 
