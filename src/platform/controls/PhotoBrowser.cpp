@@ -1,6 +1,8 @@
 #include "platform/controls/PhotoBrowser.h"
 
+#include "platform/controls/Alert.h"
 #include "platform/controls/Label.h"
+#include "platform/device/Album.h"
 #include "platform/pages/Window.h"
 #include "platform/scroll/GridView.h"
 
@@ -40,6 +42,7 @@ PhotoBrowser::PhotoBrowser(const Frame& frame)
         auto* page = pages->reuse<ZoomingPhoto>();
         page->setPhoto(photos[index.row]);
         page->onSingleTap = {this, &PhotoBrowser::handleEscape};
+        page->setOnLongPress({this, &PhotoBrowser::offerSaving});
         return page;
     };
     pages->didScroll.connect({this, &PhotoBrowser::followPaging});
@@ -57,6 +60,13 @@ void PhotoBrowser::setPhotos(const QList<Photo>& newPhotos, int index)
 ZoomingPhoto* PhotoBrowser::currentPhoto() const
 {
     return static_cast<ZoomingPhoto*>(pages->cellAt({.row = current}));
+}
+
+void PhotoBrowser::offerSaving()
+{
+    const QImage shown = currentPhoto() ? currentPhoto()->imageView()->picture().bitmap() : QImage();
+    if (!shown.isNull())
+        showActionSheet({}, {{"保存图片", {this, [shown] { Album::save(shown); }}}, AlertAction::cancel()});
 }
 
 void PhotoBrowser::followPaging()

@@ -4,7 +4,7 @@
 
 class GridView;
 
-/// Photos side by side on black, one at a time, with a counter.
+/// Photos side by side on black, one at a time, with a counter; a long press offers to save one.
 /// Over the whole window, until a tap:
 ///
 ///     PhotoBrowser::open({{.url = first, .source = thumbnail}, {.url = second}}, tappedIndex);
@@ -26,6 +26,7 @@ public:
     bool handleEscape() override;
 
 private:
+    void offerSaving();
     void followPaging();
     void showCounter();
     void fly(bool opening);
