@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QLocalServer>
+#include <QLockFile>
+
+#include <functional>
+#include <optional>
+
+/// Keeps a profile to one running application, and lets later starts pass it a message.
+/// Only the profile's owner can connect.
+class ControlSocket {
+public:
+    /// Answers a message with a problem, or with the empty text.
+    using Handler = std::function<QString(const QJsonObject& message)>;
+
+    /// Holds the profile for as long as the result lives; none when another process runs on it.
+    static std::unique_ptr<QLockFile> claim(const QString& profileFolder);
+
+    ControlSocket(const QString& profileFolder, const Handler& handler);
+
+    /// The running application's answer; none when it cannot be reached. Blocks, so it is for other processes.
+    static std::optional<QString> send(const QString& profileFolder, const QJsonObject& message);
+
+private:
+    QLocalServer server;
+};
