@@ -1,3 +1,8 @@
 #include "account/AccountModule.h"
 
-void registerAccountModule() {}
+#include "account/login/ZVPromptLoginViewController.h"
+
+void registerAccountModule()
+{
+    routes::add<routes::PromptLogin, ZVPromptLoginViewController>();
+}

@@ -34,4 +34,10 @@ struct ResetPassword {};
 /// UQMyAccountVC: the accounts that are bound to the user's.
 struct MyAccount {};
 
+/// ZVRegisterProtocolViewController: the registration agreement.
+struct Agreement {};
+
+/// UQUserTagsSelectVC: a new user picks an avatar, a nickname and interests.
+struct NewUserProfile {};
+
 } // namespace routes

@@ -74,9 +74,9 @@ std::optional<QString> PublicConfig::replace(const QString& text, const QString&
     return QString(text).remove(pattern);
 }
 
-std::optional<TextRange> PublicConfig::getrangeBy(const QString& text, const QString& searchKey)
+std::optional<TextSpan> PublicConfig::getrangeBy(const QString& text, const QString& searchKey)
 {
     if (!containsString(text, searchKey))
         return std::nullopt;
-    return TextRange{text.indexOf(searchKey), searchKey.size()};
+    return TextSpan{text.indexOf(searchKey), searchKey.size()};
 }

@@ -4,11 +4,11 @@
 
 #include <optional>
 
-struct TextRange {
+struct TextSpan {
     qsizetype location = 0;
     qsizetype length = 0;
 
-    bool operator==(const TextRange&) const = default;
+    bool operator==(const TextSpan&) const = default;
 };
 
 /// Unlike QString::contains, false for the empty part.
@@ -29,7 +29,7 @@ QString insertSpacesEveryFourDigitsIntoString(const QString& digits, int& cursor
 /// The text without the matches of a regular expression; nothing when that is malformed.
 std::optional<QString> replace(const QString& text, const QString& regularStr);
 /// Where the key first occurs; the empty key occurs nowhere.
-std::optional<TextRange> getrangeBy(const QString& text, const QString& searchKey);
+std::optional<TextSpan> getrangeBy(const QString& text, const QString& searchKey);
 
 inline bool hasIncludeForId(const QString& id, const QStringList& ids)
 {

@@ -2,8 +2,8 @@
 
 #include "platform/clients/Analytics.h"
 #include "platform/pages/NavigationStack.h"
-#include "ui/lists/UQLoadFailseView.h"
-#include "ui/overlays/Overlays.h"
+#include "ui/overlays/UQLoadFailseView.h"
+#include "ui/overlays/Messages.h"
 
 namespace {
 constexpr Frame RightButtonFrame{Screen::Width - 60, 26, 60, 34};
@@ -151,7 +151,7 @@ void ZVSuperViewController::showLoadingView(const QString& text)
     removeLoadingView();
     mbBGView = add<View>(bounds().adjusted(0, Screen::NavBarHeight, 0, 0));
     mbBGView->setAccessibleDescription(text);
-    showLoadingGifToView(mbBGView);
+    showLoadingGif(mbBGView);
 }
 
 void ZVSuperViewController::removeLoadingView()

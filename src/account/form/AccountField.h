@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/controls/TextField.h"
+
+/// An input of the account forms: large type and a clear button.
+class AccountField : public TextField {
+public:
+    AccountField(const Frame& frame, const QString& placeholder);
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/controls/Button.h"
+
+/// Asks for an SMS code, and then counts down to when another may be asked for.
+class CodeButton : public Button {
+public:
+    static constexpr std::chrono::seconds Pause = 60s;
+
+    CodeButton(const Frame& frame, const QString& title, const TextStyle& style);
+
+    /// Whether the form would let a code be asked for; the button also stays off while it counts.
+    void setAvailable(bool isAvailable);
+    void startCountdown(std::chrono::seconds length = Pause);
+    /// Also shows the seconds at once, which startCountdown() does only after the first of them.
+    void resumeCountdown(std::chrono::seconds left);
+
+private:
+    void tick();
+    void showSeconds();
+
+    const QString idleTitle;
+    bool available = false;
+    std::chrono::seconds secondsCountDown{};
+    Timer countdown;
+};

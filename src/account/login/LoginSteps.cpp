@@ -1,0 +1,75 @@
+#include "account/login/LoginSteps.h"
+
+#include "Common/Notifications.h"
+#include "Common/identity/ZVCommonTool.h"
+#include "Common/json/Readers.h"
+#include "Common/session/ZVUser_Info.h"
+#include "Common/shell/Network.h"
+#include "Common/shell/Push.h"
+#include "account/form/FormMessages.h"
+#include "api/AccountCalls.h"
+#include "api/SpeedBillCalls.h"
+#include "ui/alerts/UQCommonAlertView.h"
+#include "ui/overlays/Messages.h"
+
+namespace {
+
+void openSpeedService(const Action& done)
+{
+    const auto answered = [done](const QJsonValue& reply) {
+        if (isSuccess(reply)) {
+            ZVUser_Info::getUserInfo().setSpeedBillUser("1");
+            showSuccess("开通成功");
+        } else {
+            toast(refusalText(reply));
+        }
+        done();
+    };
+    const auto failed = [done](const RequestError& error) {
+        toast(failureText(error));
+        showSuccess("登录成功");
+        done();
+    };
+    HTTPRequest::speedBillOpen({appLifetime(), answered}, {appLifetime(), failed});
+}
+
+} // namespace
+
+void LoginSteps::registerPushAlias(const QString& phone)
+{
+    const QString alias = ZVCommonTool::getAliasByuserName(phone);
+    ZVCommonTool::saveAlisa(alias);
+    shell::push().setAlias(alias);
+    const ZVUser_Info& user = ZVUser_Info::getUserInfo();
+    HTTPRequest::loginSuccessUploadWithUser_id(user.my_User_id, alias, user.my_token, shell::push().registrationID(), {}, {});
+}
+
+bool LoginSteps::isSpeedServiceDue()
+{
+    const ZVUser_Info& user = ZVUser_Info::getUserInfo();
+    return ZVCommonTool::getAPModel().isSpeedBillOpen && user.is_speed_bill_user == "0" && user.is_in_hospital == "1";
+}
+
+void LoginSteps::offerSpeedService(const Action& done)
+{
+    auto* alert = new UQCommonAlertView("极速上网信息服务开通", "畅享高速网络服务，\n不限流量畅快上网，仅3元/天。",
+                                        "开通即收费,费用将在入院押金中扣除。离院后，此院内信息服务将自动关闭不收取费用",
+                                        "以后再说", "确认开通");
+    alert->leftBtnClickBlock = {alert, [alert, done] {
+                                    alert->dismiss();
+                                    showSuccess("登录成功");
+                                    done();
+                                }};
+    alert->rightBtnClickBlock = {alert, [alert, done] {
+                                     alert->dismiss();
+                                     openSpeedService(done);
+                                 }};
+    alert->present();
+}
+
+void LoginSteps::resumeApplication()
+{
+    shell::state().tokenInvalidViewIsShow = false;
+    shell::network().startNetWorkRequest();
+    Notifications::ShowNavBar.post();
+}
