@@ -11,6 +11,13 @@ set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
 
 # Designated initialisers leave out the fields that keep their defaults.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -fPIC -pipe)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # A cached precompiled header may have been made in another checkout; the build tracks its inputs.
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp" "SHELL:-Xclang -fno-validate-pch")
+    add_compile_options(-Wno-missing-designated-field-initializers)
+    # libstdc++ 12 deprecates a function that its own std::stable_sort calls.
+    add_compile_options(-Wno-deprecated-declarations)
+endif()
 add_compile_definitions(QT_NO_KEYWORDS)
 
 find_program(MOLD mold)

@@ -2,8 +2,10 @@
 
 #include "Common/shell/Messages.h"
 #include "platform/pages/Window.h"
+#include "routes/Routes.h"
 #include "ui/Pictures.h"
 #include "ui/overlays/Messages.h"
+#include "ui/page/NotAvailablePage.h"
 
 namespace {
 
@@ -21,4 +23,5 @@ void registerUiModule()
 {
     registerUiPictures();
     shared<Toasts>();
+    routes::setFallback([] { return new NotAvailablePage; });
 }

@@ -8,7 +8,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QInputMethodEvent>
-#include <QTest>
+#include <QtTest/QTest>
 #include <QThread>
 
 namespace {

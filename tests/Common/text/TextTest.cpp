@@ -71,7 +71,7 @@ TEST(PhoneEntry, GroupsTheDigitsAndKeepsTheCursorInPlace)
 
 TEST(TextTools, SearchAndRemove)
 {
-    EXPECT_EQ(getrangeBy("高血压高血压", "血压"), (TextRange{1, 2}));
+    EXPECT_EQ(getrangeBy("高血压高血压", "血压"), (TextSpan{1, 2}));
     EXPECT_FALSE(getrangeBy("高血压", ""));
     EXPECT_FALSE(containsString("text", ""));
     EXPECT_EQ(replace("<b>热</b>门", "<[^>]*>"), "热门");
