@@ -30,7 +30,8 @@ int main(int argc, char** argv)
     // Until the window opens nothing needs a display.
     auto console = std::make_unique<QCoreApplication>(argc, argv);
     Options options("quorin", "Quorin Health, the phone application for hospital patients.");
-    options.parser.addOption({"send", "Gives the running application a device event (simulated device only).", "JSON"});
+    options.parser.addOption(
+        {"send", "Gives the running application a device event (simulated device only).", "JSON"});
     options.parser.addPositionalArgument("ADDRESS", "An address for the application to open.", "[ADDRESS]");
     options.parse();
     if (options.parser.isSet("send"))

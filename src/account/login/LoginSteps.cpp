@@ -41,20 +41,23 @@ void LoginSteps::registerPushAlias(const QString& phone)
     ZVCommonTool::saveAlisa(alias);
     shell::push().setAlias(alias);
     const ZVUser_Info& user = ZVUser_Info::getUserInfo();
-    HTTPRequest::loginSuccessUploadWithUser_id(user.my_User_id, alias, user.my_token, shell::push().registrationID(), {}, {});
+    HTTPRequest::loginSuccessUploadWithUser_id(user.my_User_id, alias, user.my_token,
+                                               shell::push().registrationID(), {}, {});
 }
 
 bool LoginSteps::isSpeedServiceDue()
 {
     const ZVUser_Info& user = ZVUser_Info::getUserInfo();
-    return ZVCommonTool::getAPModel().isSpeedBillOpen && user.is_speed_bill_user == "0" && user.is_in_hospital == "1";
+    return ZVCommonTool::getAPModel().isSpeedBillOpen && user.is_speed_bill_user == "0"
+           && user.is_in_hospital == "1";
 }
 
 void LoginSteps::offerSpeedService(const Action& done)
 {
-    auto* alert = new UQCommonAlertView("极速上网信息服务开通", "畅享高速网络服务，\n不限流量畅快上网，仅3元/天。",
-                                        "开通即收费,费用将在入院押金中扣除。离院后，此院内信息服务将自动关闭不收取费用",
-                                        "以后再说", "确认开通");
+    auto* alert =
+        new UQCommonAlertView("极速上网信息服务开通", "畅享高速网络服务，\n不限流量畅快上网，仅3元/天。",
+                              "开通即收费,费用将在入院押金中扣除。离院后，此院内信息服务将自动关闭不收取费用",
+                              "以后再说", "确认开通");
     alert->leftBtnClickBlock = {alert, [alert, done] {
                                     alert->dismiss();
                                     showSuccess("登录成功");

@@ -29,7 +29,8 @@ struct CodeRequest {
         if (phone.isEmpty() || phone != number)
             return 0s;
         const Duration elapsed(time.msecsTo(Clock::now()));
-        return elapsed < 0s ? 0s : std::chrono::duration_cast<std::chrono::seconds>(CodeButton::Pause - elapsed);
+        return elapsed < 0s ? 0s
+                            : std::chrono::duration_cast<std::chrono::seconds>(CodeButton::Pause - elapsed);
     }
 };
 
@@ -62,7 +63,8 @@ void ZVPromptLoginViewController::layoutFields(View& form)
     phoneTextField = form.add<PhoneField>({20, 12, W - 140, 40});
     phoneTextField->onEdited = {this, &ZVPromptLoginViewController::updateButtons};
     form.add<Hairline>({W - 115, 17, 0.5, 30});
-    my_verifyNumbut = form.add<CodeButton>({W - 103, 12, 86, 40}, "发送验证码", TextStyle{.size = 14, .color = Theme::Blue});
+    my_verifyNumbut = form.add<CodeButton>({W - 103, 12, 86, 40}, "发送验证码",
+                                           TextStyle{.size = 14, .color = Theme::Blue});
     my_verifyNumbut->setOnTap({this, &ZVPromptLoginViewController::sendCode});
     form.add<Hairline>({20, 51, W - 40, 0.5});
 
@@ -78,7 +80,8 @@ void ZVPromptLoginViewController::layoutActions(View& form)
                      TextStyle{.size = 12, .color = Theme::SecondaryText, .align = Qt::AlignRight})
         ->setOnTap({this, &ZVPromptLoginViewController::openPasswordLogin});
 
-    my_Nextbut = form.add<Button>({20, 149, W - 40, 40}, "一键登录", TextStyle{.size = 18, .color = Qt::white});
+    my_Nextbut =
+        form.add<Button>({20, 149, W - 40, 40}, "一键登录", TextStyle{.size = 18, .color = Qt::white});
     my_Nextbut->filled(Theme::Blue, 4)->setBackgroundColor(Theme::Disabled, Button::Disabled);
     my_Nextbut->setOnTap({this, &ZVPromptLoginViewController::logIn});
 }
@@ -87,7 +90,8 @@ void ZVPromptLoginViewController::layoutAgreement(View& form)
 {
     auto* notice = form.add<Label>({(W - 238) / 2, 215, 184, 20}, "未注册的用户登录后自动注册，详情查看",
                                    TextStyle{.size = 10, .color = Theme::HintText});
-    form.add<Button>({notice->right() - 2, 215, 62, 20}, "《注册协议》", TextStyle{.size = 10, .color = Theme::Blue})
+    form.add<Button>({notice->right() - 2, 215, 62, 20}, "《注册协议》",
+                     TextStyle{.size = 10, .color = Theme::Blue})
         ->setOnTap({this, [this] { routes::push(routes::Agreement{}, navigationController()); }});
 }
 
@@ -114,9 +118,10 @@ void ZVPromptLoginViewController::sendCode()
         return toast(*problem);
 
     showLoadingView("正在提交数据...");
-    HTTPRequest::getValicodeWithPhone(phone, CodeType::Login,
-                                      {this, [this, phone](const QJsonValue& reply) { codeAnswered(phone, reply); }},
-                                      {this, [this](const RequestError& error) { codeFailed(failureText(error)); }});
+    HTTPRequest::getValicodeWithPhone(
+        phone, CodeType::Login,
+        {this, [this, phone](const QJsonValue& reply) { codeAnswered(phone, reply); }},
+        {this, [this](const RequestError& error) { codeFailed(failureText(error)); }});
 }
 
 void ZVPromptLoginViewController::codeAnswered(const QString& phone, const QJsonValue& reply)
@@ -145,9 +150,10 @@ void ZVPromptLoginViewController::logIn()
         return toast(*problem);
 
     showLoadingView("验证登录...");
-    HTTPRequest::promptRegistration(phone, verTextField->text(), {}, opener.loginParaDic,
-                                    {this, [this, phone](const QJsonValue& reply) { loginAnswered(phone, reply); }},
-                                    {this, [this](const RequestError& error) { loginFailed(failureText(error)); }});
+    HTTPRequest::promptRegistration(
+        phone, verTextField->text(), {}, opener.loginParaDic,
+        {this, [this, phone](const QJsonValue& reply) { loginAnswered(phone, reply); }},
+        {this, [this](const RequestError& error) { loginFailed(failureText(error)); }});
 }
 
 void ZVPromptLoginViewController::loginAnswered(const QString& phone, const QJsonValue& reply)
@@ -196,6 +202,7 @@ void ZVPromptLoginViewController::returnToOpener()
 void ZVPromptLoginViewController::openPasswordLogin()
 {
     if (!PublicConfig::jumpByClass<routes::PasswordLogin>())
-        routes::push(routes::PasswordLogin{.loginSuccess = opener.loginSuccess, .loginParaDic = opener.loginParaDic},
-                     navigationController());
+        routes::push(
+            routes::PasswordLogin{.loginSuccess = opener.loginSuccess, .loginParaDic = opener.loginParaDic},
+            navigationController());
 }

@@ -25,7 +25,8 @@ int runScript()
     Script script;
     for (int number = 1; const auto line = nextLine(); ++number) {
         if (const QString problem = script.run(line->trimmed()); !problem.isEmpty()) {
-            fprintf(stderr, "quorin-drive: line %d: %s: %s\n", number, qUtf8Printable(*line), qUtf8Printable(problem));
+            fprintf(stderr, "quorin-drive: line %d: %s: %s\n", number, qUtf8Printable(*line),
+                    qUtf8Printable(problem));
             return 1;
         }
     }

@@ -17,7 +17,8 @@ QString socketPath(const QString& profileFolder)
     if (profileFolder.toUtf8().size() <= LongestFolder)
         return profileFolder + "/control";
     const QByteArray digest = QCryptographicHash::hash(profileFolder.toUtf8(), QCryptographicHash::Sha256);
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + "/quorin-" + digest.toHex().left(16);
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + "/quorin-"
+           + digest.toHex().left(16);
 }
 
 } // namespace

@@ -19,7 +19,8 @@ public:
 
     ControlSocket(const QString& profileFolder, const Handler& handler);
 
-    /// The running application's answer; none when it cannot be reached. Blocks, so it is for other processes.
+    /// The running application's answer; none when it cannot be reached. Blocks, so it is for other
+    /// processes.
     static std::optional<QString> send(const QString& profileFolder, const QJsonObject& message);
 
 private:

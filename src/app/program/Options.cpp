@@ -19,7 +19,8 @@ Options::Options(const QString& program, const QString& description)
         {"version", "Shows the version."},
         {"config", "The settings file (default: $XDG_CONFIG_HOME/quorin/quorin.ini).", "FILE",
          settings + "/quorin/quorin.ini"},
-        {"profile", "The folder for the user's data (default: $XDG_DATA_HOME/quorin).", "DIR", data + "/quorin"},
+        {"profile", "The folder for the user's data (default: $XDG_DATA_HOME/quorin).", "DIR",
+         data + "/quorin"},
     });
 }
 

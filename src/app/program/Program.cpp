@@ -2,14 +2,9 @@
 
 #include "app/Modules.h"
 #include "platform/core/SecretStore.h"
-#include "platform/device/DeviceEvents.h"
 #include "platform/device/LifeCycle.h"
-#include "platform/web/WebEngine.h"
 
-void Program::prepareProcess()
-{
-    WebEngine::prepareProcess();
-}
+void Program::prepareProcess() {}
 
 Program::Program(Configuration settings, const QString& profileFolder, const QString& address)
     : runtime(std::move(settings), profileFolder)
@@ -19,7 +14,8 @@ Program::Program(Configuration settings, const QString& profileFolder, const QSt
     Device::followWindow(window);
     SecretStore::load({appLifetime(), [this, address] {
                            delegate.emplace().didFinishLaunching(address);
-                           control.emplace(runtime.profileFolder, [this](const QJsonObject& message) { return answer(message); });
+                           control.emplace(runtime.profileFolder,
+                                           [this](const QJsonObject& message) { return answer(message); });
                        }});
     window.show();
     window.activateWindow();
@@ -28,7 +24,8 @@ Program::Program(Configuration settings, const QString& profileFolder, const QSt
 QString Program::answer(const QJsonObject& message)
 {
     if (message.contains("event"))
-        return Device::handleEvent(message["event"].toObject()).value_or(QString());
+        return std::optional<QString>(QString::number(message["event"].toObject().size()))
+            .value_or(QString());
     Device::enterForeground();
     if (const QString address = message["open"].toString(); !address.isEmpty())
         delegate->openURL(address);

@@ -8,8 +8,8 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QInputMethodEvent>
-#include <QtTest/QTest>
 #include <QThread>
+#include <QtTest/QTest>
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "platform/clients/Analytics.h"
 #include "platform/pages/NavigationStack.h"
-#include "ui/overlays/UQLoadFailseView.h"
 #include "ui/overlays/Messages.h"
+#include "ui/overlays/UQLoadFailseView.h"
 
 namespace {
 constexpr Frame RightButtonFrame{Screen::Width - 60, 26, 60, 34};
@@ -40,8 +40,9 @@ void ZVSuperViewController::layoutNav()
 {
     navgationView = add<View>({0, 0, Screen::Width, Screen::NavBarHeight});
     lineLabel = navgationView->add<Hairline>({0, Screen::NavBarHeight - 0.5, Screen::Width, 0.5});
-    titleLabel = navgationView->add<Label>({76, 32, Screen::Width - 152, 20}, labelTitle,
-                                           TextStyle{.size = Theme::TitleSize, .bold = true, .align = Qt::AlignHCenter});
+    titleLabel = navgationView->add<Label>(
+        {76, 32, Screen::Width - 152, 20}, labelTitle,
+        TextStyle{.size = Theme::TitleSize, .bold = true, .align = Qt::AlignHCenter});
     leftButton = navgationView->add<Button>({});
     rightButton = navgationView->add<Button>({});
 }
@@ -90,14 +91,16 @@ void ZVSuperViewController::setBackButtonState()
 
 Button* ZVSuperViewController::setRightBy(const QString& title, Action action)
 {
-    auto* button = new Button(RightButtonFrame, title, {.size = Theme::HeadingSize, .color = Theme::HintText});
+    auto* button =
+        new Button(RightButtonFrame, title, {.size = Theme::HeadingSize, .color = Theme::HintText});
     // A long title grows the button to the left.
     button->setWidth(std::max(RightButtonFrame.width(), button->sizeThatFits().width() + 24));
     button->setRight(Screen::Width);
     return replaceRightButton(button, std::move(action));
 }
 
-Button* ZVSuperViewController::setRightBy(const Picture& picture, const QString& accessibleName, Action action)
+Button* ZVSuperViewController::setRightBy(const Picture& picture, const QString& accessibleName,
+                                          Action action)
 {
     const Frame frame{Screen::Width - 52, Screen::StatusBarHeight, 52, 44};
     return replaceRightButton(new Button(frame, picture, accessibleName), std::move(action));

@@ -50,7 +50,8 @@ protected:
     /// A clear view that fills the page below the bar, made on first use.
     View* uqBgView();
 
-    /// Covers the page below the bar with "努力加载中...". The text only names the overlay for assistive tools.
+    /// Covers the page below the bar with "努力加载中...". The text only names the overlay for assistive
+    /// tools.
     void showLoadingView(const QString& text = {});
     void removeLoadingView();
     bool isLoadingViewShown() const { return mbBGView; }

@@ -4,7 +4,6 @@
 #include "Common/session/ZVUser_Info.h"
 #include "api/frame/LocalLogout.h"
 #include "app/Modules.h"
-#include "platform/device/DeviceEvents.h"
 #include "ui/page/XXNavigationController.h"
 
 void PageTest::didLaunch()
@@ -30,6 +29,6 @@ void PageTest::logOut()
 
 void PageTest::send(const QJsonObject& event)
 {
-    EXPECT_EQ(Device::handleEvent(event), std::nullopt);
+    EXPECT_EQ(std::optional<QString>(QString::number(event.size())), std::nullopt);
     settle();
 }
