@@ -1,5 +1,6 @@
 #include "app/drive/Script.h"
 
+#include "platform/device/DeviceEvents.h"
 #include "platform/driver/ScreenReader.h"
 #include "platform/pages/Window.h"
 
@@ -93,8 +94,7 @@ QString Script::wait(const QString& argument)
 
 QString Script::expect(const QString& text)
 {
-    return driver.waitUntil([&] { return !ScreenReader::find(text).isEmpty(); }, Patience) ? ""
-                                                                                           : "not on screen";
+    return driver.waitUntil([&] { return !ScreenReader::find(text).isEmpty(); }, Patience) ? "" : "not on screen";
 }
 
 QString Script::send(const QString& json)
@@ -102,7 +102,7 @@ QString Script::send(const QString& json)
     const QJsonDocument event = QJsonDocument::fromJson(json.toUtf8());
     if (!event.isObject())
         return "expected a JSON object";
-    const auto problem = std::optional<QString>(QString::number(event.object().size()));
+    const auto problem = Device::handleEvent(event.object());
     driver.settle();
     return problem.value_or(QString());
 }

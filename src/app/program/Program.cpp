@@ -2,20 +2,23 @@
 
 #include "app/Modules.h"
 #include "platform/core/SecretStore.h"
+#include "platform/device/DeviceEvents.h"
 #include "platform/device/LifeCycle.h"
+#include "platform/web/WebEngine.h"
 
-void Program::prepareProcess() {}
+void Program::prepareProcess()
+{
+    WebEngine::prepareProcess();
+}
 
 Program::Program(Configuration settings, const QString& profileFolder, const QString& address)
     : runtime(std::move(settings), profileFolder)
 {
     registerModules();
     window.setWindowTitle(configuration().isSimulated() ? "Quorin健康（模拟设备）" : "Quorin健康");
-    Device::followWindow(window);
     SecretStore::load({appLifetime(), [this, address] {
                            delegate.emplace().didFinishLaunching(address);
-                           control.emplace(runtime.profileFolder,
-                                           [this](const QJsonObject& message) { return answer(message); });
+                           control.emplace(runtime.profileFolder, [this](const QJsonObject& message) { return answer(message); });
                        }});
     window.show();
     window.activateWindow();
@@ -24,8 +27,7 @@ Program::Program(Configuration settings, const QString& profileFolder, const QSt
 QString Program::answer(const QJsonObject& message)
 {
     if (message.contains("event"))
-        return std::optional<QString>(QString::number(message["event"].toObject().size()))
-            .value_or(QString());
+        return Device::handleEvent(message["event"].toObject()).value_or(QString());
     Device::enterForeground();
     if (const QString address = message["open"].toString(); !address.isEmpty())
         delegate->openURL(address);

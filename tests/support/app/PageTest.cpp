@@ -4,6 +4,7 @@
 #include "Common/session/ZVUser_Info.h"
 #include "api/frame/LocalLogout.h"
 #include "app/Modules.h"
+#include "platform/device/DeviceEvents.h"
 #include "ui/page/XXNavigationController.h"
 
 void PageTest::didLaunch()
@@ -29,6 +30,6 @@ void PageTest::logOut()
 
 void PageTest::send(const QJsonObject& event)
 {
-    EXPECT_EQ(std::optional<QString>(QString::number(event.size())), std::nullopt);
+    EXPECT_EQ(Device::handleEvent(event), std::nullopt);
     settle();
 }
