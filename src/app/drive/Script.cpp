@@ -94,7 +94,8 @@ QString Script::wait(const QString& argument)
 
 QString Script::expect(const QString& text)
 {
-    return driver.waitUntil([&] { return !ScreenReader::find(text).isEmpty(); }, Patience) ? "" : "not on screen";
+    return driver.waitUntil([&] { return !ScreenReader::find(text).isEmpty(); }, Patience) ? ""
+                                                                                           : "not on screen";
 }
 
 QString Script::send(const QString& json)

@@ -18,7 +18,8 @@ Program::Program(Configuration settings, const QString& profileFolder, const QSt
     window.setWindowTitle(configuration().isSimulated() ? "Quorin健康（模拟设备）" : "Quorin健康");
     SecretStore::load({appLifetime(), [this, address] {
                            delegate.emplace().didFinishLaunching(address);
-                           control.emplace(runtime.profileFolder, [this](const QJsonObject& message) { return answer(message); });
+                           control.emplace(runtime.profileFolder,
+                                           [this](const QJsonObject& message) { return answer(message); });
                        }});
     window.show();
     window.activateWindow();

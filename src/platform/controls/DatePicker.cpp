@@ -19,7 +19,7 @@ QString dayTitle(QDate date)
 
 } // namespace
 
-DatePicker::DatePicker(const Frame& frame, Mode mode) : View(frame), mode(mode)
+DatePicker::DatePicker(const Frame& frame, Mode mode) : View(frame)
 {
     setBackgroundColor(Qt::white);
     if (mode == Mode::Date) {

@@ -26,7 +26,6 @@ private:
     void turnWheels(bool animated);
     void wheelRested();
 
-    const Mode mode;
     QDateTime value = Clock::now();
     QDateTime earliest;
     QDateTime latest;
