@@ -1,0 +1,147 @@
+#include "platform/controls/TextField.h"
+#include "platform/controls/TextView.h"
+#include "support/ScreenTest.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+
+using testing::ElementsAre;
+
+namespace {
+
+TEST(TextLimit, RemovesWholeCharactersBeforeTheCursor)
+{
+    struct Case {
+        qsizetype limit;
+        EditedText entered;
+        EditedText kept;
+    };
+    for (const Case& each : std::initializer_list<Case>{
+             {3, {"abc", 3}, {"abc", 3}},
+             {10, {"0123XYZ45678", 7}, {"0123X45678", 5}},
+             {3, {"ab😀", 4}, {"ab", 2}},
+             {3, {"😀ab", 2}, {"ab", 0}},
+             {3, {"Xabcdef", 1}, {"abc", 0}},
+         }) {
+        const EditedText kept = limitedTo(each.limit, each.entered);
+        EXPECT_EQ(kept.text, each.kept.text);
+        EXPECT_EQ(kept.cursor, each.kept.cursor) << each.entered.text.toStdString();
+    }
+}
+
+class TextInputs : public ScreenTest {
+protected:
+    struct Form : Page {
+        void goBack() override { ++escapes; }
+        int escapes = 0;
+    };
+
+    void didLaunch() override
+    {
+        window().setRootPage(page = new Form);
+        field = page->add<TextField>({20, 40, 300, 40}, "请输入昵称");
+        view = page->add<TextView>({20, 100, 300, 100}, "请输入意见");
+        for (TextInput* input : both()) {
+            input->setBorder(Qt::lightGray);
+            input->onChange = {&owner, [this](const QString& text) { changes << text; }};
+        }
+    }
+
+    std::array<TextInput*, 2> both() const { return {field, view}; }
+
+    static void compose(const QString& preedit, const QString& commit = {})
+    {
+        QInputMethodEvent event(preedit, {});
+        event.setCommitString(commit);
+        QCoreApplication::sendEvent(QApplication::focusWidget(), &event);
+    }
+
+    Form* page = nullptr;
+    TextField* field = nullptr;
+    TextView* view = nullptr;
+    QStringList changes;
+};
+
+TEST_F(TextInputs, LimitHoldsUnderTypingAndPasting)
+{
+    shot("inputs-empty");
+    for (TextInput* input : both()) {
+        int reached = 0;
+        input->setMaxLength(4);
+        input->onLimitReached = {&owner, [&] { ++reached; }};
+        type(input->placeholder(), "abc");
+        key("Left");
+        QApplication::clipboard()->setText("一二三");
+        key("Ctrl+V");
+        EXPECT_EQ(input->text(), "ab一c");
+        EXPECT_EQ(input->cursorPosition(), 3);
+        type("x");
+        EXPECT_EQ(input->text(), "ab一c");
+        EXPECT_EQ(reached, 2);
+    }
+    shot("inputs-filled");
+}
+
+TEST_F(TextInputs, CompositionIsLeftAloneUntilItIsCommitted)
+{
+    for (TextInput* input : both()) {
+        changes.clear();
+        input->setMaxLength(3);
+        tap(input->placeholder());
+        compose("shen ti jian kang");
+        compose("jian kang", "身体");
+        EXPECT_TRUE(changes.isEmpty());
+        compose({}, "健康");
+        EXPECT_THAT(changes, ElementsAre("身体健"));
+        EXPECT_EQ(input->text(), "身体健");
+    }
+}
+
+TEST_F(TextInputs, FiltersKeepOutWhatIsNotWanted)
+{
+    field->setDigitsOnly(true);
+    field->setFilter([](const QString& proposed) { return !proposed.startsWith('0'); });
+    type("请输入昵称", "0a1二2");
+    EXPECT_THAT(changes, ElementsAre("1", "12"));
+
+    field->setText("0 x");
+    EXPECT_EQ(field->text(), "0 x");
+    EXPECT_EQ(changes.size(), 2);
+}
+
+TEST_F(TextInputs, PasswordIsNeverShownAndCanBeCleared)
+{
+    field->setSecure(true);
+    field->setShowsClearButton(true);
+    type("请输入昵称", "secret");
+    EXPECT_FALSE(showsNow("secret"));
+    shot("inputs-password");
+    tap("清除文本");
+    EXPECT_EQ(changes.last(), "");
+    EXPECT_TRUE(field->isEditing());
+    EXPECT_FALSE(canTap("清除文本"));
+}
+
+TEST_F(TextInputs, ReturnEscapeAndHidingDoWhatAPhoneWould)
+{
+    type("请输入意见", "a");
+    key("Return");
+    back();
+    EXPECT_EQ(view->text(), "a\n");
+
+    int ended = 0;
+    field->onEndEditing = {&owner, [&] { ++ended; }};
+    tap("请输入昵称");
+    back();
+    EXPECT_EQ(page->escapes, 2);
+    key("Return");
+    EXPECT_EQ(ended, 1);
+
+    field->beginEditing();
+    field->hide();
+    EXPECT_EQ(ended, 2);
+    EXPECT_FALSE(view->isEditing());
+}
+
+} // namespace
