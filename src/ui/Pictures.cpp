@@ -42,11 +42,16 @@ Painted underlinedTab()
             }};
 }
 
+constexpr Size WordmarkSize(122.5, 31.5);
+
 void paintWordmark(QPainter& painter, const QRectF& rect)
 {
-    const QRectF mark = centered({26, 26}, {rect.topLeft(), QSizeF(26, rect.height())});
-    Picture("brand_mark").paint(painter, mark);
-    paintText(painter, rect.adjusted(31, 0, 0, 0), "Quorin健康",
+    const qreal scale = std::min(rect.width() / WordmarkSize.width(), rect.height() / WordmarkSize.height());
+    painter.translate(rect.center());
+    painter.scale(scale, scale);
+    const QRectF whole = centered(WordmarkSize, {});
+    Picture("brand_mark").paint(painter, {whole.left(), -13, 26, 26});
+    paintText(painter, whole.adjusted(31, 0, 0, 0), "Quorin健康",
               {.size = 17, .color = Theme::Blue, .bold = true, .minimumSize = 10});
 }
 
@@ -57,7 +62,7 @@ void addBarPictures()
         {"back_white", backArrow(Qt::white)},
         {"whiteback", backArrow(Qt::white)},
         {"brand_mark", Svg{":/ui/art/brand-mark.svg"}},
-        {"home_logo", Painted{{122.5, 31.5}, paintWordmark}},
+        {"home_logo", Painted{WordmarkSize, paintWordmark}},
         {"hot_line", Plain{box(0xe5e5e5), 1}},
         {"line1", Plain{box(0xe5e5e5), 1}},
         {"segmentbg_1", underlinedTab()},

@@ -93,7 +93,8 @@ TEST_F(Controls, ButtonShowsTheLookOfItsState)
 TEST_F(Controls, PicturesAreFoundByBareNameAndTheFirstEntryStays)
 {
     using namespace Art;
-    Pictures::add({{"tag.png", Words{"热门", Qt::white, 10, {30, 16}, box(Qt::red)}}, {"U+E600", Icon{"star"}}});
+    Pictures::add(
+        {{"tag.png", Words{"热门", Qt::white, 10, {30, 16}, box(Qt::red)}}, {"U+E600", Icon{"star"}}});
     Pictures::add({{"tag", Plain{box(Qt::blue)}}});
 
     page->add<ImageView>({20, 40, 30, 16}, "tag@2x.png");

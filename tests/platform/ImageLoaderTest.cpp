@@ -1,5 +1,5 @@
-#include "platform/controls/ImageView.h"
 #include "platform/pictures/ImageLoader.h"
+#include "platform/controls/ImageView.h"
 #include "support/ScreenTest.h"
 
 #include <QBuffer>
@@ -27,7 +27,10 @@ protected:
         });
     }
 
-    QString url(const QString& path) const { return QString("http://127.0.0.1:%1/").arg(server.serverPort()) + path; }
+    QString url(const QString& path) const
+    {
+        return QString("http://127.0.0.1:%1/").arg(server.serverPort()) + path;
+    }
 
     QImage fetch(const QString& address, ImageLoader& loader = shared<ImageLoader>())
     {

@@ -55,7 +55,9 @@ TEST(FactoryDates, StepAcrossMonthsAndYears)
 
 TEST_F(Factory, RecentDaysAreNamed)
 {
-    const auto ago = [](qint64 minutes) { return getDisplayStringFromDate(startTime().addSecs(-60 * minutes)); };
+    const auto ago = [](qint64 minutes) {
+        return getDisplayStringFromDate(startTime().addSecs(-60 * minutes));
+    };
     EXPECT_EQ(ago(9), "刚刚");
     EXPECT_EQ(ago(10), "今天 2026-03-16");
     EXPECT_EQ(ago(11 * 60), "昨天 2026-03-15");

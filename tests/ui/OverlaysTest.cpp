@@ -90,7 +90,8 @@ TEST_F(Overlays, AnEmptyErrorShowsNothing)
 TEST_F(Overlays, SystemAlertsCountCancelFirstAndSheetsLast)
 {
     for (const char* button : {"取消", "确定"}) {
-        UQAlertController::showAlert("提示", "删除后将无法恢复，确定要删除这条用药提醒吗？", "取消", {"确定"}, recordTap());
+        UQAlertController::showAlert("提示", "删除后将无法恢复，确定要删除这条用药提醒吗？", "取消", {"确定"},
+                                     recordTap());
         settle();
         EXPECT_FALSE(canTap("页面按钮"));
         shot("alert");
@@ -136,9 +137,10 @@ TEST_F(Overlays, InputAlertHandsOverWhatWasTyped)
 
 TEST_F(Overlays, OwnAlertsStayUntilTheirCallbackDismissesThem)
 {
-    auto* offer = new UQCommonAlertView("极速上网信息服务开通", "畅享高速网络服务，\n不限流量畅快上网，仅3元/天。",
-                                        "开通即收费,费用将在入院押金中扣除。离院后，此院内信息服务将自动关闭不收取费用",
-                                        "以后再说", "确认开通");
+    auto* offer =
+        new UQCommonAlertView("极速上网信息服务开通", "畅享高速网络服务，\n不限流量畅快上网，仅3元/天。",
+                              "开通即收费,费用将在入院押金中扣除。离院后，此院内信息服务将自动关闭不收取费用",
+                              "以后再说", "确认开通");
     offer->leftBtnClickBlock = {offer, [offer] { offer->dismiss(); }};
     offer->present();
     tap("确认开通");

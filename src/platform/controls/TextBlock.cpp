@@ -43,6 +43,12 @@ QString withLineSeparators(QString text, bool singleLine)
     return text.replace(u'\n', singleLine ? QChar(u' ') : QChar(QChar::LineSeparator));
 }
 
+/// Some Latin letters reach lower than any Chinese stroke; a tight frame must make room for them.
+bool hasTails(const QString& text)
+{
+    return std::ranges::any_of(text, [](QChar each) { return QStringView(u"gjpqy").contains(each); });
+}
+
 int linesWithin(qreal height, const TextStyle& style)
 {
     // The blank above the first line and below the last may lie outside the frame.
@@ -139,7 +145,7 @@ void TextBlock::paint(QPainter& painter, const QRectF& rect, const QColor& color
     const qreal spare = rect.height() - extent.height();
     qreal top = rect.top() + spare / 2;
     if (spare < 0)
-        top -= std::min(-spare / 2, style.size / 20); // Latin tails reach lower than Chinese strokes.
+        top -= hasTails(layout.text()) ? std::min(-spare / 2, style.size / 20) : 0;
     else if (style.align & Qt::AlignTop)
         top = rect.top();
     else if (style.align & Qt::AlignBottom)

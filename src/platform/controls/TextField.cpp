@@ -4,6 +4,7 @@
 #include "platform/pictures/Pictures.h"
 
 #include <QLineEdit>
+#include <QProxyStyle>
 
 namespace {
 
@@ -23,6 +24,17 @@ protected:
     }
 };
 
+/// The usual password dot is as large as a Chinese character in this typeface.
+class SmallDots : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override
+    {
+        return hint == SH_LineEdit_PasswordCharacter ? u'•'
+                                                     : QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
 } // namespace
 
 TextField::TextField(const Frame& frame, const QString& placeholder, const TextStyle& style)
@@ -35,6 +47,11 @@ TextField::TextField(const Frame& frame, const QString& placeholder, const TextS
 
 void TextField::setSecure(bool secure)
 {
+    if (!line->testAttribute(Qt::WA_SetStyle)) {
+        auto* dots = new SmallDots;
+        dots->setParent(this);
+        line->setStyle(dots);
+    }
     line->setEchoMode(secure ? QLineEdit::Password : QLineEdit::Normal);
     // Qt turns the input method off for a password, which would hide the editing from the window.
     line->setAttribute(Qt::WA_InputMethodEnabled);

@@ -41,7 +41,9 @@ bool TouchDispatcher::eventFilter(QObject* watched, QEvent* event)
     if (type == QEvent::MouseMove) {
         if (down)
             move(mouse->position());
-        return down && (dragging || !onNativeWidget);
+        if (down && !dragging)
+            forward(*mouse);
+        return down;
     }
     if (mouse->button() != Qt::LeftButton)
         return false;
@@ -50,7 +52,8 @@ bool TouchDispatcher::eventFilter(QObject* watched, QEvent* event)
         press(mouse->position());
     else if (type == QEvent::MouseButtonRelease && down)
         release(mouse->position());
-    return !onNativeWidget;
+    forward(*mouse);
+    return true;
 }
 
 void TouchDispatcher::press(QPointF position)
@@ -61,8 +64,8 @@ void TouchDispatcher::press(QPointF position)
     drag = {.start = position, .position = position};
     samples = {{Clock::uptime(), position}};
 
-    QWidget* touched = root.hitTest(position);
-    onNativeWidget = touched && !dynamic_cast<View*>(touched);
+    QWidget* touched = innermostAt(position);
+    nativeWidget = dynamic_cast<View*>(touched) ? nullptr : touched;
     chain.clear();
     for (QWidget* widget = touched; widget; widget = widget->parentWidget())
         if (auto* view = dynamic_cast<View*>(widget); view && view->isEnabled())
@@ -71,7 +74,7 @@ void TouchDispatcher::press(QPointF position)
     bool spent = false;
     for (const auto& view : chain)
         spent |= view && view->touchedDown();
-    if (spent || onNativeWidget)
+    if (spent || nativeWidget)
         return;
 
     tapping = tapTarget(touched);
@@ -114,12 +117,30 @@ void TouchDispatcher::release(QPointF position)
 }
 
 /// Qt's own delivery would stop at the views that let touches through.
+QWidget* TouchDispatcher::innermostAt(QPointF position) const
+{
+    QWidget* widget = root.hitTest(position);
+    if (widget && !dynamic_cast<View*>(widget))
+        if (QWidget* inner = widget->childAt(widget->mapFrom(&root, position).toPoint()))
+            return inner;
+    return widget;
+}
+
+void TouchDispatcher::forward(const QMouseEvent& event)
+{
+    if (!nativeWidget || !nativeWidget->isEnabled())
+        return;
+    if (event.type() == QEvent::MouseButtonPress)
+        if (QWidget* input = root.hitTest(event.position()); input && input->focusPolicy() & Qt::ClickFocus)
+            input->setFocus(Qt::MouseFocusReason);
+    QMouseEvent local(event.type(), nativeWidget->mapFrom(&root, event.position()), event.globalPosition(),
+                      event.button(), event.buttons(), event.modifiers());
+    QCoreApplication::sendEvent(nativeWidget, &local);
+}
+
 void TouchDispatcher::wheel(const QWheelEvent& event)
 {
-    QPointer<QWidget> widget = root.hitTest(event.position());
-    if (widget && !dynamic_cast<View*>(widget.data()))
-        if (QWidget* inner = widget->childAt(widget->mapFrom(&root, event.position()).toPoint()))
-            widget = inner;
+    QPointer<QWidget> widget = innermostAt(event.position());
     while (widget) {
         QWheelEvent local(widget->mapFrom(&root, event.position()), event.globalPosition(),
                           event.pixelDelta(), event.angleDelta(), event.buttons(), event.modifiers(),

@@ -31,6 +31,8 @@ private:
     void move(QPointF position);
     void release(QPointF position);
     void wheel(const QWheelEvent& event);
+    void forward(const QMouseEvent& event);
+    QWidget* innermostAt(QPointF position) const;
     void longPress();
     void offerDrag();
     void cancelTap();
@@ -38,7 +40,7 @@ private:
 
     View& root;
     bool down = false;
-    bool onNativeWidget = false;
+    QPointer<QWidget> nativeWidget;    ///< what was touched, when that is no View
     std::vector<QPointer<View>> chain; ///< from the touched view outwards
     QPointer<View> tapping;
     QPointer<View> dragging;

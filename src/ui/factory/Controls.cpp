@@ -13,7 +13,8 @@ Button* ComponentsFactory::buttonWithType(const QString& title, const Frame& fra
     return button;
 }
 
-Label* ComponentsFactory::labelWithFrame(const Frame& frame, const QString& text, TextStyle style, bool hasShadow)
+Label* ComponentsFactory::labelWithFrame(const Frame& frame, const QString& text, TextStyle style,
+                                         bool hasShadow)
 {
     style.align = Qt::AlignCenter;
     auto* label = new Label(frame, text, style);
@@ -34,8 +35,9 @@ Label* ComponentsFactory::lableWithText(const QString& text, const QColor& title
     return labelWithFrame({0, 0, 195, 44}, text, {.size = fontSize, .color = titleColor, .minimumSize = 12});
 }
 
-TextField* ComponentsFactory::textFieldWithFrame(const Frame& frame, BorderStyle border, const TextStyle& style,
-                                                 const QColor& backgroundColor, KeyboardType keyboard)
+TextField* ComponentsFactory::textFieldWithFrame(const Frame& frame, BorderStyle border,
+                                                 const TextStyle& style, const QColor& backgroundColor,
+                                                 KeyboardType keyboard)
 {
     auto* field = new TextField(frame, {}, style);
     field->setBackgroundColor(backgroundColor);
@@ -49,7 +51,8 @@ TextField* ComponentsFactory::textFieldWithFrame(const Frame& frame, BorderStyle
     return field;
 }
 
-TextView* ComponentsFactory::textViewWithFrame(const Frame& frame, const TextStyle& style, const QString& text)
+TextView* ComponentsFactory::textViewWithFrame(const Frame& frame, const TextStyle& style,
+                                               const QString& text)
 {
     auto* view = new TextView(frame, {}, style);
     view->setText(text);

@@ -12,8 +12,8 @@ enum class BorderStyle { None, Line, RoundedRect };
 enum class KeyboardType { Default, NumberPad };
 
 /// A small bold white title on a stretched picture.
-Button* buttonWithType(const QString& title, const Frame& frame, const Picture& image, const Picture& tappedImage,
-                       Action action);
+Button* buttonWithType(const QString& title, const Frame& frame, const Picture& image,
+                       const Picture& tappedImage, Action action);
 /// Centred text.
 Label* labelWithFrame(const Frame& frame, const QString& text, TextStyle style, bool hasShadow = false);
 /// Black text, in a frame of its own size.

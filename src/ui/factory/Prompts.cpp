@@ -7,18 +7,21 @@
 #include "ui/alerts/UQAlertController.h"
 #include "ui/overlays/Messages.h"
 
-Alert* ComponentsFactory::showAlertViewTitle(const QString& title, const QString& message, Callback<int> onTap,
-                                             const QString& cancelTitle, const QStringList& otherTitles)
+Alert* ComponentsFactory::showAlertViewTitle(const QString& title, const QString& message,
+                                             Callback<int> onTap, const QString& cancelTitle,
+                                             const QStringList& otherTitles)
 {
-    return UQAlertController::showAlert(title, message, cancelTitle, otherTitles,
-                                        {appLifetime(), [onTap](int index, const QString&) { onTap(index); }});
+    return UQAlertController::showAlert(
+        title, message, cancelTitle, otherTitles,
+        {appLifetime(), [onTap](int index, const QString&) { onTap(index); }});
 }
 
 Alert* ComponentsFactory::showNetAlert(Action confirmed, Action declined)
 {
-    // Escape must not be what starts the download.
-    return showAlert("您当前连接网络为2G/3G/4G网络，将耗费流量 ，是否确认下载？   您可以去手机设置-“WIFI”设置中重新连接“Quorin免费无线”网络", {},
-                     {{"确认下载", std::move(confirmed)}, {"取消下载", std::move(declined)}});
+    // Neither button cancels, so Escape cannot start the download.
+    return showAlert(
+        "您当前连接网络为2G/3G/4G网络，将耗费流量 ，是否确认下载？   您可以去手机设置-“WIFI”设置中重新连接“Quorin免费无线”网络",
+        {}, {{"确认下载", std::move(confirmed)}, {"取消下载", std::move(declined)}});
 }
 
 Alert* ComponentsFactory::showTokenLoseAlert(Action onLogInAgain)
