@@ -1,7 +1,7 @@
-#include "platform/controls/Label.h"
 #include "support/ScreenTest.h"
 #include "ui/UiModule.h"
 #include "ui/lists/UITableViewPullLoadMore.h"
+#include "ui/lists/UQTableListSuperVC.h"
 #include "ui/lists/ZVViewWithPullRefresh.h"
 
 namespace {
@@ -14,7 +14,7 @@ QStringList rowsOf(int page, int count)
     return rows;
 }
 
-struct NamesPage : Page {
+struct NamesPage : UQTableListSuperVC {
     PagedListOptions options;
     PagedList<QString> names;
     QList<PageLoad<QString>> asked;
@@ -22,7 +22,8 @@ struct NamesPage : Page {
 
     void viewDidLoad() override
     {
-        list = add<ListView>(Screen::BelowNavBar);
+        UQTableListSuperVC::viewDidLoad();
+        list = addTable();
         list->rowHeight = 70;
         list->bind<Label>(names.items(), &Label::setText);
         names.attach(list, options, [this](const PageLoad<QString>& page) { asked << page; });
