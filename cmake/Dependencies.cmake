@@ -1,5 +1,5 @@
 find_package(Qt6 6.4 REQUIRED COMPONENTS
-    Widgets Svg Network Sql DBus Multimedia Positioning WebEngineWidgets WebChannel Test)
+    Widgets Svg Network Sql DBus Multimedia Positioning WebEngineWidgets Test)
 find_package(Qt6Keychain REQUIRED)
 find_package(ZXing REQUIRED)
 find_package(OpenSSL REQUIRED)
