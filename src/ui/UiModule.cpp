@@ -4,6 +4,7 @@
 #include "platform/pages/Window.h"
 #include "routes/Routes.h"
 #include "ui/Pictures.h"
+#include "ui/controls/ControlPictures.h"
 #include "ui/overlays/Messages.h"
 #include "ui/page/NotAvailablePage.h"
 
@@ -22,6 +23,7 @@ struct Toasts : shell::Provides<shell::Messages> {
 void registerUiModule()
 {
     registerUiPictures();
+    registerControlPictures();
     shared<Toasts>();
     routes::setFallback([] { return new NotAvailablePage; });
 }

@@ -1,0 +1,39 @@
+#include "ui/bars/UQCommonSegmentView.h"
+
+#include "platform/controls/Button.h"
+#include "platform/controls/Hairline.h"
+#include "ui/helpers/ViewTools.h"
+
+namespace {
+
+class UQCommonSegmentViewItem : public Button {
+public:
+    UQCommonSegmentViewItem(const Frame& frame, const QString& title)
+        : Button(frame, title, {.size = 12, .color = Qt::black})
+    {
+        setPicture("triangle_n");
+        setPicturePlace(PicturePlace::Right);
+        setInsets({4, 0, 8, 0});
+    }
+};
+
+} // namespace
+
+UQCommonSegmentView::UQCommonSegmentView(const Frame& frame) : View(frame)
+{
+    setBackgroundColor(Qt::white);
+}
+
+void UQCommonSegmentView::reFresh(const QStringList& titles)
+{
+    removeAllSubviews();
+    addDeflineStart(this);
+    addDeflineEnd(this)->setColor(0xcccccc);
+    for (int index = 0; index < titles.size(); ++index) {
+        const qreal share = Screen::Width / qreal(titles.size());
+        auto* item = add<UQCommonSegmentViewItem>({share * index, 0, share, frame().height()}, titles[index]);
+        item->setOnTap({this, [this, index] { onSelect(index); }});
+        if (index > 0)
+            add<Hairline>({item->left() - Hairline::Thickness, 4, Hairline::Thickness, frame().height() - 8});
+    }
+}

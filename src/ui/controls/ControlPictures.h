@@ -1,0 +1,4 @@
+#pragma once
+
+/// Registers the pictures of the bars, carousels, search controls and small controls.
+void registerControlPictures();

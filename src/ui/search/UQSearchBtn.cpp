@@ -1,0 +1,48 @@
+#include "ui/search/UQSearchBtn.h"
+
+#include "ui/Theme.h"
+
+namespace {
+
+constexpr QColor PaleGrey{0xee, 0xee, 0xee};
+
+QColor boxColor(UQSearchBtn::Type type)
+{
+    switch (type) {
+    case UQSearchBtn::Type::Bare:
+        return Qt::transparent;
+    case UQSearchBtn::Type::Translucent:
+        return {255, 255, 255, 128};
+    case UQSearchBtn::Type::DarkGrey:
+        return 0xc4c4c4;
+    case UQSearchBtn::Type::LightGrey:
+        break;
+    }
+    return PaleGrey;
+}
+
+} // namespace
+
+UQSearchBtn::UQSearchBtn(const Frame& frame)
+    : Button(frame),
+      bgImageView(add<ImageView>({6, (frame.height() - 22) / 2, 22, 22}, "icon_searchgraycolor")),
+      placeOlderLabel(add<Label>({30, 0, 180, frame.height()}, QString(),
+                                 TextStyle{.size = 14, .color = Theme::Placeholder}))
+{
+    filled(PaleGrey, 4);
+    setAccessibleName("搜索");
+}
+
+void UQSearchBtn::setSearchTitle(const QString& title)
+{
+    placeOlderLabel->setText(title);
+    setAccessibleName(title.isEmpty() ? "搜索" : title);
+}
+
+void UQSearchBtn::setSearchType(Type type)
+{
+    const bool onColour = type == Type::Bare || type == Type::Translucent;
+    placeOlderLabel->setTextColor(onColour ? QColor(Qt::white) : Theme::HintText);
+    bgImageView->setPicture(onColour ? "searchwhite" : "icon_searchgraycolor");
+    setBackgroundColor(boxColor(type));
+}
