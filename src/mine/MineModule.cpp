@@ -1,3 +1,10 @@
 #include "mine/MineModule.h"
 
-void registerMineModule() {}
+#include "mine/center/LoginKeeper.h"
+#include "mine/push/UQRemoteNotificationManager.h"
+
+void registerMineModule()
+{
+    shared<LoginKeeper>();
+    shared<UQRemoteNotificationManager>();
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Common/http/RequestError.h"
+
+/// The numbers in my center's header. They are kept while the page is closed, and are 0 for a visitor.
+class MyCenterFigures : public QObject {
+public:
+    /// Follows the session: asks for the user's numbers, or clears them.
+    void loginStatusChange();
+
+    int cardCount = 0;
+    int scoreNumber = 0;
+    int healthPoint = 0;
+    int unCompleteTastk = 0;
+
+    /// The session or one of the numbers has changed.
+    Signal<> changed;
+    /// The server's reason for withholding a number.
+    Signal<const QString&> refused;
+
+private:
+    OnReply storeIn(int& figure);
+    void requestFailed(const RequestError& error);
+
+    QString userId;
+    /// Owns the callbacks of the present user's requests.
+    std::unique_ptr<QObject> requests;
+};
