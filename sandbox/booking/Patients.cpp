@@ -1,0 +1,55 @@
+#include "sandbox/booking/Bookings.h"
+#include "sandbox/server/Server.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int mostPatients = 5;
+
+QJsonObject checkedPatient(const Request& r)
+{
+    if (r["name"].trimmed().isEmpty())
+        throw refuse("请填写就诊人姓名");
+    if (!QRegularExpression(R"(^\d{17}[\dXx]$)").match(r["id_no"]).hasMatch())
+        throw refuse("请填写18位身份证号");
+    if (!QRegularExpression(R"(^1\d{10}$)").match(r["phone"]).hasMatch())
+        throw refuse("请填写正确的手机号码");
+    return r.pick({"name", "card_no", "id_no", "sex", "phone", "address"});
+}
+
+Reply create(Request& r)
+{
+    Table patients = myPatients(r);
+    const QJsonObject patient = checkedPatient(r);
+    if (patients.contains("id_no", r["id_no"]))
+        return refuse("该就诊人已存在");
+    if (patients.all().size() >= mostPatients)
+        return refuse("最多可添加5位就诊人");
+    return ok(patients.append(merged(patient, {{"id", r.nextId()}})));
+}
+
+Reply change(Request& r)
+{
+    return myPatients(r).update("id", r["id"], checkedPatient(r)) ? ok() : refuse("就诊人不存在");
+}
+
+const Topic patients([](Server& server) {
+    server.on("hos/listHealthRecords.html", [](Request& r) { return ok(myPatients(r).all()); });
+    server.on("hos/createHealthRecords.html", create);
+    server.on("hos/changeHealthRecords.html", change);
+    server.serve("h5/user/createHealthRecord.html", "booking/new-patient.html");
+});
+
+} // namespace
+
+bool hasSampleHistory(const Request& request)
+{
+    return request.user().value("cellnumber") == "13800138000";
+}
+
+Table myPatients(Request& request)
+{
+    return request.myTable("booking/patients", hasSampleHistory(request) ? "booking/patients.json" : "");
+}
+
+} // namespace sandbox
