@@ -2,6 +2,7 @@
 
 #include "account/AccountModule.h"
 #include "ads/AdsModule.h"
+#include "app/Pictures.h"
 #include "booking/BookingModule.h"
 #include "community/circles/CirclesModule.h"
 #include "community/people/PeopleModule.h"
@@ -24,6 +25,7 @@
 void registerModules()
 {
     registerUiModule();
+    registerAppPictures();
     registerShareModule();
     registerWebModule();
     registerAccountModule();

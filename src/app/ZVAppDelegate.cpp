@@ -1,20 +1,22 @@
 #include "app/ZVAppDelegate.h"
 
-#include "platform/pages/Window.h"
-#include "routes/Routes.h"
-#include "routes/WebRoutes.h"
-#include "ui/page/NotAvailablePage.h"
-#include "ui/page/XXNavigationController.h"
+#include "app/network/NetworkStatus.h"
+#include "app/start/MainInterface.h"
+#include "app/start/StartUpRequests.h"
+#include "platform/core/Clock.h"
 
-void ZVAppDelegate::didFinishLaunching(const QString& address)
+struct ZVAppDelegate::Collaborators {
+    NetworkStatus network;
+};
+
+ZVAppDelegate::ZVAppDelegate() : parts(std::make_unique<Collaborators>()) {}
+
+ZVAppDelegate::~ZVAppDelegate() = default;
+
+void ZVAppDelegate::didFinishLaunching(const QString&)
 {
-    routes::setMainNav(new XXNavigationController(new NotAvailablePage));
-    Window::current().setRootPage(routes::mainNav());
-    if (!address.isEmpty())
-        openURL(address);
+    StartUpRequests::sendFirstWave(false);
+    Clock::after(1s, {this, buildMainInterface});
 }
 
-void ZVAppDelegate::openURL(const QString& address)
-{
-    routes::push(routes::Web{address});
-}
+void ZVAppDelegate::openURL(const QString&) {}

@@ -7,6 +7,8 @@
 
 namespace {
 
+struct OpenNotice : QPointer<Alert> {};
+
 void noticeClosed()
 {
     shell::state().alertIsClosed = true;
@@ -23,7 +25,6 @@ void loginChosen()
 
 void PublicConfig::showNeedLoginAlert()
 {
-    struct OpenNotice : QPointer<Alert> {};
     QPointer<Alert>& notice = shared<OpenNotice>();
     shell::State& state = shell::state();
     if (cureentIsHomeVC() || !state.needShowLogin || !state.netIsChange || !state.alertIsClosed || notice)
@@ -34,4 +35,10 @@ void PublicConfig::showNeedLoginAlert()
     notice = showAlert("", "根据公安部要求，公共场所使用无线网络需要实名认证，给您带来不便敬请谅解。",
                        {AlertAction::cancel("取消", {appLifetime(), noticeClosed}),
                         {"立即登录", {appLifetime(), loginChosen}}});
+}
+
+void PublicConfig::hideNeedLoginAlert()
+{
+    if (Alert* notice = shared<OpenNotice>())
+        notice->dismiss();
 }

@@ -40,6 +40,13 @@ bool SocialClient::isInstalled(Service)
     return configuration().isSimulated();
 }
 
+bool SocialClient::openApplication(Service service)
+{
+    if (isInstalled(service))
+        Simulator::notice("打开" + nameOf(service), "不会真的打开");
+    return isInstalled(service);
+}
+
 void SocialClient::share(const Share& message)
 {
     const Service service = serviceOf(message.target);

@@ -41,6 +41,8 @@ struct Answer {
 inline constexpr Notification<Answer> Answered{"socialClientAnswered"};
 
 bool isInstalled(Service service);
+/// Switches to the client's own application; false when it is not installed.
+bool openApplication(Service service);
 void share(const Share& message);
 void authorize(Service service, const QString& scope);
 

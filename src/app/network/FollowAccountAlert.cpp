@@ -1,0 +1,69 @@
+#include "app/network/FollowAccountAlert.h"
+
+#include "Common/http/Address.h"
+#include "Common/shell/State.h"
+#include "platform/clients/SocialClient.h"
+#include "routes/Routes.h"
+#include "routes/WebRoutes.h"
+#include "services/PageJumps.h"
+#include "services/RealNameNotice.h"
+#include "ui/alerts/UQAlertView.h"
+#include "ui/overlays/Messages.h"
+
+namespace {
+
+void openWeChat()
+{
+    if (!SocialClient::openApplication(SocialClient::Service::WeChat))
+        toast("未安装微信客户端");
+}
+
+} // namespace
+
+void FollowAccountAlert::show(const QString& accountName)
+{
+    shell::State& state = shell::state();
+    if (PublicConfig::cureentIsHomeVC() || !state.needShowLogin || !state.netIsChange || !state.alertIsClosed)
+        return;
+    state.netIsChange = false;
+    if (uqAlert)
+        return;
+
+    state.needShowLogin = false;
+    uqAlert = new UQAlertView;
+    uqAlert->setPrompt1Title(QString("关注院方微信公众号\"%1\"后点击\"上网\"才能上网哦~").arg(accountName));
+    uqAlert->setLeftTitle("查看步骤");
+    uqAlert->setRightTitle("立即关注");
+    uqAlert->leftBtnClickBlock = {this, &FollowAccountAlert::showSteps};
+    uqAlert->rightBtnClickBlock = {this, openWeChat};
+    uqAlert->onClose = {this, &FollowAccountAlert::close};
+    uqAlert->present();
+}
+
+void FollowAccountAlert::close()
+{
+    if (UQAlertView* alert = std::exchange(uqAlert, nullptr))
+        alert->dismiss();
+    shell::state().alertIsClosed = true;
+    shell::state().needShowLogin = true;
+}
+
+void FollowAccountAlert::hideAlertView()
+{
+    if (uqAlert)
+        close();
+    PublicConfig::hideNeedLoginAlert();
+    shell::state().alertIsClosed = true;
+}
+
+void FollowAccountAlert::showSteps()
+{
+    hideAlertView();
+    if (routes::mainNav()->topPage() == stepsPage)
+        return;
+    Page* page = routes::make(routes::Web{.url = Address::make(Base::StaticWeb, "gzwxlc/index.html"),
+                                          .title = "如何连网",
+                                          .needHideShare = true});
+    stepsPage = page;
+    routes::mainNav()->push(page);
+}

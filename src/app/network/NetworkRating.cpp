@@ -1,0 +1,25 @@
+#include "app/network/NetworkRating.h"
+
+#include "Common/json/Readers.h"
+#include "api/FeedbackCalls.h"
+#include "ui/overlays/Messages.h"
+
+namespace {
+constexpr auto NetworkFeedback = "2";
+}
+
+QString NetworkRating::textOf(Verdict verdict)
+{
+    constexpr std::array texts{"超棒!", "网速杠杠滴~信号覆盖位置期待更广", "信号好,网速如蜗牛",
+                               "信号网速都不行,差到不能忍~"};
+    return texts[size_t(verdict)];
+}
+
+void NetworkRating::submitInternetSuggest(const QString& text)
+{
+    HTTPRequest::proposalWithContent(
+        text, {}, {}, {}, "Quorin健康", NetworkFeedback,
+        {appLifetime(),
+         [](const QJsonValue& reply) { toast(isSuccess(reply) ? "建议提交成功" : errorMsgOf(reply)); }},
+        {appLifetime(), [](const RequestError& error) { toast(error.message()); }});
+}
