@@ -5,6 +5,7 @@
 #include "routes/Routes.h"
 #include "ui/Pictures.h"
 #include "ui/controls/ControlPictures.h"
+#include "ui/effects/EffectPictures.h"
 #include "ui/overlays/Messages.h"
 #include "ui/page/NotAvailablePage.h"
 
@@ -24,6 +25,7 @@ void registerUiModule()
 {
     registerUiPictures();
     registerControlPictures();
+    registerEffectPictures();
     shared<Toasts>();
     routes::setFallback([] { return new NotAvailablePage; });
 }

@@ -1,5 +1,7 @@
 #include "platform/view/TouchDispatcher.h"
 
+#include "platform/view/PanGesture.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QWindow>
@@ -67,9 +69,15 @@ void TouchDispatcher::press(QPointF position)
     QWidget* touched = innermostAt(position);
     nativeWidget = dynamic_cast<View*>(touched) ? nullptr : touched;
     chain.clear();
-    for (QWidget* widget = touched; widget; widget = widget->parentWidget())
-        if (auto* view = dynamic_cast<View*>(widget); view && view->isEnabled())
-            chain.emplace_back(view);
+    for (QWidget* widget = touched; widget; widget = widget->parentWidget()) {
+        auto* view = dynamic_cast<View*>(widget);
+        if (!view || !view->isEnabled())
+            continue;
+        for (QObject* child : view->children())
+            if (auto* gesture = dynamic_cast<PanGesture*>(child))
+                chain.emplace_back(gesture);
+        chain.emplace_back(view);
+    }
 
     bool spent = false;
     for (const auto& view : chain)
