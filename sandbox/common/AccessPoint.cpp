@@ -39,8 +39,6 @@ const Topic network([](Server& server) {
     server.on("get_mac.html", [](Request& r) {
         return json(QJsonObject{{"mac", isOnHospitalWifi(r) ? "02:51:55:4f:52:01" : ""}});
     });
-    server.on("V2.0/get_ifSpeedBillOpen.json",
-              [](Request& r) { return ok(isOnHospitalWifi(r) ? "1" : "0"); });
     server.on("V2.0/app_getAppVersion.html", newestVersion);
 
     server.setting("partners/ip_lookup", "{{other}}");

@@ -1,0 +1,28 @@
+#include "guide/services/UQHomeHealthItemView.h"
+
+#include "Common/shell/Home.h"
+#include "platform/clients/Analytics.h"
+#include "platform/controls/ImageView.h"
+#include "platform/controls/Label.h"
+#include "ui/Theme.h"
+
+namespace {
+constexpr auto CircleEntry = "40";
+}
+
+UQHomeHealthItemView::UQHomeHealthItemView(const Frame& frame, const UQServiceModel& entry)
+    : View(frame), serviceModel(entry)
+{
+    auto* icon = add<ImageView>({(frame.width() - 42) / 2, 4, 42, 42});
+    icon->setImageWithURL(entry.img_url);
+    add<Label>({4, icon->bottom() + 10, frame.width() - 8, 12}, entry.title,
+               TextStyle{.size = 10, .color = Theme::Blue, .align = Qt::AlignHCenter});
+    setOnTap({this, &UQHomeHealthItemView::btnClick});
+}
+
+void UQHomeHealthItemView::btnClick()
+{
+    shell::home().openService(serviceModel);
+    if (serviceModel.NativeId == CircleEntry && !serviceModel.click_id.isEmpty())
+        Analytics::event("sybyfwjkqdj", "本院服务“健康圈”点击量");
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "models/UQServiceModel.h"
+#include "platform/view/View.h"
+
+/// The services of the hospital whose Wi-Fi the phone is on, in up to two rows of icons. It is as high as
+/// its rows, and hidden without any.
+class UQHomeHealthView : public View {
+public:
+    /// Asks for the services at once.
+    explicit UQHomeHealthView(const Frame& frame);
+
+    void request();
+    /// Fills the panel from the services reply that is kept on the phone, when there is one.
+    void initArrayData();
+    /// Opens the hospital's own site, when it has one.
+    void jumpgw();
+
+    Callback<const QString&> onHospitalName;
+    Callback<qreal> onLayoutHeight;
+
+private:
+    void fill(const QJsonValue& result, const QString& level);
+    void reloadData(const QList<UQHomeFindHealthModel>& groups);
+    void addRow(const UQHomeFindHealthModel& group, qreal top);
+
+    QString jump_url;
+    QString titleName;
+};

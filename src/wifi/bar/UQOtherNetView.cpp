@@ -1,0 +1,58 @@
+#include "wifi/bar/UQOtherNetView.h"
+
+#include "Common/network/Reachability.h"
+#include "Common/shell/State.h"
+#include "platform/controls/Hairline.h"
+#include "platform/controls/ImageView.h"
+#include "platform/controls/Label.h"
+#include "ui/Theme.h"
+
+namespace {
+
+constexpr qreal W = Screen::Width;
+constexpr qreal CardHeight = 212;
+
+struct Description {
+    Picture picture;
+    QString title;
+    QString advice;
+};
+
+Description describe(NetworkState state)
+{
+    const QString invitation = "在Quorin健康WiFi铺设的指定场所，能享受更多在线服务";
+    if (isCellular(state))
+        return {"background_the_network", "您已连接蜂窝移动网络", invitation};
+    if (state == NetworkState::OtherWifi) {
+        const QString name = Reachability::currentWifiSSID();
+        return {"background_the_othernetwork",
+                name.isEmpty() ? "您已经连接 非医院Wi-Fi" : "您已经连接 " + name, invitation};
+    }
+    return {"background_no_network", "当前网络不可用", "1.确认当前是否医院环境   2.检查网络是否连接正确"};
+}
+
+} // namespace
+
+UQOtherNetView::UQOtherNetView(const Frame& frame) : View(frame)
+{
+    setBackgroundColor(Qt::white);
+    setHeight(CardHeight);
+    add<Hairline>({0, 21, W, 1}, 0xeeeeee);
+    imageView = add<ImageView>({(W - 212) / 2, 51, 212, 106});
+    titleLabel =
+        add<Label>({20, 163, W - 40, 18}, QString(), TextStyle{.size = 14, .align = Qt::AlignHCenter});
+    promptContentLabel =
+        add<Label>({8, 183, W - 16, 15}, QString(),
+                   TextStyle{.size = 12, .color = Theme::HintText, .align = Qt::AlignHCenter});
+}
+
+void UQOtherNetView::updateStatus()
+{
+    const NetworkState state = shell::state().statusExt;
+    if (state == NetworkState::Unknown)
+        return;
+    const Description description = describe(state);
+    imageView->setPicture(description.picture);
+    titleLabel->setText(description.title);
+    promptContentLabel->setText(description.advice);
+}

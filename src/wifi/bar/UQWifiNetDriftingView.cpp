@@ -1,0 +1,93 @@
+#include "wifi/bar/UQWifiNetDriftingView.h"
+
+#include "Common/json/Readers.h"
+#include "Common/session/ZVUser_Info.h"
+#include "Common/shell/Home.h"
+#include "Common/shell/State.h"
+#include "api/NetworkAccessCalls.h"
+#include "api/frame/LocalLogout.h"
+#include "platform/clients/Analytics.h"
+#include "platform/controls/Hairline.h"
+#include "platform/controls/ImageView.h"
+#include "platform/controls/Label.h"
+#include "routes/MallRoutes.h"
+#include "services/LoginGate.h"
+#include "wifi/bar/UQLocalHispitalServiceView.h"
+#include "wifi/bar/UQWifiNetTopView.h"
+#include "wifi/bar/ZVUserNetInfo.h"
+
+namespace {
+
+constexpr qreal W = Screen::Width;
+constexpr qreal NoteTop = UQWifiNetTopView::Height;
+constexpr qreal NoteHeight = 28;
+
+} // namespace
+
+UQWifiNetDriftingView::UQWifiNetDriftingView(const Frame& frame)
+    : View(frame),
+      uqWifiNetTopView(add<UQWifiNetTopView>({0, 0, W, NoteTop})),
+      serviceView(add<UQLocalHispitalServiceView>({0, NoteTop + NoteHeight, W, 0}))
+{
+    setBackgroundColor(Qt::white);
+    layoutNote();
+    setHeight(serviceView->bottom());
+    uqWifiNetTopView->refreshNet = {this, &UQWifiNetDriftingView::getUserSpeedStatus};
+    serviceView->onHospitalName = {uqWifiNetTopView, &UQWifiNetTopView::setHospitalName};
+    serviceView->onResize = {this, [this] { setHeight(serviceView->bottom()); }};
+}
+
+void UQWifiNetDriftingView::layoutNote()
+{
+    add<Hairline>({0, NoteTop, W, 1}, 0xeeeeee);
+    auto* note =
+        add<Label>({0, NoteTop, W, NoteHeight}, "上网过程中，请确保APP为打开状态", TextStyle{.size = 13});
+    note->fitWidth();
+    auto* icon = add<ImageView>({(W - note->width() - 19) / 2, NoteTop + 7, 15, 15}, "gradesigh");
+    note->setLeft(icon->right() + 4);
+}
+
+void UQWifiNetDriftingView::getUserSpeedStatus()
+{
+    serviceView->requestService();
+    if (!ZVUser_Info::hasLogin())
+        return uqWifiNetTopView->updateByUserNetInfoUnLogin();
+    HTTPRequest::getUserNetworkSpeed({this, &UQWifiNetDriftingView::statusAnswered},
+                                     {this, [this](const RequestError& error) {
+                                          if (error.isUnauthorized())
+                                              loginRefused();
+                                      }});
+}
+
+void UQWifiNetDriftingView::statusAnswered(const QJsonValue& reply)
+{
+    if (!isSuccess(reply))
+        return;
+    const auto status = ZVUserNetInfo::from(resultOf(reply));
+    shell::state().isSpeedStatus = status.is_speed;
+    uqWifiNetTopView->updateByUserNetInfo(status);
+}
+
+void UQWifiNetDriftingView::loginRefused()
+{
+    ComponentsFactory::logout();
+    uqWifiNetTopView->updateByUserNetInfoUnLogin();
+    shell::home().ftWifiStatusRefresh();
+}
+
+void UQWifiNetDriftingView::jfcjBtnClick()
+{
+    Analytics::event("kttshy", "开通提速会员点击量");
+    openShop();
+}
+
+void UQWifiNetDriftingView::cashBtnClick()
+{
+    Analytics::event("msqdh", "马上去兑换点击量");
+    openShop();
+}
+
+void UQWifiNetDriftingView::openShop()
+{
+    PublicConfig::authenticateRun({this, [] { routes::push(routes::Shop{}); }});
+}

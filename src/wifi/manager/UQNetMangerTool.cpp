@@ -1,0 +1,146 @@
+#include "wifi/manager/UQNetMangerTool.h"
+
+#include "Common/http/HttpClient.h"
+#include "Common/identity/ZVCommonTool.h"
+#include "Common/json/Readers.h"
+#include "Common/session/ZVUser_Info.h"
+#include "Common/shell/Home.h"
+#include "Common/shell/Network.h"
+#include "api/NetworkAccessCalls.h"
+#include "api/frame/Call.h"
+#include "services/RealNameNotice.h"
+#include "wifi/manager/UQNetMangerModel.h"
+
+using namespace UQNetMangerTool;
+
+namespace {
+
+constexpr int HttpOk = 200;
+
+struct LastProbe {
+    bool reachable = false;
+};
+
+QString probeAddress()
+{
+    return Address::escape(Address::partner("internet_probe"));
+}
+
+void keepOnlineState(const QJsonObject& record)
+{
+    if (std::exchange(shell::state().heWifiStatusDic, record) != record)
+        Notifications::OnlineStateChanged.post();
+}
+
+void promptByLimit(const QJsonValue& limit)
+{
+    const bool limited = boolForKey(limit, "islimit");
+    if (!ZVUser_Info::hasLogin())
+        return showDataBylimit(limited);
+
+    const auto answered = [limited](const QJsonValue& reply) {
+        if (!isSuccess(reply))
+            return;
+        if (boolForKey(resultOf(reply), "is_speed"))
+            showNetPromptDic(getDicByType(NetPrompt::SpedUp, "已是加速状态,尽情上网吧"));
+        else
+            showDataBylimit(limited);
+    };
+    HTTPRequest::getUserNetworkSpeed({appLifetime(), answered}, {});
+}
+
+void promptByRate(bool isFine)
+{
+    if (isFine)
+        get_NetisLimit({appLifetime(), promptByLimit}, {});
+    else
+        showNetPromptDic(getDicByType(NetPrompt::PoorRate, "该医院带宽资源有限，导致网络不给力哦~"));
+}
+
+void probed(const UQNetMangerModel& online, bool reachable)
+{
+    setNetStatus(reachable);
+    if (!reachable) {
+        keepOnlineState(UQNetMangerModel::offlineMarker());
+        return showNetPrompt();
+    }
+    if (online.is_open && ZVCommonTool::isInHospital())
+        return HTTPRequest::getDownRateInfoSuccess({appLifetime(), promptByRate}, {});
+
+    showNetPrompt();
+    using enum UQNetMangerModel::Obstacle;
+    if (online.obstacle() == FollowAccount)
+        shell::network().showUqAlert(online.ext);
+    else if (online.obstacle() == RealNameLogin && ZVCommonTool::getAlias().isEmpty())
+        PublicConfig::showNeedLoginAlert();
+}
+
+void onlineCheckAnswered(const QJsonValue& reply)
+{
+    if (!reply.isObject())
+        return;
+    keepOnlineState(resultOf(reply).toObject());
+    const auto online = UQNetMangerModel::from(resultOf(reply));
+    // With no page to probe, the answer that has just come is the only evidence there is.
+    if (probeAddress().isEmpty())
+        return probed(online, true);
+    pingHasNet({appLifetime(), [online](bool reachable) { probed(online, reachable); }});
+}
+
+} // namespace
+
+void UQNetMangerTool::startGetOnlineRequest()
+{
+    HTTPRequest::getHasNetOpenedSuccess({appLifetime(), onlineCheckAnswered}, {});
+}
+
+void UQNetMangerTool::pingHasNet(OnFlag done)
+{
+    HttpClient::send(
+        {.url = probeAddress(), .headersOnly = true},
+        {appLifetime(), [done](const HttpResponse& response) { done(response.status == HttpOk); }});
+}
+
+bool UQNetMangerTool::hasnet()
+{
+    return shared<LastProbe>().reachable;
+}
+
+void UQNetMangerTool::setNetStatus(bool reachable)
+{
+    shared<LastProbe>().reachable = reachable;
+}
+
+void UQNetMangerTool::get_NetisLimit(OnReply success, OnError failure)
+{
+    const auto granted = [success, failure](const QJsonValue& result) {
+        if (result.isObject())
+            success(result);
+        else
+            failure(RequestError::loadError());
+    };
+    api::get(Base::Main, "get_isLimit.json")
+        .refusal(api::loadError)
+        .result({appLifetime(), granted}, failure);
+}
+
+void UQNetMangerTool::showNetPrompt()
+{
+    shell::home().reloadNetStatusPrompt();
+}
+
+void UQNetMangerTool::showNetPromptDic(const QJsonObject& prompt)
+{
+    shell::home().reloadNetStatusPrompt(prompt);
+}
+
+QJsonObject UQNetMangerTool::getDicByType(NetPrompt type, const QString& title)
+{
+    return {{"type", QString::number(int(type))}, {"title", title}};
+}
+
+void UQNetMangerTool::showDataBylimit(bool limited)
+{
+    showNetPromptDic(limited ? getDicByType(NetPrompt::Limited, "该医院带宽资源有限，看视频需要使用加速卡")
+                             : getDicByType(NetPrompt::Connected, "您已经成功联网，可使用加速卡提速哦~"));
+}

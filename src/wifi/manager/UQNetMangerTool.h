@@ -1,0 +1,31 @@
+#pragma once
+
+#include "api/frame/Callbacks.h"
+
+#include <QJsonObject>
+
+/// The "type" of a prompt for the home page.
+enum class NetPrompt { PoorRate = 1, Limited = 2, Connected = 3, SpedUp = 200 };
+
+/// Decides what the user is told about the network on a partner hospital's Wi-Fi.
+namespace UQNetMangerTool {
+
+/// Asks whether access is open, probes the Internet, and raises the prompt or alert that fits.
+void startGetOnlineRequest();
+
+/// Whether the page at partners/internet_probe answers with status 200.
+void pingHasNet(OnFlag done);
+/// The outcome of the last probe.
+bool hasnet();
+void setNetStatus(bool reachable);
+
+/// Success receives {"islimit", "type"}.
+void get_NetisLimit(OnReply success, OnError failure);
+
+/// Has the home page work out its prompt from the online state.
+void showNetPrompt();
+void showNetPromptDic(const QJsonObject& prompt);
+QJsonObject getDicByType(NetPrompt type, const QString& title);
+void showDataBylimit(bool limited);
+
+} // namespace UQNetMangerTool
