@@ -1,0 +1,10 @@
+#pragma once
+
+#include "routes/Routes.h"
+
+namespace routes {
+
+/// ZVShareViewController: invites friends to download the application.
+struct InviteFriends {};
+
+} // namespace routes
