@@ -14,8 +14,9 @@ struct Web {
     /// Shown in the bar.
     QString title;
     bool needHideShare = false;
-    /// The title and the picture for a share, where the page gives none.
+    /// The title for a share, where the page gives none.
     QString cat_title;
+    /// The share button waits until this picture has been fetched.
     QString image_url;
     QString content;
 
@@ -23,6 +24,9 @@ struct Web {
     Action delayBlock;
     /// For advertisements: the page has moved on to the application store.
     Action jumpAppstore;
+    /// For a page that stands by itself, with nothing to return to: puts "关闭" into the bar, and runs
+    /// wherever the page would close.
+    Action closeEvent;
     /// The id of a health record that the page has created.
     Callback<const QString&> createHealthRecordSucBlock;
     Callback<BankPayment> cmbPlayBlock;

@@ -1,0 +1,121 @@
+// Web pages that use the application's bridge, and the server calls behind them.
+
+#include "sandbox/server/Server.h"
+
+#include <QUrl>
+
+namespace sandbox {
+namespace {
+
+using Values = QMap<QString, QString>;
+
+/// Replaces each "$(name)" in one pass, so that no value is searched for names in its turn.
+QString filled(const QString& form, const Values& markup)
+{
+    QString page;
+    qsizetype copied = 0;
+    for (const auto& match : QRegularExpression(R"(\$\((\w+)\))").globalMatch(form)) {
+        page += form.mid(copied, match.capturedStart() - copied) + markup[match.captured(1)];
+        copied = match.capturedEnd();
+    }
+    return page + form.mid(copied);
+}
+
+Values escaped(const QJsonObject& texts)
+{
+    Values markup;
+    for (const QString& name : texts.keys())
+        markup[name] = text(texts[name]).toHtmlEscaped();
+    return markup;
+}
+
+Reply bridgePage(const Request& r, const QString& title, const QString& file, const Values& markup = {})
+{
+    return html(filled(r.file("web/page.html"), {{"pageTitle", title}, {"body", filled(r.file(file), markup)}}));
+}
+
+QString encoded(const QJsonValue& value)
+{
+    return QUrl::toPercentEncoding(text(value));
+}
+
+QString pictureOf(const Request& r, const QJsonObject& article)
+{
+    return QString("%1/pictures/article/n%2?icon=%3")
+        .arg(r.address(), encoded(article["id"]), encoded(article["icon"]));
+}
+
+QString relatedLinks(const Request& r)
+{
+    QString links;
+    for (const QJsonValue& article : r.list("web/related.json")) {
+        if (article["id"] == r["id"])
+            continue;
+        links += QString(R"(<a class="row related" href="article.html?id=%1"><span class="grow">%2</span>)"
+                         R"(<img alt="" src="%3"></a>)")
+                     .arg(text(article["id"]), text(article["title"]), pictureOf(r, article.toObject()));
+    }
+    return links;
+}
+
+/// Any id will do: the lists that link here say in the address what the article is called.
+Reply articlePage(Request& r)
+{
+    const QJsonObject usual{{"id", r["id"]}, {"title", "把健康过成日常：医生的三条建议"}, {"tag", "健康科普"}};
+    const QJsonObject article = merged(merged(usual, find(r.list("web/related.json"), "id", r["id"])),
+                                       r.pick({"title", "icon", "tag"}));
+    r.state("web/article-titles")[r["id"]] = article["title"];
+
+    Values markup = escaped(merged(article, {{"picture", pictureOf(r, article)},
+                                             {"date", r.now().addDays(-1).toString("yyyy-MM-dd")},
+                                             {"summary", "早了解、早调整，多数健康问题都可以防在前面。"}}));
+    markup["related"] = relatedLinks(r);
+    return bridgePage(r, "健康资讯", "web/article.html", markup);
+}
+
+const Topic articles([](Server& server) {
+    server.on("h5/article.html", articlePage);
+    server.on("V2.0/hosInfoComments/addCollectionHosInfo.json", [](Request& r) {
+        const QString id = r["hos_info_id"];
+        const QString title = r.state("web/article-titles").value(id).toString();
+        r.myTable("web/favourites")
+            .put("hos_info_id", {{"hos_info_id", id}, {"title", title}, {"time", r.timestamp()}});
+        return ok();
+    });
+    server.on("V2.0/hosInfoComments/delCollectionHosInfo.json", [](Request& r) {
+        r.myTable("web/favourites").remove("hos_info_id", r["hos_info_id"]);
+        return ok();
+    });
+    server.on("V2.0/hosInfoComments/findInfoIsCollection.json", [](Request& r) {
+        return ok(r.isLoggedIn() && r.myTable("web/favourites").contains("hos_info_id", r["hos_info_id"]));
+    });
+});
+
+Reply paymentPage(Request& r)
+{
+    const QJsonObject order = r.table("web/consultations")
+                                  .append({{"id", r.nextId()},
+                                           {"title", "专家图文咨询"},
+                                           {"description", "24 小时内不限次数"},
+                                           {"price", "39.9"}});
+    return bridgePage(r, "在线咨询", "web/payment.html", escaped(order));
+}
+
+const Topic services([](Server& server) {
+    server.on("h5/login.html", [](Request& r) { return bridgePage(r, "健康档案", "web/login.html"); });
+    server.on("h5/pictures.html", [](Request& r) { return bridgePage(r, "上传报告", "web/pictures.html"); });
+    server.on("h5/payment.html", paymentPage);
+    server.on("userapi_test/V2.0/yueYisheng/getYueYishengInfo.json", [](Request& r) {
+        const QJsonObject order = r.table("web/consultations").find("id", r["id"]);
+        if (order.isEmpty())
+            return ok(QJsonValue::Null);
+        return ok(merged(order, {{"url", r.address() + "/sandbox/consultation-paid"}}));
+    });
+    server.on("sandbox/consultation-paid", [](Request& r) {
+        const bool isKnown = r.table("web/consultations").update("id", r["out_trade_no"], {{"paid", true}});
+        return isKnown ? ok() : refuse("订单不存在");
+    });
+});
+
+} // namespace
+} // namespace sandbox

@@ -1,0 +1,60 @@
+#include "web/OperatorActions.h"
+
+#include "Common/json/Readers.h"
+#include "Common/session/ZVUser_Info.h"
+#include "Common/text/Escaping.h"
+#include "api/OrderCalls.h"
+#include "routes/AccountRoutes.h"
+#include "services/payment/UQOrderAliPayTool.h"
+#include "ui/overlays/Messages.h"
+
+namespace {
+
+void paymentEnded(WebView* web, const PaymentClient::Result& result)
+{
+    if (result.resultStatus == PaymentClient::Result::Cancelled) {
+        toast("你已取消支付");
+    } else if (result.resultStatus == PaymentClient::Result::Paid) {
+        toastInCenter("支付成功");
+        web->runScript("javascript:ailpay_add();");
+    }
+}
+
+void jhPay(WebView* web, const QString& orderId)
+{
+    const auto failed = [] { toastInCenter("获取订单失败,支付失败"); };
+    const auto found = [web, orderId, failed](const QJsonValue& reply) {
+        const QJsonObject order = resultOf(reply).toObject();
+        if (order.isEmpty())
+            return failed();
+        UQOrderAliPayTool::aliPayByOrderId(
+            {.id = orderId,
+             .goodsName = UQstringForKey(order, "title"),
+             .goodsDescription = UQstringForKey(order, "description"),
+             .cents = centsForKey(order, "price"),
+             .notifyUrl = UQstringForKey(order, "url")},
+            {web, [web](const PaymentClient::Result& result) { paymentEnded(web, result); }});
+    };
+    HTTPRequest::getOrderByOrderId(orderId, {web, found}, {web, failed});
+}
+
+void ghLogin(WebView* web, const QJsonObject& extras)
+{
+    const auto loggedIn = [web] {
+        if (const QString address = ZVUser_Info::getUserInfo().redirect_url; !address.isEmpty())
+            web->load(address);
+    };
+    routes::push(routes::PromptLogin{.loginSuccess = {web, loggedIn}, .loginParaDic = extras});
+}
+
+} // namespace
+
+void lanjieJump(WebView* web, const QString& actionText)
+{
+    const QMap<QString, QString> pairs = PublicConfig::getDicBy(actionText);
+    const QJsonValue params = parseJson(pairs["params"].toUtf8());
+    if (pairs["action"] == "pay" && params.isObject())
+        jhPay(web, UQstringForKey(params, "order_id"));
+    else if (pairs["action"] == "login")
+        ghLogin(web, params.toObject());
+}

@@ -1,0 +1,209 @@
+#include "web/ZVWebViewController.h"
+
+#include "platform/clients/PaymentClient.h"
+#include "platform/device/Outside.h"
+#include "platform/web/WebProfile.h"
+#include "services/PublicStatistics.h"
+#include "share/ShareHelpers.h"
+#include "web/FavouriteButton.h"
+#include "web/Interception.h"
+#include "web/OperatorActions.h"
+#include "web/PageMeta.h"
+#include "web/bridge/PhotoUpload.h"
+
+namespace {
+
+constexpr qreal W = Screen::Width;
+
+/// They take away the banners that mobile carriers slip into pages. Each may fail by itself.
+constexpr std::array CarrierBannerScripts{"document.getElementById('_mainbtn').style.display = 'none';",
+                                          "document.getElementById('yd_f_gg').style.display = 'none';",
+                                          "close_yd_AD();"};
+
+void takeIfGiven(QString& kept, const QString& value)
+{
+    if (!value.isEmpty())
+        kept = value;
+}
+
+} // namespace
+
+ZVWebViewController::ZVWebViewController(const routes::Web& route) : opener(route)
+{
+    setCurrentTitle(opener.title);
+}
+
+ZVWebViewController::~ZVWebViewController() = default;
+
+void ZVWebViewController::viewDidLoad()
+{
+    ZVSuperViewController::viewDidLoad();
+    opener.delayBlock();
+    layoutBar();
+    makeWebView();
+    updateHistoryButtons();
+}
+
+void ZVWebViewController::viewWillDisappear()
+{
+    ZVSuperViewController::viewWillDisappear();
+    PaymentClient::hideBankKeyboard();
+}
+
+void ZVWebViewController::layoutBar()
+{
+    titleLabel->setFrame({96, 30, W - 192, 24});
+
+    leftButton->removeFromSuperview();
+    leftButton = navgationView->add<Button>({0, 20, 46, 44}, Picture("h5fanhui.png"), "返回");
+    leftButton->setOnTap({this, &ZVWebViewController::goBack});
+    closeBtn = navgationView->add<Button>({48, 20, 44, 44}, Picture("h5guanbi.png"), "关闭");
+    closeBtn->setOnTap({this, &ZVWebViewController::leave});
+
+    collectBtn = navgationView->add<FavouriteButton>({W - 92, 20, 44, 44});
+    collectBtn->onBusy = {this, &ZVWebViewController::showLoadingView};
+    collectBtn->onIdle = {this, &ZVWebViewController::removeLoadingView};
+    shareBtn = navgationView->add<Button>({W - 51, 20, 44, 44},
+                                          Picture::glyph(0xE629, 20, Theme::SecondaryText), "分享");
+    shareBtn->setOnTap({this, &ZVWebViewController::actionClickShare});
+    shareBtn->setEnabled(false);
+    shareBtn->setHidden(opener.needHideShare);
+
+    if (opener.closeEvent) {
+        setRightBy("关闭", opener.closeEvent)->setFrame({W - 69, 20, 64, 44});
+        shareBtn->setRight(rightButton->left());
+        collectBtn->setRight(shareBtn->left());
+    }
+}
+
+void ZVWebViewController::makeWebView()
+{
+    mywebview = add<WebView>(Screen::BelowNavBar);
+    mywebview->onNavigation = {this, &ZVWebViewController::decide};
+    mywebview->onLoadStart = {this, &ZVWebViewController::loadStarted};
+    mywebview->onLoadFinish = {this, &ZVWebViewController::loadFinished};
+    mywebview->onLoadFail = {this, [this] {
+                                 shareBtn->setEnabled(false);
+                                 updateHistoryButtons();
+                             }};
+    registerHandlers();
+    if (!opener.url.isEmpty())
+        mywebview->load(opener.url);
+}
+
+void ZVWebViewController::reLoadView()
+{
+    clearFilaseView();
+    WebView* old = std::exchange(mywebview, nullptr);
+    if (!old)
+        return;
+    old->onLoadStart = old->onLoadFinish = old->onLoadFail = {};
+    old->onNavigation = {};
+    old->stopLoading();
+    old->bridge.reset();
+    old->removeFromSuperview();
+    Clock::after(1s, {this, &ZVWebViewController::makeWebView});
+}
+
+void ZVWebViewController::runScript(const QString& script)
+{
+    if (mywebview)
+        mywebview->runScript(script);
+}
+
+void ZVWebViewController::payresultToWeb(int result)
+{
+    if (mywebview)
+        mywebview->bridge.send(QString::number(result));
+}
+
+void ZVWebViewController::goBack()
+{
+    if (mywebview && mywebview->canGoBack())
+        mywebview->goBack();
+    else
+        leave();
+}
+
+void ZVWebViewController::leave()
+{
+    if (opener.closeEvent)
+        opener.closeEvent();
+    else
+        close();
+}
+
+void ZVWebViewController::decide(WebView::Navigation& navigation)
+{
+    const Interception interception = interceptionOf(navigation.url.toString(QUrl::FullyEncoded));
+    if (!interception.mayLoad())
+        navigation.refuse();
+
+    switch (interception.verdict) {
+    case Interception::OperatorAction:
+        return Clock::after(
+            100ms, {mywebview, [web = mywebview, interception] { lanjieJump(web, interception.actionText); }});
+    case Interception::BankResult:
+        return opener.cmbPlayBlock(routes::BankPayment::ReachedResultPage);
+    case Interception::BankKeyboard:
+        return PaymentClient::showBankKeyboard();
+    case Interception::AppStore:
+        return opener.jumpAppstore();
+    case Interception::Allowed:
+        // A telephone number or a mail address that the user has tapped.
+        if (navigation.isByUser && !isWebAddress(navigation.url) && Device::canOpenOutside(navigation.url))
+            Device::openOutside(navigation.url);
+        return;
+    case Interception::Refused:
+        return;
+    }
+}
+
+void ZVWebViewController::loadStarted()
+{
+    shareBtn->setEnabled(false);
+    shareBtn->setHidden(opener.needHideShare);
+    sharing.shareIconUrl.clear();
+    collectBtn->setArticle({});
+}
+
+void ZVWebViewController::loadFinished()
+{
+    for (const char* script : CarrierBannerScripts)
+        runScript(script);
+    updateHistoryButtons();
+    PageMeta::read(*mywebview, {this, &ZVWebViewController::applyMeta});
+}
+
+void ZVWebViewController::updateHistoryButtons()
+{
+    const NavigationStack* stack = navigationController();
+    const bool isRoot = !stack || stack->pages().first() == this;
+    const bool hasHistory = mywebview->canGoBack();
+    leftButton->setVisible(hasHistory || !isRoot);
+    closeBtn->setVisible(hasHistory && !isRoot);
+}
+
+void ZVWebViewController::applyMeta(const PageMeta& meta)
+{
+    takeIfGiven(sharing.shareDescription, meta.description);
+    takeIfGiven(sharing.shareTitle, meta.title);
+    takeIfGiven(sharing.shareIconUrl, meta.share_img);
+    takeIfGiven(h5_maidian, meta.h5_maidian);
+    if (!meta.title.isEmpty())
+        setCurrentTitle(meta.title);
+    reportPageVisit(meta.h5_maidian);
+
+    shareBtn->setVisible(!opener.needHideShare || meta.h5_needshare);
+    PublicConfig::downLoad(opener.image_url,
+                           {this, [this] { shareBtn->setEnabled(mywebview && !mywebview->isLoading()); }});
+}
+
+void ZVWebViewController::actionClickShare()
+{
+    if (h5_maidian == PageMeta::NewsTag)
+        PublicStatistics::clickEvent(StatisticsArea::News, "2");
+    const QString address = mywebview ? mywebview->url().toString(QUrl::FullyEncoded) : QString();
+    sharing.offer(address.isEmpty() ? opener.url : address,
+                  opener.cat_title.isEmpty() ? currentTitle() : opener.cat_title);
+}
