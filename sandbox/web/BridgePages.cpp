@@ -31,7 +31,8 @@ Values escaped(const QJsonObject& texts)
 
 Reply bridgePage(const Request& r, const QString& title, const QString& file, const Values& markup = {})
 {
-    return html(filled(r.file("web/page.html"), {{"pageTitle", title}, {"body", filled(r.file(file), markup)}}));
+    return html(
+        filled(r.file("web/page.html"), {{"pageTitle", title}, {"body", filled(r.file(file), markup)}}));
 }
 
 QString encoded(const QJsonValue& value)
@@ -61,7 +62,8 @@ QString relatedLinks(const Request& r)
 /// Any id will do: the lists that link here say in the address what the article is called.
 Reply articlePage(Request& r)
 {
-    const QJsonObject usual{{"id", r["id"]}, {"title", "把健康过成日常：医生的三条建议"}, {"tag", "健康科普"}};
+    const QJsonObject usual{
+        {"id", r["id"]}, {"title", "把健康过成日常：医生的三条建议"}, {"tag", "健康科普"}};
     const QJsonObject article = merged(merged(usual, find(r.list("web/related.json"), "id", r["id"])),
                                        r.pick({"title", "icon", "tag"}));
     r.state("web/article-titles")[r["id"]] = article["title"];

@@ -1,7 +1,8 @@
 #include "share/JVQShareRowView.h"
 
 JVQShareRowView::JVQShareRowView(const Frame& frame)
-    : View(frame), left_view(add<View>({0, 0, frame.width() / 2, frame.height()})),
+    : View(frame),
+      left_view(add<View>({0, 0, frame.width() / 2, frame.height()})),
       rihgt_view(add<View>(left_view->frame().translated(frame.width() / 2, 0)))
 {
     setBackgroundColor(Qt::white);

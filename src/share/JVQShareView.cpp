@@ -120,10 +120,10 @@ void JVQShareView::hiddenShareView()
     showContentView->setInteractive(false);
     shade_view->animateAlpha(0, 200ms);
     showContentView->animateFrame(bounds().translated(0, SlideDistance), 200ms, {this, [this] {
-                                      hide();
-                                      is_do_animation = false;
-                                      onHidden();
-                                  }});
+                                                                                     hide();
+                                                                                     is_do_animation = false;
+                                                                                     onHidden();
+                                                                                 }});
 }
 
 void JVQShareView::hiddenRowViewLeftAndRihgtView()

@@ -27,7 +27,9 @@ ShareSheet::ShareSheet(const Frame& frame) : JVQShareView(frame)
     reload({.numberOfRows = 1,
             .numberOfCells = Targets.size(),
             .numberOfCellsInHalfOfRow = Targets.size() / 2,
-            .cell = [&](int index) { return createButtonWithImage(Targets[index], frame.width() / Targets.size()); }});
+            .cell = [&](int index) {
+                return createButtonWithImage(Targets[index], frame.width() / Targets.size());
+            }});
     onBottomView = {this, &JVQShareView::hiddenShareView};
     onHidden = {this, &View::removeFromSuperview};
     onSelectCell = {this, [this](int index) {

@@ -141,8 +141,9 @@ void ZVWebViewController::decide(WebView::Navigation& navigation)
 
     switch (interception.verdict) {
     case Interception::OperatorAction:
-        return Clock::after(
-            100ms, {mywebview, [web = mywebview, interception] { lanjieJump(web, interception.actionText); }});
+        return Clock::after(100ms, {mywebview, [web = mywebview, interception] {
+                                        lanjieJump(web, interception.actionText);
+                                    }});
     case Interception::BankResult:
         return opener.cmbPlayBlock(routes::BankPayment::ReachedResultPage);
     case Interception::BankKeyboard:

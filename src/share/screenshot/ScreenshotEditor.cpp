@@ -27,7 +27,8 @@ constexpr Frame EditingFrame = scaledScreen(94, H - 49);
 } // namespace
 
 ScreenshotEditor::ScreenshotEditor(const Frame& frame, const QImage& screenshot)
-    : View(frame), jpImage(screenshot),
+    : View(frame),
+      jpImage(screenshot),
       orgView(add<ImageView>(PreviewFrame, Picture(screenshot), ContentMode::Stretch)),
       canvas(add<SmearCanvas>(PreviewFrame)),
       smearButton(add<Button>({W - 60, H - 90, 40, 40}, Picture("jpsmear.png"), "涂抹"))
@@ -50,8 +51,8 @@ void ScreenshotEditor::layoutBar()
 
     auto* shareButton = bar->add<View>({W - 64, 0, 64, 64});
     shareButton->setOnTap({this, [this] { showShareSheet({this, &ScreenshotEditor::share}); }});
-    auto* badge = shareButton->add<Label>({10, 31, 44, 22}, "分享",
-                                          TextStyle{.size = 13, .color = Qt::white, .align = Qt::AlignHCenter});
+    auto* badge = shareButton->add<Label>(
+        {10, 31, 44, 22}, "分享", TextStyle{.size = 13, .color = Qt::white, .align = Qt::AlignHCenter});
     badge->setBackgroundColor(0xfc8505);
     badge->setCornerRadius(4);
 }

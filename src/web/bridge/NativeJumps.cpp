@@ -63,7 +63,8 @@ void openNativeScreen(const QJsonValue& message)
 
     switch (NativeScreen(id.toInt())) {
     case NativeScreen::Departments:
-        return routes::push(routes::BookingDepartments{.station_id = UQstringForKey(arguments, "station_id")});
+        return routes::push(
+            routes::BookingDepartments{.station_id = UQstringForKey(arguments, "station_id")});
     case NativeScreen::IndoorMap:
         return Window::current().present(
             new XXNavigationController(IndoorMap::makePage(intForKey(arguments, "map_id"))));
@@ -82,10 +83,11 @@ void openNativeScreen(const QJsonValue& message)
         return routes::push(routes::HealthCampaigns{});
     case NativeScreen::News:
         Analytics::event("jkzxxqybqdj", "健康资讯详情页标签点击量");
-        return routes::push(
-            routes::HealthNews{.selectedKeyword = UQstringForKey(message, "keyword"), .clickFrom = FromWebPage});
+        return routes::push(routes::HealthNews{.selectedKeyword = UQstringForKey(message, "keyword"),
+                                               .clickFrom = FromWebPage});
     case NativeScreen::Plan:
-        return routes::push(routes::PlanStart{.planID = UQstringForKey(message, "id"), .showOtherPlan = true});
+        return routes::push(
+            routes::PlanStart{.planID = UQstringForKey(message, "id"), .showOtherPlan = true});
     case NativeScreen::Post:
         return routes::push(routes::Post{.contentId = longForKey(arguments, "id")});
     case NativeScreen::Circle:
