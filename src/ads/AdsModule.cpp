@@ -1,3 +1,11 @@
 #include "ads/AdsModule.h"
 
-void registerAdsModule() {}
+#include "platform/pictures/Pictures.h"
+
+void registerAdsModule()
+{
+    using namespace Art;
+    Pictures::add({
+        {"icon__homex", Icon{"close", Qt::white, 30, circle(Qt::transparent).outlined(Qt::white, 1.5)}},
+    });
+}
