@@ -2,10 +2,15 @@
 
 #include "routes/Routes.h"
 
+#include <QJsonArray>
+
 namespace routes {
 
 /// UQMedicationRemindMainVC: the user's medication reminders.
-struct MedicationReminders {};
+struct MedicationReminders {
+    /// The reminders as the server sends them, when the opener has just fetched them.
+    QJsonArray datas;
+};
 
 /// UQMRAddRemindVC.
 struct AddMedicationReminder {};

@@ -37,6 +37,9 @@ public:
     virtual bool interstitialHasShow() const { return false; }
     /// Shows a pop-up advertisement that was held back.
     virtual void showCachePop() {}
+
+    /// Shows the first-run department window again; false when it is gone.
+    virtual bool hideSeleWindow() { return false; }
 };
 
 inline Home& home()

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Common/http/RequestError.h"
 #include "Common/shell/Provider.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 
 namespace shell {
@@ -16,6 +18,8 @@ public:
     virtual void cancelAllNotificationWhenLogout() {}
     /// Fetches the user's reminders and schedules them afresh.
     virtual void scheduleLocalNotificationWhenLogin() {}
+    /// Fetches the user's medication reminders, as the server sends them, and schedules them afresh.
+    virtual void getRemindList(Callback<const QJsonArray&> success, OnError /*failure*/) { success({}); }
     /// Opens the page of a notification that the user has tapped.
     virtual void handleLocalNotificationWithUserInfo(const QJsonObject& /*userInfo*/) {}
 };

@@ -1,0 +1,41 @@
+#include "sandbox/server/Server.h"
+
+namespace sandbox {
+namespace {
+
+// Every user runs the same plan, whose tasks fall due again each day.
+constexpr int PlanId = 301;
+constexpr int UserPlanId = 8801;
+
+Table finishedToday(Request& r)
+{
+    return r.myTable("plans/finished-" + r.now().date().toString(Qt::ISODate));
+}
+
+Reply unfinishedTasks(Request& r)
+{
+    const Table finished = finishedToday(r);
+    QJsonArray tasks;
+    for (const QJsonValue task : r.list("plans/today-tasks.json")) {
+        if (!finished.contains("id", task["id"]))
+            tasks.append(task);
+    }
+    return ok(QJsonObject{{"planid", PlanId}, {"uplanid", UserPlanId}, {"notFinishTaskList", tasks}});
+}
+
+Reply markFinished(Request& r)
+{
+    if (r.number("uplanid") != UserPlanId
+        || find(r.list("plans/today-tasks.json"), "id", r["taskid"]).isEmpty())
+        return refuse("任务不存在");
+    finishedToday(r).put("id", {{"id", r["taskid"]}});
+    return ok();
+}
+
+const Topic todayTasks([](Server& server) {
+    server.on("hos/departhealthplan/getTodayHealthPlanTask.json", unfinishedTasks);
+    server.on("hos/departhealthplan/markFinish.json", markFinished);
+});
+
+} // namespace
+} // namespace sandbox

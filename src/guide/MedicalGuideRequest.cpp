@@ -1,0 +1,33 @@
+#include "guide/MedicalGuideRequest.h"
+
+#include "Common/json/Readers.h"
+#include "api/frame/Call.h"
+
+using namespace api;
+
+bool MedicalGuideRequest::isGranted(const QJsonValue& reply)
+{
+    const QJsonValue code = reply["code"];
+    return reply.isObject() && (code.isUndefined() || code.isNull() || isSuccess(reply));
+}
+
+void MedicalGuideRequest::geJiuyiHosListRequestCityCode(const QString& cityName, OnReply success,
+                                                        OnError failure)
+{
+    get(Base::Main, "treat/jiuyiHosList.json", {{"sn", Current::LastSerial}, {"city_name", cityName}})
+        .raw(success, failure);
+}
+
+void MedicalGuideRequest::gejiuyiHosinfoRequeststationId(const QString& stationId, OnReply success,
+                                                         OnError failure)
+{
+    get(Base::Main, "treat/jiuyiHosinfo.json", {{"station_id", stationId}}).raw(success, failure);
+}
+
+void MedicalGuideRequest::searchJiuyiHosWord(const QString& word, const QString& cityName, int pageNo,
+                                             int pageSize, OnReply success, OnError failure)
+{
+    get(Base::Main, "treat/searchJiuyiHos.json",
+        {{"pageNo", pageNo}, {"pageSize", pageSize}, {"word", word}, {"city_name", cityName}})
+        .raw(success, failure);
+}

@@ -1,0 +1,43 @@
+#include "home/cards/CardRecords.h"
+
+#include "Common/json/Readers.h"
+
+UQHomeDiscussModel UQHomeDiscussModel::from(const QJsonValue& json)
+{
+    return {
+        .Id = longForKey(json, "id"),
+        .title = UQstringForKey(json, "title"),
+        .img_url = UQstringForKey(json, "img_url"),
+    };
+}
+
+UQHomeHealthServiceModel UQHomeHealthServiceModel::from(const QJsonValue& json)
+{
+    return {
+        .Id = numberUQstringForKey(json, "Id"),
+        .title = UQstringForKey(json, "title"),
+        .img_url = UQstringForKey(json, "img_url"),
+        .location = UQstringForKey(json, "location"),
+        .h5_url = UQstringForKey(json, "h5_url"),
+        .content = UQstringForKey(json, "content"),
+    };
+}
+
+UQEnterModel UQEnterModel::from(const QJsonValue& json)
+{
+    return {
+        .Id = UQstringForKey(json, "id"),
+        .img_url = UQstringForKey(json, "img_url"),
+        .enter_name = UQstringForKey(json, "enter_name"),
+        .info_url = UQstringForKey(json, "info_url"),
+    };
+}
+
+UQHomeServicePlateModel UQHomeServicePlateModel::from(const QJsonValue& json)
+{
+    return {
+        .name = UQstringForKey(json, "name"),
+        .type = longForKey(json, "type"),
+        .img_url = UQstringForKey(json, "img_url"),
+    };
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QJsonValue>
+#include <QString>
+
+/// A topic of the home page's discussion list.
+struct UQHomeDiscussModel {
+    qint64 Id = 0;
+    QString title;
+    QString img_url;
+
+    static UQHomeDiscussModel from(const QJsonValue& json);
+};
+
+/// One picture of the health-services card.
+struct UQHomeHealthServiceModel {
+    QString Id;
+    QString title;
+    QString img_url;
+    QString location;
+    QString h5_url;
+    QString content;
+
+    static UQHomeHealthServiceModel from(const QJsonValue& json);
+};
+
+/// An entry with an information page.
+struct UQEnterModel {
+    QString Id;
+    QString img_url;
+    QString enter_name;
+    QString info_url;
+
+    static UQEnterModel from(const QJsonValue& json);
+};
+
+/// One tool of the tools strip.
+struct UQHomeServicePlateModel {
+    enum Kind { SpeedUp = 1, VisitAssistant, FindHealth, SignIn, EarlyBird };
+
+    QString name;
+    qint64 type = 0; ///< a Kind, or one that this version does not know
+    QString img_url;
+
+    static UQHomeServicePlateModel from(const QJsonValue& json);
+};

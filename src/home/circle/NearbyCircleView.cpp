@@ -1,0 +1,97 @@
+#include "home/circle/NearbyCircleView.h"
+
+#include "Common/shell/Services.h"
+#include "Common/shell/Tabs.h"
+#include "home/cards/CardLook.h"
+#include "home/circle/UQCycleDownView.h"
+#include "routes/CirclesRoutes.h"
+#include "services/PageJumps.h"
+
+namespace {
+
+constexpr qreal HeadingHeight = 45;
+constexpr qreal ToolHeight = 50;
+constexpr qsizetype ToolColumns = 2;
+
+} // namespace
+
+void NearbyCircleView::showCircle(const UQHomeFindAppHosCircleModel& circle)
+{
+    removeAllSubviews();
+    setBackgroundColor(Qt::white);
+    if (!circle.cinfo)
+        return layOutNoCircle();
+
+    const routes::Circle page{.typeId = circle.cinfo->circleId, .name = circle.cinfo->circleName};
+    const Action openCircle(this, [page] { routes::push(page); });
+    addHeading(page.name);
+    CardLook::addMoreButton(this, openCircle);
+    add<Hairline>({0, HeadingHeight - 0.5, Screen::Width, 0.5}, CardLook::Line);
+
+    qreal y = HeadingHeight;
+    if (!circle.toplist.isEmpty())
+        y = addTopPosts(circle.toplist, y, openCircle);
+    const bool folded = !circle.isShowMore && circle.hlist.size() > ToolColumns;
+    y = addTools(folded ? circle.hlist.first(ToolColumns) : circle.hlist, y);
+    if (folded)
+        y = addShowMore(y);
+    // The last line is left out: the card's own edge stands for it.
+    setSize({Screen::Width, y - 2});
+}
+
+void NearbyCircleView::addHeading(const QString& text)
+{
+    add<ImageView>({10, 15, 14, 14}, Picture::glyph(0xE617, 14, Theme::HintText));
+    add<Label>({29, 12, Screen::Width - 100, 20}, text, TextStyle{.size = 14});
+}
+
+void NearbyCircleView::layOutNoCircle()
+{
+    setSize({Screen::Width, 100});
+    addHeading("未检测到附近医院健康圈");
+
+    const QString title = "进入健康圈";
+    const qreal width = textWidth(title, 15) + 20;
+    auto* button = add<Button>({(Screen::Width - width) / 2, 50, width, 30}, title,
+                               TextStyle{.size = 15, .color = Theme::Blue});
+    button->outlined(Theme::Blue, 4, 0.5);
+    button->setOnTap({this, [] { PublicConfig::jumpTabbaratIndex(int(Tab::Circles)); }});
+}
+
+qreal NearbyCircleView::addTopPosts(const QList<UQFindAppHosCircleItem>& posts, qreal top,
+                                    const Action& openCircle)
+{
+    auto* band = add<View>({0, top, Screen::Width, 70});
+    band->setOnTap(openCircle);
+    band->add<ImageView>({10, 17, 35, 35}, Picture::glyph(0xE623, 35, 0xff4e00));
+    band->add<Hairline>({54.5, 16, 0.5, 40}, CardLook::Line);
+    band->add<Hairline>({0, 69.5, Screen::Width, 0.5}, CardLook::Line);
+    band->add<UQCycleDownView>({66, 15, Screen::Width - 76, 48})->reloadData(posts);
+    return band->bottom();
+}
+
+qreal NearbyCircleView::addTools(const QList<UQServiceModel>& tools, qreal top)
+{
+    constexpr qreal width = Screen::Width / ToolColumns;
+    qreal bottom = top;
+    for (qsizetype index = 0; index < tools.size(); ++index) {
+        const qsizetype row = index / ToolColumns;
+        auto* cell = add<View>({index % ToolColumns * width, top + row * ToolHeight, width, ToolHeight});
+        cell->add<ImageView>({14, 14, 22, 22})->setImageWithURL(tools[index].img_url);
+        cell->add<Label>({54, 0, width - 64, ToolHeight}, tools[index].title, TextStyle{.size = 16});
+        cell->setOnTap({this, [tool = tools[index]] { shell::services().btnClick(tool); }});
+        bottom = cell->bottom();
+    }
+    for (qreal y = top + ToolHeight; y <= bottom; y += ToolHeight)
+        add<Hairline>({0, y - 0.5, Screen::Width, 0.5}, CardLook::Line);
+    add<Hairline>({width, top, 0.5, bottom - top}, CardLook::Line);
+    return bottom;
+}
+
+qreal NearbyCircleView::addShowMore(qreal top)
+{
+    auto* button =
+        add<Button>({0, top, Screen::Width, 30}, "全部服务", TextStyle{.size = 12, .color = Theme::HintText});
+    button->setOnTap({this, [this] { showMore(); }});
+    return button->bottom();
+}

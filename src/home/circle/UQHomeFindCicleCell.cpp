@@ -1,0 +1,33 @@
+#include "home/circle/UQHomeFindCicleCell.h"
+
+#include "Common/json/Readers.h"
+#include "home/cards/CardLook.h"
+#include "platform/clients/Analytics.h"
+#include "routes/PostsRoutes.h"
+#include "services/PublicStatistics.h"
+
+UQHomeFindCicleCell::UQHomeFindCicleCell(const Frame& frame)
+    : View(frame),
+      strip(add<HeadlinePair>({0, 0, Screen::Width, HeadlinePair::Height}, "热贴",
+                              Callback<int>(this, &UQHomeFindCicleCell::cicleLabelClick)))
+{
+    setBackgroundColor(CardLook::Ground);
+}
+
+void UQHomeFindCicleCell::reloadData(const QJsonArray& posts)
+{
+    dataSource = posts;
+    QStringList headlines;
+    for (const QJsonValue post : posts)
+        headlines.append(UQstringForKey(post, "descp"));
+    strip->showHeadlines(headlines);
+}
+
+void UQHomeFindCicleCell::cicleLabelClick(int index)
+{
+    if (index >= dataSource.size())
+        return;
+    routes::push(routes::Post{.contentId = longForKey(dataSource.at(index), "id")});
+    Analytics::event("app_homepage_topposts_clickrate", "APP首页热帖点击量");
+    PublicConfig::statisticsJumpHealthCicle();
+}

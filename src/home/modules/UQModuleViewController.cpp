@@ -1,0 +1,104 @@
+#include "home/modules/UQModuleViewController.h"
+
+#include "api/ModuleCalls.h"
+#include "home/modules/HomeModules.h"
+#include "home/modules/UQFunctionCollectionViewCell.h"
+#include "platform/clients/Analytics.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/ImageView.h"
+#include "platform/controls/Label.h"
+#include "platform/scroll/GridView.h"
+#include "routes/InfoRoutes.h"
+#include "ui/Theme.h"
+#include "ui/overlays/Messages.h"
+
+namespace {
+
+class ModuleGroupHeader : public View {
+public:
+    using View::View;
+
+    Label* const title =
+        add<Label>({10, 5, Screen::Width - 20, 18}, "", TextStyle{.size = 13, .color = Theme::SecondaryText});
+};
+
+} // namespace
+
+void UQModuleViewController::viewDidLoad()
+{
+    ZVSuperViewController::viewDidLoad();
+    addGrid();
+    addSearchBox();
+    requestData();
+}
+
+void UQModuleViewController::addGrid()
+{
+    collectionView = add<GridView>(Screen::BelowNavBar);
+    collectionView->setBackgroundColor(Qt::white);
+    collectionView->itemSize = UQFunctionCollectionViewCell::Size;
+    collectionView->sectionCount = [this] { return int(datas.size()); };
+    collectionView->rowCount = [this](int section) { return int(datas[section].data.size()); };
+    collectionView->rowFor = [this](RowIndex index) {
+        UQHomeModuleModel module = datas[index.section].data[index.row];
+        module.hasRedPoint = false;
+        auto* cell = collectionView->reuse<UQFunctionCollectionViewCell>();
+        cell->showModule(module);
+        return cell;
+    };
+    collectionView->headerHeightFor = [](int) { return 23; };
+    collectionView->headerFor = [this](int section) {
+        auto* header = collectionView->reuse<ModuleGroupHeader>();
+        header->title->setText(datas[section].title);
+        return header;
+    };
+    collectionView->footerHeightFor = [](int) { return 8; };
+    collectionView->footerFor = [this](int section) {
+        auto* band = collectionView->reuse<View>();
+        band->setBackgroundColor(section == datas.size() - 1 ? 0xffffff : 0xeeeeee);
+        return band;
+    };
+    collectionView->onSelect = {this, [this](RowIndex index) {
+                                    const UQAllModuleModel& group = datas[index.section];
+                                    HomeModules::open(group.data[index.row], HomeModules::Place::AllModules,
+                                                      &group);
+                                }};
+}
+
+void UQModuleViewController::addSearchBox()
+{
+    auto* box =
+        navgationView->add<Button>({54, 29.5, Screen::Width - 74, 25}, "输入要搜索的功能名称",
+                                   TextStyle{.size = 13, .color = Theme::HintText, .align = Qt::AlignLeft});
+    box->filled(Qt::white)->outlined(Theme::Placeholder, 12.5);
+    box->setInsets({15, 0, 42, 0});
+    box->add<ImageView>({box->frame().width() - 32, 4, 17, 17}, Picture::glyph(0xE606, 17, Theme::HintText));
+    box->setOnTap({this, &UQModuleViewController::onSearch});
+}
+
+void UQModuleViewController::requestData()
+{
+    showLoadingGif(this);
+    UQHomeRequest::getAllModuleWithCompletion(
+        {this, [this](const std::optional<RequestError>& error, const QList<UQAllModuleModel>& groups) {
+             hideAllHuds(this);
+             if (error)
+                 return showError(error->message(), this);
+             datas = groups;
+             collectionView->reloadData();
+         }});
+}
+
+void UQModuleViewController::onSearch()
+{
+    Analytics::event("More_Search_click", "更多功能_搜索");
+    const routes::HealthSearch search{.healthSearchType = routes::HealthSearch::Kind::Modules,
+                                      .cancelBtnClick = {this, &UQModuleViewController::cancelBtnClick}};
+    searchVC = embed(routes::make(search), bounds());
+}
+
+void UQModuleViewController::cancelBtnClick()
+{
+    if (Page* search = std::exchange(searchVC, nullptr))
+        search->close();
+}

@@ -1,0 +1,45 @@
+#include "home/tools/UQHomeToolItemView.h"
+
+#include "home/cards/CardLook.h"
+#include "home/cards/RedDot.h"
+#include "platform/clients/Analytics.h"
+#include "routes/PointsRoutes.h"
+#include "routes/ToolsRoutes.h"
+#include "routes/WifiRoutes.h"
+#include "services/LoginGate.h"
+
+UQHomeToolItemView::UQHomeToolItemView(const Frame& frame)
+    : View(frame),
+      imageView(add<ImageView>({(frame.width() - 40) / 2, 12, 40, 40})),
+      titleLabel(add<Label>({0, 59, frame.width(), 16}, "",
+                            TextStyle{.size = 12, .color = Theme::SecondaryText, .align = Qt::AlignHCenter})),
+      redDot(addRedDot(imageView))
+{
+    setBackgroundColor(Qt::white);
+    setOnTap({this, &UQHomeToolItemView::btnClick});
+}
+
+void UQHomeToolItemView::updateView(const UQHomeServicePlateModel& tool)
+{
+    plate = tool;
+    titleLabel->setText(tool.name);
+    imageView->setImageWithURL(tool.img_url);
+}
+
+void UQHomeToolItemView::btnClick()
+{
+    using ShowType = routes::SpeedInternet::ShowType;
+    switch (plate.type) {
+    case UQHomeServicePlateModel::SpeedUp:
+        return routes::push(routes::SpeedInternet{.showType = ShowType::SpeedUp});
+    case UQHomeServicePlateModel::VisitAssistant:
+        Analytics::event("syjyzsrkdj", "首页“就医助手”入口点击量");
+        return routes::push(routes::SpeedInternet{.showType = ShowType::VisitAssistant});
+    case UQHomeServicePlateModel::FindHealth:
+        return routes::push(routes::FindHealth{});
+    case UQHomeServicePlateModel::SignIn:
+        return PublicConfig::authenticateRun({this, [] { routes::push(routes::HealthTasks{}); }});
+    case UQHomeServicePlateModel::EarlyBird:
+        return routes::push(routes::EarlyBird{});
+    }
+}

@@ -1,0 +1,67 @@
+#include "home/tools/UQHomeToolViewCell.h"
+
+#include "Common/Notifications.h"
+#include "Common/json/Readers.h"
+#include "Common/shell/State.h"
+#include "api/HospitalCalls.h"
+#include "home/cards/CardLook.h"
+#include "services/PageJumps.h"
+#include "ui/helpers/ViewTools.h"
+
+namespace {
+
+constexpr qreal PromptWidth = 160;
+
+bool onHospitalWifi()
+{
+    return shell::state().statusExt == NetworkState::HospitalWifi;
+}
+
+} // namespace
+
+UQHomeToolViewCell::UQHomeToolViewCell(const Frame& frame)
+    : View(frame),
+      hospitalPrompt(add<Label>({36, 0, PromptWidth, Height}, "", TextStyle{.size = 12})),
+      hospitalPromptEnd(add<Label>({190, 0, 110, Height}, "邀您畅享极速娱乐!", TextStyle{.size = 12}))
+{
+    setBackgroundColor(Qt::white);
+    addDeflineEnd(this);
+    add<ImageView>({10, 8, 20, 20}, Picture("icon_the_message.png"));
+    showAway();
+    Notifications::SetHospitalName.observe({this, &UQHomeToolViewCell::requesthospital_name});
+}
+
+void UQHomeToolViewCell::requesthospital_name()
+{
+    if (onHospitalWifi())
+        HTTPRequest::getHospitalInfo({this, &UQHomeToolViewCell::showHospital}, {});
+    else
+        showAway();
+}
+
+void UQHomeToolViewCell::showAway()
+{
+    hospitalPrompt->setText("在家也能享受极速娱乐啦");
+    hospitalPrompt->setTextColor(Theme::Text);
+    hospitalPrompt->setWidth(PromptWidth);
+    hospitalPrompt->setInteractive(false);
+    hospitalPromptEnd->hide();
+}
+
+void UQHomeToolViewCell::showHospital(const QJsonValue& reply)
+{
+    if (!isSuccess(reply) || !onHospitalWifi())
+        return;
+    const QString name = UQstringForKey(resultOf(reply), "hospital_name");
+    const QString page = UQstringForKey(resultOf(reply), "h5_url");
+
+    hospitalPrompt->setText(name);
+    hospitalPrompt->setTextColor(Theme::Blue);
+    hospitalPrompt->fitWidth(PromptWidth);
+    hospitalPrompt->setOnTap({this, [page, name] {
+                                  if (!page.isEmpty())
+                                      PublicConfig::jumpWebView(page, name);
+                              }});
+    hospitalPromptEnd->setLeft(hospitalPrompt->right());
+    hospitalPromptEnd->show();
+}
