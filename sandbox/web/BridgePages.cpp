@@ -70,9 +70,9 @@ Reply articlePage(Request& r)
 
     Values markup = escaped(merged(article, {{"picture", pictureOf(r, article)},
                                              {"date", r.now().addDays(-1).toString("yyyy-MM-dd")},
-                                             {"summary", "早了解、早调整，多数健康问题都可以防在前面。"}}));
+                                             {"summary", "早了解、早调整，把健康问题防在前面。"}}));
     markup["related"] = relatedLinks(r);
-    return bridgePage(r, "健康资讯", "web/article.html", markup);
+    return bridgePage(r, markup["title"], "web/article.html", markup);
 }
 
 const Topic articles([](Server& server) {

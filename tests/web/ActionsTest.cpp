@@ -1,0 +1,108 @@
+#include "Common/session/ZVUser_Info.h"
+#include "platform/clients/PaymentClient.h"
+#include "WebTest.h"
+
+namespace {
+
+class Actions : public WebTest {
+protected:
+    void act(const QString& action, const QByteArray& params)
+    {
+        visit("/?action=" + action + "&params=" + params.toPercentEncoding());
+    }
+};
+
+TEST_F(Actions, APaymentIsCancelledAndThenMade)
+{
+    openPath("/h5/payment.html");
+    shot("page-payment");
+    tap("支付宝支付");
+    tap("模拟取消支付");
+    EXPECT_TRUE(shows("你已取消支付"));
+    advance(3s);
+    tap("支付宝支付");
+    tap("模拟支付失败");
+    EXPECT_FALSE(showsNow("订单已支付"));
+
+    tap("支付宝支付");
+    tap("模拟支付成功");
+    EXPECT_TRUE(shows("支付成功"));
+    EXPECT_TRUE(shows("订单已支付"));
+    EXPECT_EQ(sandbox.last("consultation-paid")["total_fee"], "39.90");
+}
+
+TEST_F(Actions, ADeviceThatIsNotSimulatedNeverPays)
+{
+    Runtime::current().configuration.set("device/simulated", "false");
+    sandbox.answer("getYueYishengInfo.json", sandbox::ok(QJsonObject{{"title", "咨询"}, {"price", 1}}));
+    openPath("/h5/payment.html");
+    tap("支付宝支付");
+    advance(1s);
+    EXPECT_FALSE(showsNow("支付成功"));
+    EXPECT_FALSE(showsNow("订单已支付"));
+}
+
+TEST_F(Actions, APagesOrderIdCanChangeNeitherTheLookUpNorTheSignedOrder)
+{
+    sandbox.answer("getYueYishengInfo.json", sandbox::ok(QJsonObject{{"title", "咨询"}, {"price", 12.3}}));
+    openHtml("正文");
+    act("pay", R"({"order_id": "1\"&total_fee=\"0.01"})");
+    EXPECT_EQ(sandbox.last("getYueYishengInfo.json").keys(), QStringList{"id"});
+    EXPECT_THAT(PaymentClient::simulatedOrders().value(0).toStdString(),
+                testing::MatchesRegex(
+                    R"(partner="[0-9]{16}"&seller_id="[^"]+"&out_trade_no="[^"]+"&subject="咨询"&total_fee="12.30")"
+                    R"(&service="mobile.securitypay.pay"&payment_type="1"&_input_charset="utf-8"&it_b_pay="30m")"
+                    R"(&show_url="[^"]+"&sign="[A-Za-z0-9%]{172,}"&sign_type="RSA")"));
+}
+
+TEST_F(Actions, NoPaymentStartsWithoutAnOrderOrAMerchant)
+{
+    openHtml("正文");
+    act("pay", "{broken");
+    act("refund", R"({"order_id": 1})");
+    EXPECT_EQ(sandbox.count("getYueYishengInfo.json"), 0);
+    act("pay", R"({"order_id": "unknown"})");
+    EXPECT_TRUE(shows("获取订单失败,支付失败"));
+
+    Runtime::current().configuration.set("keys/alipay_private_key", {});
+    openPath("/h5/payment.html");
+    tap("支付宝支付");
+    EXPECT_TRUE(shows("缺少partner或者seller或者私钥。"));
+    EXPECT_TRUE(PaymentClient::simulatedOrders().isEmpty());
+}
+
+TEST_F(Actions, ALoginLeadsToTheRedirectAndItsParametersCannotReplaceTheNumber)
+{
+    openHtml("正文");
+    act("login", jsonBytes(QJsonObject{{"redirect_url", sandbox.address() + "/pages/member?title=Member"},
+                                       {"cellnumber", "13900000000"}}));
+    logInBySms();
+    EXPECT_EQ(ZVUser_Info::getUserInfo().my_cellnumber, "13800138000");
+    EXPECT_TRUE(shows("Member"));
+}
+
+TEST_F(Actions, ALoginWithoutARedirectKeepsThePage)
+{
+    openHtml("正文");
+    visit("/?action=login");
+    logInBySms();
+    EXPECT_TRUE(shows("正文"));
+    EXPECT_TRUE(canTap("分享"));
+}
+
+TEST_F(Actions, TheBanksPageReportsToItsOpener)
+{
+    using enum routes::BankPayment;
+    QList<routes::BankPayment> outcomes;
+    openHtml("正文", {.cmbPlayBlock = {&owner, [&](routes::BankPayment outcome) { outcomes << outcome; }}});
+    call("flushOrderHandler", "{status: 0, message: '余额不足'}");
+    EXPECT_TRUE(shows("余额不足"));
+    call("cmbCallBackSKWY", "'00'");
+    EXPECT_TRUE(shows("支付结果00"));
+    call("flushOrderHandler", "{status: '1'}");
+    visit("http://cmbnprm/");
+    EXPECT_EQ(outcomes, QList({Paid, ReachedResultPage}));
+    EXPECT_TRUE(shows("正文"));
+}
+
+} // namespace

@@ -1,0 +1,165 @@
+#include "Common/session/ZVUser_Info.h"
+#include "Common/shell/Push.h"
+#include "platform/clients/SocialClient.h"
+#include "platform/device/Camera.h"
+#include "routes/AccountRoutes.h"
+#include "routes/MineRoutes.h"
+#include "WebTest.h"
+
+namespace {
+
+using Bridge = WebTest;
+
+const QJsonObject Acknowledgement{{"user_id", ""}, {"token", ""}};
+
+TEST_F(Bridge, APageAsksForALoginAndGetsTheUser)
+{
+    openPath("/h5/login.html");
+    shot("page-login");
+    tap("登录查看");
+    logInBySms();
+    const ZVUser_Info& user = ZVUser_Info::getUserInfo();
+    EXPECT_TRUE(shows("已登录，档案编号 " + user.my_User_id));
+    EXPECT_EQ(call("loginHandler")["result"]["token"], user.my_token);
+}
+
+TEST_F(Bridge, GivingUpTheLoginTakesThePageOneStepBack)
+{
+    openPath("/pages/first?title=第一页");
+    visit("/h5/login.html");
+    tap("登录查看");
+    ASSERT_TRUE(waitUntil(routes::isOnTop<routes::PromptLogin>));
+    back();
+    EXPECT_TRUE(shows("第一页"));
+}
+
+TEST_F(Bridge, APageOnAnotherHostLearnsNothingOfTheUserAndCannotActForThem)
+{
+    const QString userId = logIn();
+    const QString question = "{paramter_name: 'user_id,token,phone,os'}";
+    const QString addresses = QString("['%1/pages/ping', 'file:///etc/hosts', 7]").arg(sandbox.address());
+    openHtml("正文");
+    EXPECT_EQ(call("getParameterHandler", question)["result"].toObject().size(), 4);
+    call("requestArrayHandler", addresses);
+    EXPECT_EQ(sandbox.last("pages/ping").header("uid"), userId);
+
+    visit(sandbox.otherAddress() + "/pages/advertisement");
+    EXPECT_EQ(call("getParameterHandler", question)["result"], QJsonObject({{"os", "1"}}));
+    EXPECT_EQ(call("loginHandler"), Acknowledgement);
+    call("requestArrayHandler", addresses);
+    EXPECT_EQ(sandbox.count("pages/ping"), 2);
+    EXPECT_FALSE(sandbox.last("pages/ping").hasHeader("token"));
+}
+
+TEST_F(Bridge, ChosenPicturesAreUploadedInOrderAndNoMoreThanThree)
+{
+    logIn();
+    openPath("/h5/pictures.html");
+    tap("选择图片");
+    tap("相册");
+    for (const char* photo : {"照片3", "照片1", "照片2", "照片4"})
+        tap(photo);
+    EXPECT_TRUE(shows("图片最多能上传3张图片"));
+    int uploads = 0;
+    const QString picture = sandbox.address() + "/pictures/article/";
+    sandbox.answerWith("helpTalk/uploadImg.html",
+                       [&](sandbox::Request&) { return sandbox::ok(picture + QString::number(++uploads)); });
+    tap("完成");
+
+    EXPECT_TRUE(shows("已上传 3 张图片"));
+    EXPECT_EQ(run("[...element('photos').children].map(each => each.src)"),
+              QJsonArray({picture + '1', picture + '2', picture + '3'}));
+    advance(3s);
+    shot("page-pictures");
+}
+
+TEST_F(Bridge, ACancelledChoiceIsNotAnsweredAFailedUploadIsNullAndAPhotoIsReduced)
+{
+    logIn();
+    openHtml("正文");
+    call("shareHandler1212");
+    tap("取消");
+    EXPECT_EQ(replies(), "[]");
+
+    QImage photo(2560, 1920, QImage::Format_RGB32);
+    photo.fill(Qt::red);
+    Device::simulateCameraPicture(photo);
+    sandbox.answer("helpTalk/uploadImg.html", sandbox::refuse("太大了"));
+    call("shareHandler1212");
+    tap("拍照");
+    tap("快门");
+    EXPECT_TRUE(shows("图片上传失败"));
+    EXPECT_FALSE(showsNow("努力加载中"));
+    EXPECT_EQ(replies(), "[null]");
+    EXPECT_EQ(QImage::fromData(sandbox.last("uploadImg.html").files.value(0).data).size(), QSize(1280, 960));
+}
+
+TEST_F(Bridge, ANewShareSupersedesTheWaitingOneAndAnOutcomeIsAnsweredOnce)
+{
+    openHtml("正文");
+    call("shareHandler", "{paramter_name: {type: 9}}");
+    call("shareHandler", "{paramter_name: {type: '2', url: 'http://a.example/', title: '晒一晒'}}");
+    tap("模拟发送");
+    SocialClient::Answered.post({.outcome = SocialClient::Answer::Outcome::Failed});
+    EXPECT_EQ(replies(), R"([{"result":"0"},{"result":"1"}])");
+    EXPECT_EQ(SocialClient::simulatedShares().value(0).target, SocialClient::Target::WeChatTimeline);
+}
+
+TEST_F(Bridge, APageNamesItselfForTheBarAndForSharing)
+{
+    openHtml("<title>旧标题</title><meta name=description content=旧简介>");
+    call("setH5TitleHandler", "{title_name: '新标题'}");
+    call("setH5DescriptionHandler", "{description_name: '新简介'}");
+    call("setH5DescriptionHandler");
+    EXPECT_EQ(replies(), "[null,null,null]");
+    EXPECT_TRUE(shows("新标题"));
+    tap("分享");
+    tap("微信");
+    EXPECT_EQ(SocialClient::simulatedShares().value(0).title, "新标题");
+    EXPECT_EQ(SocialClient::simulatedShares().value(0).description, "新简介");
+}
+
+TEST_F(Bridge, ClosingTakesOnlyTheContainerThatWasAsked)
+{
+    QString record;
+    openHtml("正文", {.createHealthRecordSucBlock = {&owner, [&](const QString& id) { record = id; }}});
+    const QPointer<Page> above = push(new Page);
+    call("createHealthRecordSucHandler", "{recordId: 42}");
+    EXPECT_EQ(record, "42");
+    EXPECT_EQ(routes::mainNav()->pages().mid(1), QList{above.get()});
+
+    openHtml("正文");
+    run("QuorinBridge.call('closeWebHandler'); QuorinBridge.call('closeWebHandler')");
+    EXPECT_EQ(depth(), 1);
+}
+
+TEST_F(Bridge, AdvertisementPingsGoOutByTypeWithTheirMacrosFilled)
+{
+    openHtml("正文");
+    for (const int type : {0, 1, 2})
+        call("sendAdStatisHandler", QString("{type: %1, url: '%2/pages/ping?os=__OS__'}").arg(type).arg(sandbox.otherAddress()));
+    EXPECT_EQ(sandbox.count("pages/ping"), 2);
+    EXPECT_EQ(sandbox.last("pages/ping")["os"], "1");
+}
+
+TEST_F(Bridge, NotificationsAreSuggestedOnceAndOnlyWhenTheyAreOff)
+{
+    struct Push : shell::Provides<shell::Push> {
+        void requestHospitalsl(Callback<HospitalPush> done) override { done(state); }
+        HospitalPush state = HospitalPush::On;
+    } hospitalPush;
+    const QString texts = "{title: '开启提醒', content: '叫号不错过'}";
+    openHtml("正文");
+    call("openNotificationHandler", texts);
+    EXPECT_FALSE(showsNow("开启提醒"));
+
+    hospitalPush.state = HospitalPush::Off;
+    call("openNotificationHandler", texts);
+    tap("立即设置");
+    EXPECT_TRUE(routes::isOnTop<routes::PushSettings>());
+    openHtml("正文");
+    call("openNotificationHandler", texts);
+    EXPECT_FALSE(showsNow("开启提醒"));
+}
+
+} // namespace

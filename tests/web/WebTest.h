@@ -1,0 +1,78 @@
+#pragma once
+
+#include "Common/json/Readers.h"
+#include "platform/web/WebView.h"
+#include "routes/WebRoutes.h"
+#include "support/app/PageTest.h"
+
+/// Opens real pages in the container, and speaks for them over the bridge.
+class WebTest : public PageTest {
+protected:
+    void openPath(const QString& path) { openPage({.url = sandbox.address() + path}); }
+
+    /// A page of the operator's with this HTML, under the route's other fields.
+    void openHtml(const QString& html, routes::Web route = {})
+    {
+        sandbox.answerRaw("own.html", html.toUtf8(), "text/html; charset=utf-8");
+        route.url = sandbox.address() + "/own.html";
+        openPage(route);
+    }
+
+    void openPage(const routes::Web& route)
+    {
+        open(route);
+        container = routes::mainNav()->topPage();
+    }
+
+    WebView& web()
+    {
+        for (QObject* child : container->children()) {
+            if (auto* view = dynamic_cast<WebView*>(child))
+                return *view;
+        }
+        throw std::logic_error("The page has no web view");
+    }
+
+    QJsonValue run(const QString& script)
+    {
+        QJsonValue result;
+        web().runScript(script, {&owner, [&](const QJsonValue& value) { result = value; }});
+        settle();
+        return result;
+    }
+
+    /// Sends a message as the page, and returns lastReply(). `data` is script text.
+    QJsonValue call(const QString& handler, const QString& data = "{}")
+    {
+        run(QString("window.replies ||= []; QuorinBridge.call('%1', %2, reply => replies.push(reply ?? null))")
+                .arg(handler, data));
+        return container ? lastReply() : QJsonValue();
+    }
+
+    /// Every reply that the page has had, as JSON.
+    QString replies() { return run("JSON.stringify(replies)").toString(); }
+
+    QJsonValue lastReply()
+    {
+        const QJsonArray all = parseJson(replies().toUtf8()).toArray();
+        return all.isEmpty() ? QJsonValue::Undefined : all.last();
+    }
+
+    void visit(const QString& address)
+    {
+        run(QString("location.href = '%1'").arg(address));
+        advance(200ms);
+    }
+
+    void logInBySms()
+    {
+        sandbox.addAccount("13800138000");
+        type("请输入手机号", "13800138000");
+        tap("发送验证码");
+        type("请输入短信验证码", sandbox.lastSmsCode());
+        tap("一键登录");
+        advance(3s);
+    }
+
+    QPointer<Page> container;
+};
