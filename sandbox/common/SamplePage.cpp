@@ -22,7 +22,8 @@ namespace {
 Reply anyPage(Request& r)
 {
     const QString title = r["title"].isEmpty() ? "健康小贴士" : r["title"];
-    const QString picture = r.address() + "/pictures/article/" + QUrl::toPercentEncoding(QString(r.path + title).remove('/'));
+    const QString picture =
+        r.address() + "/pictures/article/" + QUrl::toPercentEncoding(QString(r.path + title).remove('/'));
     const QString body = r.has("text") ? paragraphs(r["text"].split('\n')) : r.file("common/article.html");
     return samplePage(r, title, "<img alt=\"\" src=\"" + picture + "?w=690&amp;h=345\">\n" + body);
 }

@@ -1,6 +1,6 @@
 #include "Common/session/ZVUser_Info.h"
-#include "platform/clients/PaymentClient.h"
 #include "WebTest.h"
+#include "platform/clients/PaymentClient.h"
 
 namespace {
 
@@ -48,11 +48,12 @@ TEST_F(Actions, APagesOrderIdCanChangeNeitherTheLookUpNorTheSignedOrder)
     openHtml("正文");
     act("pay", R"({"order_id": "1\"&total_fee=\"0.01"})");
     EXPECT_EQ(sandbox.last("getYueYishengInfo.json").keys(), QStringList{"id"});
-    EXPECT_THAT(PaymentClient::simulatedOrders().value(0).toStdString(),
-                testing::MatchesRegex(
-                    R"(partner="[0-9]{16}"&seller_id="[^"]+"&out_trade_no="[^"]+"&subject="咨询"&total_fee="12.30")"
-                    R"(&service="mobile.securitypay.pay"&payment_type="1"&_input_charset="utf-8"&it_b_pay="30m")"
-                    R"(&show_url="[^"]+"&sign="[A-Za-z0-9%]{172,}"&sign_type="RSA")"));
+    EXPECT_THAT(
+        PaymentClient::simulatedOrders().value(0).toStdString(),
+        testing::MatchesRegex(
+            R"(partner="[0-9]{16}"&seller_id="[^"]+"&out_trade_no="[^"]+"&subject="咨询"&total_fee="12.30")"
+            R"(&service="mobile.securitypay.pay"&payment_type="1"&_input_charset="utf-8"&it_b_pay="30m")"
+            R"(&show_url="[^"]+"&sign="[A-Za-z0-9%]{172,}"&sign_type="RSA")"));
 }
 
 TEST_F(Actions, NoPaymentStartsWithoutAnOrderOrAMerchant)

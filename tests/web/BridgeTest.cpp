@@ -1,10 +1,10 @@
 #include "Common/session/ZVUser_Info.h"
 #include "Common/shell/Push.h"
+#include "WebTest.h"
 #include "platform/clients/SocialClient.h"
 #include "platform/device/Camera.h"
 #include "routes/AccountRoutes.h"
 #include "routes/MineRoutes.h"
-#include "WebTest.h"
 
 namespace {
 
@@ -137,7 +137,8 @@ TEST_F(Bridge, AdvertisementPingsGoOutByTypeWithTheirMacrosFilled)
 {
     openHtml("正文");
     for (const int type : {0, 1, 2})
-        call("sendAdStatisHandler", QString("{type: %1, url: '%2/pages/ping?os=__OS__'}").arg(type).arg(sandbox.otherAddress()));
+        call("sendAdStatisHandler",
+             QString("{type: %1, url: '%2/pages/ping?os=__OS__'}").arg(type).arg(sandbox.otherAddress()));
     EXPECT_EQ(sandbox.count("pages/ping"), 2);
     EXPECT_EQ(sandbox.last("pages/ping")["os"], "1");
 }

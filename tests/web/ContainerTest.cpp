@@ -1,11 +1,11 @@
 #include "Common/Notifications.h"
 #include "Common/cache/LocalData.h"
+#include "WebTest.h"
 #include "platform/clients/Analytics.h"
 #include "platform/clients/SocialClient.h"
 #include "platform/device/Outside.h"
 #include "ui/page/XXNavigationController.h"
 #include "web/Interception.h"
-#include "WebTest.h"
 #include "web/ZVWebViewController.h"
 
 namespace {
@@ -86,7 +86,8 @@ TEST_F(Container, ALateFavouriteStateDoesNotShowOnTheNextPage)
 
 TEST_F(Container, AHiddenShareButtonShowsOnlyForAPageThatAsks)
 {
-    openHtml("<meta name=h5_needshare content=1>正文", {.title = "活动", .needHideShare = true, .cat_title = "春日活动"});
+    openHtml("<meta name=h5_needshare content=1>正文",
+             {.title = "活动", .needHideShare = true, .cat_title = "春日活动"});
     EXPECT_TRUE(shows("活动"));
     tap("分享");
     tap("QQ");
@@ -149,7 +150,9 @@ TEST_F(Container, AStandingPageHasOnlyItsCloseButton)
 {
     int closes = 0;
     routes::setMainNav(new XXNavigationController(routes::make(routes::Web{
-        .url = sandbox.address() + "/pages/landing", .needHideShare = true, .closeEvent = {&owner, [&] { ++closes; }}})));
+        .url = sandbox.address() + "/pages/landing", .needHideShare = true, .closeEvent = {&owner, [&] {
+                                                                                               ++closes;
+                                                                                           }}})));
     window().setRootPage(routes::mainNav());
     settle();
     EXPECT_FALSE(canTap("返回"));

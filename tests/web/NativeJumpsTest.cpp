@@ -1,4 +1,5 @@
 #include "Common/shell/Tabs.h"
+#include "WebTest.h"
 #include "routes/AccountRoutes.h"
 #include "routes/BookingRoutes.h"
 #include "routes/CirclesRoutes.h"
@@ -10,7 +11,6 @@
 #include "routes/QaRoutes.h"
 #include "routes/RecordsRoutes.h"
 #include "routes/ToolsRoutes.h"
-#include "WebTest.h"
 
 namespace {
 

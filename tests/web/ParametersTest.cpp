@@ -30,11 +30,13 @@ TEST_F(PageParameters, NamesMatchExactlyAndWhatIsUnknownIsLeftOut)
 
 TEST_F(PageParameters, TheNetworkAndTheCarrierHaveThePagesOwnCodes)
 {
-    for (const auto& [kind, code] : {std::pair{"2g", "1"}, {"3g", "2"}, {"wifi", "3"}, {"4g", "4"}, {"none", "5"}}) {
+    for (const auto& [kind, code] :
+         {std::pair{"2g", "1"}, {"3g", "2"}, {"wifi", "3"}, {"4g", "4"}, {"none", "5"}}) {
         send({{"event", "network"}, {"kind", kind}});
         EXPECT_EQ(ask("conn").value("conn"), code);
     }
-    for (const auto& [network, code] : {std::pair{"", "1"}, {"07", "1"}, {"06", "2"}, {"05", "3"}, {"11", "4"}})
+    for (const auto& [network, code] :
+         {std::pair{"", "1"}, {"07", "1"}, {"06", "2"}, {"05", "3"}, {"11", "4"}})
         EXPECT_EQ(UQCommonParaInfo::checkCarrier(network), code);
 }
 

@@ -44,7 +44,8 @@ protected:
     /// Sends a message as the page, and returns lastReply(). `data` is script text.
     QJsonValue call(const QString& handler, const QString& data = "{}")
     {
-        run(QString("window.replies ||= []; QuorinBridge.call('%1', %2, reply => replies.push(reply ?? null))")
+        run(QString(
+                "window.replies ||= []; QuorinBridge.call('%1', %2, reply => replies.push(reply ?? null))")
                 .arg(handler, data));
         return container ? lastReply() : QJsonValue();
     }
