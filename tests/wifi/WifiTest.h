@@ -3,18 +3,21 @@
 #include "Common/Notifications.h"
 #include "Common/shell/Home.h"
 #include "Common/shell/Network.h"
+#include "Common/shell/Services.h"
 #include "api/NetworkStateCheck.h"
 #include "models/UQServiceModel.h"
 #include "support/app/PageTest.h"
 
 /// Stands in for the home page and the application's alerts, and notes what they are asked.
-struct RecordingHome : shell::Provides<shell::Home>, shell::Provides<shell::Network> {
+struct RecordingHome : shell::Provides<shell::Home>,
+                       shell::Provides<shell::Network>,
+                       shell::Provides<shell::Services> {
     void reloadNetStatusPrompt() override { calls << "reload"; }
     void reloadNetStatusPrompt(const QJsonObject& prompt) override
     {
         calls << prompt["type"].toString() + ' ' + prompt["title"].toString();
     }
-    void openService(const UQServiceModel& entry) override { opened = entry; }
+    void btnClick(const UQServiceModel& entry) override { opened = entry; }
     void rightBtnClick() override { bar->setVisible(bar->isHidden()); }
     bool wifiStateViewHashidden() const override { return !bar || bar->isHidden(); }
 

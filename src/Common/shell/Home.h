@@ -4,8 +4,6 @@
 
 #include <QJsonObject>
 
-struct UQServiceModel;
-
 namespace shell {
 
 /// The home page.
@@ -16,9 +14,6 @@ public:
     virtual void requestData() {}
     /// The reload after the application has come back to the front.
     virtual void jumpAppRequestData() {}
-
-    /// Opens the target of a service entry, wherever it was tapped.
-    virtual void openService(const UQServiceModel&) {}
 
     /// Works the network prompt out afresh from the shared state.
     virtual void reloadNetStatusPrompt() {}

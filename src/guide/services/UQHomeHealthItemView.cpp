@@ -1,6 +1,6 @@
 #include "guide/services/UQHomeHealthItemView.h"
 
-#include "Common/shell/Home.h"
+#include "Common/shell/Services.h"
 #include "platform/clients/Analytics.h"
 #include "platform/controls/ImageView.h"
 #include "platform/controls/Label.h"
@@ -22,7 +22,7 @@ UQHomeHealthItemView::UQHomeHealthItemView(const Frame& frame, const UQServiceMo
 
 void UQHomeHealthItemView::btnClick()
 {
-    shell::home().openService(serviceModel);
+    shell::services().btnClick(serviceModel);
     if (serviceModel.NativeId == CircleEntry && !serviceModel.click_id.isEmpty())
         Analytics::event("sybyfwjkqdj", "本院服务“健康圈”点击量");
 }
