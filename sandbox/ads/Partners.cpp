@@ -1,7 +1,9 @@
 #include "sandbox/server/Server.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QJsonDocument>
+#include <QPainter>
 #include <QUrlQuery>
 
 #include <openssl/evp.h>
@@ -90,6 +92,23 @@ Reply yn(Request& r)
     return served(r, "yn", query.queryItemValue("sw").toInt(), query.queryItemValue("sh").toInt());
 }
 
+Reply ynBadge(Request&)
+{
+    QImage badge(75, 39, QImage::Format_RGB32);
+    badge.fill(Qt::gray);
+    QPainter painter(&badge);
+    QFont font("Noto Sans CJK SC");
+    font.setPixelSize(30);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(badge.rect(), Qt::AlignCenter, "广告");
+    painter.end();
+
+    QBuffer png;
+    badge.save(&png, "PNG");
+    return Reply{png.data(), "image/png"};
+}
+
 Reply adwo(Request& r)
 {
     return r["pid"] == EmptySeat ? raw(R"({"resultcode": -31})")
@@ -121,6 +140,7 @@ const Topic partners([](Server& server) {
     server.on("agent/openRequest.do", adView);
     server.on("api.m", jg);
     server.on("v/v.do", yn);
+    server.on("v/badge.png", ynBadge);
     server.on("rapi", adwo);
     server.on("yi/", souMi);
     server.on("s2s", mutual);

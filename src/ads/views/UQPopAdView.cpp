@@ -11,6 +11,7 @@ UQPopAdView::UQPopAdView(const AdEntry& entry, View* adView) : Popup(Entrance::F
 {
     setCancelsOnVeilTap(true);
     placeCard(popupFrameSize(entry.partner()), Qt::white, CornerRadius);
+    card()->setTop(std::floor(card()->top())); // Or card and picture would round to different heights.
     card()->addSubview(adView);
     adView->setCenter(card()->bounds().center());
     adView->setCornerRadius(CornerRadius);
