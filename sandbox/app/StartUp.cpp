@@ -12,8 +12,7 @@ Reply nothing(Request&)
 const Topic startUp([](Server& server) {
     for (const char* list : {"banner/ad_blacklist", "helpTalk/talk_tags", "health_center/health_task"})
         server.on(QString("V2.0/%1.{format}").arg(list), nothing);
-    for (const char* record : {"get_ifNetOpened", "user/user_network_speed", "user/get_jpush_info"})
-        server.on(QString("V2.0/%1.{format}").arg(record), [](Request&) { return ok(); });
+    server.on("V2.0/user/get_jpush_info.{format}", [](Request&) { return ok(); });
 });
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "sandbox/booking/Directory.h"
 #include "sandbox/server/Server.h"
 
 namespace sandbox {
@@ -5,18 +6,14 @@ namespace {
 
 Reply hospitals(Request& r)
 {
-    QJsonArray rows = r.list("wifi/hospitals.json");
-    if (r.has("city_code"))
-        rows = where(rows, "city_code", r["city_code"]);
-
-    QJsonArray page;
-    for (const QJsonValue& row : r.page(rows, "pageNo", "pageSize")) {
-        const QString id = text(row["station_id"]);
-        page.append(merged(row.toObject(), {{"img_url", r.address() + "/pictures/hospital/" + id},
-                                            {"weiguanwang_url", r.address() + "/pages/hospital?title="
-                                                                    + text(row["station_name"])}}));
-    }
-    return ok(page);
+    QJsonArray rows;
+    for (const auto& hospital :
+         r.has("city_code") ? directory::hospitalsIn(r, r["city_code"]) : directory::hospitals(r))
+        rows.append(QJsonObject{{"station_id", hospital.id},
+                                {"station_name", hospital.name},
+                                {"img_url", hospital.logo},
+                                {"weiguanwang_url", r.address() + "/pages/hospital?title=" + hospital.name}});
+    return ok(r.page(rows, "pageNo", "pageSize"));
 }
 
 const Topic speedUpPage([](Server& server) {

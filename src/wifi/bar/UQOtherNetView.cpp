@@ -2,6 +2,7 @@
 
 #include "Common/network/Reachability.h"
 #include "Common/shell/State.h"
+#include "ads/views/UQAdvCell.h"
 #include "platform/controls/Hairline.h"
 #include "platform/controls/ImageView.h"
 #include "platform/controls/Label.h"
@@ -36,7 +37,6 @@ Description describe(NetworkState state)
 UQOtherNetView::UQOtherNetView(const Frame& frame) : View(frame)
 {
     setBackgroundColor(Qt::white);
-    setHeight(CardHeight);
     add<Hairline>({0, 21, W, 1}, 0xeeeeee);
     imageView = add<ImageView>({(W - 212) / 2, 51, 212, 106});
     titleLabel =
@@ -44,6 +44,28 @@ UQOtherNetView::UQOtherNetView(const Frame& frame) : View(frame)
     promptContentLabel =
         add<Label>({8, 183, W - 16, 15}, QString(),
                    TextStyle{.size = 12, .color = Theme::HintText, .align = Qt::AlignHCenter});
+    requestAdv();
+}
+
+void UQOtherNetView::requestAdv()
+{
+    cell = add<UQAdvCell>({0, 210, W, UQAdvCell::getCellHeight()});
+    cell->setBackgroundColor(Qt::white);
+    cell->onLoadSuccess = {this, [this] { showBanner(true); }};
+    cell->onLoadFail = cell->onNoAd = {this, [this] { showBanner(false); }};
+    showBanner(false);
+    cell->requestByAdSeatId("quorin_banner_head2");
+}
+
+void UQOtherNetView::layoutBaiduAdv()
+{
+    cell->setAdSetId("2524703");
+}
+
+void UQOtherNetView::showBanner(bool shown)
+{
+    cell->setVisible(shown);
+    setHeight(CardHeight + (shown ? UQAdvCell::getCellHeight() : 0));
 }
 
 void UQOtherNetView::updateStatus()

@@ -1,0 +1,183 @@
+#include "wifi/speedup/UQSpeedInternetVC.h"
+
+#include "Common/identity/ZVCommonTool.h"
+#include "Common/json/Readers.h"
+#include "Common/shell/Home.h"
+#include "api/HomeCalls.h"
+#include "platform/core/UserDefaults.h"
+#include "platform/scroll/ListView.h"
+#include "routes/PointsRoutes.h"
+#include "routes/WebRoutes.h"
+#include "ui/overlays/Messages.h"
+#include "wifi/speedup/SpeedInternetCells.h"
+
+namespace {
+
+constexpr qreal W = Screen::Width;
+constexpr auto NewMarksKey = "UQSpeedInternetVCShowNewTip";
+enum Section { Services, Sponsors, SectionCount };
+
+bool isAtHospital()
+{
+    return longOf(ZVCommonTool::getAPModel().ap_sn) != 0;
+}
+
+bool shouldShowNewTipForTitle(const QString& title)
+{
+    return !title.isEmpty() && QString("院内检查").contains(title)
+           && getBoolValueForKey(UserDefaults::value(NewMarksKey), title, true);
+}
+
+void didNotShowedTipForTitle(const QString& title)
+{
+    QJsonObject marks = UserDefaults::value(NewMarksKey).toObject();
+    marks[title] = false;
+    UserDefaults::set(NewMarksKey, marks);
+}
+
+} // namespace
+
+void UQSpeedInternetVC::viewDidLoad()
+{
+    ZVSuperViewController::viewDidLoad();
+    setCurrentTitle(isSpeedUp ? "加速上网" : "就医助手");
+    layoutTable();
+    if (!isSpeedUp) {
+        tableView->setBackgroundColor(0xeeeeee);
+        requestServices(UQHomeRequest::getSeeDoctorInfo);
+    } else if (isAtHospital()) {
+        requestForAds();
+    } else {
+        initOutsideHospitalView();
+    }
+}
+
+void UQSpeedInternetVC::viewWillAppear()
+{
+    ZVSuperViewController::viewWillAppear();
+    if (!isSpeedUp || !isAtHospital())
+        return;
+    if (outsideHospitalView)
+        outsideHospitalView->hide();
+    requestServices(UQHomeRequest::getSpeedInternetInfo);
+}
+
+void UQSpeedInternetVC::goBack()
+{
+    if (internetExampleView)
+        hiddenExample();
+    else
+        ZVSuperViewController::goBack();
+}
+
+void UQSpeedInternetVC::layoutTable()
+{
+    tableView = add<ListView>(Screen::BelowNavBar);
+    tableView->showsSeparators = false;
+    tableView->sectionCount = [] { return SectionCount; };
+    tableView->rowCount = [this](int section) {
+        return int(section == Services ? datas.size() : ads.size());
+    };
+    tableView->heightFor = [](RowIndex index) {
+        return index.section == Services ? SpeedInternetCell::Height : SpeedInternetAdsCell::Height;
+    };
+    tableView->headerHeightFor = [this](int section) {
+        return section == Sponsors && !ads.isEmpty() ? SpeedInternetAdsHeaderView::Height : 0;
+    };
+    tableView->headerFor = [this](int) { return tableView->reuse<SpeedInternetAdsHeaderView>(); };
+    tableView->rowFor = [this](RowIndex index) { return rowAt(index); };
+    tableView->onSelect = {this, &UQSpeedInternetVC::select};
+}
+
+void UQSpeedInternetVC::initOutsideHospitalView()
+{
+    outsideHospitalView = add<View>(Screen::BelowNavBar);
+    View& view = *outsideHospitalView;
+    view.setBackgroundColor(Qt::white);
+    view.add<ImageView>({(W - 260) / 2, 48, 260, 190}, "speed_up_outside");
+    view.add<Label>({20, 262, W - 40, 26}, "您还没有连接合作医院的Wi-Fi",
+                    TextStyle{.size = 18, .bold = true, .align = Qt::AlignHCenter});
+    view.add<Label>({20, 296, W - 40, 52}, "在合作医院内可以免费上网，\n还能用积分兑换加速卡，看视频更流畅。",
+                    TextStyle{.size = 14,
+                              .color = Theme::SecondaryText,
+                              .align = Qt::AlignHCenter,
+                              .lines = 0,
+                              .lineSpacing = 7});
+
+    view.add<Button>({48, 388, W - 96, 44}, "去赚积分", TextStyle{.size = 16, .color = Qt::white})
+        ->filled(Theme::Blue, 8)
+        ->setOnTap({this, [] { routes::push(routes::EarnPoints{}); }});
+    view.add<Button>({48, 446, W - 96, 44}, "查看医院名单", TextStyle{.size = 16, .color = Theme::Blue})
+        ->outlined(Theme::Blue, 8)
+        ->setOnTap({this, [] { routes::push(routes::SpeedUpHospitals{}); }});
+
+    setRightBy("上网说明", {this, &UQSpeedInternetVC::example})->setTextStyle({.size = 14});
+}
+
+void UQSpeedInternetVC::example()
+{
+    internetExampleView = add<View>(Screen::Bounds);
+    View& view = *internetExampleView;
+    view.setBackgroundColor(0xf8f9fb);
+    view.add<Label>({20, 40, W - 40, 28}, "如何在医院上网",
+                    TextStyle{.size = 20, .bold = true, .align = Qt::AlignHCenter});
+    view.add<ImageView>({0, 72, W, 504}, "online_steps");
+    view.add<Button>({48, 592, W - 96, 44}, "我知道了", TextStyle{.size = 16, .color = Qt::white})
+        ->filled(Theme::Blue, 8)
+        ->setOnTap({this, &UQSpeedInternetVC::hiddenExample});
+}
+
+void UQSpeedInternetVC::hiddenExample()
+{
+    if (View* view = std::exchange(internetExampleView, nullptr))
+        view->removeFromSuperview();
+}
+
+void UQSpeedInternetVC::requestServices(ServicesCall call)
+{
+    showLoadingView();
+    const auto answered = [this](const QList<UQServiceModel>& services) {
+        removeLoadingView();
+        datas = services;
+        tableView->reloadData();
+    };
+    const auto failed = [this](const RequestError& error) {
+        removeLoadingView();
+        showError(error.message(), this);
+    };
+    call({this, answered}, {this, failed});
+}
+
+void UQSpeedInternetVC::requestForAds()
+{
+    const auto answered = [this](const QList<HomePageBannerItem>& banners) {
+        ads = banners;
+        tableView->reloadData();
+    };
+    UQHomeRequest::getSpeedInternetAdsInfo({this, answered}, {});
+}
+
+View* UQSpeedInternetVC::rowAt(RowIndex index)
+{
+    if (index.section == Sponsors) {
+        auto* cell = tableView->reuse<SpeedInternetAdsCell>();
+        cell->show(ads[index.row].img_url, ads[index.row].cat_title);
+        return cell;
+    }
+    auto* cell = tableView->reuse<SpeedInternetCell>();
+    cell->show(datas[index.row], shouldShowNewTipForTitle(datas[index.row].title));
+    return cell;
+}
+
+void UQSpeedInternetVC::select(RowIndex index)
+{
+    if (index.section == Sponsors)
+        return routes::push(routes::Web{.url = ads[index.row].wap_url, .needHideShare = true});
+
+    const UQServiceModel service = datas[index.row];
+    shell::home().openService(service);
+    if (shouldShowNewTipForTitle(service.title)) {
+        didNotShowedTipForTitle(service.title);
+        tableView->reloadData();
+    }
+}
