@@ -2,7 +2,7 @@
 
 #include "Common/identity/ZVCommonTool.h"
 #include "Common/json/Readers.h"
-#include "Common/shell/Home.h"
+#include "Common/shell/Services.h"
 #include "api/HomeCalls.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/scroll/ListView.h"
@@ -175,7 +175,7 @@ void UQSpeedInternetVC::select(RowIndex index)
         return routes::push(routes::Web{.url = ads[index.row].wap_url, .needHideShare = true});
 
     const UQServiceModel service = datas[index.row];
-    shell::home().openService(service);
+    shell::services().btnClick(service);
     if (shouldShowNewTipForTitle(service.title)) {
         didNotShowedTipForTitle(service.title);
         tableView->reloadData();
