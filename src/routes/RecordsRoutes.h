@@ -12,4 +12,7 @@ struct ExaminationDetail {
     qint64 projectID = 0;
 };
 
+/// UQMLRemindManageVC: the user's examination reminders.
+struct ExaminationReminders {};
+
 } // namespace routes

@@ -1,0 +1,20 @@
+#include "info/encyclopedia/UQSEParentCell.h"
+
+#include "ui/Theme.h"
+
+UQSEParentCell::UQSEParentCell(const Frame& frame) : View(frame)
+{
+    bar = add<View>({0, 0, 5, frame.height()});
+    bar->setBackgroundColor(Theme::Blue);
+    icon = add<ImageView>({15, (frame.height() - 19) / 2, 19, 19});
+    title = add<Label>({42, 0, frame.width() - 46, frame.height()}, QString(), TextStyle{.size = 14, .minimumSize = 11});
+}
+
+void UQSEParentCell::fill(const QString& name, const QString& iconAddress, bool selected)
+{
+    setBackgroundColor(selected ? QColor(Qt::white) : QColor(0xeeeeee));
+    bar->setVisible(selected);
+    icon->setImageWithURL(iconAddress);
+    title->setText(name);
+    title->setTextColor(selected ? Theme::Blue : QColor(0x6a6a6a));
+}

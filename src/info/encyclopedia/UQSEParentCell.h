@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/controls/ImageView.h"
+#include "platform/controls/Label.h"
+
+/// A row of a category list at the left of a page: grey, or white with a blue bar when it is the chosen one.
+class UQSEParentCell : public View {
+public:
+    explicit UQSEParentCell(const Frame& frame);
+
+    /// For any record with `name`, `normalIcon` and `selectedIcon`.
+    template <class Category>
+    void fillCellWithValue(const Category& category, bool selected)
+    {
+        fill(category.name, selected ? category.selectedIcon : category.normalIcon, selected);
+    }
+
+private:
+    void fill(const QString& name, const QString& iconAddress, bool selected);
+
+    View* bar;
+    ImageView* icon;
+    Label* title;
+};

@@ -1,0 +1,35 @@
+#include "records/browse/UQMLHotItemsView.h"
+
+#include "Common/json/Readers.h"
+#include "platform/controls/Label.h"
+#include "ui/Theme.h"
+
+namespace {
+constexpr int Columns = 3;
+constexpr int MostItems = 6;
+constexpr qreal ItemHeight = 21;
+} // namespace
+
+UQMLHotItemsCell::UQMLHotItemsCell(const Frame& frame, const QJsonValue& item)
+    : Button(frame, getStringValueForKey(item, "product_name"), {.size = 12, .color = Theme::Blue})
+{
+    outlined(Theme::Blue, frame.height() / 2)->setInsets({4, 0, 4, 0});
+}
+
+UQMLHotItemsView::UQMLHotItemsView(const Frame& frame) : View(frame)
+{
+    setBackgroundColor(Qt::white);
+    add<Label>({10, 15, 80, 15}, "热门项目", TextStyle{.size = 13});
+    grid = add<View>({0, 42, frame.width(), 53});
+}
+
+void UQMLHotItemsView::fillViewWithValue(const QJsonArray& items)
+{
+    grid->removeAllSubviews();
+    const qreal column = frame().width() / Columns;
+    for (int index = 0; index < std::min<int>(items.size(), MostItems); ++index) {
+        const QJsonValue item = items[index];
+        grid->add<UQMLHotItemsCell>({index % Columns * column + 8, index / Columns * (ItemHeight + 10), column - 16, ItemHeight}, item)
+            ->setOnTap({this, [this, item] { onSelect(item); }});
+    }
+}

@@ -1,0 +1,93 @@
+#include "records/detail/UQMLExamineDetailVC.h"
+
+#include "Common/http/Address.h"
+#include "Common/session/ZVUser_Info.h"
+#include "Common/shell/Reminders.h"
+#include "api/ExaminationCalls.h"
+#include "platform/clients/Analytics.h"
+#include "platform/web/WebView.h"
+#include "records/detail/UQMLRemindTimeView.h"
+#include "services/LoginGate.h"
+#include "share/UQShareView.h"
+#include "ui/alerts/UQAlertController.h"
+#include "ui/overlays/Messages.h"
+
+using MaybeError = std::optional<RequestError>;
+
+void UQMLExamineDetailVC::viewDidLoad()
+{
+    ExaminationPage::viewDidLoad();
+    analyticsName = "检查项目详情";
+    layoutDescription();
+    layoutButtons();
+    requestData();
+    Analytics::event("jcxmxmxqdj", "“检查项目”项目详情点击量");
+}
+
+void UQMLExamineDetailVC::layoutDescription()
+{
+    webView = add<WebView>(Screen::BelowNavBar.adjusted(0, 0, 0, -45));
+    webView->onLoadStart = {this, [this] { showLoadingView(); }};
+    webView->onLoadFinish = {this, [this] { removeLoadingView(); }};
+    webView->onLoadFail = {this, [this] {
+                               removeLoadingView();
+                               showError("加载失败", this);
+                           }};
+}
+
+void UQMLExamineDetailVC::layoutButtons()
+{
+    constexpr qreal Width = (Screen::Width - 25) / 2;
+    const auto addButton = [this](qreal x, const QString& title) {
+        return add<Button>({x, Screen::Height - 35, Width, 25}, title, TextStyle{.size = 14})->outlined(Theme::Text, 5);
+    };
+    addButton(10, "设置提醒")->setOnTap({this, &UQMLExamineDetailVC::onRemind});
+    addButton(Width + 15, "分享给朋友")->setOnTap({this, &UQMLExamineDetailVC::onShare});
+}
+
+void UQMLExamineDetailVC::requestData()
+{
+    const auto answered = [this](const MaybeError& error, const UQExamineProjectModel& project) {
+        removeLoadingView();
+        if (error)
+            showError(error->message(), this);
+        else if (!project.projectDescription.isEmpty())
+            webView->loadHtml(project.projectDescription);
+    };
+    showLoadingView();
+    UQMLRequest::getExamineProjectDetailWithID(projectID, {this, answered});
+}
+
+void UQMLExamineDetailVC::onRemind()
+{
+    Analytics::event("jcxmwysztxdj", "“检查项目”我要设置提醒点击量");
+    const auto pickTime = [this] { UQMLRemindTimeView::showInView(this, {this, &UQMLExamineDetailVC::saveRemindWithTime}); };
+    PublicConfig::authenticateRun({this, pickTime}, Action());
+}
+
+void UQMLExamineDetailVC::saveRemindWithTime(const QDateTime& time)
+{
+    showLoading("正在设置...", this);
+    const Callback<const MaybeError&> tell{this, [this](const MaybeError& error) {
+        hideAllHuds(this);
+        if (error)
+            showError(error->message(), this);
+        else
+            UQAlertController::showAlert({}, "设置成功。您可在“我的提醒中”查看明细", "我知道了");
+    }};
+    // A saved reminder rings even when this page was closed before the reply.
+    const auto saved = [tell, user = ZVUser_Info::getUserInfo().my_User_id](const MaybeError& error,
+                                                                            const UQExamineRemindModel& reminder) {
+        tell(error);
+        if (!error && ZVUser_Info::isMySelf(user))
+            shell::reminders().scheduleLocalNotificationForExamineWithData(reminder);
+    };
+    UQMLRequest::saveExamineRemindWithProjectID(projectID, time, {appLifetime(), saved});
+}
+
+void UQMLExamineDetailVC::onShare()
+{
+    Analytics::event("jcxmfxgpydj", "“检查项目”分享给朋友点击量");
+    UQShareView::showInView(Window::current().overlays(), Address::make(Base::StaticWeb, "health_h5/share/share.html"),
+                            "Quorin健康检查项目", "我正在使用Quorin健康客户端查看检查项目，获益良多，你也来试一下吧。");
+}

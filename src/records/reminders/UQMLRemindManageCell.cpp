@@ -1,0 +1,53 @@
+#include "records/reminders/UQMLRemindManageCell.h"
+
+#include "ui/Theme.h"
+
+namespace {
+constexpr qreal CardWidth = Screen::Width - 6;
+}
+
+UQMLRemindManageCell::UQMLRemindManageCell(const Frame& frame) : View(frame), card(add<View>({}))
+{
+    setBackgroundColor(0xeeeeee);
+    layoutSubviews();
+    card->setBackgroundColor(Qt::white);
+    card->setCornerRadius(10);
+    nameLabel = card->add<Label>({17, 10, CardWidth - 94, 18}, QString(), TextStyle{.size = 16});
+    timeLabel = card->add<Label>({17, 31, CardWidth - 94, 13}, QString(), TextStyle{.size = 12});
+    remindSwitch = card->add<Switch>({CardWidth - 71, 11, 51, 31}, QString());
+    remindSwitch->onChange = {this, [this](bool on) { didSwitched(on); }};
+}
+
+void UQMLRemindManageCell::layoutEditor()
+{
+    constexpr qreal Height = ExpandedHeight - 4;
+    editor = card->add<View>({0, 0, CardWidth, Height});
+    datePicker = editor->add<RemindTimePicker>({10, 35, CardWidth - 20, 200});
+    editor->add<Button>({CardWidth - 68, 0, 68, 38}, "完成", TextStyle{.size = 16, .color = Theme::Blue})
+        ->setOnTap({this, [this] { didFinishChanged(datePicker->pickedTime()); }});
+
+    auto* deleteButton = editor->add<Button>({(CardWidth - 140) / 2, Height - 43, 140, 36}, "删除提醒",
+                                             TextStyle{.color = Theme::Blue});
+    deleteButton->setPicture(Picture::glyph(0xE60E, 18, Theme::Blue));
+    deleteButton->setOnTap({this, [this] { didRemove(); }});
+}
+
+void UQMLRemindManageCell::fillCellWithValue(const UQExamineRemindModel& reminder, bool isExpanded)
+{
+    nameLabel->setText(reminder.name);
+    timeLabel->setText(reminder.remindTimeString());
+    timeLabel->setTextColor(reminder.remindTime < Clock::now() ? QColor(0xff0101) : Theme::Text);
+    timeLabel->setHidden(isExpanded);
+    remindSwitch->setAccessibleName("提醒开关：" + reminder.name);
+    remindSwitch->setOn(reminder.isOpen);
+    remindSwitch->setHidden(isExpanded);
+
+    if (isExpanded && !editor)
+        layoutEditor();
+    if (editor)
+        editor->setVisible(isExpanded);
+    // The wheels stay where the user has turned them while other rows change.
+    if (isExpanded && editedId != reminder.ID)
+        datePicker->showTime(reminder.remindTime);
+    editedId = isExpanded ? std::optional(reminder.ID) : std::nullopt;
+}

@@ -1,0 +1,90 @@
+#include "records/reminders/UQMLRemindManageVC.h"
+
+#include "records/reminders/UQMLRemindManageCell.h"
+#include "ui/overlays/Messages.h"
+
+using MaybeError = std::optional<RequestError>;
+
+void UQMLRemindManageVC::viewDidLoad()
+{
+    UQTableListSuperVC::viewDidLoad();
+    analyticsName = "我的提醒";
+    setCurrentTitle("我的提醒");
+
+    tableBackColor = 0xeeeeee;
+    tableView = addTable();
+    tableView->showsSeparators = false;
+    tableView->rowCount = [this](int) { return int(book->reminders().size()); };
+    tableView->heightFor = [this](RowIndex index) {
+        return isExpanded(index) ? UQMLRemindManageCell::ExpandedHeight : UQMLRemindManageCell::CollapsedHeight;
+    };
+    tableView->rowFor = [this](RowIndex index) { return rowFor(index); };
+    tableView->canSelect = [this](RowIndex index) { return !isExpanded(index); };
+    tableView->onSelect = {this, &UQMLRemindManageVC::expand};
+
+    book->onRefused = {this, [this](const RequestError& error) {
+                           showError(error.message(), this);
+                           showRows();
+                       }};
+    requestData();
+}
+
+View* UQMLRemindManageVC::rowFor(RowIndex index)
+{
+    const UQExamineRemindModel& reminder = book->reminders()[index.row];
+    const int id = reminder.ID;
+    auto* cell = tableView->reuse<UQMLRemindManageCell>();
+    cell->fillCellWithValue(reminder, isExpanded(index));
+    cell->didSwitched = {this, [this, id](bool on) { book->setOpen(id, on); }};
+    cell->didRemove = {this, [this, id] { remove(id); }};
+    cell->didFinishChanged = {this, [this, id](const QDateTime& time) {
+                                  expandedId.reset();
+                                  book->setTime(id, time);
+                                  showRows();
+                              }};
+    return cell;
+}
+
+void UQMLRemindManageVC::requestData()
+{
+    const auto answered = [this](const MaybeError& error, const QList<UQExamineRemindModel>& reminders) {
+        removeLoadingView();
+        if (error) {
+            loadFilaseView();
+            return showError(error->message(), this);
+        }
+        clearFilaseView();
+        book->reset(reminders);
+        showRows();
+    };
+    showLoadingView();
+    UQMLRequest::getExamineRemindListWithCompletion({this, answered});
+}
+
+void UQMLRemindManageVC::showRows()
+{
+    tableView->reloadData();
+    if (book->reminders().isEmpty())
+        showNoDataPrompt(tableView, "暂无提醒");
+    else
+        removeNoDataPrompt();
+}
+
+void UQMLRemindManageVC::expand(RowIndex index)
+{
+    expandedId = book->reminders()[index.row].ID;
+    tableView->reloadData();
+    tableView->scrollToRow(index, ListView::Position::Middle);
+}
+
+void UQMLRemindManageVC::remove(int id)
+{
+    showLoading("正在删除...", this);
+    book->remove(id, {this, [this](const MaybeError& error) {
+                          hideAllHuds(this);
+                          if (error)
+                              return showError(error->message(), this);
+                          expandedId.reset();
+                          showRows();
+                      }});
+}

@@ -1,0 +1,65 @@
+#include "routes/RecordsRoutes.h"
+#include "support/app/AppTest.h"
+
+namespace {
+
+class ExaminationReminders : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        logIn();
+    }
+
+    /// For an hour from now, as the wheels begin.
+    void setReminder(qint64 projectID)
+    {
+        open(routes::ExaminationDetail{projectID});
+        tap("设置提醒");
+        shot("reminder-time");
+        tap("完成");
+        tap("我知道了");
+        back();
+    }
+
+    QString lastChange(const QString& key) { return sandbox.last("modifyRemindTime.json")[key]; }
+};
+
+TEST_F(ExaminationReminders, WheelsLeftOpenNeverGiveAPastTime)
+{
+    open(routes::ExaminationDetail{8});
+    tap("设置提醒");
+    Clock::setNow(startTime().addSecs(2 * 3600 + 20));
+    tap("完成");
+    EXPECT_EQ(sandbox.last("saveExUserRemind.json")["remindTime"].toLongLong(),
+              startTime().addSecs(2 * 3600 + 60).toSecsSinceEpoch());
+}
+
+TEST_F(ExaminationReminders, TheLastWordWinsAndARefusalIsUndone)
+{
+    setReminder(8);
+    open(routes::ExaminationReminders{});
+    sandbox.stall("modifyRemindTime.json");
+    tap("提醒开关：心电图");
+    tap("心电图");
+    drag({187, 200}, {187, 166});
+    shot("reminder-expanded");
+    tap("完成");
+    release();
+    EXPECT_EQ(lastChange("isopen"), "0");
+    EXPECT_EQ(lastChange("remindTime").toLongLong(), startTime().addSecs(2 * 3600).toSecsSinceEpoch());
+
+    sandbox.answer("modifyRemindTime.json", sandbox::refuse("修改失败"));
+    tap("心电图");
+    drag({187, 200}, {187, 166});
+    tap("完成");
+    EXPECT_TRUE(shows("修改失败"));
+    EXPECT_TRUE(shows("今天 12:00"));
+    shot("reminders");
+
+    tap("心电图");
+    tap("删除提醒");
+    EXPECT_TRUE(shows("暂无提醒"));
+}
+
+} // namespace

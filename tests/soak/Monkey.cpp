@@ -1,0 +1,113 @@
+#include "Common/session/ZVUser_Info.h"
+#include "Common/shell/Tabs.h"
+#include "platform/driver/ScreenReader.h"
+#include "support/app/AppTest.h"
+
+#include <QRandomGenerator>
+
+namespace {
+
+int setting(const char* name, int otherwise)
+{
+    return qEnvironmentVariableIsSet(name) ? qEnvironmentVariableIntValue(name) : otherwise;
+}
+
+/// Random taps, drags and backs. MONKEY_SEED and MONKEY_STEPS choose the run; each step is printed first.
+class Monkey : public AppTest {
+protected:
+    void step()
+    {
+        const int choice = below(100);
+        if (choice < 58)
+            tapSomeText();
+        else if (choice < 66)
+            tapAt(somePoint());
+        else if (choice < 78)
+            dragSomewhere();
+        else if (choice < 88)
+            act("back", [&] { back(); });
+        else if (choice < 92)
+            act("type", [&] { type(oneOf<QString>({"13800138000", "123456", "感冒&+#%", "<b>😀</b>"})); });
+        else if (choice < 97)
+            act("wait", [&] { advance(Duration(below(3000))); });
+        else
+            disturb();
+    }
+
+private:
+    int below(int limit) { return random.bounded(limit); }
+    QPoint somePoint() { return {below(int(Screen::Width)), below(int(Screen::Height))}; }
+
+    template <class T>
+    T oneOf(const QList<T>& choices)
+    {
+        return choices[below(int(choices.size()))];
+    }
+
+    static void act(const QString& description, const std::function<void()>& action)
+    {
+        printf("%s\n", qUtf8Printable(description.left(60).simplified()));
+        fflush(stdout);
+        action();
+    }
+
+    void tapSomeText()
+    {
+        const auto shown = ScreenReader::texts();
+        if (shown.isEmpty())
+            return;
+        const auto text = oneOf(shown);
+        act("on " + text.text, [&] { tapAt(text.rect.center()); });
+    }
+
+    /// One tap in four does not wait for what it starts, so that the next lands in the middle of it.
+    void tapAt(QPoint point)
+    {
+        act(QString("tap %1 %2").arg(point.x()).arg(point.y()), [&] {
+            if (below(4) > 0)
+                return driver.tap(point);
+            driver.press(point);
+            driver.release(point);
+        });
+    }
+
+    void dragSomewhere()
+    {
+        const QPoint from = somePoint();
+        const QPoint to = somePoint();
+        act(QString("drag %1 %2 %3 %4").arg(from.x()).arg(from.y()).arg(to.x()).arg(to.y()),
+            [&] { driver.drag(from, to, below(2)); });
+    }
+
+    void disturb()
+    {
+        const int choice = below(10);
+        if (choice < 3) {
+            act("log in", [&] { ZVUser_Info::hasLogin() ? QString() : logIn(); });
+        } else if (choice < 6) {
+            const QString kind = oneOf<QString>({"wifi", "wifi", "wifi", "wifi", "4g", "none"});
+            act("network " + kind, [&] { send({{"event", "network"}, {"kind", kind}, {"name", "Quorin-WiFi"}}); });
+        } else if (choice < 7) {
+            act("background", [&] {
+                send({{"event", "background"}});
+                send({{"event", "foreground"}});
+            });
+        } else if (choice < 8) {
+            const QJsonObject payload{{"type", QString::number(below(30))}};
+            act("push " + payload["type"].toString(),
+                [&] { send({{"event", "push"}, {"payload", payload}, {"opened", true}}); });
+        } else {
+            act("home", [&] { shell::tabs().jumpHome(); });
+        }
+    }
+
+    QRandomGenerator random{quint32(setting("MONKEY_SEED", 1))};
+};
+
+TEST_F(Monkey, FindsNothing)
+{
+    for (int left = setting("MONKEY_STEPS", 2500); left > 0; --left)
+        step();
+}
+
+} // namespace
