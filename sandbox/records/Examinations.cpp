@@ -10,7 +10,8 @@ QJsonArray categories(const Request& r, const QString& file)
     QJsonArray rows;
     for (const QJsonValue entry : r.list(file)) {
         const QString icon = r.address() + "/pictures/icon/" + entry["icon"].toString();
-        rows << merged(entry.toObject(), {{"selIcon", icon + "?color=339EE2"}, {"unselIcon", icon + "?color=A9B1BA"}});
+        rows << merged(entry.toObject(),
+                       {{"selIcon", icon + "?color=339EE2"}, {"unselIcon", icon + "?color=A9B1BA"}});
     }
     return rows;
 }
@@ -27,7 +28,8 @@ QJsonArray examinations(const Request& r)
 {
     QJsonArray rows;
     for (const QJsonValue entry : r.list("records/examinations.json")) {
-        const QString address = r.address() + "/h5/examination.html?id=" + QString::number(entry["id"].toInt());
+        const QString address =
+            r.address() + "/h5/examination.html?id=" + QString::number(entry["id"].toInt());
         rows << merged(entry.toObject(), {{"h5url", address}});
     }
     return rows;
@@ -44,7 +46,8 @@ QJsonObject examination(const Request& r, const QString& id)
 Reply examinationPage(Request& r)
 {
     const QJsonObject item = examination(r, r["id"]);
-    const QString button = R"html(<a class="button" onclick="QuorinBridge.call('nativeHandler', {native_id: '15', id: '%1'})">预约了这项检查？设个提醒</a>)html";
+    const QString button =
+        R"html(<a class="button" onclick="QuorinBridge.call('nativeHandler', {native_id: '15', id: '%1'})">预约了这项检查？设个提醒</a>)html";
     return samplePage(r, item["name"].toString(), explanation(item) + button.arg(item["id"].toInt()));
 }
 
@@ -61,8 +64,10 @@ const Topic items([](Server& server) {
                               {"totalTypes", types.size()},
                               {"totalDepts", departments.size()}});
     });
-    server.on("hos/examine/findExProjectByTypeId.json", [](Request& r) { return ok(where(examinations(r), "typeId", r["typeId"])); });
-    server.on("hos/examine/findExProjectByDeptId.json", [](Request& r) { return ok(where(examinations(r), "deptId", r["deptId"])); });
+    server.on("hos/examine/findExProjectByTypeId.json",
+              [](Request& r) { return ok(where(examinations(r), "typeId", r["typeId"])); });
+    server.on("hos/examine/findExProjectByDeptId.json",
+              [](Request& r) { return ok(where(examinations(r), "deptId", r["deptId"])); });
     server.on("hos/examine/findExProjectByProId.json", [](Request& r) {
         const QJsonObject item = examination(r, r["proId"]);
         const Reply page = samplePage(r, item["name"].toString(), explanation(item));
@@ -83,7 +88,7 @@ const Topic items([](Server& server) {
     });
     server.on("V2.0/treat/getDeptId.json", [](Request& r) {
         QString name;
-        for (const auto& speciality : directory::specialities())
+        for (const auto& speciality : directory::specialities(r))
             if (speciality.id == r["dept_id"])
                 name = speciality.name;
         return ok(QJsonObject{{"id", find(r.list("records/departments.json"), "name", name)["id"].toInt()}});

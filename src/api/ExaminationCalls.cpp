@@ -24,7 +24,9 @@ void ask(const QString& path, const Fields& fields, const OnReply& granted, cons
 template <class Reader, class Value>
 void read(const QString& path, const Fields& fields, Reader reader, const Completion<Value>& completion)
 {
-    const auto granted = [reader, completion](const QJsonValue& result) { completion(std::nullopt, reader(result)); };
+    const auto granted = [reader, completion](const QJsonValue& result) {
+        completion(std::nullopt, reader(result));
+    };
     ask(path, fields, {appLifetime(), granted}, failing<Value>(completion));
 }
 
@@ -35,11 +37,12 @@ void change(const QString& path, const Fields& fields, const Completion<>& compl
 
 } // namespace
 
-void UQMLRequest::getAllExamineWithType(ExamineGrouping grouping, Completion<const ExamineCategories&> completion)
+void UQMLRequest::getAllExamineWithType(ExamineGrouping grouping,
+                                        Completion<const ExamineCategories&> completion)
 {
     const auto categories = [](const QJsonValue& result) {
-        return ExamineCategories{recordsFrom<UQExamineTypeModel>(result["list"]), intForKey(result, "totalTypes"),
-                                 intForKey(result, "totalDepts")};
+        return ExamineCategories{recordsFrom<UQExamineTypeModel>(result["list"]),
+                                 intForKey(result, "totalTypes"), intForKey(result, "totalDepts")};
     };
     read("findAllExamine.json", {{"type", int(grouping)}}, categories, completion);
 }
@@ -51,15 +54,20 @@ void UQMLRequest::getExamineProjectWithType(ExamineGrouping grouping, int catego
          {{byType ? "typeId" : "deptId", categoryId}}, recordsFrom<UQExamineProjectModel>, completion);
 }
 
-void UQMLRequest::getExamineProjectDetailWithID(qint64 projectId, Completion<const UQExamineProjectModel&> completion)
+void UQMLRequest::getExamineProjectDetailWithID(qint64 projectId,
+                                                Completion<const UQExamineProjectModel&> completion)
 {
     read("findExProjectByProId.json", {{"proId", projectId}}, UQExamineProjectModel::from, completion);
 }
 
-void UQMLRequest::getSearchResultWithKeyword(const QString& keyword, int pageSize, int pageNo, OnProjects completion)
+void UQMLRequest::getSearchResultWithKeyword(const QString& keyword, int pageSize, int pageNo,
+                                             OnProjects completion)
 {
-    const auto projects = [](const QJsonValue& result) { return recordsFrom<UQExamineProjectModel>(result["projectList"]); };
-    read("projectSearch.json", {{"keywords", keyword}, {"pageNo", pageNo}, {"pageSize", pageSize}}, projects, completion);
+    const auto projects = [](const QJsonValue& result) {
+        return recordsFrom<UQExamineProjectModel>(result["projectList"]);
+    };
+    read("projectSearch.json", {{"keywords", keyword}, {"pageNo", pageNo}, {"pageSize", pageSize}}, projects,
+         completion);
 }
 
 void UQMLRequest::updateProjectSearchCountWithID(qint64 projectId, Completion<> completion)
@@ -67,7 +75,8 @@ void UQMLRequest::updateProjectSearchCountWithID(qint64 projectId, Completion<> 
     change("updateExProjectSearchCount.json", {{"projectId", projectId}}, completion);
 }
 
-void UQMLRequest::getExamineRemindListWithCompletion(Completion<const QList<UQExamineRemindModel>&> completion)
+void UQMLRequest::getExamineRemindListWithCompletion(
+    Completion<const QList<UQExamineRemindModel>&> completion)
 {
     const auto schedule = [user = ZVUser_Info::getUserInfo().my_User_id](const QJsonValue& result) {
         const auto reminders = recordsFrom<UQExamineRemindModel>(result);
@@ -82,14 +91,16 @@ void UQMLRequest::getExamineRemindListWithCompletion(Completion<const QList<UQEx
 void UQMLRequest::saveExamineRemindWithProjectID(qint64 projectId, const QDateTime& remindTime,
                                                  Completion<const UQExamineRemindModel&> completion)
 {
-    read("saveExUserRemind.json", {{"projectId", projectId}, {"remindTime", remindTime.toSecsSinceEpoch()}, {"isopen", true}},
+    read("saveExUserRemind.json",
+         {{"projectId", projectId}, {"remindTime", remindTime.toSecsSinceEpoch()}, {"isopen", true}},
          UQExamineRemindModel::from, completion);
 }
 
-void UQMLRequest::modifyExamineRemindWithID(int remindId, const QDateTime& remindTime, bool isOpen, Completion<> completion)
+void UQMLRequest::modifyExamineRemindWithID(int remindId, const QDateTime& remindTime, bool isOpen,
+                                            Completion<> completion)
 {
-    change("modifyRemindTime.json", {{"id", remindId}, {"remindTime", remindTime.toSecsSinceEpoch()}, {"isopen", isOpen}},
-           completion);
+    change("modifyRemindTime.json",
+           {{"id", remindId}, {"remindTime", remindTime.toSecsSinceEpoch()}, {"isopen", isOpen}}, completion);
 }
 
 void UQMLRequest::deleteExamineRemindWithID(int remindId, Completion<> completion)

@@ -28,7 +28,8 @@ void updateProjectSearchCountWithID(qint64 projectId, Completion<> completion);
 void getExamineRemindListWithCompletion(Completion<const QList<UQExamineRemindModel>&> completion);
 void saveExamineRemindWithProjectID(qint64 projectId, const QDateTime& remindTime,
                                     Completion<const UQExamineRemindModel&> completion);
-void modifyExamineRemindWithID(int remindId, const QDateTime& remindTime, bool isOpen, Completion<> completion);
+void modifyExamineRemindWithID(int remindId, const QDateTime& remindTime, bool isOpen,
+                               Completion<> completion);
 void deleteExamineRemindWithID(int remindId, Completion<> completion);
 
 } // namespace UQMLRequest

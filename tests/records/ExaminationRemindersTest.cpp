@@ -42,7 +42,7 @@ TEST_F(ExaminationReminders, TheLastWordWinsAndARefusalIsUndone)
     sandbox.stall("modifyRemindTime.json");
     tap("提醒开关：心电图");
     tap("心电图");
-    drag({187, 200}, {187, 166});
+    drag({235, 200}, {235, 166});
     shot("reminder-expanded");
     tap("完成");
     release();
@@ -51,7 +51,7 @@ TEST_F(ExaminationReminders, TheLastWordWinsAndARefusalIsUndone)
 
     sandbox.answer("modifyRemindTime.json", sandbox::refuse("修改失败"));
     tap("心电图");
-    drag({187, 200}, {187, 166});
+    drag({235, 200}, {235, 166});
     tap("完成");
     EXPECT_TRUE(shows("修改失败"));
     EXPECT_TRUE(shows("今天 12:00"));

@@ -36,7 +36,8 @@ TEST_F(Reports, ThreePatientsAreKeptAndAKnownNumberSwapsToTheFront)
     for (const Patient& patient : {Patient{"丁", "4"}, {"丙", "3"}, {"乙", "2"}, {"甲", "1"}, {"新", "3"}})
         ZVFilterView::saveToLocal(patient);
     restart();
-    EXPECT_THAT(ZVFilterView::getArrayToLocal(), ElementsAre(Patient{"新", "3"}, Patient{"乙", "2"}, Patient{"甲", "1"}));
+    EXPECT_THAT(ZVFilterView::getArrayToLocal(),
+                ElementsAre(Patient{"新", "3"}, Patient{"乙", "2"}, Patient{"甲", "1"}));
 }
 
 TEST_F(Reports, ARowGrowsWithItsNameAndABillKeepsItsCents)
@@ -46,10 +47,11 @@ TEST_F(Reports, ARowGrowsWithItsNameAndABillKeepsItsCents)
     const qreal oneLine = row->contentHeight();
     EXPECT_TRUE(showsNow("暂无结果"));
 
-    row->updateByData(ZVHealthMyreportModel::from(QJsonObject{{"reportName", "肝功能、肾功能、血脂四项、空腹血糖及糖化血红蛋白"},
-                                                              {"reportDate", "2026-03-12"},
-                                                              {"reportId", "20260312008"},
-                                                              {"status", "已审核"}}));
+    row->updateByData(ZVHealthMyreportModel::from(
+        QJsonObject{{"reportName", "肝功能、肾功能、血脂四项、空腹血糖及糖化血红蛋白"},
+                    {"reportDate", "2026-03-12"},
+                    {"reportId", "20260312008"},
+                    {"status", "已审核"}}));
     EXPECT_GT(row->contentHeight(), oneLine);
     EXPECT_TRUE(showsNow("结果已出"));
     shot("report-row");

@@ -86,7 +86,9 @@ private:
             act("log in", [&] { ZVUser_Info::hasLogin() ? QString() : logIn(); });
         } else if (choice < 6) {
             const QString kind = oneOf<QString>({"wifi", "wifi", "wifi", "wifi", "4g", "none"});
-            act("network " + kind, [&] { send({{"event", "network"}, {"kind", kind}, {"name", "Quorin-WiFi"}}); });
+            act("network " + kind, [&] {
+                send({{"event", "network"}, {"kind", kind}, {"name", "Quorin-WiFi"}});
+            });
         } else if (choice < 7) {
             act("background", [&] {
                 send({{"event", "background"}});
@@ -94,8 +96,9 @@ private:
             });
         } else if (choice < 8) {
             const QJsonObject payload{{"type", QString::number(below(30))}};
-            act("push " + payload["type"].toString(),
-                [&] { send({{"event", "push"}, {"payload", payload}, {"opened", true}}); });
+            act("push " + payload["type"].toString(), [&] {
+                send({{"event", "push"}, {"payload", payload}, {"opened", true}});
+            });
         } else {
             act("home", [&] { shell::tabs().jumpHome(); });
         }

@@ -7,7 +7,8 @@ UQSEParentCell::UQSEParentCell(const Frame& frame) : View(frame)
     bar = add<View>({0, 0, 5, frame.height()});
     bar->setBackgroundColor(Theme::Blue);
     icon = add<ImageView>({15, (frame.height() - 19) / 2, 19, 19});
-    title = add<Label>({42, 0, frame.width() - 46, frame.height()}, QString(), TextStyle{.size = 14, .minimumSize = 11});
+    title = add<Label>({42, 0, frame.width() - 46, frame.height()}, QString(),
+                       TextStyle{.size = 14, .minimumSize = 11});
 }
 
 void UQSEParentCell::fill(const QString& name, const QString& iconAddress, bool selected)

@@ -6,7 +6,10 @@ namespace {
 
 class ItemCell : public Label {
 public:
-    explicit ItemCell(const Frame& frame) : Label(frame, {}, {.size = 14, .color = 0x4e4e4e}) { setInsets({20, 0, 22, 0}); }
+    explicit ItemCell(const Frame& frame) : Label(frame, {}, {.size = 14, .color = 0x4e4e4e})
+    {
+        setInsets({20, 0, 22, 0});
+    }
 };
 
 } // namespace

@@ -13,7 +13,10 @@ public:
     Callback<const UQExamineProjectModel&> onSelectItem;
 
 private:
-    UQExamineProjectModel itemAt(RowIndex index) const { return childDatas[keyArray[index.section]][index.row]; }
+    UQExamineProjectModel itemAt(RowIndex index) const
+    {
+        return childDatas[keyArray[index.section]][index.row];
+    }
 
     QMap<QString, QList<UQExamineProjectModel>> childDatas;
     QStringList keyArray;

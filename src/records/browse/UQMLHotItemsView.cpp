@@ -29,7 +29,9 @@ void UQMLHotItemsView::fillViewWithValue(const QJsonArray& items)
     const qreal column = frame().width() / Columns;
     for (int index = 0; index < std::min<int>(items.size(), MostItems); ++index) {
         const QJsonValue item = items[index];
-        grid->add<UQMLHotItemsCell>({index % Columns * column + 8, index / Columns * (ItemHeight + 10), column - 16, ItemHeight}, item)
+        grid->add<UQMLHotItemsCell>(
+                {index % Columns * column + 8, index / Columns * (ItemHeight + 10), column - 16, ItemHeight},
+                item)
             ->setOnTap({this, [this, item] { onSelect(item); }});
     }
 }

@@ -40,5 +40,6 @@ void UQMLSegmentControl::setSubTitle(const QString& text, int index)
 void UQMLSegmentControl::showSelection()
 {
     for (int index = 0; index < segments.size(); ++index)
-        segments[index].icon->setPicture(segments[index].image + (index == selected ? "_selected" : "_normal"));
+        segments[index].icon->setPicture(segments[index].image
+                                         + (index == selected ? "_selected" : "_normal"));
 }

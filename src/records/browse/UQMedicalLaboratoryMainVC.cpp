@@ -64,7 +64,8 @@ void UQMedicalLaboratoryMainVC::layoutBrowser()
     hotItemView = browser->add<UQMLHotItemsView>({0, 0, W, 0});
     hotItemView->onSelect = {this, [this](const QJsonValue& item) {
                                  Analytics::event("jcxmrmxmdj", "“检查项目”热门项目点击量");
-                                 routes::push(routes::ExaminationDetail{intForKey(item, "id")}, navigationController());
+                                 routes::push(routes::ExaminationDetail{intForKey(item, "id")},
+                                              navigationController());
                              }};
 
     segmentControl = browser->add<UQMLSegmentControl>({0, hotItemView->bottom() + Gap, W, 64});
@@ -100,7 +101,8 @@ void UQMedicalLaboratoryMainVC::layoutCategories(const Frame& frame)
 void UQMedicalLaboratoryMainVC::followScrolling()
 {
     const bool isNeedMove = childTableView->contentSize().height() > childTableView->frame().height() - Gap;
-    browser->setTop(BrowserTop - (isNeedMove ? std::clamp<qreal>(childTableView->contentOffset().y(), 0, Gap) : 0));
+    browser->setTop(BrowserTop
+                    - (isNeedMove ? std::clamp<qreal>(childTableView->contentOffset().y(), 0, Gap) : 0));
 }
 
 ExamineGrouping UQMedicalLaboratoryMainVC::grouping() const
@@ -154,13 +156,15 @@ void UQMedicalLaboratoryMainVC::requestOfset()
     if (!followed)
         return setCselect();
     const auto answered = [this](const QJsonValue& reply) {
-        const auto found = std::ranges::find(parentDatas, intForKey(resultOf(reply), "id"), &UQExamineTypeModel::ID);
+        const auto found =
+            std::ranges::find(parentDatas, intForKey(resultOf(reply), "id"), &UQExamineTypeModel::ID);
         if (isSuccess(reply) && found != parentDatas.end())
             defaultRow = int(found - parentDatas.begin());
         setCselect();
     };
     QObject* const owner = beginLoad();
-    UQDepartMentRequest::getDeptId(followed->dept_id, "3", {owner, answered}, {owner, [this] { setCselect(); }});
+    UQDepartMentRequest::getDeptId(followed->dept_id, "3", {owner, answered},
+                                   {owner, [this] { setCselect(); }});
 }
 
 void UQMedicalLaboratoryMainVC::setCselect()

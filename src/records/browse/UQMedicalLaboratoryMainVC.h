@@ -43,7 +43,7 @@ private:
     QPointer<Page> searchVC;
 
     QList<UQExamineTypeModel> parentDatas;
-    int defaultRow = 0;  ///< chosen among the departments
-    int defaultRow2 = 0; ///< chosen among the types
+    int defaultRow = 0;            ///< chosen among the departments
+    int defaultRow2 = 0;           ///< chosen among the types
     std::unique_ptr<QObject> load; ///< owns the callback of the one request that counts
 };

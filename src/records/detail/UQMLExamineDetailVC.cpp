@@ -39,7 +39,8 @@ void UQMLExamineDetailVC::layoutButtons()
 {
     constexpr qreal Width = (Screen::Width - 25) / 2;
     const auto addButton = [this](qreal x, const QString& title) {
-        return add<Button>({x, Screen::Height - 35, Width, 25}, title, TextStyle{.size = 14})->outlined(Theme::Text, 5);
+        return add<Button>({x, Screen::Height - 35, Width, 25}, title, TextStyle{.size = 14})
+            ->outlined(Theme::Text, 5);
     };
     addButton(10, "设置提醒")->setOnTap({this, &UQMLExamineDetailVC::onRemind});
     addButton(Width + 15, "分享给朋友")->setOnTap({this, &UQMLExamineDetailVC::onShare});
@@ -61,23 +62,26 @@ void UQMLExamineDetailVC::requestData()
 void UQMLExamineDetailVC::onRemind()
 {
     Analytics::event("jcxmwysztxdj", "“检查项目”我要设置提醒点击量");
-    const auto pickTime = [this] { UQMLRemindTimeView::showInView(this, {this, &UQMLExamineDetailVC::saveRemindWithTime}); };
+    const auto pickTime = [this] {
+        UQMLRemindTimeView::showInView(this, {this, &UQMLExamineDetailVC::saveRemindWithTime});
+    };
     PublicConfig::authenticateRun({this, pickTime}, Action());
 }
 
 void UQMLExamineDetailVC::saveRemindWithTime(const QDateTime& time)
 {
     showLoading("正在设置...", this);
-    const Callback<const MaybeError&> tell{this, [this](const MaybeError& error) {
-        hideAllHuds(this);
-        if (error)
-            showError(error->message(), this);
-        else
-            UQAlertController::showAlert({}, "设置成功。您可在“我的提醒中”查看明细", "我知道了");
-    }};
+    const Callback<const MaybeError&> tell{
+        this, [this](const MaybeError& error) {
+            hideAllHuds(this);
+            if (error)
+                showError(error->message(), this);
+            else
+                UQAlertController::showAlert({}, "设置成功。您可在“我的提醒中”查看明细", "我知道了");
+        }};
     // A saved reminder rings even when this page was closed before the reply.
-    const auto saved = [tell, user = ZVUser_Info::getUserInfo().my_User_id](const MaybeError& error,
-                                                                            const UQExamineRemindModel& reminder) {
+    const auto saved = [tell, user = ZVUser_Info::getUserInfo().my_User_id](
+                           const MaybeError& error, const UQExamineRemindModel& reminder) {
         tell(error);
         if (!error && ZVUser_Info::isMySelf(user))
             shell::reminders().scheduleLocalNotificationForExamineWithData(reminder);
@@ -88,6 +92,7 @@ void UQMLExamineDetailVC::saveRemindWithTime(const QDateTime& time)
 void UQMLExamineDetailVC::onShare()
 {
     Analytics::event("jcxmfxgpydj", "“检查项目”分享给朋友点击量");
-    UQShareView::showInView(Window::current().overlays(), Address::make(Base::StaticWeb, "health_h5/share/share.html"),
-                            "Quorin健康检查项目", "我正在使用Quorin健康客户端查看检查项目，获益良多，你也来试一下吧。");
+    UQShareView::showInView(
+        Window::current().overlays(), Address::make(Base::StaticWeb, "health_h5/share/share.html"),
+        "Quorin健康检查项目", "我正在使用Quorin健康客户端查看检查项目，获益良多，你也来试一下吧。");
 }

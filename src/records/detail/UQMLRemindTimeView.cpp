@@ -36,7 +36,8 @@ void UQMLRemindTimeView::layoutCard()
 
     const TextStyle style{.size = 14, .color = Theme::Blue};
     contentView->add<Button>({0, 0, 68, 38}, "取消", style)->setOnTap({this, &UQMLRemindTimeView::onHidden});
-    contentView->add<Button>({width - 68, 0, 68, 38}, "完成", style)->setOnTap({this, &UQMLRemindTimeView::onDone});
+    contentView->add<Button>({width - 68, 0, 68, 38}, "完成", style)
+        ->setOnTap({this, &UQMLRemindTimeView::onDone});
     datePicker = contentView->add<RemindTimePicker>({5, 46, width - 10, CardHeight - 56});
     datePicker->showTime(Clock::now().addSecs(3600));
 }

@@ -39,7 +39,8 @@ void ExaminationReminderBook::setTime(int id, const QDateTime& time)
 
 void ExaminationReminderBook::remove(int id, const Completion<>& completion)
 {
-    const auto answered = [self = shared_from_this(), id, completion](const std::optional<RequestError>& error) {
+    const auto answered = [self = shared_from_this(), id,
+                           completion](const std::optional<RequestError>& error) {
         if (!error) {
             const auto isRemoved = [id](const Reminder& each) { return each.ID == id; };
             self->wanted.removeIf(isRemoved);
@@ -59,7 +60,8 @@ void ExaminationReminderBook::send(const Reminder& reminder)
     const auto answered = [self = shared_from_this(), reminder](const std::optional<RequestError>& error) {
         self->settle(reminder, error);
     };
-    UQMLRequest::modifyExamineRemindWithID(reminder.ID, reminder.remindTime, reminder.isOpen, {appLifetime(), answered});
+    UQMLRequest::modifyExamineRemindWithID(reminder.ID, reminder.remindTime, reminder.isOpen,
+                                           {appLifetime(), answered});
 }
 
 void ExaminationReminderBook::settle(const Reminder& sent, const std::optional<RequestError>& error)

@@ -16,7 +16,8 @@ void UQMLRemindManageVC::viewDidLoad()
     tableView->showsSeparators = false;
     tableView->rowCount = [this](int) { return int(book->reminders().size()); };
     tableView->heightFor = [this](RowIndex index) {
-        return isExpanded(index) ? UQMLRemindManageCell::ExpandedHeight : UQMLRemindManageCell::CollapsedHeight;
+        return isExpanded(index) ? UQMLRemindManageCell::ExpandedHeight
+                                 : UQMLRemindManageCell::CollapsedHeight;
     };
     tableView->rowFor = [this](RowIndex index) { return rowFor(index); };
     tableView->canSelect = [this](RowIndex index) { return !isExpanded(index); };

@@ -12,5 +12,7 @@ ZVHealthMyreportModel ZVHealthMyreportModel::from(const QJsonValue& json)
 
 ZVHospitalizedModel ZVHospitalizedModel::from(const QJsonValue& json)
 {
-    return {.Time = UQstringForKey(json, "date"), .ConsumeFee = centsForKey(json, "cost"), .BillId = UQstringForKey(json, "billId")};
+    return {.Time = UQstringForKey(json, "date"),
+            .ConsumeFee = centsForKey(json, "cost"),
+            .BillId = UQstringForKey(json, "billId")};
 }

@@ -39,7 +39,9 @@ ZVFilterView::ZVFilterView(const Frame& frame, const ZVFilterModel& nameRow, con
     lowerRows->add<Hairline>({0, 0, W, 0.5});
     numberField = addInput(*lowerRows, 0, numberRow);
     lowerRows->add<Hairline>({0, RowHeight - 0.5, W, 0.5});
-    lowerRows->add<Button>({10, RowHeight + 10, W - 20, 38}, "查询", TextStyle{.size = 16, .color = Qt::white, .bold = true})
+    lowerRows
+        ->add<Button>({10, RowHeight + 10, W - 20, 38}, "查询",
+                      TextStyle{.size = 16, .color = Qt::white, .bold = true})
         ->filled({55, 130, 224}, 4)
         ->setOnTap({this, &ZVFilterView::searchBtnClick});
     setDropDownOpen(false);
