@@ -69,9 +69,10 @@ Reply pcLoginPage(Request& r)
 
 Reply followGuide(Request& r)
 {
+    const QString account = r.has("wx_name") ? r["wx_name"] : "杭州湖滨医院";
     return samplePage(r, "关注公众号",
                       paragraphs({"1. 打开微信，点击右上角的“+”，选择“添加朋友”。",
-                                  "2. 选择“公众号”，搜索“" + r["wx_name"] + "”并关注。",
+                                  "2. 选择“公众号”，搜索“" + account + "”并关注。",
                                   "3. 回到Quorin健康，即可免费上网。"}));
 }
 
@@ -81,6 +82,7 @@ const Topic gateway([](Server& server) {
     server.setting("keys/pc_net_sign", PcSignKey);
     server.on("pc", pcLoginPage);
     server.on("V2.0/net/openPcNet.json", openPcNet);
+    server.on("gzwxlc/index.html", followGuide);
     server.on("gzwxlc/index2.html", followGuide);
 
     server.on("getBasIps.action", [](Request&) { return json(QJsonArray{"192.0.2.1", "192.0.2.2"}); });

@@ -1,22 +1,58 @@
 #include "app/ZVAppDelegate.h"
 
+#include "Common/location/UQLocationService.h"
+#include "app/lifecycle/AppLifeCycle.h"
+#include "app/lifecycle/AppStore.h"
 #include "app/network/NetworkStatus.h"
-#include "app/start/MainInterface.h"
-#include "app/start/StartUpRequests.h"
-#include "platform/core/Clock.h"
+#include "app/outside/OpenedAddresses.h"
+#include "app/outside/WeChatLogin.h"
+#include "app/push/PushService.h"
+#include "app/start/StartUp.h"
 
 struct ZVAppDelegate::Collaborators {
     NetworkStatus network;
+    PushService push;
+    WeChatLogin weChatLogin;
+    StartUp startUp;
+    AppLifeCycle lifeCycle{network};
 };
 
-ZVAppDelegate::ZVAppDelegate() : parts(std::make_unique<Collaborators>()) {}
+ZVAppDelegate::ZVAppDelegate() : parts(std::make_unique<Collaborators>())
+{
+    parts->lifeCycle.onLongAbsence = {&parts->startUp, &StartUp::showSplashAgain};
+}
 
 ZVAppDelegate::~ZVAppDelegate() = default;
 
-void ZVAppDelegate::didFinishLaunching(const QString&)
+void ZVAppDelegate::didFinishLaunching(const QString& address)
 {
-    StartUpRequests::sendFirstWave(false);
-    Clock::after(1s, {this, buildMainInterface});
+    parts->startUp.begin(!address.isEmpty());
+    if (!address.isEmpty())
+        openURL(address);
 }
 
-void ZVAppDelegate::openURL(const QString&) {}
+bool ZVAppDelegate::openURL(const QString& address)
+{
+    if (OpenedAddresses::senderOf(address) == OpenedAddresses::Sender::Unknown)
+        return true;
+    qWarning("Ignored an address that answers for a payment or social client");
+    return false;
+}
+
+void ZVAppDelegate::layoutNotificationAndLocation()
+{
+    if (std::exchange(hasStartedLocationAndPush, true))
+        return;
+    UQLocationService::instanceService().startLocation();
+    parts->push.configurePushAPI();
+}
+
+void ZVAppDelegate::checkVersion()
+{
+    AppStore::checkVersion();
+}
+
+void ZVAppDelegate::jumpAppstore()
+{
+    AppStore::jumpAppstore();
+}

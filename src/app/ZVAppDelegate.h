@@ -13,10 +13,16 @@ public:
 
     /// `address` is the one the application was started to open, if any.
     void didFinishLaunching(const QString& address = {});
-    /// An address from another application.
-    void openURL(const QString& address);
+    /// An address from another application. It opens no page. False when it is an outside client's answer:
+    /// those come only through the client itself, so that an address cannot fake a payment or a login.
+    bool openURL(const QString& address);
+
+    void layoutNotificationAndLocation() override;
+    void checkVersion() override;
+    void jumpAppstore() override;
 
 private:
     struct Collaborators;
     const std::unique_ptr<Collaborators> parts;
+    bool hasStartedLocationAndPush = false;
 };

@@ -4,7 +4,10 @@
 #include "platform/core/SecretStore.h"
 #include "platform/device/DeviceEvents.h"
 #include "platform/device/LifeCycle.h"
+#include "platform/pictures/Picture.h"
 #include "platform/web/WebEngine.h"
+
+#include <QIcon>
 
 void Program::prepareProcess()
 {
@@ -16,6 +19,7 @@ Program::Program(Configuration settings, const QString& profileFolder, const QSt
 {
     registerModules();
     window.setWindowTitle(configuration().isSimulated() ? "Quorin健康（模拟设备）" : "Quorin健康");
+    window.setWindowIcon(QPixmap::fromImage(Picture("brand_mark").sized({128, 128}).toImage()));
     SecretStore::load({appLifetime(), [this, address] {
                            delegate.emplace().didFinishLaunching(address);
                            control.emplace(runtime.profileFolder,

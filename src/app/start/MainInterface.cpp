@@ -8,10 +8,13 @@
 #include "app/start/StartUpRequests.h"
 #include "app/tabs/ZVMainViewController.h"
 #include "home/department/UQSelectDepartmentWindow.h"
+#include "platform/device/LifeCycle.h"
 #include "platform/device/LocalNotifications.h"
 #include "platform/pages/Window.h"
+#include "platform/web/WebEngine.h"
 #include "routes/Routes.h"
 #include "services/SystemSettings.h"
+#include "share/screenshot/UQJPView.h"
 #include "ui/page/XXNavigationController.h"
 
 namespace {
@@ -31,6 +34,7 @@ void startGetAPRequest(NetworkChanges* changes)
 {
     const auto checked = [changes] {
         Clock::after(NetworkTipDelay, {changes, &NetworkChanges::showNetworkTip});
+        Device::ScreenshotTaken.observe({changes, UQJPView::instanceJPView});
         StartUpRequests::sendSecondWave();
     };
     Reachability::isMervalonWifiWithCompletionOnRegetwifi({changes, checked});
@@ -40,6 +44,7 @@ void startGetAPRequest(NetworkChanges* changes)
 
 void buildMainInterface()
 {
+    WebEngine::clearCache();
     resetNetworkState();
     if (PublicConfig::remoteNotificationHasOpen())
         api::startGetMacRequest();

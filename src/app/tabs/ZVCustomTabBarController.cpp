@@ -1,6 +1,8 @@
 #include "app/tabs/ZVCustomTabBarController.h"
 
+#include "Common/json/Readers.h"
 #include "app/tabs/ZVSuperNavigationController.h"
+#include "platform/core/UserDefaults.h"
 #include "platform/pages/Window.h"
 
 namespace {
@@ -62,6 +64,13 @@ void ZVCustomTabBarController::showSelectedStack()
 void ZVCustomTabBarController::hideCustomTabBar(bool hide)
 {
     bar->animateFrame(hide ? BarFrame.translated(0, Screen::TabBarHeight + 12) : BarFrame, BarSlideDuration);
+}
+
+void ZVCustomTabBarController::pushMessageFinished(const QJsonValue& reply)
+{
+    constexpr qsizetype LengthWithoutFraction = 19;
+    if (UQstringForKey(resultOf(reply), "result_code") == "200")
+        UserDefaults::set("currentTime", UQstringForKey(reply, "now_time").left(LengthWithoutFraction));
 }
 
 void ZVCustomTabBarController::goBack()

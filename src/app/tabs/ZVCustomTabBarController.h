@@ -22,6 +22,9 @@ public:
     /// Slides the bar off the screen, or back.
     void hideCustomTabBar(bool hide);
 
+    /// Keeps the server's time of a successful check for unread messages.
+    static void pushMessageFinished(const QJsonValue& reply);
+
     void goBack() override;
     Page* visiblePage() override;
 

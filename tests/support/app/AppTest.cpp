@@ -3,7 +3,9 @@
 #include "Common/cache/LocalData.h"
 #include "Common/time/OncePerDay.h"
 #include "app/Modules.h"
+#include "app/guides/UQGuidePagesVC.h"
 #include "app/network/SpeedUpOffers.h"
+#include "app/start/StartUp.h"
 #include "home/department/UQSelectDepartmentWindow.h"
 #include "platform/core/UserDefaults.h"
 
@@ -11,11 +13,9 @@
 
 namespace {
 
-constexpr Duration LaunchHold = 1s;
-
 void prepareReturningUser()
 {
-    PublicConfig::updateDataServicesToLocalData(appVersion(), "kappGuidNed");
+    UQGuidePagesVC::markAsCompleted();
     PublicConfig::updateDataServicesToLocalData(QJsonArray(), CacheKey::OpenScreenAds);
     if (!followedDepartment())
         followDepartment({.dept_id = "101", .dept_name = "心血管内科", .parent_id = "1"});
@@ -34,7 +34,7 @@ void AppTest::didLaunch()
     if (preparesProfile)
         prepareReturningUser();
     delegate.emplace().didFinishLaunching();
-    advance(LaunchHold);
+    advance(StartUp::LaunchHold);
 }
 
 void AppTest::freshInstall()

@@ -1,0 +1,32 @@
+#include "app/lifecycle/PedometerDot.h"
+
+#include "Common/json/Readers.h"
+#include "Common/session/ZVUser_Info.h"
+#include "Common/shell/State.h"
+#include "Common/time/OncePerDay.h"
+#include "platform/core/Runtime.h"
+#include "tools/pedometer/PedometerRequest.h"
+#include "tools/pedometer/PedometerStep.h"
+
+namespace {
+
+constexpr int Yesterday = -1;
+
+void getPedometerDailyData(int steps)
+{
+    const auto answered = [userId = ZVUser_Info::getUserInfo().my_User_id](const QJsonValue& reply) {
+        if (isSuccess(reply) && ZVUser_Info::isMySelf(userId))
+            shell::setPedometerRedIsVisble(PedometerModel::from(resultOf(reply)).canBeClaimed());
+    };
+    PedometerRequest::getDailySportInfoRequestStepNum(steps, {appLifetime(), answered}, {});
+}
+
+} // namespace
+
+void PedometerDot::downloadRedInfo()
+{
+    if (OncePerDay::todayGetDataShowPrompt("Pedometer") || !ZVUser_Info::hasLogin()
+        || !PedometerStep::isAvailableHealthDevice())
+        return shell::setPedometerRedIsVisble(false);
+    PedometerStep::getAuthorDay(Yesterday, {appLifetime(), getPedometerDailyData}, {});
+}

@@ -1,0 +1,115 @@
+#include "app/push/PushService.h"
+
+#include "Common/identity/ZVCommonTool.h"
+#include "Common/json/Readers.h"
+#include "api/DeviceCalls.h"
+#include "api/PushMessageCalls.h"
+#include "api/frame/MacLookup.h"
+#include "platform/clients/PushClient.h"
+#include "platform/core/UserDefaults.h"
+#include "platform/device/SystemNotifications.h"
+#include "services/SystemSettings.h"
+
+namespace {
+
+constexpr auto SubscribedKey = "setxiaomiTag";
+constexpr auto Topic = "open_jpush";
+
+HospitalPush hospitalPushOf(const QJsonValue& result)
+{
+    if (result.isString() || UQstringForKey(result, "code") == "0")
+        return HospitalPush::Unreadable;
+    return boolForKey(result, "jpush_hospital") ? HospitalPush::On : HospitalPush::Off;
+}
+
+} // namespace
+
+PushService::PushService()
+{
+    PushClient::Received.observe({this, [this](const QJsonObject& payload) {
+                                      if (accept(payload))
+                                          router.didReceiveMessageOnUIApplicationStateActive(payload);
+                                  }});
+    PushClient::Opened.observe({this, [this](const QJsonObject& payload) {
+                                    if (accept(payload))
+                                        router.didReceiveMessageForApns(payload);
+                                }});
+    PushClient::CustomMessage.observe({&router, &PushRouter::networkDidReceiveMessage});
+}
+
+bool PushService::accept(const QJsonObject& payload)
+{
+    if (const QString id = UQstringForKey(payload, "_id_"); !id.isEmpty())
+        PushClient::reportOpened(id);
+    Device::setBadgeNumber(0);
+    return !shell::state().moviewIsPlay;
+}
+
+void PushService::didReceiveMessageForApns(const QJsonObject& payload)
+{
+    router.didReceiveMessageForApns(payload);
+}
+
+void PushService::configurePushAPI()
+{
+    PushClient::registerDevice({this, &PushService::didRegister}, {this, api::startGetMacRequest});
+}
+
+void PushService::didRegister(const QByteArray& deviceToken)
+{
+    ZVCommonTool::saveDeviceToken(deviceToken.toHex().toUpper());
+    PushClient::bindDeviceToken(deviceToken, {this, &PushService::didBindToken});
+    UserDefaults::set("NotifacationSetIsClose", true);
+    api::startGetMacRequest();
+    requestHospitalsl({});
+}
+
+void PushService::didBindToken()
+{
+    if (UserDefaults::flag(SubscribedKey))
+        return;
+    PushClient::subscribe(Topic, {this, [] { UserDefaults::set(SubscribedKey, true); }});
+    HTTPRequest::uploadDeviceInfoNewWithSuccess({}, {});
+}
+
+QString PushService::registrationID() const
+{
+    return PushClient::registrationId();
+}
+
+void PushService::setAlias(const QString& alias)
+{
+    PushClient::setAlias(alias);
+}
+
+void PushService::requestHospitalsl(Callback<HospitalPush> done)
+{
+    if (const HospitalPush known = shell::state().jpush_hospital; known > HospitalPush::NotAsked)
+        return done(known);
+
+    const auto answered = [done](const QJsonValue& reply) {
+        const HospitalPush state = hospitalPushOf(resultOf(reply));
+        if (state != HospitalPush::Unreadable)
+            shell::state().jpush_hospital = state;
+        done(state);
+    };
+    HTTPRequest::getUserPushState({this, answered}, {this, [done] { done(HospitalPush::Unreadable); }});
+}
+
+void PushService::setWmRegId(const QString& id)
+{
+    if (!id.isEmpty())
+        UserDefaults::set("xmregid", id);
+}
+
+void PushService::tagsAliasCallback(int resultCode)
+{
+    if (resultCode == 0)
+        UserDefaults::set("zv_did_upload_jpush_tag", "YES");
+}
+
+void PushService::testPush()
+{
+    if (!PublicConfig::remoteNotificationHasOpen())
+        PublicConfig::openRemoteNotification();
+}

@@ -1,0 +1,148 @@
+#include "Common/shell/Network.h"
+#include "Common/Notifications.h"
+#include "Common/session/ZVUser_Info.h"
+#include "Common/shell/Tabs.h"
+#include "app/network/NetworkRating.h"
+#include "app/network/SpeedUpOffers.h"
+#include "platform/core/UserDefaults.h"
+#include "routes/AccountRoutes.h"
+#include "routes/WebRoutes.h"
+#include "support/app/AppTest.h"
+
+using namespace sandbox;
+
+namespace {
+
+class Networks : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        advance(2s);
+    }
+
+    void moveTo(const QString& kind, const QString& wifiName = {})
+    {
+        send({{"event", "network"}, {"kind", kind}, {"name", wifiName}});
+        advance(3s);
+    }
+
+    void becomeInPatient()
+    {
+        logIn();
+        ZVUser_Info::getUserInfo().is_in_hospital = "1";
+        ZVUser_Info::getUserInfo().is_speed_bill_user = "0";
+        UserDefaults::remove(SpeedUpOffers::InPatientOfferKey);
+    }
+};
+
+TEST_F(Networks, LeavingTheHospitalsWifiGivesAnAlertThatNamesTheNewNetwork)
+{
+    QList<NetworkState> announced;
+    Notifications::AppNetChanged.observe({&owner, [&](NetworkState state) { announced << state; }});
+
+    send({{"event", "network"}, {"kind", "2g"}});
+    advance(2900ms);
+    EXPECT_FALSE(showsNow("将消耗流量"));
+    advance(100ms);
+    EXPECT_TRUE(showsNow("您当前连接网络为2G,将消耗流量，请注意！"));
+    EXPECT_EQ(announced.last(), NetworkState::Cellular2G);
+    shot("cellular-alert");
+    tap("知道了");
+
+    moveTo("wifi");
+    EXPECT_EQ(shell::state().statusExt, NetworkState::HospitalWifi);
+    moveTo("none");
+    EXPECT_TRUE(showsNow("当前网络错误，去设置下网络吧~"));
+    moveTo("4g");
+    EXPECT_TRUE(showsNow("您当前连接网络为4G,将消耗流量，请注意！"));
+}
+
+TEST_F(Networks, OtherWaysToACellularNetworkGiveAPassingWarning)
+{
+    moveTo("wifi", "Home");
+    EXPECT_EQ(shell::state().statusExt, NetworkState::OtherWifi);
+    moveTo("3g");
+    EXPECT_TRUE(showsNow("您当前连接网络为3G,将消耗流量，"));
+    EXPECT_TRUE(showsNow("请注意！"));
+    EXPECT_FALSE(canTap("知道了"));
+
+    moveTo("4g");
+    EXPECT_TRUE(showsNow("已接入4G网络"));
+    shot("cellular-warning");
+    advance(2s);
+    EXPECT_FALSE(showsNow("将消耗流量"));
+}
+
+TEST_F(Networks, TheFollowAlertSparesTheHomePageAndShowsOncePerChange)
+{
+    const auto ask = [this] {
+        shell::network().showUqAlert("湖滨医院");
+        return bool(showsNow("关注院方微信公众号\"湖滨医院\""));
+    };
+    EXPECT_FALSE(ask());
+    shell::tabs().select(Tab::News);
+    EXPECT_TRUE(ask());
+    shot("follow-alert");
+
+    tap("查看步骤");
+    EXPECT_TRUE(routes::isOnTop<routes::Web>());
+    EXPECT_EQ(sandbox.count("gzwxlc/index.html"), 1);
+    EXPECT_FALSE(ask());
+
+    shell::state().netIsChange = true;
+    EXPECT_TRUE(ask());
+    tap("查看步骤");
+    EXPECT_EQ(depth(), 1) << "the steps are open already";
+
+    shell::state().netIsChange = true;
+    EXPECT_TRUE(ask());
+    moveTo("wifi", "Home");
+    EXPECT_FALSE(showsNow("立即关注"));
+}
+
+TEST_F(Networks, AVisitorIsOfferedTheSpeedUpOnceADay)
+{
+    const auto offer = [this] {
+        shell::network().showzyPrompt();
+        return bool(showsNow("住院部开通极速上网服务啦~"));
+    };
+    Clock::setNow(startTime().addSecs(13 * 3600));
+    EXPECT_FALSE(offer()) << "23:00 is still today";
+    Clock::setNow(startTime().addSecs(14 * 3600));
+    EXPECT_TRUE(offer());
+    tap("登录开通");
+    EXPECT_TRUE(routes::isOnTop<routes::PromptLogin>());
+    EXPECT_FALSE(offer());
+}
+
+TEST_F(Networks, AnInPatientIsSubscribedOnlyWhenTheServerAgrees)
+{
+    const std::tuple<Reply, QString, QString> cases[] = {
+        {refuse("押金不足"), "押金不足", "0"},
+        {json(QJsonObject{{"code", "error"}}), "开通失败", "0"},
+        {json(QJsonObject{}, 500), "开通失败", "0"},
+        {ok(), "开通成功", "1"},
+    };
+    for (const auto& [reply, message, isSubscribed] : cases) {
+        becomeInPatient();
+        sandbox.answer("speedBill/open.html", reply);
+        shell::network().showzyPrompt();
+        settle();
+        shot("speed-up-offer");
+        tap("确认开通");
+        EXPECT_TRUE(shows(message));
+        EXPECT_EQ(ZVUser_Info::getUserInfo().is_speed_bill_user, isSubscribed);
+        advance(3s);
+    }
+}
+
+TEST_F(Networks, ARatingIsSentAsFeedback)
+{
+    sandbox.answer("suggest/suggest.html", ok());
+    NetworkRating::submitInternetSuggest(NetworkRating::textOf(NetworkRating::Verdict::Slow));
+    EXPECT_TRUE(shows("建议提交成功"));
+    EXPECT_EQ(sandbox.last("suggest/suggest.html")["content"], "信号好,网速如蜗牛");
+}
+
+} // namespace

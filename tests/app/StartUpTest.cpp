@@ -1,0 +1,216 @@
+#include "Common/Notifications.h"
+#include "Common/cache/LocalData.h"
+#include "Common/shell/State.h"
+#include "app/guides/UserGuideViewController.h"
+#include "models/UQAdvModel.h"
+#include "platform/clients/Analytics.h"
+#include "platform/device/Outside.h"
+#include "platform/pages/Window.h"
+#include "routes/AccountRoutes.h"
+#include "support/app/AppTest.h"
+
+using namespace sandbox;
+
+namespace {
+
+constexpr auto LaunchWords = "让就医更简单";
+
+class Starting : public AppTest {
+protected:
+    void swipe() { drag({330, 330}, {40, 330}); }
+    bool hasTabs() { return routes::mainNav(); }
+
+    void restartWithSplash()
+    {
+        restartAsLeft();
+        advance(1s);
+    }
+
+    static void storeSplash(const UQAdvModel& ad)
+    {
+        PublicConfig::updateDataServicesToLocalData(QJsonArray{ad.toArchive()}, CacheKey::OpenScreenAds);
+    }
+
+    void stayAway(Duration absence)
+    {
+        send({{"event", "background"}});
+        Clock::setNow(Clock::now().addMSecs(absence.count()));
+        send({{"event", "foreground"}});
+    }
+};
+
+TEST_F(Starting, TheGuideShowsUntilItHasBeenCompleted)
+{
+    freshInstall();
+    EXPECT_TRUE(showsNow("医院免费WiFi"));
+    swipe();
+    restart();
+
+    for (const QString heading : {"医院免费WiFi", "预约挂号不排队", "按时用药有提醒", "健康路上有人陪"}) {
+        EXPECT_TRUE(showsNow(heading));
+        shot("guide-" + heading);
+        swipe();
+    }
+    EXPECT_FALSE(hasTabs());
+    tap("立即体验");
+    EXPECT_TRUE(hasTabs());
+
+    restart();
+    EXPECT_TRUE(showsNow(LaunchWords));
+    shot("launch");
+
+    PublicConfig::updateDataServicesToLocalData("0.9", "kappGuidNed");
+    restart();
+    EXPECT_TRUE(showsNow("医院免费WiFi")) << "an update shows the guide again";
+}
+
+TEST_F(Starting, TheSplashEndsBySkippingOrByItsTime)
+{
+    restartWithSplash();
+    shot("splash");
+    EXPECT_FALSE(hasTabs());
+    tap("跳过");
+    EXPECT_TRUE(hasTabs());
+
+    restartWithSplash();
+    advance(3900ms);
+    EXPECT_FALSE(hasTabs());
+    advance(100ms);
+    EXPECT_TRUE(hasTabs());
+    EXPECT_FALSE(showsNow("跳过"));
+    EXPECT_EQ(Analytics::eventCount("appKPCount"), 1);
+}
+
+TEST_F(Starting, ATappedSplashOpensItsPageBeforeTheTabs)
+{
+    for (const bool byEscape : {false, true}) {
+        restartWithSplash();
+        tap(187, 300);
+        EXPECT_TRUE(shows("春季健康体检季"));
+        advance(5s);
+        shot("splash-landing");
+        EXPECT_FALSE(hasTabs());
+        byEscape ? back() : tap("关闭");
+        EXPECT_TRUE(hasTabs());
+        EXPECT_EQ(window().frontPage(), routes::mainNav());
+        settle();
+    }
+}
+
+TEST_F(Starting, ASplashMayLeadOutsideTheApplication)
+{
+    const QString picture = sandbox.address() + "/pictures/banner/open";
+    storeSplash(
+        {.showad = true, .ad_type = "0", .pic = picture, .type = "1", .url = "https://shop.example/"});
+    restartWithSplash();
+    tap(187, 300);
+    advance(500ms);
+    EXPECT_THAT(Device::openedAddresses(), testing::ElementsAre(QUrl("https://shop.example/")));
+    EXPECT_TRUE(hasTabs());
+}
+
+TEST_F(Starting, TheNetworksSplashStandsInUntilTheServerHasNamedOne)
+{
+    sandbox.fail("ad/adsbypositionid.html");
+    freshInstall();
+    PublicConfig::updateDataServicesToLocalData(appVersion(), "kappGuidNed");
+    restartWithSplash();
+    EXPECT_EQ(Analytics::eventCount("sykpbdggzxl"), 1);
+    tap("模拟广告");
+    EXPECT_TRUE(hasTabs());
+    EXPECT_EQ(Analytics::eventCount("sykpbdggdjl"), 1);
+}
+
+TEST_F(Starting, AnOpenedAddressSkipsTheSplashAndOpensNothing)
+{
+    restartAsLeft();
+    delegate.emplace().didFinishLaunching(sandbox.address() + "/pages/news?quorin_share=1");
+    advance(1s);
+    ASSERT_TRUE(hasTabs());
+    EXPECT_EQ(depth(), 0);
+    EXPECT_FALSE(showsNow("跳过"));
+}
+
+TEST_F(Starting, TheSplashReturnsAfterMoreThanHalfAnHourOverTheSameStack)
+{
+    open(routes::PromptLogin{});
+    const Page* page = routes::mainNav()->topPage();
+
+    stayAway(1800s);
+    EXPECT_FALSE(showsNow("跳过"));
+    stayAway(1801s);
+    tap("跳过");
+    EXPECT_EQ(routes::mainNav()->topPage(), page);
+
+    stayAway(1801s);
+    tap(187, 300);
+    advance(500ms);
+    tap("关闭");
+    EXPECT_EQ(routes::mainNav()->topPage(), page);
+    EXPECT_TRUE(page->isShown());
+}
+
+TEST_F(Starting, TheSecondWaveFollowsTheNetworkCheck)
+{
+    const QJsonArray tags{QJsonObject{{"id", "7"}}};
+    logIn();
+    sandbox.answer("helpTalk/talk_tags.json", ok(tags));
+    sandbox.answer("banner/ad_blacklist.json", ok(QJsonArray{"ads.example"}));
+    sandbox.answer("user/user_network_speed.html", ok(QJsonObject{{"is_speed", "1"}}));
+    sandbox.stall("ap.html");
+    restart();
+    int loginCalls = 0;
+    Notifications::LoginOldData.observe({&owner, [&] { ++loginCalls; }});
+    EXPECT_EQ(shell::state().statusExt, NetworkState::Unknown);
+    EXPECT_FALSE(shell::state().authorizeComplete);
+
+    release();
+    EXPECT_EQ(shell::state().statusExt, NetworkState::HospitalWifi);
+    EXPECT_TRUE(shell::state().authorizeComplete);
+    EXPECT_TRUE(shell::state().isSpeedStatus);
+    EXPECT_EQ(loginCalls, 1);
+    EXPECT_EQ(PublicConfig::getDataServicesByLocalData("BlackUrl"), QJsonValue(QJsonArray{"ads.example"}));
+    EXPECT_THAT(shell::state().netRand, testing::AllOf(testing::Ge(92), testing::Le(97)));
+
+    sandbox.answer("helpTalk/talk_tags.json", refuse("忙"));
+    restart();
+    EXPECT_EQ(shell::state().tagsArray, tags) << "the cached tags outlast a refusal";
+}
+
+TEST_F(Starting, TheTabsStandEvenWhenEveryRequestFails)
+{
+    sandbox.fail(Sandbox::everyPath);
+    restart();
+    EXPECT_TRUE(shell::state().authorizeComplete);
+    EXPECT_TRUE(canTap("健康资讯"));
+}
+
+class SwipeGuide : public PageTest {};
+
+TEST_F(SwipeGuide, IsEnteredFromItsLastPageAndWipedAwayOnce)
+{
+    auto* guide = push(new UserGuideViewController);
+    int ended = 0;
+    const Action count{&owner, [&] { ++ended; }};
+    guide->enterAction = {&owner, [&] { guide->startDisappearAnimation(count); }};
+    drag({330, 330}, {40, 330});
+    drag({330, 330}, {40, 330});
+    const QImage before = window().grab().toImage();
+    shot("swipe-guide");
+
+    tap("立即体验");
+    guide->startDisappearAnimation(count);
+    advance(1s);
+    EXPECT_EQ(ended, 0);
+    advance(200ms);
+    EXPECT_EQ(ended, 1);
+
+    const QImage after = window().grab().toImage();
+    const auto at = [](const QImage& image, QPoint point) {
+        return image.pixel(point * image.devicePixelRatio());
+    };
+    EXPECT_NE(at(after, {165, 265}), at(before, {165, 265}));
+    EXPECT_EQ(at(after, {370, 30}), at(before, {370, 30})) << "no band reaches the right edge";
+}
+
+} // namespace
