@@ -70,10 +70,10 @@ Reply pcLoginPage(Request& r)
 Reply followGuide(Request& r)
 {
     const QString account = r.has("wx_name") ? r["wx_name"] : "杭州湖滨医院";
-    return samplePage(r, "关注公众号",
-                      paragraphs({"1. 打开微信，点击右上角的“+”，选择“添加朋友”。",
-                                  "2. 选择“公众号”，搜索“" + account + "”并关注。",
-                                  "3. 回到Quorin健康，即可免费上网。"}));
+    return samplePage(
+        r, "关注公众号",
+        paragraphs({"1. 打开微信，点击右上角的“+”，选择“添加朋友”。",
+                    "2. 选择“公众号”，搜索“" + account + "”并关注。", "3. 回到Quorin健康，即可免费上网。"}));
 }
 
 const Topic gateway([](Server& server) {
