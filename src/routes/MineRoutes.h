@@ -7,6 +7,18 @@ namespace routes {
 /// UQMyCenterController.
 struct MyCenter {};
 
+/// UQSetVC.
+struct Settings {};
+
+/// ZVFavoriteViewController.
+struct Favourites {};
+
+/// UQMyServiceController.
+struct MyServices {};
+
+/// UQAboutUsController.
+struct AboutUs {};
+
 /// UQMyMessageVC: the root of the messages tab.
 struct MessagesTab {};
 

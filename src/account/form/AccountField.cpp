@@ -1,5 +1,6 @@
 #include "account/form/AccountField.h"
 
+#include "account/form/Password.h"
 #include "ui/Theme.h"
 
 AccountField::AccountField(const Frame& frame, const QString& placeholder)
@@ -7,4 +8,10 @@ AccountField::AccountField(const Frame& frame, const QString& placeholder)
 {
     setPlaceholderColor(Theme::HintText);
     setShowsClearButton(true);
+}
+
+PasswordField::PasswordField(const Frame& frame, const QString& placeholder) : AccountField(frame, placeholder)
+{
+    setSecure(true);
+    setMaxLength(LongestPassword);
 }

@@ -7,3 +7,8 @@ class AccountField : public TextField {
 public:
     AccountField(const Frame& frame, const QString& placeholder);
 };
+
+class PasswordField : public AccountField {
+public:
+    PasswordField(const Frame& frame, const QString& placeholder);
+};

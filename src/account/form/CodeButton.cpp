@@ -1,9 +1,7 @@
 #include "account/form/CodeButton.h"
 
-#include "ui/Theme.h"
-
 CodeButton::CodeButton(const Frame& frame, const QString& title, const TextStyle& style)
-    : Button(frame, title, style), idleTitle(title)
+    : Button(frame, title, style), laterTitle(title)
 {
     setAvailable(false);
 }
@@ -12,7 +10,7 @@ void CodeButton::setAvailable(bool isAvailable)
 {
     available = isAvailable;
     setEnabled(available && !countdown.isActive());
-    setTitleColor(countdown.isActive() ? QColor(0xbfbfbf) : Theme::Disabled, Disabled);
+    setTitleColor(countdown.isActive() ? QColor(0xbfbfbf) : unavailableColor, Disabled);
 }
 
 void CodeButton::startCountdown(std::chrono::seconds length)
@@ -20,6 +18,7 @@ void CodeButton::startCountdown(std::chrono::seconds length)
     secondsCountDown = length;
     countdown.repeat(1s, {this, &CodeButton::tick});
     setAvailable(available);
+    onCountingChange();
 }
 
 void CodeButton::resumeCountdown(std::chrono::seconds left)
@@ -33,11 +32,12 @@ void CodeButton::tick()
     if (--secondsCountDown > 0s)
         return showSeconds();
     countdown.stop();
-    setTitle(idleTitle);
+    setTitle(laterTitle);
     setAvailable(available);
+    onCountingChange();
 }
 
 void CodeButton::showSeconds()
 {
-    setTitle(QString("%1秒后重发").arg(secondsCountDown.count()));
+    setTitle(countingTitle.arg(secondsCountDown.count()));
 }

@@ -4,6 +4,7 @@
 #include "Common/identity/ZVCommonTool.h"
 #include "Common/json/Readers.h"
 #include "Common/session/ZVUser_Info.h"
+#include "Common/shell/MyCenter.h"
 #include "Common/shell/Network.h"
 #include "Common/shell/Push.h"
 #include "account/form/FormMessages.h"
@@ -34,6 +35,12 @@ void openSpeedService(const Action& done)
 }
 
 } // namespace
+
+void LoginSteps::storeSession(const QJsonObject& user)
+{
+    ZVUser_Info::getUserInfo().loadData(user);
+    shell::myCenter().doLoginSueccs(user);
+}
 
 void LoginSteps::registerPushAlias(const QString& phone)
 {
@@ -75,4 +82,9 @@ void LoginSteps::resumeApplication()
     shell::state().tokenInvalidViewIsShow = false;
     shell::network().startNetWorkRequest();
     Notifications::ShowNavBar.post();
+}
+
+void LoginSteps::tellOpener(const Action& loginSuccess)
+{
+    Clock::after(100ms, loginSuccess);
 }

@@ -1,14 +1,12 @@
 #pragma once
 
+#include "account/form/AccountPage.h"
 #include "routes/AccountRoutes.h"
-#include "ui/page/ZVSuperViewController.h"
 
-class CodeButton;
-class PhoneField;
-class TextField;
+class PhoneCodeFields;
 
 /// Login with a mobile number and an SMS code. A number without an account is registered on the way.
-class ZVPromptLoginViewController : public ZVSuperViewController {
+class ZVPromptLoginViewController : public AccountPage {
 public:
     explicit ZVPromptLoginViewController(const routes::PromptLogin& opener) : opener(opener) {}
 
@@ -17,26 +15,20 @@ protected:
     void didLeaveStack() override;
 
 private:
-    void layoutFields(View& form);
-    void layoutActions(View& form);
-    void layoutAgreement(View& form);
+    void layoutForm();
+    void layoutAgreement();
     void restoreLastNumber();
     void updateButtons();
 
     void sendCode();
-    void codeAnswered(const QString& phone, const QJsonValue& reply);
-    void codeFailed(const QString& reason);
+    void codeSent(const QString& phone);
+    void codeFailed();
 
     void logIn();
-    void loginAnswered(const QString& phone, const QJsonValue& reply);
-    void loginFailed(const QString& reason);
     void carryOn();
-    void returnToOpener();
     void openPasswordLogin();
 
     const routes::PromptLogin opener;
-    PhoneField* phoneTextField = nullptr;
-    TextField* verTextField = nullptr;
-    CodeButton* my_verifyNumbut = nullptr;
+    PhoneCodeFields* fields = nullptr;
     Button* my_Nextbut = nullptr;
 };

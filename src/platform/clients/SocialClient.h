@@ -34,6 +34,8 @@ struct Answer {
     QString accessToken;
     QString refreshToken;
     QString userId;
+    /// The state of the request that an authorisation answers.
+    QString state;
 
     bool succeeded() const { return outcome == Outcome::Done; }
 };
@@ -44,7 +46,7 @@ bool isInstalled(Service service);
 /// Switches to the client's own application; false when it is not installed.
 bool openApplication(Service service);
 void share(const Share& message);
-void authorize(Service service, const QString& scope);
+void authorize(Service service, const QString& scope, const QString& state = {});
 
 /// What a simulated device was asked to share in this run, whatever the outcome.
 QList<Share> simulatedShares();

@@ -1,0 +1,96 @@
+#include "account/form/AccountPage.h"
+
+#include "account/form/FormMessages.h"
+#include "account/login/LoginReply.h"
+#include "api/AccountCalls.h"
+#include "routes/AccountRoutes.h"
+#include "ui/overlays/Messages.h"
+
+void AccountPage::leaveAccountPages(NavigationStack* stack, bool animated)
+{
+    if (!stack)
+        return;
+    const QList<Page*> pages = stack->pages();
+    Page* smsLogin = routes::find<routes::PromptLogin>(stack);
+    qsizetype opener = (smsLogin ? pages.indexOf(smsLogin) : pages.size()) - 1;
+    while (opener > 0 && dynamic_cast<AccountPage*>(pages[opener]))
+        --opener;
+    if (opener >= 0 && pages[opener] != stack->topPage())
+        stack->popTo(pages[opener], animated);
+}
+
+void AccountPage::viewDidLoad()
+{
+    ZVSuperViewController::viewDidLoad();
+    uqBgView()->setOnTap({this, [] { Window::current().endEditing(); }});
+}
+
+Button* AccountPage::addSubmitButton(const Frame& frame, const QString& title, const Action& submit)
+{
+    auto* button = uqBgView()->add<Button>(frame, title, TextStyle{.size = 18, .color = Qt::white});
+    button->filled(Theme::Blue, 4)->setBackgroundColor(Theme::Disabled, Button::Disabled);
+    button->setOnTap(submit);
+    return button;
+}
+
+void AccountPage::addLink(const Frame& frame, const QString& title, Qt::Alignment align, const Action& action)
+{
+    uqBgView()
+        ->add<Button>(frame, title, TextStyle{.size = 12, .color = Theme::SecondaryText, .align = align})
+        ->setOnTap(action);
+}
+
+void AccountPage::requestCode(const QString& phone, const QString& type, const Action& sent, const Action& failed)
+{
+    HTTPRequest::getValicodeWithPhone(phone, type, whenGranted(sent, failed), whenFailed(failed));
+}
+
+void AccountPage::checkCode(const QString& phone, const QString& code, const Action& accepted)
+{
+    Window::current().endEditing();
+    if (code.isEmpty())
+        return toast("请输入验证码");
+    showLoadingView("正在校验验证码...");
+    // The server checks every code under this type, whatever it was asked for.
+    HTTPRequest::realValicodeWithPhone(phone, CodeType::Registration, code, whenGranted(accepted), whenFailed());
+}
+
+OnReply AccountPage::whenGranted(const Action& granted, const Action& refused)
+{
+    return {this, [this, granted, refused](const QJsonValue& reply) {
+                removeLoadingView();
+                if (isSuccess(reply))
+                    return granted();
+                showRefusal(reply);
+                refused();
+            }};
+}
+
+OnError AccountPage::whenFailed(const Action& failed)
+{
+    return {this, [this, failed](const RequestError& error) {
+                removeLoadingView();
+                toast(failureText(error));
+                failed();
+            }};
+}
+
+OnReply AccountPage::whenLoggedIn(const StoreLogin& store, const Action& carryOn)
+{
+    return {appLifetime(), [page = QPointer(this), store, carryOn](const QJsonValue& reply) {
+                if (grantsLogin(reply))
+                    store(resultOf(reply).toObject());
+                if (!page || !page->navigationController())
+                    return;
+                page->removeLoadingView();
+                if (grantsLogin(reply))
+                    carryOn();
+                else
+                    page->showRefusal(reply);
+            }};
+}
+
+void AccountPage::showRefusal(const QJsonValue& reply)
+{
+    toast(refusalText(reply));
+}

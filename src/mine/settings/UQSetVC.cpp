@@ -1,0 +1,128 @@
+#include "mine/settings/UQSetVC.h"
+
+#include "Common/Notifications.h"
+#include "Common/session/ZVUser_Info.h"
+#include "Common/shell/Application.h"
+#include "Common/shell/MyCenter.h"
+#include "Common/shell/Network.h"
+#include "api/AccountCalls.h"
+#include "models/ZVMyFilingModel.h"
+#include "platform/controls/Alert.h"
+#include "platform/controls/ImageView.h"
+#include "platform/pictures/ImageLoader.h"
+#include "platform/scroll/ListView.h"
+#include "routes/AccountRoutes.h"
+#include "routes/MineRoutes.h"
+#include "services/HealthTasks.h"
+#include "ui/overlays/Messages.h"
+
+namespace {
+
+constexpr qreal W = Screen::Width;
+
+class SettingCell : public View {
+public:
+    explicit SettingCell(const Frame& frame)
+        : View(frame), icon(add<ImageView>({15, 11, 22, 22})),
+          title(add<Label>({52, 0, W - 90, 44}, "", TextStyle{.size = Theme::BodySize}))
+    {
+        setBackgroundColor(Qt::white);
+        add<ImageView>({W - 22, 17, 6, 10}, "rightarrow");
+    }
+
+    void showEntry(const MyInfoEntity& entry)
+    {
+        icon->setPicture(entry.Icon);
+        title->setText(entry.TitleName);
+    }
+
+private:
+    ImageView* icon;
+    Label* title;
+};
+
+void clearTmpPics()
+{
+    shared<ImageLoader>().clear({appLifetime(), [] { toast("清除成功"); }});
+}
+
+/// The server has ended the session, so it ends here too, whatever has become of the page.
+void endSession(const Action& closePage)
+{
+    ZVUser_Info::getUserInfo().logOut();
+    ZVMyFilingModel::clear();
+    shell::myCenter().checkLogin();
+    shell::myCenter().setLogin_type(LoginType::LoggedOut);
+    shell::network().showzyPrompt();
+    closePage();
+    Notifications::LoginStatusChange.post();
+    Notifications::LoginOut.post();
+    PublicConfig::requestHealthTaskList();
+    shell::network().startNetWorkRequest();
+}
+
+} // namespace
+
+void UQSetVC::viewDidLoad()
+{
+    ZVSuperViewController::viewDidLoad();
+    setCurrentTitle("设置");
+    makeEntries();
+
+    auto* list = add<ListView>(Screen::BelowNavBar);
+    list->setBackgroundColor(0xf8f9fb);
+    list->separatorInset = {};
+    list->setHeaderView(new View({0, 0, W, 8}))->add<Hairline>({0, 7.5, W, 0.5});
+    list->bind<SettingCell>(arrayData, &SettingCell::showEntry,
+                            {this, [](const MyInfoEntity& entry) { entry.myBlock(); }});
+    layoutLogoutButton(*list);
+}
+
+void UQSetVC::viewWillAppear()
+{
+    ZVSuperViewController::viewWillAppear();
+    logoutButton->setVisible(ZVUser_Info::hasLogin());
+}
+
+void UQSetVC::makeEntries()
+{
+    const auto entry = [this](const QString& title, const QString& icon, auto action) {
+        return MyInfoEntity{.TitleName = title, .Icon = icon, .myBlock = {this, action}};
+    };
+    arrayData = {
+        entry("修改密码", "modifyPass", [this] { routes::push(routes::ResetPassword{}, navigationController()); }),
+        entry("推送设置", "pushseticon", [] { routes::push(routes::PushSettings{}); }),
+        entry("鼓励我们", "guliwomen", [] { shell::application().jumpAppstore(); }),
+        entry("清理缓存", "clearcache", &UQSetVC::confirmClearData),
+        entry("关于我们", "guanyuwomen", [] { routes::push(routes::AboutUs{}); }),
+    };
+}
+
+void UQSetVC::layoutLogoutButton(ListView& list)
+{
+    logoutButton = list.setFooterView(new View({0, 0, W, 94}))
+                       ->add<Button>({0, 25, W, 44}, "退出登录", TextStyle{.size = 18, .color = Qt::white})
+                       ->filled(0xf78923);
+    logoutButton->setOnTap({this, &UQSetVC::confirmLogout});
+}
+
+void UQSetVC::confirmClearData()
+{
+    showActionSheet("您确定要清除已缓存数据吗?",
+                    {AlertAction::destructive("清除", {this, clearTmpPics}), AlertAction::cancel()});
+}
+
+void UQSetVC::confirmLogout()
+{
+    showAlert({}, "确认退出", {AlertAction::cancel(), {"退出", {this, &UQSetVC::logout}}});
+}
+
+void UQSetVC::logout()
+{
+    const Action closePage{this, [this] {
+                               logoutButton->hide();
+                               close();
+                           }};
+    HTTPRequest::logOutWith({appLifetime(), [closePage] { endSession(closePage); }},
+                            {appLifetime(), [](const RequestError& error) { toast(error.message()); }});
+}
