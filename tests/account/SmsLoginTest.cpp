@@ -1,26 +1,8 @@
-#include "Common/session/ZVUser_Info.h"
-#include "routes/AccountRoutes.h"
-#include "support/app/PageTest.h"
+#include "account/AccountTest.h"
 
 namespace {
 
-class SmsLogin : public PageTest {
-protected:
-    void openLogin()
-    {
-        open(routes::PromptLogin{.loginSuccess = {&owner, [this] { ++logins; }},
-                                 .waiverSuccess = {&owner, [this] { ++waivers; }}});
-    }
-
-    void askForCode()
-    {
-        type("请输入手机号", "13800138000");
-        tap("发送验证码");
-    }
-
-    int logins = 0;
-    int waivers = 0;
-};
+using SmsLogin = AccountTest;
 
 TEST_F(SmsLogin, AWrongCodeIsRefusedAndTheRightOneLastsOverARestart)
 {
@@ -95,6 +77,29 @@ TEST_F(SmsLogin, LeavingByButtonOrByGestureTellsTheOpenerOnce)
     drag({5, 400}, {330, 400});
     EXPECT_EQ(depth(), 0);
     EXPECT_EQ(waivers, 2);
+}
+
+TEST_F(SmsLogin, ANewNumberIsRegisteredAndLedToItsProfile)
+{
+    openLogin();
+    logInByCode();
+    EXPECT_TRUE(routes::isOnTop<routes::NewUserProfile>());
+    EXPECT_FALSE(showsNow("登录成功"));
+    EXPECT_EQ(logins, 1);
+    EXPECT_EQ(sandbox.last("loginSuccessUpload.html")["user_id"], user().my_User_id);
+
+    tap("进入Quorin健康");
+    EXPECT_EQ(depth(), 0);
+    EXPECT_EQ(logins, 1);
+    EXPECT_EQ(waivers, 0);
+}
+
+TEST_F(SmsLogin, TheAgreementIsMarkedAsASample)
+{
+    openLogin();
+    tap("《注册协议》");
+    EXPECT_TRUE(shows("示例文本"));
+    shot("agreement");
 }
 
 } // namespace

@@ -65,10 +65,14 @@ void LoginSteps::offerSpeedService(const Action& done)
         new UQCommonAlertView("极速上网信息服务开通", "畅享高速网络服务，\n不限流量畅快上网，仅3元/天。",
                               "开通即收费,费用将在入院押金中扣除。离院后，此院内信息服务将自动关闭不收取费用",
                               "以后再说", "确认开通");
-    alert->leftBtnClickBlock = {alert, [alert, done] {
+    const auto declined = [done] {
+        showSuccess("登录成功");
+        done();
+    };
+    alert->onCancel = {appLifetime(), declined};
+    alert->leftBtnClickBlock = {alert, [alert, declined] {
                                     alert->dismiss();
-                                    showSuccess("登录成功");
-                                    done();
+                                    declined();
                                 }};
     alert->rightBtnClickBlock = {alert, [alert, done] {
                                      alert->dismiss();

@@ -15,12 +15,18 @@ namespace {
 constexpr int AvatarTask = 2;
 constexpr int NicknameTask = 6;
 
+void toastFailure(const QString& reason)
+{
+    toast(reason.isEmpty() ? "头像上传失败" : reason);
+}
+
 void avatarAnswered(const QJsonValue& reply)
 {
     const QString address = resultOf(reply).toString();
-    if (!isSuccess(reply) || address.isEmpty())
-        return toast(UQstringForKey(reply, "errorMsg").isEmpty() || isSuccess(reply) ? "头像上传失败"
-                                                                                     : errorMsgOf(reply));
+    if (!isSuccess(reply))
+        return toastFailure(errorMsgOf(reply));
+    if (address.isEmpty())
+        return toastFailure({});
     ZVUser_Info::getUserInfo().setImageUrl(address);
     toast("头像上传成功");
     PublicConfig::finshTaskOfAlertView(AvatarTask);
@@ -31,7 +37,7 @@ void avatarFailed(const RequestError& error)
     bool& alertIsOpen = shell::state().tokenInvalidViewIsShow;
     if (!error.isUnauthorized()) {
         alertIsOpen = false;
-        toast(error.message().isEmpty() ? "头像上传失败" : error.message());
+        toastFailure(error.message());
     } else if (!alertIsOpen) {
         ComponentsFactory::showTokenLoseAlert({appLifetime(), ComponentsFactory::tokenInvalid});
     }
