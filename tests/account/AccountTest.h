@@ -11,11 +11,15 @@ protected:
     static inline const QString Phone = "13800138000";
 
     static ZVUser_Info& user() { return ZVUser_Info::getUserInfo(); }
-    Action countLogin() { return {&owner, [this] { ++logins; }}; }
+    Action countLogin()
+    {
+        return {&owner, [this] { ++logins; }};
+    }
 
     void openLogin()
     {
-        open(routes::PromptLogin{.loginSuccess = countLogin(), .waiverSuccess = {&owner, [this] { ++waivers; }}});
+        open(routes::PromptLogin{.loginSuccess = countLogin(),
+                                 .waiverSuccess = {&owner, [this] { ++waivers; }}});
     }
 
     void askForCode()

@@ -90,8 +90,9 @@ TEST_F(PasswordLogin, NothingButARealGrantLogsIn)
     EXPECT_EQ(sandbox.count("user/login.html"), 0);
 
     type("138 0013 800", Phone);
-    sandbox.answer("user/login.html",
-                   QJsonObject{{"code", "error"}, {"errorMsg", "系统繁忙！"}, {"result", sandbox.addAccount()}});
+    sandbox.answer(
+        "user/login.html",
+        QJsonObject{{"code", "error"}, {"errorMsg", "系统繁忙！"}, {"result", sandbox.addAccount()}});
     tap("登录");
     EXPECT_TRUE(shows("系统繁忙"));
     advance(3s);

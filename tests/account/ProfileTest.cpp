@@ -53,7 +53,7 @@ TEST_F(Profile, ANewUserWhoChoosesNothingSendsOnlyTheEmptyList)
     sandbox.fail("new_user_guide.json");
     open(routes::NewUserProfile{});
     sandbox.restore();
-    tap("重新加载");
+    tap("刷新重试");
     tap("进入Quorin健康");
     EXPECT_TRUE(sandbox.last("save_user_keyword.json").target.endsWith("save_user_keyword.json?"));
     EXPECT_EQ(sandbox.count("updateUserSex.json") + sandbox.count("updateNickName.json"), 0);

@@ -43,7 +43,8 @@ TEST_F(PushPages, EachTypeOpensItsPage)
 {
     logIn();
     EXPECT_EQ(opened<routes::BookingDetail>({{"type", 9}, {"yuyue_id", 101}}).value().reservationId, "101");
-    const auto review = opened<routes::ReviewDoctor>({{"type", "10"}, {"doc_code", "D7"}, {"dept_name", "眼科"}});
+    const auto review =
+        opened<routes::ReviewDoctor>({{"type", "10"}, {"doc_code", "D7"}, {"dept_name", "眼科"}});
     EXPECT_EQ(review.value().docCode, "D7");
     EXPECT_EQ(review.value().deptName, "眼科");
     EXPECT_TRUE(opened<routes::AnswersToMe>({{"type", "14"}}));
@@ -59,7 +60,8 @@ TEST_F(PushPages, EachTypeOpensItsPage)
     EXPECT_TRUE(opened<routes::Pedometer>({{"type", "24"}}));
     EXPECT_TRUE(opened<routes::HealthTasks>({{"type", "28"}}));
     EXPECT_TRUE(opened<routes::Questions>({{"type", "29"}}));
-    EXPECT_EQ(opened<routes::PointsMallWeb>({{"type", "30"}, {"page", "http://a/b"}}).value().duibaURL, "http://a/b");
+    EXPECT_EQ(opened<routes::PointsMallWeb>({{"type", "30"}, {"page", "http://a/b"}}).value().duibaURL,
+              "http://a/b");
 }
 
 TEST_F(PushPages, AnyOtherTypeOpensItsAddressEscapedOnce)

@@ -10,7 +10,8 @@ AccountField::AccountField(const Frame& frame, const QString& placeholder)
     setShowsClearButton(true);
 }
 
-PasswordField::PasswordField(const Frame& frame, const QString& placeholder) : AccountField(frame, placeholder)
+PasswordField::PasswordField(const Frame& frame, const QString& placeholder)
+    : AccountField(frame, placeholder)
 {
     setSecure(true);
     setMaxLength(LongestPassword);

@@ -40,7 +40,8 @@ void AccountPage::addLink(const Frame& frame, const QString& title, Qt::Alignmen
         ->setOnTap(action);
 }
 
-void AccountPage::requestCode(const QString& phone, const QString& type, const Action& sent, const Action& failed)
+void AccountPage::requestCode(const QString& phone, const QString& type, const Action& sent,
+                              const Action& failed)
 {
     HTTPRequest::getValicodeWithPhone(phone, type, whenGranted(sent, failed), whenFailed(failed));
 }
@@ -52,7 +53,8 @@ void AccountPage::checkCode(const QString& phone, const QString& code, const Act
         return toast("请输入验证码");
     showLoadingView("正在校验验证码...");
     // The server checks every code under this type, whatever it was asked for.
-    HTTPRequest::realValicodeWithPhone(phone, CodeType::Registration, code, whenGranted(accepted), whenFailed());
+    HTTPRequest::realValicodeWithPhone(phone, CodeType::Registration, code, whenGranted(accepted),
+                                       whenFailed());
 }
 
 OnReply AccountPage::whenGranted(const Action& granted, const Action& refused)

@@ -19,7 +19,8 @@ protected:
     /// A small grey button under the fields.
     void addLink(const Frame& frame, const QString& title, Qt::Alignment align, const Action& action);
 
-    void requestCode(const QString& phone, const QString& type, const Action& sent, const Action& failed = {});
+    void requestCode(const QString& phone, const QString& type, const Action& sent,
+                     const Action& failed = {});
     void checkCode(const QString& phone, const QString& code, const Action& accepted);
 
     // Callbacks for a request. They take the loading overlay away, and toast what went wrong.

@@ -6,7 +6,8 @@
 #include "ui/Theme.h"
 
 UQMyAccountCell::UQMyAccountCell(const Frame& frame)
-    : View(frame), promptImageView(add<ImageView>({15, 10, 40, 40})),
+    : View(frame),
+      promptImageView(add<ImageView>({15, 10, 40, 40})),
       titleLabel(add<Label>({66, 0, 120, Height}, "", TextStyle{.size = Theme::BodySize})),
       statusLabel(add<Label>({frame.width() - 184, 0, 150, Height}, "",
                              TextStyle{.size = Theme::BodySize, .align = Qt::AlignRight}))

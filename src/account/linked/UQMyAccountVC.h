@@ -6,7 +6,8 @@
 /// The accounts through which the user can log in: the mobile number and WeChat.
 class UQMyAccountVC : public ZVSuperViewController {
 public:
-    /// Asks whether to unbind an account. The server has no call for it, so both answers only close the alert.
+    /// Asks whether to unbind an account. The server has no call for it, so both answers only close the
+    /// alert.
     static void confirmLogout();
 
 protected:

@@ -87,7 +87,8 @@ void ZVLoginViewController::layoutFields()
 void ZVLoginViewController::layoutActions()
 {
     addLink({20, 106, 50, 45}, "忘记密码", Qt::AlignLeft, {this, &ZVLoginViewController::openReset});
-    addLink({W - 94, 106, 74, 45}, "手机一键登录", Qt::AlignRight, {this, &ZVLoginViewController::openSmsLogin});
+    addLink({W - 94, 106, 74, 45}, "手机一键登录", Qt::AlignRight,
+            {this, &ZVLoginViewController::openSmsLogin});
     nexBut = addSubmitButton({20, 149, W - 40, 45}, "登录", {this, &ZVLoginViewController::logIn});
 }
 
@@ -118,7 +119,8 @@ void ZVLoginViewController::logIn()
     };
     // The page stays for a moment, and must not log in a second time meanwhile.
     const Action rest{this, [this] { uqBgView()->setInteractive(false); }};
-    HTTPRequest::loginWithUser_id(phone, digest, opener.loginParaDic, whenLoggedIn(store, rest), whenFailed());
+    HTTPRequest::loginWithUser_id(phone, digest, opener.loginParaDic, whenLoggedIn(store, rest),
+                                  whenFailed());
 }
 
 void ZVLoginViewController::showRefusal(const QJsonValue& reply)
@@ -139,8 +141,9 @@ void ZVLoginViewController::showRefusal(const QJsonValue& reply)
 void ZVLoginViewController::openReset()
 {
     Window::current().endEditing();
-    routes::push(routes::ResetPassword{.my_DefiphoneNumStr =
-                                           MyCenterTextfiled->isComplete() ? MyCenterTextfiled->text() : QString(),
+    routes::push(routes::ResetPassword{.my_DefiphoneNumStr = MyCenterTextfiled->isComplete()
+                                                                 ? MyCenterTextfiled->text()
+                                                                 : QString(),
                                        .loginParaDic = opener.loginParaDic,
                                        .loginSuccessBlock = opener.loginSuccess},
                  navigationController());
@@ -150,6 +153,7 @@ void ZVLoginViewController::openSmsLogin()
 {
     Window::current().endEditing();
     if (!PublicConfig::jumpByClass<routes::PromptLogin>())
-        routes::push(routes::PromptLogin{.loginSuccess = opener.loginSuccess, .loginParaDic = opener.loginParaDic},
-                     navigationController());
+        routes::push(
+            routes::PromptLogin{.loginSuccess = opener.loginSuccess, .loginParaDic = opener.loginParaDic},
+            navigationController());
 }

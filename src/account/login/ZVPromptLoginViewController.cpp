@@ -61,7 +61,8 @@ void ZVPromptLoginViewController::layoutForm()
     fields->sendButton->setOnTap({this, &ZVPromptLoginViewController::sendCode});
     addLink({W - 70, 106, 50, 45}, "密码登录", Qt::AlignRight,
             {this, &ZVPromptLoginViewController::openPasswordLogin});
-    my_Nextbut = addSubmitButton({20, 149, W - 40, 40}, "一键登录", {this, &ZVPromptLoginViewController::logIn});
+    my_Nextbut =
+        addSubmitButton({20, 149, W - 40, 40}, "一键登录", {this, &ZVPromptLoginViewController::logIn});
 }
 
 void ZVPromptLoginViewController::layoutAgreement()
@@ -132,7 +133,8 @@ void ZVPromptLoginViewController::logIn()
 void ZVPromptLoginViewController::carryOn()
 {
     // The opener is owed its answer even if this page is closed while the speed service is being opened.
-    const Action finish{appLifetime(), [stack = QPointer(navigationController()), then = opener.loginSuccess] {
+    const Action finish{appLifetime(),
+                        [stack = QPointer(navigationController()), then = opener.loginSuccess] {
                             LoginSteps::resumeApplication();
                             LoginSteps::tellOpener(then);
                             leaveAccountPages(stack);

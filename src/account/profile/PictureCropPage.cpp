@@ -30,7 +30,8 @@ void PictureCropPage::viewDidLoad()
     auto* bar = add<View>({0, Screen::Height - 72, Screen::Width, 72});
     bar->setBackgroundColor(QColor(20, 20, 20, 220));
     bar->add<Button>({0, 0, 80, 72}, "取消", white)->setOnTap({this, &Page::goBack});
-    bar->add<Button>({Screen::Width - 80, 0, 80, 72}, "选取", white)->setOnTap({this, &PictureCropPage::choose});
+    bar->add<Button>({Screen::Width - 80, 0, 80, 72}, "选取", white)
+        ->setOnTap({this, &PictureCropPage::choose});
 }
 
 void PictureCropPage::setCut(QPointF centre, qreal side)
@@ -49,7 +50,7 @@ void PictureCropPage::dragMoved(const Drag& drag)
 
 void PictureCropPage::wheelEvent(QWheelEvent* event)
 {
-    const qreal notches = qreal(event->angleDelta().y()) / QWheelEvent::DefaultDeltasPerStep;
+    const qreal notches = qreal(event->angleDelta().y()) / int(QWheelEvent::DefaultDeltasPerStep);
     setCut(cut.center(), cut.width() / std::pow(ZoomPerNotch, notches));
 }
 
@@ -57,7 +58,8 @@ void PictureCropPage::draw(QPainter& painter)
 {
     const qreal scale = CutWindow.width() / cut.width();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF(CutWindow.topLeft() - cut.topLeft() * scale, QSizeF(photo.size()) * scale), photo);
+    painter.drawImage(QRectF(CutWindow.topLeft() - cut.topLeft() * scale, QSizeF(photo.size()) * scale),
+                      photo);
 
     const QColor veil(0, 0, 0, 150);
     painter.fillRect(QRectF(bounds().topLeft(), CutWindow.topRight()), veil);
@@ -70,5 +72,6 @@ void PictureCropPage::choose()
 {
     const QImage square = photo.copy(cut.toRect());
     close();
-    chosen(square.width() > LargestSide ? square.scaledToWidth(LargestSide, Qt::SmoothTransformation) : square);
+    chosen(square.width() > LargestSide ? square.scaledToWidth(LargestSide, Qt::SmoothTransformation)
+                                        : square);
 }

@@ -46,7 +46,8 @@ void avatarFailed(const RequestError& error)
 /// Whether the user who is logged in now still is; a late reply must not change another's session.
 auto sameUser()
 {
-    return [id = ZVUser_Info::getUserInfo().my_User_id] { return ZVUser_Info::getUserInfo().my_User_id == id; };
+    return
+        [id = ZVUser_Info::getUserInfo().my_User_id] { return ZVUser_Info::getUserInfo().my_User_id == id; };
 }
 
 } // namespace
@@ -60,7 +61,8 @@ void ProfileChanges::uploadAvatar(const QImage& picture, const Action& ended)
             ended();
         };
     };
-    HTTPRequest::uploadImg(picture, {appLifetime(), ending(avatarAnswered)}, {appLifetime(), ending(avatarFailed)});
+    HTTPRequest::uploadImg(picture, {appLifetime(), ending(avatarAnswered)},
+                           {appLifetime(), ending(avatarFailed)});
 }
 
 void ProfileChanges::saveNickname(const QString& nickname, const Action& saved,
@@ -75,6 +77,7 @@ void ProfileChanges::saveNickname(const QString& nickname, const Action& saved,
         }
         saved();
     };
-    UQHTTPRequest::modifyTheNickname(nickname, {appLifetime(), answered},
-                                     {appLifetime(), [failed](const RequestError& error) { failed(error.message()); }});
+    UQHTTPRequest::modifyTheNickname(
+        nickname, {appLifetime(), answered},
+        {appLifetime(), [failed](const RequestError& error) { failed(error.message()); }});
 }

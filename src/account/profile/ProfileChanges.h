@@ -11,6 +11,7 @@ namespace ProfileChanges {
 /// Tells the user the outcome; `ended` runs after any of them.
 void uploadAvatar(const QImage& picture, const Action& ended);
 /// `failed` gets the server's reason or the transport's.
-void saveNickname(const QString& nickname, const Action& saved = {}, const Callback<const QString&>& failed = {});
+void saveNickname(const QString& nickname, const Action& saved = {},
+                  const Callback<const QString&>& failed = {});
 
 } // namespace ProfileChanges

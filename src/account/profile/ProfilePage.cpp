@@ -22,9 +22,11 @@ void ProfilePage::selectImage()
             Device::takePhoto({this, &ProfilePage::crop});
     };
     const auto fromAlbum = [this] {
-        Album::pickPhotos({.onPicked = {this, [this](const QList<QImage>& photos) { crop(photos.first()); }}});
+        Album::pickPhotos(
+            {.onPicked = {this, [this](const QList<QImage>& photos) { crop(photos.first()); }}});
     };
-    showActionSheet({}, {{"拍照", {this, fromCamera}}, {"从相册选择", {this, fromAlbum}}, AlertAction::cancel()});
+    showActionSheet({},
+                    {{"拍照", {this, fromCamera}}, {"从相册选择", {this, fromAlbum}}, AlertAction::cancel()});
 }
 
 void ProfilePage::crop(const QImage& photo)

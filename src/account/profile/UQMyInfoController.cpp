@@ -27,7 +27,8 @@ void UQMyInfoController::viewDidLoad()
         {100, 0, W - 134, RowHeight}, "",
         TextStyle{.size = Theme::BodySize, .color = Theme::HintText, .align = Qt::AlignRight});
 
-    addRow(nicknameRow->bottom() + Gap, "收货地址", {this, [] { routes::push(routes::DeliveryAddresses{}); }});
+    addRow(nicknameRow->bottom() + Gap, "收货地址",
+           {this, [] { routes::push(routes::DeliveryAddresses{}); }});
 }
 
 void UQMyInfoController::viewWillAppear()
@@ -38,7 +39,8 @@ void UQMyInfoController::viewWillAppear()
 
 View* UQMyInfoController::addRow(qreal top, const QString& title, const Action& action)
 {
-    auto* row = uqBgView()->add<Button>({0, top, W, RowHeight}, title, TextStyle{.size = 15, .align = Qt::AlignLeft});
+    auto* row =
+        uqBgView()->add<Button>({0, top, W, RowHeight}, title, TextStyle{.size = 15, .align = Qt::AlignLeft});
     row->filled(Qt::white)->setInsets({15, 0, 0, 0});
     row->add<ImageView>({W - 23, (RowHeight - 13) / 2, 8, 13}, "arrowIcon");
     row->setOnTap(action);

@@ -82,7 +82,9 @@ void UQUserTagsSelectVC::layoutNickname(View& content)
                                            TextStyle{.size = Theme::HeadingSize, .align = Qt::AlignHCenter});
     nickTextField->setAccessibleName("昵称");
     nickTextField->setText(ordNickName);
-    content.add<Button>({nickTextField->right(), 89, 32, 32}, Picture::glyph(0xE631, 18, Theme::HintText), "随机昵称")
+    content
+        .add<Button>({nickTextField->right(), 89, 32, 32}, Picture::glyph(0xE631, 18, Theme::HintText),
+                     "随机昵称")
         ->setOnTap({this, &UQUserTagsSelectVC::requestRandNickName});
     content.add<Hairline>({Middle - 100, LineTop, 200, 0.5});
 }
@@ -103,8 +105,9 @@ void UQUserTagsSelectVC::layoutSex(View& content)
 
 qreal UQUserTagsSelectVC::layoutTags(View& content)
 {
-    content.add<Label>({0, LineTop + 118, Screen::Width, 16}, "你可能感兴趣的话题",
-                       TextStyle{.size = Theme::CaptionSize, .color = Theme::HintText, .align = Qt::AlignHCenter});
+    content.add<Label>(
+        {0, LineTop + 118, Screen::Width, 16}, "你可能感兴趣的话题",
+        TextStyle{.size = Theme::CaptionSize, .color = Theme::HintText, .align = Qt::AlignHCenter});
     for (const UQCategoryTagsModel& tag : tagsArray) {
         auto* button = content.add<ChoiceButton>(tagFrame(int(btnArray.size())), tag.name);
         button->setOnTap({this, [this, button] { toggleTag(*button); }});

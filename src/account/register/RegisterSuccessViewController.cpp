@@ -28,8 +28,9 @@ void RegisterSuccessViewController::layoutView()
     auto* headline = add<Label>({90, 116, 230, 56}, "恭喜您，注册成功！并获取500积分",
                                 TextStyle{.size = 24, .color = 0x3a9fdf, .bold = true, .lines = 0});
     headline->fitHeight();
-    auto* offer = add<Label>({0, headline->bottom() + 50, Screen::Width, 18}, "使用Quorin健康会员卡，体验\"超快感\"！",
-                             TextStyle{.size = 15, .color = 0x959595, .align = Qt::AlignHCenter});
+    auto* offer =
+        add<Label>({0, headline->bottom() + 50, Screen::Width, 18}, "使用Quorin健康会员卡，体验\"超快感\"！",
+                   TextStyle{.size = 15, .color = 0x959595, .align = Qt::AlignHCenter});
     auto* button = add<Button>({20, offer->bottom() + 14, Screen::Width - 40, 40}, "立即体验",
                                TextStyle{.size = 18, .color = Theme::Blue});
     button->setBackgroundPicture("getVetifyCode");

@@ -27,7 +27,7 @@ void RegistrationPage::registerNumber(const routes::VerifiedNumber& number, cons
                      navigationController());
     };
     showLoadingView("正在注册...");
-    HTTPRequest::registrationPassword(md5HexDigest(password), number.my_iphoneNumStr, number.my_verifyNumStr, {},
-                                      number.loginParaDic, whenLoggedIn(store, {this, congratulate}),
+    HTTPRequest::registrationPassword(md5HexDigest(password), number.my_iphoneNumStr, number.my_verifyNumStr,
+                                      {}, number.loginParaDic, whenLoggedIn(store, {this, congratulate}),
                                       whenFailed());
 }

@@ -45,7 +45,9 @@ void ZVRegsterViewController::viewDidLoad()
 
 void ZVRegsterViewController::layoutBackdrop()
 {
-    add<ImageView>(bounds(), "loginBackgroundImageg.jpg")->setOnTap({this, [] { Window::current().endEditing(); }});
+    add<ImageView>(bounds(), "loginBackgroundImageg.jpg")->setOnTap({this, [] {
+                                                                         Window::current().endEditing();
+                                                                     }});
     add<Button>({0, 20, 44, 44}, Picture("backImage"), "返回")->setOnTap({this, &Page::goBack});
     add<Label>({W / 2 - 30, 27, 60, 30}, "注册",
                TextStyle{.size = 20, .color = Qt::white, .align = Qt::AlignHCenter});
@@ -121,10 +123,10 @@ void ZVRegsterViewController::updateButtons()
     my_verifyNumbut->setAvailable(hasText(phoneTextField));
     my_verifyNumbut->setAlpha(hasText(phoneTextField) || my_verifyNumbut->isCounting() ? 1 : Dimmed);
 
-    const bool isReady = agreementBox->isSelected()
-                         && std::ranges::all_of(
-                             std::array{phoneTextField, verTextField, passwordTextField, confirmPasswordTextField},
-                             hasText);
+    const bool isReady =
+        agreementBox->isSelected()
+        && std::ranges::all_of(
+            std::array{phoneTextField, verTextField, passwordTextField, confirmPasswordTextField}, hasText);
     my_Nextbut->setEnabled(isReady);
     my_Nextbut->setAlpha(isReady ? 1 : Dimmed);
 }
@@ -145,7 +147,8 @@ void ZVRegsterViewController::submit()
     Window::current().endEditing();
     if (!my_Nextbut->isEnabled())
         return;
-    registerNumber({phoneTextField->text(), verTextField->text(), opener.loginParaDic, opener.loginSuccessBlock},
-                   passwordTextField->text(), confirmPasswordTextField->text(),
-                   {.followUp = [] { PublicConfig::finshTaskOfAlertView(RegistrationTask); }});
+    registerNumber(
+        {phoneTextField->text(), verTextField->text(), opener.loginParaDic, opener.loginSuccessBlock},
+        passwordTextField->text(), confirmPasswordTextField->text(),
+        {.followUp = [] { PublicConfig::finshTaskOfAlertView(RegistrationTask); }});
 }

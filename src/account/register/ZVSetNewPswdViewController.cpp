@@ -18,9 +18,9 @@ void ZVSetNewPswdViewController::viewDidLoad()
     TextField* password = addRow(0, "请设置您的登录密码（6至20位字符）");
     TextField* confirmation = addRow(50, "请确认您的登录密码");
     password->onReturn = {confirmation, &TextField::beginEditing};
-    addSubmitButton({10, 120, W - 20, 40}, "完成", {this, [=, this] {
-                        registerNumber(number, password->text(), confirmation->text(), ending);
-                    }});
+    addSubmitButton(
+        {10, 120, W - 20, 40}, "完成",
+        {this, [=, this] { registerNumber(number, password->text(), confirmation->text(), ending); }});
 }
 
 TextField* ZVSetNewPswdViewController::addRow(qreal top, const QString& placeholder)

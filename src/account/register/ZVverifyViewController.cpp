@@ -50,9 +50,9 @@ void ZVverifyViewController::resend()
     Window::current().endEditing();
     showLoadingView("正在重新获取验证码...");
     requestCode(phone, CodeType::Registration, {this, [this] {
-                    pauseResending();
-                    toast("短信验证码发送成功");
-                }});
+                                                    pauseResending();
+                                                    toast("短信验证码发送成功");
+                                                }});
 }
 
 void ZVverifyViewController::submit()

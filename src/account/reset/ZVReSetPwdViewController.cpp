@@ -34,9 +34,11 @@ void ZVReSetPwdViewController::viewDidLoad()
     constexpr qreal width = Screen::Width - 40;
     my_PasswdTextfiled = uqBgView()->add<PasswordField>({20, 12, width, 40}, "请输入新密码");
     uqBgView()->add<Hairline>({20, 51, width, 0.5});
-    Button* button = addSubmitButton({20, 87, width, 45}, "重置密码", {this, &ZVReSetPwdViewController::submit});
+    Button* button =
+        addSubmitButton({20, 87, width, 45}, "重置密码", {this, &ZVReSetPwdViewController::submit});
     button->setEnabled(false);
-    my_PasswdTextfiled->onChange = {button, [button](const QString& text) { button->setEnabled(!text.isEmpty()); }};
+    my_PasswdTextfiled->onChange = {button,
+                                    [button](const QString& text) { button->setEnabled(!text.isEmpty()); }};
     my_PasswdTextfiled->onReturn = {this, &ZVReSetPwdViewController::submit};
 }
 
@@ -54,9 +56,9 @@ void ZVReSetPwdViewController::submit()
 
     showLoadingView("正在重置密码...");
     const auto store = [phone = number.my_iphoneNumStr](const QJsonObject& user) { storeLogin(user, phone); };
-    HTTPRequest::forgotPasswordPhone(number.my_iphoneNumStr, md5HexDigest(password), number.my_verifyNumStr,
-                                     number.loginParaDic,
-                                     whenLoggedIn(store, {this, &ZVReSetPwdViewController::leave}), whenFailed());
+    HTTPRequest::forgotPasswordPhone(
+        number.my_iphoneNumStr, md5HexDigest(password), number.my_verifyNumStr, number.loginParaDic,
+        whenLoggedIn(store, {this, &ZVReSetPwdViewController::leave}), whenFailed());
 }
 
 void ZVReSetPwdViewController::leave()

@@ -42,8 +42,8 @@ void ZVforgetPaswdViewController::layoutForm()
     button.onCountingChange = update;
     button.setOnTap({this, &ZVforgetPaswdViewController::sendCode});
 
-    my_Nextbut =
-        addSubmitButton({20, 137, Screen::Width - 40, 40}, "重置密码", {this, &ZVforgetPaswdViewController::submit});
+    my_Nextbut = addSubmitButton({20, 137, Screen::Width - 40, 40}, "重置密码",
+                                 {this, &ZVforgetPaswdViewController::submit});
 }
 
 void ZVforgetPaswdViewController::updateControls()
@@ -78,8 +78,9 @@ void ZVforgetPaswdViewController::submit()
 {
     const routes::VerifiedNumber number{fields->phone->digits(), fields->code->text(), opener.loginParaDic,
                                         opener.loginSuccessBlock};
-    checkCode(number.my_iphoneNumStr, number.my_verifyNumStr, {this, [this, number] {
-                  lastValicodeRequest() = {};
-                  routes::push(routes::ReplacePassword{number}, navigationController());
-              }});
+    checkCode(number.my_iphoneNumStr, number.my_verifyNumStr,
+              {this, [this, number] {
+                   lastValicodeRequest() = {};
+                   routes::push(routes::ReplacePassword{number}, navigationController());
+               }});
 }

@@ -7,9 +7,11 @@
 
 UQMyCenterCell::UQMyCenterCell(const Frame& frame)
     : View(frame),
-      detail(add<Label>({140, 0, frame.width() - 171, Height}, "",
-                        TextStyle{.size = Theme::CaptionSize, .color = Theme::HintText, .align = Qt::AlignRight})),
-      icon(add<ImageView>({15, 11, 28, 28})), title(add<Label>({56, 0, 84, Height})),
+      detail(add<Label>(
+          {140, 0, frame.width() - 171, Height}, "",
+          TextStyle{.size = Theme::CaptionSize, .color = Theme::HintText, .align = Qt::AlignRight})),
+      icon(add<ImageView>({15, 11, 28, 28})),
+      title(add<Label>({56, 0, 84, Height})),
       lineView(add<Hairline>({56, Height - 0.5, frame.width() - 56, 0.5}, 0xe5e5e5))
 {
     setBackgroundColor(Qt::white);

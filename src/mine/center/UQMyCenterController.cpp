@@ -69,7 +69,8 @@ void showMyHealthPoint()
 
 void UQMyCenterController::jumpMyScore()
 {
-    PublicConfig::authenticateRun({appLifetime(), [] { PublicConfig::jumpByClassSring(routes::MembershipCards{}); }});
+    PublicConfig::authenticateRun(
+        {appLifetime(), [] { PublicConfig::jumpByClassSring(routes::MembershipCards{}); }});
 }
 
 void UQMyCenterController::jumpMyOrder()
@@ -94,7 +95,8 @@ void UQMyCenterController::viewDidLoad()
     layoutList();
     layoutHeader();
     shared<LoginKeeper>().page = this;
-    shared<MyCenterFigures>().refused.connect({this, [this](const QString& reason) { showError(reason, this); }});
+    shared<MyCenterFigures>().refused.connect(
+        {this, [this](const QString& reason) { showError(reason, this); }});
 }
 
 void UQMyCenterController::viewWillAppear()
@@ -156,7 +158,8 @@ void UQMyCenterController::layoutHeader()
                                   .showMyScore = {this, showMyScore},
                                   .showMyCards = {this, &UQMyCenterController::showMyCards},
                                   .showMyHealthPoint = {this, showMyHealthPoint}}));
-    shared<MyCenterFigures>().changed.connect({header, [header] { header->reFresh(shared<MyCenterFigures>()); }});
+    shared<MyCenterFigures>().changed.connect(
+        {header, [header] { header->reFresh(shared<MyCenterFigures>()); }});
     tableView->reloadData();
 }
 
@@ -165,6 +168,6 @@ void UQMyCenterController::showMyCards()
     Analytics::event("wdkqrkdj", "我的卡券入口点击量");
     // After a login the page appears as the login page leaves, without a slide of its own.
     const bool animated = ZVUser_Info::hasLogin();
-    PublicConfig::authenticateRun({this, [animated] { routes::push(routes::SpeedCards{}, nullptr, animated); }},
-                                  Action());
+    PublicConfig::authenticateRun(
+        {this, [animated] { routes::push(routes::SpeedCards{}, nullptr, animated); }}, Action());
 }

@@ -23,7 +23,8 @@ constexpr qreal W = Screen::Width;
 class SettingCell : public View {
 public:
     explicit SettingCell(const Frame& frame)
-        : View(frame), icon(add<ImageView>({15, 11, 22, 22})),
+        : View(frame),
+          icon(add<ImageView>({15, 11, 22, 22})),
           title(add<Label>({52, 0, W - 90, 44}, "", TextStyle{.size = Theme::BodySize}))
     {
         setBackgroundColor(Qt::white);
@@ -90,7 +91,8 @@ void UQSetVC::makeEntries()
         return MyInfoEntity{.TitleName = title, .Icon = icon, .myBlock = {this, action}};
     };
     arrayData = {
-        entry("修改密码", "modifyPass", [this] { routes::push(routes::ResetPassword{}, navigationController()); }),
+        entry("修改密码", "modifyPass",
+              [this] { routes::push(routes::ResetPassword{}, navigationController()); }),
         entry("推送设置", "pushseticon", [] { routes::push(routes::PushSettings{}); }),
         entry("鼓励我们", "guliwomen", [] { shell::application().jumpAppstore(); }),
         entry("清理缓存", "clearcache", &UQSetVC::confirmClearData),

@@ -64,16 +64,16 @@ void SocialClient::share(const Share& message)
 void SocialClient::authorize(Service service, const QString& scope, const QString& state)
 {
     const auto ending = [=](auto outcome) {
-        Answer answer = outcome == Done ? granted(service) : Answer{service, Answer::Kind::Authorization, outcome};
+        Answer answer =
+            outcome == Done ? granted(service) : Answer{service, Answer::Kind::Authorization, outcome};
         answer.state = state;
         return answering(answer);
     };
     if (!isInstalled(service))
         return Clock::after(0ms, ending(Unavailable));
-    Simulator::ask(nameOf(service) + "授权", "请求的权限：" + scope,
-                   {{"模拟同意", ending(Done)},
-                    {"模拟拒绝", ending(Failed)},
-                    {"模拟取消", ending(Cancelled)}});
+    Simulator::ask(
+        nameOf(service) + "授权", "请求的权限：" + scope,
+        {{"模拟同意", ending(Done)}, {"模拟拒绝", ending(Failed)}, {"模拟取消", ending(Cancelled)}});
 }
 
 QList<Share> SocialClient::simulatedShares()
