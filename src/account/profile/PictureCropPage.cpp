@@ -2,6 +2,7 @@
 
 #include "platform/controls/Button.h"
 #include "platform/controls/Label.h"
+#include "platform/pages/Window.h"
 
 #include <QPainter>
 #include <QWheelEvent>
@@ -32,6 +33,11 @@ void PictureCropPage::viewDidLoad()
     bar->add<Button>({0, 0, 80, 72}, "取消", white)->setOnTap({this, &Page::goBack});
     bar->add<Button>({Screen::Width - 80, 0, 80, 72}, "选取", white)
         ->setOnTap({this, &PictureCropPage::choose});
+}
+
+void PictureCropPage::viewWillAppear()
+{
+    Window::current().setStatusBarStyle(StatusBarStyle::Light);
 }
 
 void PictureCropPage::setCut(QPointF centre, qreal side)

@@ -16,6 +16,7 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void viewWillAppear() override;
     void draw(QPainter& painter) override;
     void wheelEvent(QWheelEvent* event) override;
 

@@ -12,10 +12,10 @@
 namespace {
 
 constexpr qreal W = Screen::Width;
-constexpr qreal Dimmed = 0.3;
 constexpr int LongestCode = 11;
 constexpr int RegistrationTask = 1;
 constexpr QColor ButtonInk{0x38, 0x95, 0xd2};
+constexpr QColor DimmedWhite{255, 255, 255, 77};
 
 enum Row { Phone, Code, Password, Confirmation };
 
@@ -89,7 +89,7 @@ void ZVRegsterViewController::layoutCodeButton()
     my_verifyNumbut = add<CodeButton>({row.right() - 97, row.top() + 4, 92, 32}, "获取验证码",
                                       TextStyle{.size = 16, .color = ButtonInk});
     my_verifyNumbut->filled(Qt::white, 5);
-    my_verifyNumbut->unavailableColor = ButtonInk;
+    my_verifyNumbut->unavailableColor = Qt::white;
     my_verifyNumbut->onCountingChange = {this, &ZVRegsterViewController::updateButtons};
     my_verifyNumbut->setOnTap({this, &ZVRegsterViewController::sendCode});
 }
@@ -114,21 +114,23 @@ void ZVRegsterViewController::layoutRegisterButton()
 {
     my_Nextbut = add<Button>({20, FieldsBottom + 46, W - 40, 40}, "完成注册",
                              TextStyle{.size = 18, .color = ButtonInk});
-    my_Nextbut->filled(Qt::white, 5)->setOnTap({this, &ZVRegsterViewController::submit});
+    my_Nextbut->filled(Qt::white, 5)->setBackgroundColor(DimmedWhite, Button::Disabled);
+    my_Nextbut->setTitleColor(Qt::white, Button::Disabled);
+    my_Nextbut->setOnTap({this, &ZVRegsterViewController::submit});
 }
 
 void ZVRegsterViewController::updateButtons()
 {
     const auto hasText = [](const TextField* field) { return !field->text().isEmpty(); };
     my_verifyNumbut->setAvailable(hasText(phoneTextField));
-    my_verifyNumbut->setAlpha(hasText(phoneTextField) || my_verifyNumbut->isCounting() ? 1 : Dimmed);
+    my_verifyNumbut->setBackgroundColor(my_verifyNumbut->isCounting() ? Qt::white : DimmedWhite,
+                                        Button::Disabled);
 
     const bool isReady =
         agreementBox->isSelected()
         && std::ranges::all_of(
             std::array{phoneTextField, verTextField, passwordTextField, confirmPasswordTextField}, hasText);
     my_Nextbut->setEnabled(isReady);
-    my_Nextbut->setAlpha(isReady ? 1 : Dimmed);
 }
 
 void ZVRegsterViewController::sendCode()
