@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/UQGHBookingModel.h"
 #include "routes/Routes.h"
 
 namespace routes {
@@ -12,6 +13,14 @@ struct BookingDepartments {
     QString station_id;
 };
 
+/// UQGHDepartmentDoctorVC: one department's doctors.
+struct DepartmentDoctors {
+    QString departMentId;
+    QString title;
+    /// Handed on along the road, so that the booking links to its own hospital's queue.
+    QString stationId;
+};
+
 /// UQGHNewVC: a doctor's introduction, slots and reviews.
 struct Doctor {
     enum class Segment { Introduction, Booking, Reviews };
@@ -21,6 +30,22 @@ struct Doctor {
     QString departmentId;
     QString departmentName;
     Segment type = Segment::Introduction;
+    /// Empty unless the user came by way of the hospital's departments.
+    QString stationId;
+};
+
+/// UQGHConfirmBookingVC: who is to have a slot.
+struct ConfirmBooking {
+    UQGHBookingInputModel model;
+    QString stationId;
+    Action bookSuccessBlock;
+};
+
+/// UQGHBookingSuccessVC.
+struct BookingSuccess {
+    /// The new booking's id.
+    QString Nid;
+    QString stationId;
 };
 
 /// UQMySubcribeListViewController.
@@ -29,6 +54,21 @@ struct MyBookings {};
 /// UQGHBookingDetailVC.
 struct BookingDetail {
     QString reservationId;
+    /// The server has accepted a cancellation: the booking's id, and the reply's code.
+    Callback<const QString&, const QString&> changeCancelStatusBlock;
 };
+
+/// UQGHBookingVC: the doctor page as three tabs, with sample contents.
+struct DoctorTabs {
+    /// The department whose doctors the experience tab lists.
+    QString departmentId;
+    QString departmentName;
+};
+
+/// UQAccompanyVC.
+struct AccompanyBookings {};
+
+/// UQGH12320LoginVC.
+struct HotlineLogin {};
 
 } // namespace routes

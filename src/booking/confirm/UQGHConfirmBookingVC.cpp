@@ -1,0 +1,192 @@
+#include "booking/confirm/UQGHConfirmBookingVC.h"
+
+#include "Common/Notifications.h"
+#include "Common/http/Address.h"
+#include "Common/json/Readers.h"
+#include "Common/session/ZVUser_Info.h"
+#include "api/BookingCalls.h"
+#include "api/MedicalRecordCalls.h"
+#include "booking/BookingLook.h"
+#include "booking/summary/BookingActionBar.h"
+#include "platform/controls/Alert.h"
+#include "platform/controls/ImageView.h"
+#include "routes/WebRoutes.h"
+#include "ui/overlays/Messages.h"
+
+namespace {
+
+constexpr int MostPatients = 5;
+constexpr qreal ChoiceHeight = 54;
+const QString NewPatient = "新建就诊人";
+
+/// Returns the label of the row's value. A row with an action shows an arrow.
+Label* addChoice(View* panel, int index, const QString& caption, const Action& action = {})
+{
+    const TextStyle captionStyle{.size = 16, .color = BookingLook::Caption};
+    auto* row = panel->add<View>({0, index * ChoiceHeight, Screen::Width, ChoiceHeight});
+    BookingLook::addLine(row, 0);
+    row->add<Label>({18, 0, 80, ChoiceHeight}, caption, captionStyle);
+    if (action) {
+        row->add<ImageView>({Screen::Width - 24, 22, 6, 10}, Picture("rightarrow"));
+        row->setOnTap(action);
+    }
+    return row->add<Label>({100, 0, Screen::Width - 132, ChoiceHeight}, QString(), captionStyle);
+}
+
+void bookingAnswered(const routes::ConfirmBooking& order, const QJsonValue& reply)
+{
+    if (!isSuccess(reply))
+        return toast(errorMsgOf(reply));
+    order.bookSuccessBlock();
+    Notifications::RequestMyNewRead.post();
+    routes::push(
+        routes::BookingSuccess{.Nid = UQstringForKey(reply, "result"), .stationId = order.stationId});
+}
+
+} // namespace
+
+void UQGHConfirmBookingVC::viewDidLoad()
+{
+    ZVSuperViewController::viewDidLoad();
+    analyticsName = "确认预约";
+    setCurrentTitle("预约挂号");
+    setBackgroundColor(0xf8f7f2);
+    layOutSummary();
+    layOutChoices();
+    bookBtn = addSubview(new BookingActionBar("确认预约", {this, &UQGHConfirmBookingVC::btnClick}))->button;
+    choosePatient({});
+    chooseVisitType(VisitType::First);
+    requestInfo();
+}
+
+void UQGHConfirmBookingVC::layOutSummary()
+{
+    const UQGHBookingInputModel& model = order.model;
+    const QString time = model.DisplayID.isEmpty()
+                             ? model.BookingTime
+                             : QString("%1号(%2)").arg(model.DisplayID, model.BookingTime);
+    const std::pair<QString, QString> rows[] = {{"医院名称:", model.HospitalName},
+                                                {"科室名称:", model.DepartmentName},
+                                                {"医生姓名:", model.DoctorName},
+                                                {"门诊时间:", time},
+                                                {"诊查费:", model.price}};
+    qreal y = 78;
+    for (const auto& [caption, value] : rows) {
+        add<Label>({18, y, 70, 20}, caption, TextStyle{.size = 14, .color = BookingLook::Caption});
+        add<Label>({92, y, Screen::Width - 96, 20}, value,
+                   TextStyle{.size = 14, .color = BookingLook::Value});
+        y += 26;
+    }
+    BookingLook::addLine(this, 210);
+}
+
+void UQGHConfirmBookingVC::layOutChoices()
+{
+    auto* panel = add<View>({0, 220, Screen::Width, 3 * ChoiceHeight});
+    panel->setBackgroundColor(Qt::white);
+    selectNameLabel = addChoice(panel, 0, "就诊人:", {this, &UQGHConfirmBookingVC::peopleSelectClick});
+    selectDiagnosisNameLabel =
+        addChoice(panel, 1, "初、复诊:", {this, &UQGHConfirmBookingVC::diagnosesSelectClick});
+    selectDiagnosisNameLabel->setTextColor(Qt::black);
+    addChoice(panel, 2, "支付方式:")->setText("去医院支付");
+    BookingLook::addLine(this, panel->bottom());
+}
+
+void UQGHConfirmBookingVC::requestInfo()
+{
+    patientsRequest = std::make_unique<QObject>();
+    HTTPRequest::getHealThRecords(
+        {patientsRequest.get(), [this](const QJsonValue& reply) { patientsArrived(reply); }}, {});
+}
+
+void UQGHConfirmBookingVC::patientsArrived(const QJsonValue& reply)
+{
+    if (!isSuccess(reply))
+        return;
+    arrayPeople = recordsFrom<ZVMyFilingModel>(resultOf(reply));
+
+    if (const auto created = getBy(std::exchange(createRecordId, {})))
+        choosePatient(created);
+    else if (patient)
+        choosePatient(getBy(patient->Id));
+    else if (!arrayPeople.isEmpty())
+        choosePatient(arrayPeople.first());
+    else
+        choosePatient({});
+}
+
+std::optional<ZVMyFilingModel> UQGHConfirmBookingVC::getBy(const QString& id) const
+{
+    const auto found = std::ranges::find(arrayPeople, id, &ZVMyFilingModel::Id);
+    return id.isEmpty() || found == arrayPeople.end() ? std::nullopt : std::optional(*found);
+}
+
+void UQGHConfirmBookingVC::choosePatient(const std::optional<ZVMyFilingModel>& chosen)
+{
+    patient = chosen;
+    selectNameLabel->setText(patient ? patient->TrueName : NewPatient);
+    selectNameLabel->setTextColor(patient ? QColor(Qt::black) : Theme::Blue);
+    bookBtn->setEnabled(patient.has_value());
+}
+
+void UQGHConfirmBookingVC::peopleSelectClick()
+{
+    if (arrayPeople.isEmpty())
+        return addInfo();
+
+    QList<AlertAction> actions;
+    for (const ZVMyFilingModel& each : std::as_const(arrayPeople))
+        actions += AlertAction{each.TrueName, {this, [this, each] {
+                                                   createRecordId.clear();
+                                                   choosePatient(each);
+                                               }}};
+    if (arrayPeople.size() < MostPatients)
+        actions += AlertAction{NewPatient, {this, &UQGHConfirmBookingVC::addInfo}};
+    showActionSheet({}, actions << AlertAction::cancel());
+}
+
+void UQGHConfirmBookingVC::addInfo()
+{
+    const ZVUser_Info& user = ZVUser_Info::getUserInfo();
+    const QString address = Address::make(
+        Base::H5, "user/createHealthRecord.html",
+        {{"user_id", user.my_User_id}, {"token", user.my_token}, {"platform_os", "2"}, {"from_native", "1"}});
+    routes::push(routes::Web{.url = address,
+                             .title = "我的健康",
+                             .needHideShare = true,
+                             .createHealthRecordSucBlock = {this, [this](const QString& id) {
+                                                                createRecordId = id;
+                                                                requestInfo();
+                                                            }}});
+}
+
+void UQGHConfirmBookingVC::chooseVisitType(VisitType type)
+{
+    visitType = type;
+    selectDiagnosisNameLabel->setText(type == VisitType::First ? "初诊" : "复诊");
+}
+
+void UQGHConfirmBookingVC::diagnosesSelectClick()
+{
+    showActionSheet({}, {{"初诊", {this, [this] { chooseVisitType(VisitType::First); }}},
+                         {"复诊", {this, [this] { chooseVisitType(VisitType::Return); }}},
+                         AlertAction::cancel()});
+}
+
+void UQGHConfirmBookingVC::btnClick()
+{
+    if (!patient || isLoadingViewShown())
+        return;
+    // From here on, a late list must not put another name over the booking that is under way.
+    patientsRequest.reset();
+    showLoadingView("努力加载中...");
+
+    // The slot is booked whether or not the user waits for it, so the answer outlives this page.
+    const Action stopWaiting{this, [this] { removeLoadingView(); }};
+    const OnReply answered{appLifetime(), [stopWaiting, order = order](const QJsonValue& reply) {
+                               stopWaiting();
+                               bookingAnswered(order, reply);
+                           }};
+    HTTPRequest::GH_confirmSubcribe(order.model.Nid, patient->Id, QString::number(int(visitType)), answered,
+                                    {this, stopWaiting});
+}

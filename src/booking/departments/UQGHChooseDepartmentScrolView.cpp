@@ -1,0 +1,28 @@
+#include "booking/departments/UQGHChooseDepartmentScrolView.h"
+
+#include "platform/controls/Button.h"
+#include "routes/BookingRoutes.h"
+
+namespace {
+constexpr int Columns = 3;
+constexpr qreal Margin = 14;
+constexpr qreal Gap = 3;
+constexpr qreal ButtonWidth = (Screen::Width - 2 * Margin - (Columns - 1) * Gap) / Columns;
+} // namespace
+
+void UQGHChooseDepartmentScrolView::updateWithArray(const QList<UQDepartmentModel>& departments)
+{
+    for (View* button : std::exchange(buttons, {}))
+        button->removeFromSuperview();
+
+    for (const UQDepartmentModel& department : departments) {
+        const auto [row, column] = std::div(int(buttons.size()), Columns);
+        auto* button =
+            add<Button>({Margin + (ButtonWidth + Gap) * column, Margin + 38 * row, ButtonWidth, 30},
+                        department.Title, TextStyle{.size = 12, .color = 0x4e4e4e});
+        const routes::DepartmentDoctors doctors{department.DepartMentId, department.Title};
+        button->outlined(0xcdcdd0, 4)->setOnTap({this, [doctors] { routes::push(doctors); }});
+        buttons += button;
+    }
+    setContentHeight((buttons.isEmpty() ? frame().height() : buttons.last()->bottom()) + 40);
+}

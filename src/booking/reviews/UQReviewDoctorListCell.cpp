@@ -1,0 +1,57 @@
+#include "booking/reviews/UQReviewDoctorListCell.h"
+
+#include "booking/BookingLook.h"
+
+namespace {
+
+constexpr int StarCount = 5;
+constexpr qreal StripHeight = 40;
+constexpr qreal ContentWidth = Screen::Width - 20;
+const TextStyle contentStyle{.size = 12, .color = BookingLook::Value, .lines = 0, .lineSpacing = 3};
+
+qreal contentHeight(const UQReviewDoctorModel& review)
+{
+    return std::ceil(textSize(review.reviewContent, contentStyle, ContentWidth).height());
+}
+
+} // namespace
+
+UQReviewDoctorListCell::UQReviewDoctorListCell(const Frame& frame) : View(frame)
+{
+    setBackgroundColor(Qt::white);
+    for (int i = 0; i < StarCount; ++i)
+        stars += add<ImageView>({10.0 + 17 * i, 14, 16, 12});
+    reviewContentLabel = add<Label>({10, StripHeight, ContentWidth, 0}, QString(), contentStyle);
+
+    const TextStyle quiet{.size = 12, .color = 0xa6a6a6};
+    footer = add<View>({0, 0, Screen::Width, StripHeight});
+    nameLabel = footer->add<Label>({10, 10, 100, 20}, QString(), quiet);
+    dateLabel = footer->add<Label>({170, 10, 80, 20}, QString(), quiet);
+    visitLabel = footer->add<Label>({250, 10, 110, 20}, QString(), quiet);
+    BookingLook::addLine(footer, StripHeight - 1);
+}
+
+qreal UQReviewDoctorListCell::heightFor(const UQReviewDoctorModel& review)
+{
+    return contentHeight(review) + 2 * StripHeight;
+}
+
+void UQReviewDoctorListCell::updateViewByData(const UQReviewDoctorModel& review)
+{
+    const int level = review.reviewLevel.toInt();
+    showStars(level >= 1 && level <= StarCount ? level : 0);
+    reviewContentLabel->setText(review.reviewContent);
+    reviewContentLabel->setHeight(contentHeight(review));
+    footer->setTop(reviewContentLabel->bottom());
+    nameLabel->setText(review.reviewName);
+    dateLabel->setText(review.reviewDate);
+    const QString& days = review.reviewIsVisitDate;
+    visitLabel->setText(days == "0" ? "就诊当天" : QString("就诊后%1天").arg(days));
+}
+
+void UQReviewDoctorListCell::showStars(int level)
+{
+    for (int i = 0; i < StarCount; ++i)
+        stars[i]->setPicture(i < level ? "reviewStar" : "reviewStarDis");
+    setAccessibleName(level > 0 ? QString("%1星").arg(level) : QString());
+}
