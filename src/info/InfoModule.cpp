@@ -1,3 +1,8 @@
 #include "info/InfoModule.h"
 
-void registerInfoModule() {}
+#include "info/search/SearchPages.h"
+
+void registerInfoModule()
+{
+    registerSearchPages();
+}

@@ -47,4 +47,17 @@ struct HealthSearch {
     Action cancelBtnClick;
 };
 
+/// UQModuleSearchResultVC: the home modules whose names match.
+struct ModuleSearchResults {
+    QString searchKey;
+};
+
+/// The results of any other kind of search but that of the circles.
+struct SearchResults {
+    HealthSearch::Kind kind = HealthSearch::Kind::Home;
+    QString searchKey;
+    /// Where hospital guides are searched.
+    QString city;
+};
+
 } // namespace routes

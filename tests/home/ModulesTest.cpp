@@ -6,7 +6,6 @@
 #include "platform/clients/Analytics.h"
 #include "routes/BookingRoutes.h"
 #include "routes/HomeRoutes.h"
-#include "routes/InfoRoutes.h"
 #include "routes/RecordsRoutes.h"
 
 namespace {
@@ -84,17 +83,26 @@ TEST_F(Modules, TheMorePageOpensModulesAndToolCategories)
     EXPECT_EQ(Analytics::eventCount("Exclusivetool_Censor_click"), 1);
 }
 
-TEST_F(Modules, TheSearchLiesOverTheMorePageUntilItIsCancelled)
+TEST_F(Modules, TheMorePageSearchesAndOpensAResult)
 {
-    const auto search = watch<routes::HealthSearch>();
+    watch<routes::Examinations>();
     open(routes::AllModules{});
     tap("输入要搜索的功能名称");
-    EXPECT_EQ(search->healthSearchType, routes::HealthSearch::Kind::Modules);
-    EXPECT_FALSE(canTap("预约挂号"));
+    type("检");
+    EXPECT_TRUE(shows("体检须知"));
+    EXPECT_FALSE(showsNow("就医指南"));
+    shot("search-suggestions");
 
-    search->cancelBtnClick();
-    settle();
-    EXPECT_TRUE(canTap("预约挂号"));
+    key("Return");
+    EXPECT_TRUE(shows("搜索结果"));
+    shot("search-results");
+    tap("检查项目");
+    EXPECT_TRUE(routes::isOnTop<routes::Examinations>());
+
+    back();
+    back();
+    tap("取消");
+    EXPECT_TRUE(canTap("就医指南"));
 }
 
 TEST_F(Modules, TheMorePageTellsOfARefusal)

@@ -1,0 +1,119 @@
+#include "info/search/UQHealthSearchHotView.h"
+
+#include "Common/json/Readers.h"
+#include "api/SearchWordCalls.h"
+#include "info/search/SearchArea.h"
+#include "models/Records.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/Hairline.h"
+#include "platform/controls/Label.h"
+#include "platform/pages/Window.h"
+#include "routes/PlansRoutes.h"
+#include "ui/Theme.h"
+
+namespace {
+
+constexpr qreal HistoryRowHeight = 42;
+
+void addHeading(View* block, const QString& text, qreal top)
+{
+    block->add<Label>({16, top - 3, 100, 22}, text, TextStyle{.size = 16, .color = Theme::HintText});
+}
+
+} // namespace
+
+UQSearchKeyModel UQSearchKeyModel::from(const QJsonValue& json)
+{
+    return {.Id = numberUQstringForKey(json, "id"), .key = UQstringForKey(json, "product_name")};
+}
+
+UQHealthSearchHotView::UQHealthSearchHotView(const Frame& frame, const QString& productType)
+    : ScrollView(frame),
+      type(productType),
+      hostRecommendView(add<View>({0, 0, Screen::Width, 0})),
+      searchHisView(add<View>({0, 0, Screen::Width, 0}))
+{
+    setBackgroundColor(0xeeeeee);
+    alwaysBounceVertical = true;
+    const Action endEditing(this, [] { Window::current().endEditing(); });
+    willBeginDragging.connect(endEditing);
+    setOnTap(endEditing);
+
+    if (type == SearchArea::SymptomsAndNews || type == SearchArea::RecoveryPlans) {
+        HTTPRequest::hot_searchByproductType(
+            type,
+            {this, [this](const QJsonArray& words) { layoutHotView(recordsFrom<UQSearchKeyModel>(words)); }},
+            {});
+    }
+    reloadData();
+}
+
+void UQHealthSearchHotView::reloadData()
+{
+    HTTPRequest::getSearchListByType(
+        type, {this, [this](const QJsonArray& words) { layoutSearchHostView(textsOf(words)); }}, {});
+}
+
+void UQHealthSearchHotView::deleteSearch(const QString& words)
+{
+    HTTPRequest::deleteSearchKey(words, type, {this, &UQHealthSearchHotView::reloadData}, {});
+}
+
+void UQHealthSearchHotView::layoutHotView(const QList<UQSearchKeyModel>& words)
+{
+    addHeading(hostRecommendView, "热门推荐：", 16);
+    constexpr qreal width = (Screen::Width - 30) / 2;
+    qreal bottom = 35;
+    for (qsizetype index = 0; index < words.size(); ++index) {
+        const qsizetype row = index / 2;
+        auto* button =
+            hostRecommendView->add<Button>({(width + 10) * (index % 2) + 10, 50.0 * row + 46, width, 40},
+                                           words[index].key, TextStyle{.size = 13, .color = Theme::Blue});
+        button->filled(Qt::white, 2)->setOnTap({this, [this, word = words[index]] { openHotWord(word); }});
+        bottom = button->bottom();
+    }
+    hostRecommendView->setHeight(bottom);
+    stackBlocks();
+}
+
+void UQHealthSearchHotView::openHotWord(const UQSearchKeyModel& word)
+{
+    if (type == SearchArea::RecoveryPlans)
+        routes::push(routes::PlanStart{.planID = word.Id});
+    else
+        searchByText(word.key);
+}
+
+void UQHealthSearchHotView::layoutSearchHostView(const QStringList& words)
+{
+    searchHisView->removeAllSubviews();
+    searchHisView->setHeight(words.isEmpty() ? 0 : words.size() * HistoryRowHeight + 88);
+    stackBlocks();
+    if (words.isEmpty())
+        return;
+
+    addHeading(searchHisView, "搜索历史:", 22);
+    for (qsizetype index = 0; index < words.size(); ++index)
+        addHistoryRow(words[index], 43 + HistoryRowHeight * index);
+
+    auto* clear = searchHisView->add<Button>({0, searchHisView->frame().height() - 46, Screen::Width, 46},
+                                             "清除历史", TextStyle{.size = 14});
+    clear->setPicture("clearbtn.png");
+    clear->setOnTap({this, [this, words] { deleteSearch(words.join('|')); }});
+}
+
+void UQHealthSearchHotView::addHistoryRow(const QString& word, qreal top)
+{
+    searchHisView
+        ->add<Button>({20, top, Screen::Width - 70, 40}, word, TextStyle{.size = 14, .align = Qt::AlignLeft})
+        ->setOnTap({this, [this, word] { searchByText(word); }});
+    searchHisView->add<Button>({Screen::Width - 46, top, 40, 40}, Picture("XXclearbg.png"), "删除" + word)
+        ->setOnTap({this, [this, word] { deleteSearch(word); }});
+    searchHisView->add<Hairline>({16, top + 40, Screen::Width - 16, 1}, 0xe2dfe4);
+}
+
+void UQHealthSearchHotView::stackBlocks()
+{
+    searchHisView->setTop(hostRecommendView->bottom());
+    setContentHeight(searchHisView->bottom() + 6);
+}
