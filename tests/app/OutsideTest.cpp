@@ -1,7 +1,7 @@
 #include "platform/device/Outside.h"
 #include "app/outside/OpenedAddresses.h"
 #include "app/outside/WeChatPayment.h"
-#include "platform/clients/SocialClient.h"
+#include "Common/session/WeChatAuthorization.h"
 #include "support/app/AppTest.h"
 
 namespace {
@@ -16,10 +16,14 @@ protected:
         configuration.set("keys/wechat_app_id", "33");
     }
 
-    void weChatAnswers(SocialClient::Answer::Outcome outcome, const QString& code)
+    void weChatAnswers(SocialClient::Answer::Outcome outcome, const QString& code, const QString& state)
     {
         using namespace SocialClient;
-        Answered.post({Service::WeChat, Answer::Kind::Authorization, outcome, code});
+        Answered.post({.service = Service::WeChat,
+                       .kind = Answer::Kind::Authorization,
+                       .outcome = outcome,
+                       .code = code,
+                       .state = state});
         settle();
     }
 };
@@ -41,12 +45,13 @@ TEST_F(Outside, AddressesAreKnownByTheirSender)
 TEST_F(Outside, AGrantedWeChatCodeIsExchanged)
 {
     using enum SocialClient::Answer::Outcome;
-    weChatAnswers(Cancelled, "");
+    weChatAnswers(Cancelled, "", WeChatAuthorization::request());
+    weChatAnswers(Done, "forged", "1234");
     EXPECT_EQ(sandbox.count("sns/oauth2/access_token"), 0);
 
     sandbox.answer("sns/oauth2/access_token", QJsonObject{{"access_token", "a&b"}, {"openid", "o+1"}});
     sandbox.answer("sns/userinfo", QJsonObject{{"errcode", 42001}});
-    weChatAnswers(Done, "c&secret=mine");
+    weChatAnswers(Done, "c&secret=mine", WeChatAuthorization::request());
 
     const sandbox::Received exchange = sandbox.last("sns/oauth2/access_token");
     EXPECT_THAT(exchange.keys(), testing::ElementsAre("appid", "secret", "code", "grant_type"));

@@ -17,10 +17,11 @@ QString randomState()
 
 } // namespace
 
-void WeChatAuthorization::request()
+QString WeChatAuthorization::request()
 {
     const QString state = shared<AwaitedAnswer>().state = randomState();
     SocialClient::authorize(SocialClient::Service::WeChat, "snsapi_userinfo,snsapi_base", state);
+    return state;
 }
 
 bool WeChatAuthorization::accept(const SocialClient::Answer& answer)

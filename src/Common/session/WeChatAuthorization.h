@@ -5,7 +5,8 @@
 /// Asks WeChat who the user is. Each request carries a fresh random state, by which its answer is known.
 namespace WeChatAuthorization {
 
-void request();
+/// Returns the state.
+QString request();
 /// Whether this answers the latest request. True once: the state is used up.
 bool accept(const SocialClient::Answer& answer);
 

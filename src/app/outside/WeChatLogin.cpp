@@ -3,7 +3,7 @@
 #include "Common/http/Address.h"
 #include "Common/http/HttpClient.h"
 #include "Common/json/Readers.h"
-#include "platform/clients/SocialClient.h"
+#include "Common/session/WeChatAuthorization.h"
 #include "platform/core/UserDefaults.h"
 
 namespace {
@@ -30,7 +30,7 @@ WeChatLogin::WeChatLogin()
     using namespace SocialClient;
     Answered.observe({this, [this](const Answer& answer) {
                           if (answer.service == Service::WeChat && answer.kind == Answer::Kind::Authorization
-                              && answer.succeeded())
+                              && WeChatAuthorization::accept(answer) && answer.succeeded())
                               getAccessTokenWithCode(answer.code);
                       }});
 }
