@@ -1,7 +1,7 @@
 #include "platform/device/Outside.h"
+#include "Common/session/WeChatAuthorization.h"
 #include "app/outside/OpenedAddresses.h"
 #include "app/outside/WeChatPayment.h"
-#include "Common/session/WeChatAuthorization.h"
 #include "support/app/AppTest.h"
 
 namespace {

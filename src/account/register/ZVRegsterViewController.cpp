@@ -88,7 +88,7 @@ void ZVRegsterViewController::layoutCodeButton()
     const Frame row = rowFrame(Code);
     my_verifyNumbut = add<CodeButton>({row.right() - 97, row.top() + 4, 92, 32}, "获取验证码",
                                       TextStyle{.size = 16, .color = ButtonInk});
-    my_verifyNumbut->filled(Qt::white, 5);
+    my_verifyNumbut->filled(Qt::transparent, 5)->setBackgroundColor(Qt::white, Button::Normal);
     my_verifyNumbut->unavailableColor = Qt::white;
     my_verifyNumbut->onCountingChange = {this, &ZVRegsterViewController::updateButtons};
     my_verifyNumbut->setOnTap({this, &ZVRegsterViewController::sendCode});
@@ -114,7 +114,8 @@ void ZVRegsterViewController::layoutRegisterButton()
 {
     my_Nextbut = add<Button>({20, FieldsBottom + 46, W - 40, 40}, "完成注册",
                              TextStyle{.size = 18, .color = ButtonInk});
-    my_Nextbut->filled(Qt::white, 5)->setBackgroundColor(DimmedWhite, Button::Disabled);
+    my_Nextbut->filled(Qt::transparent, 5)->setBackgroundColor(Qt::white, Button::Normal);
+    my_Nextbut->setBackgroundColor(DimmedWhite, Button::Disabled);
     my_Nextbut->setTitleColor(Qt::white, Button::Disabled);
     my_Nextbut->setOnTap({this, &ZVRegsterViewController::submit});
 }
