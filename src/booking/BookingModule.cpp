@@ -6,8 +6,11 @@
 #include "booking/departments/UQGHChooseDepartmentVC.h"
 #include "booking/doctor/UQGHNewVC.h"
 #include "booking/doctors/UQGHDepartmentDoctorVC.h"
+#include "booking/extras/UQAccompanyVC.h"
+#include "booking/extras/UQGH12320LoginVC.h"
 #include "booking/mine/UQGHBookingDetailVC.h"
 #include "booking/mine/UQMySubcribeListViewController.h"
+#include "booking/tabs/UQGHBookingVC.h"
 
 void registerBookingModule()
 {
@@ -19,4 +22,7 @@ void registerBookingModule()
     routes::add<routes::BookingSuccess, UQGHBookingSuccessVC>();
     routes::add<routes::MyBookings, UQMySubcribeListViewController>();
     routes::add<routes::BookingDetail, UQGHBookingDetailVC>();
+    routes::add<routes::DoctorTabs, UQGHBookingVC>();
+    routes::add<routes::AccompanyBookings, UQAccompanyVC>();
+    routes::add<routes::HotlineLogin, UQGH12320LoginVC>();
 }

@@ -1,3 +1,14 @@
 #include "qa/QaModule.h"
 
-void registerQaModule() {}
+#include "platform/pictures/Pictures.h"
+#include "ui/Theme.h"
+
+void registerQaModule()
+{
+    using namespace Art;
+    Pictures::add({
+        {"qapic", Icon{"image", Theme::Blue, 16}},
+        {"wd_icon_jifen", Icon{"monetization_on", Theme::Orange, 11}},
+        {"wd_icon_lable", Icon{"local_offer", Theme::Placeholder, 13}},
+    });
+}

@@ -107,4 +107,23 @@ TEST_F(DoctorPage, AnEmptyRefreshClearsTheReviews)
     EXPECT_FALSE(showsNow("就诊当天"));
 }
 
+TEST_F(DoctorPage, AReusedRowKeepsNoStarsOrBadgeOfTheRecordBefore)
+{
+    open(routes::DepartmentDoctors{"1001101"});
+    ASSERT_TRUE(shows("可预约"));
+    sandbox.answer(
+        "getDoctorList.html",
+        sandbox::ok(QJsonArray{QJsonObject{{"code", "100110100"}, {"name", "顾国栋"}, {"hao_type", 3}}}));
+    pullDown();
+    EXPECT_FALSE(showsNow("可预约"));
+
+    tap("顾国栋");
+    tap("就诊经验");
+    ASSERT_TRUE(shows("5星"));
+    sandbox.answer(Reviews, sandbox::ok(QJsonArray{QJsonObject{{"content", "还不错"}, {"level", "9"}}}));
+    pullDown();
+    EXPECT_TRUE(shows("还不错"));
+    EXPECT_FALSE(showsNow("星"));
+}
+
 } // namespace

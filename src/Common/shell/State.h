@@ -53,8 +53,6 @@ struct State {
 
     /// The question tags, as the server sends them.
     QJsonArray tagsArray;
-    /// The hospital whose departments were last opened for booking.
-    QString stationId;
     /// The health search field's placeholder, as last received.
     QString healthPlaceOlderLabelStr;
 };

@@ -1,0 +1,69 @@
+#include "booking/tabs/DoctorTabPages.h"
+
+#include "booking/BookingLook.h"
+#include "booking/doctor/UQGHBookingCell.h"
+#include "booking/reviews/UQReviewDoctorListView.h"
+#include "booking/tabs/SampleIntroduction.h"
+
+namespace {
+constexpr int PlaceholderDays = 4;
+}
+
+void DoctorTabPage::viewDidLoad()
+{
+    ZVSuperViewController::viewDidLoad();
+    navgationView->hide();
+}
+
+void UQGHTimeSelectVC::viewDidLoad()
+{
+    DoctorTabPage::viewDidLoad();
+    scrollView = add<ScrollView>(bounds().adjusted(0, 0, 0, -DoctorTabsHeaderHeight));
+    const qreal middle = addSection(14, "擅长", SampleIntroduction::Speciality);
+    scrollView->setContentHeight(addSection(middle + 14, "介绍", SampleIntroduction::History));
+    scrollView->didScroll.connect(
+        {this, [this] { ScrollViewDidMove.post(scrollView->contentOffset().y()); }});
+}
+
+qreal UQGHTimeSelectVC::addSection(qreal top, const QString& heading, const QString& text)
+{
+    scrollView->add<Label>({40, top, 44, 20}, heading, TextStyle{.size = 14});
+    BookingLook::addLine(scrollView, top + 26, BookingLook::ListBackground);
+    auto* body = scrollView->add<Label>({20, top + 34, Screen::Width - 40, 0}, text,
+                                        TextStyle{.size = 14, .lines = 0});
+    body->fitHeight();
+    return body->bottom();
+}
+
+void UQGHTimeSelectVC::scrollViewByPageControlPage(int page)
+{
+    loadViewIfNeeded();
+    scrollView->setContentOffset({0, page * Screen::BelowNavBar.height()}, true);
+}
+
+UQGHBookingListView::UQGHBookingListView(const Frame& frame)
+    : ZVViewWithPullRefresh(frame), arrayData(PlaceholderDays)
+{
+    m_tableView->showsSeparators = false;
+    m_tableView->heightFor = [this](RowIndex index) {
+        return UQGHBookingCell::CollapsedHeight + UQGHBookingCell::gridHeight(arrayData[index.row]);
+    };
+    m_tableView->bind<UQGHBookingCell>(arrayData, &UQGHBookingCell::updateByData);
+    m_tableView->didScroll.connect(
+        {this, [this] {
+             ScrollViewDidMove.post(std::min(m_tableView->contentOffset().y(), DoctorTabsHeaderHeight));
+         }});
+}
+
+void UQGHBookingListVC::viewDidLoad()
+{
+    DoctorTabPage::viewDidLoad();
+    add<UQGHBookingListView>(bounds());
+}
+
+void UQGHExperienceVC::viewDidLoad()
+{
+    DoctorTabPage::viewDidLoad();
+    // This list does not move the header away, so it ends where the screen does.
+    add<UQReviewDoctorListView>(bounds().adjusted(0, 0, 0, -DoctorTabsHeaderHeight), department)->firstload();
+}
