@@ -88,7 +88,7 @@ void ZVRegsterViewController::layoutCodeButton()
     const Frame row = rowFrame(Code);
     my_verifyNumbut = add<CodeButton>({row.right() - 97, row.top() + 4, 92, 32}, "获取验证码",
                                       TextStyle{.size = 16, .color = ButtonInk});
-    my_verifyNumbut->filled(Qt::transparent, 5)->setBackgroundColor(Qt::white, Button::Normal);
+    my_verifyNumbut->setCornerRadius(5);
     my_verifyNumbut->unavailableColor = Qt::white;
     my_verifyNumbut->onCountingChange = {this, &ZVRegsterViewController::updateButtons};
     my_verifyNumbut->setOnTap({this, &ZVRegsterViewController::sendCode});
@@ -114,8 +114,7 @@ void ZVRegsterViewController::layoutRegisterButton()
 {
     my_Nextbut = add<Button>({20, FieldsBottom + 46, W - 40, 40}, "完成注册",
                              TextStyle{.size = 18, .color = ButtonInk});
-    my_Nextbut->filled(Qt::transparent, 5)->setBackgroundColor(Qt::white, Button::Normal);
-    my_Nextbut->setBackgroundColor(DimmedWhite, Button::Disabled);
+    my_Nextbut->setCornerRadius(5);
     my_Nextbut->setTitleColor(Qt::white, Button::Disabled);
     my_Nextbut->setOnTap({this, &ZVRegsterViewController::submit});
 }
@@ -124,14 +123,15 @@ void ZVRegsterViewController::updateButtons()
 {
     const auto hasText = [](const TextField* field) { return !field->text().isEmpty(); };
     my_verifyNumbut->setAvailable(hasText(phoneTextField));
-    my_verifyNumbut->setBackgroundColor(my_verifyNumbut->isCounting() ? Qt::white : DimmedWhite,
-                                        Button::Disabled);
+    const bool isLit = hasText(phoneTextField) || my_verifyNumbut->isCounting();
+    my_verifyNumbut->setBackgroundColor(isLit ? Qt::white : DimmedWhite);
 
     const bool isReady =
         agreementBox->isSelected()
         && std::ranges::all_of(
             std::array{phoneTextField, verTextField, passwordTextField, confirmPasswordTextField}, hasText);
     my_Nextbut->setEnabled(isReady);
+    my_Nextbut->setBackgroundColor(isReady ? Qt::white : DimmedWhite);
 }
 
 void ZVRegsterViewController::sendCode()
