@@ -4,11 +4,13 @@
 #include "home/department/UQDepartmentSelectVC.h"
 #include "home/modules/UQHomeToolCommonVC.h"
 #include "home/modules/UQModuleViewController.h"
+#include "home/page/HomePage.h"
 #include "home/services/ServiceRouting.h"
 
 void registerHomeModule()
 {
     registerHomeCardPictures();
+    registerHomePage();
     shared<ServiceRouting>();
     routes::add<routes::ChooseFollowedDepartment, UQDepartmentSelectVC>();
     routes::add<routes::ToolCategory, UQHomeToolCommonVC>();

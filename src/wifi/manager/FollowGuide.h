@@ -2,5 +2,6 @@
 
 #include <QString>
 
-/// Opens the web page that explains how to follow the hospital's public account.
+/// The web page that explains how to follow the hospital's public account.
+QString followGuideAddress(const QString& accountName);
 void openFollowGuide(const QString& accountName);

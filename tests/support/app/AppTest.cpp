@@ -30,6 +30,7 @@ void prepareReturningUser()
 
 void AppTest::didLaunch()
 {
+    sandbox.call("sandbox/ads", {{"empty_slot", showsPopUpAd ? "" : "quorin_pop"}});
     registerModules();
     if (preparesProfile)
         prepareReturningUser();

@@ -17,6 +17,8 @@ protected:
     void restartAsLeft();
 
     std::optional<ZVAppDelegate> delegate;
+    /// Set before a restart to let the pop-up advertisement cover the home page.
+    bool showsPopUpAd = false;
 
 private:
     bool preparesProfile = true;

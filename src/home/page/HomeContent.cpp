@@ -1,0 +1,147 @@
+#include "home/page/HomeContent.h"
+
+#include "Common/cache/LocalData.h"
+#include "Common/json/Readers.h"
+#include "Common/session/ZVUser_Info.h"
+#include "api/AdSlotCalls.h"
+#include "api/DepartmentCalls.h"
+#include "api/HealthCentreCalls.h"
+#include "api/HealthInfoCalls.h"
+#include "api/HomeCalls.h"
+#include "api/QuestionAnswerCalls.h"
+#include "models/Records.h"
+#include "plans/UQRecoveredPlanRequest.h"
+#include "platform/clients/Analytics.h"
+
+using PublicConfig::getDataServicesByLocalData;
+using PublicConfig::updateDataServicesToLocalData;
+
+namespace {
+
+constexpr auto QuestionsKey = "qatalk_list";
+constexpr auto NewsKey = "homeMyhealthTips";
+constexpr auto ModulesKey = "getHomePageModule.json"; ///< holds JSON text
+
+constexpr qint64 SignInModule = 23;
+
+QObject* renew(std::unique_ptr<QObject>& request)
+{
+    request = std::make_unique<QObject>();
+    return request.get();
+}
+
+QList<UQMySelectDnaModel> healthTagsFrom(const QJsonValue& result)
+{
+    QList<UQMySelectDnaModel> tags;
+    for (const QString& name : textsOf(result["mine"]))
+        tags.append({.tagName = name, .hasSelect = true});
+    for (const QString& name : textsOf(result["others"]))
+        tags.append({.tagName = name});
+    return tags;
+}
+
+} // namespace
+
+void HomeContent::loadLocalData()
+{
+    onQuestions(recordsFrom<UQQATalkListHomeModel>(getDataServicesByLocalData(QuestionsKey)));
+    onNews(recordsFrom<UQHealthHomeModel>(getDataServicesByLocalData(NewsKey)));
+    homePageModules =
+        recordsFrom<UQHomeModuleModel>(parseJson(getDataServicesByLocalData(ModulesKey).toString().toUtf8()));
+    reloadRedPointData();
+}
+
+void HomeContent::getAppHomePageTopTieZi()
+{
+    UQHomeRequest::getAppHomePageTopTieZi(onPosts, {});
+}
+
+void HomeContent::requestBigAct()
+{
+    const auto arrived = [this](const QList<UQAdvModel>& entries) {
+        if (entries.isEmpty())
+            Analytics::event("homeBigActivityNome", "首页大活动请求接口无数据");
+        onBanners(entries);
+    };
+    const auto failed = [] { Analytics::event("homeBigActivityFialse", "首页大活动请求接口失败"); };
+    UQHomeRequest::getHomeAdsSuccess({this, arrived}, {this, failed});
+}
+
+void HomeContent::requestQAList()
+{
+    const auto arrived = [this](const QJsonArray& questions) {
+        updateDataServicesToLocalData(questions, QuestionsKey);
+        onQuestions(recordsFrom<UQQATalkListHomeModel>(questions));
+    };
+    UQHTTPRequest::talk_list_homeSuccess({this, arrived}, {});
+}
+
+void HomeContent::requestTodayHealthPlanTask()
+{
+    QObject* request = renew(planRequest);
+    onPlan({});
+    if (!ZVUser_Info::hasLogin())
+        return;
+    const auto arrived = [this](const QJsonValue& today) { onPlan(TodayPlan::from(today)); };
+    UQRecoveredPlanRequest::getTodayHealthPlanTaskSuccess({request, arrived}, {});
+}
+
+void HomeContent::requestHomeFunction()
+{
+    const auto department = followedDepartment();
+    UQDepartMentRequest::findModuleByDeptId(
+        department ? department->dept_id : "0",
+        {renew(moduleRequest), [this](const QJsonValue& reply) { modulesArrived(reply); }}, {});
+}
+
+void HomeContent::modulesArrived(const QJsonValue& reply)
+{
+    if (!isSuccess(reply))
+        return;
+    homePageModules = recordsFrom<UQHomeModuleModel>(resultOf(reply));
+
+    QJsonArray stored;
+    for (const UQHomeModuleModel& module : homePageModules)
+        stored.append(module.toJson());
+    updateDataServicesToLocalData(QString::fromUtf8(jsonBytes(stored)), ModulesKey);
+    reloadRedPointData();
+}
+
+void HomeContent::requestSignData()
+{
+    QObject* request = renew(signRequest);
+    if (!ZVUser_Info::hasLogin())
+        return reloadRedPointData();
+    const auto arrived = [this](const QJsonValue& result) {
+        isSign = boolForKey(result, "isSign");
+        reloadRedPointData();
+    };
+    UQHomeRequest::getTodaySignSuccess({request, arrived}, {request, [this] { reloadRedPointData(); }});
+}
+
+void HomeContent::reloadRedPointData()
+{
+    for (UQHomeModuleModel& module : homePageModules) {
+        if (module.id == SignInModule)
+            module.hasRedPoint = !ZVUser_Info::hasLogin() || !isSign;
+    }
+    onModules(homePageModules);
+}
+
+void HomeContent::requestMyhealth()
+{
+    const auto arrived = [this](const QJsonArray& articles) {
+        updateDataServicesToLocalData(articles, NewsKey);
+        onNews(recordsFrom<UQHealthHomeModel>(articles));
+    };
+    HTTPRequest::get_my_health_list("home", {this, arrived}, {});
+}
+
+void HomeContent::requestHealthTags()
+{
+    const auto answered = [this](const QJsonValue& reply) {
+        if (isSuccess(reply))
+            onHealthTags(healthTagsFrom(resultOf(reply)));
+    };
+    HTTPRequest::getuser_tag_list({this, answered}, {});
+}

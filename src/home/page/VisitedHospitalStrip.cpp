@@ -1,0 +1,34 @@
+#include "home/page/VisitedHospitalStrip.h"
+
+#include "platform/controls/Button.h"
+#include "platform/controls/Label.h"
+#include "services/PageJumps.h"
+#include "ui/Theme.h"
+
+VisitedHospitalStrip::VisitedHospitalStrip(const Frame& frame)
+    : View(frame),
+      hospitalPrompt(add<Label>({94, 0, Screen::Width - 134, Height}, QString(),
+                                TextStyle{.size = 14, .color = Theme::Blue}))
+{
+    setBackgroundColor(Qt::white);
+    add<Label>({10, 0, 74, Height}, "您最近到过", TextStyle{.size = 14});
+    const auto fadeOut = [this] { animateAlpha(0, 500ms, {this, [this] { setDue(false); }}); };
+    add<Button>({Screen::Width - Height, 0, Height, Height}, Picture("icon_x"), "关闭")->setOnTap({this, fadeOut});
+}
+
+void VisitedHospitalStrip::showHospital(const QString& hospitalName, const QString& jumpUrl)
+{
+    hospitalPrompt->setText(hospitalName);
+    hospitalPrompt->setOnTap({this, [hospitalName, jumpUrl] {
+                                  if (!jumpUrl.isEmpty())
+                                      PublicConfig::jumpWebView(jumpUrl, hospitalName);
+                              }});
+    setAlpha(1);
+    setDue(true);
+}
+
+void VisitedHospitalStrip::setDue(bool due)
+{
+    isDue = due;
+    onChange();
+}

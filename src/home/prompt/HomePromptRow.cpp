@@ -1,0 +1,99 @@
+#include "home/prompt/HomePromptRow.h"
+
+#include "Common/json/Readers.h"
+#include "Common/shell/State.h"
+#include "api/ActivityBannerCalls.h"
+#include "platform/core/UserDefaults.h"
+#include "wifi/manager/UQNetMangerModel.h"
+
+namespace {
+
+/// The last hot activity as the server sent it, with a mark for whether it is still to be shown.
+constexpr auto ActivityKey = "localAdvertising";
+constexpr auto UnseenMark = "needShownew";
+
+QJsonObject storedActivity()
+{
+    return UserDefaults::value(ActivityKey).toObject();
+}
+
+void storeActivity(QJsonObject activity, bool isUnseen)
+{
+    activity[UnseenMark] = isUnseen ? "YES" : "NO";
+    UserDefaults::set(ActivityKey, activity);
+}
+
+/// An activity that has been opened stays seen.
+void saveAdvertisingToLocal(const QJsonObject& activity)
+{
+    const QJsonObject stored = storedActivity();
+    if (stored.isEmpty() || UQstringForKey(stored, "cat_id") != UQstringForKey(activity, "cat_id"))
+        storeActivity(activity, true);
+}
+
+} // namespace
+
+HomePromptRow::HomePromptRow(const Frame& frame)
+    : View(frame), homeTableHeadView(add<UQHomeTableHeadView>({0, 0, Screen::Width, Height}))
+{
+    homeTableHeadView->didHide = {this, &HomePromptRow::removeNoNetPromp};
+    homeTableHeadView->headViewClick = {this, [this] {
+                                            storeActivity(storedActivity(), false);
+                                            removeNoNetPromp();
+                                        }};
+}
+
+void HomePromptRow::reloadNetStatusPrompt()
+{
+    const shell::State& state = shell::state();
+    if (state.statusExt == NetworkState::Unknown)
+        return removeNoNetPromp();
+    if (state.statusExt == NetworkState::None)
+        return showPrompt(Kind::NoNetwork);
+
+    if (intForKey(state.heWifiStatusDic, "type") == 0)
+        return requestActivity();
+
+    using enum UQNetMangerModel::Obstacle;
+    switch (UQNetMangerModel::from(state.heWifiStatusDic).obstacle()) {
+    case RealNameLogin:
+    case FollowAccount:
+        return showPrompt(Kind::WifiAction, state.heWifiStatusDic);
+    case Offline:
+        return showPrompt(Kind::Trouble, state.heWifiStatusDic);
+    case None:
+    case Other:
+        return removeNoNetPromp();
+    }
+}
+
+void HomePromptRow::reloadNetStatusPrompt(const QJsonObject& prompt)
+{
+    showPrompt(prompt.isEmpty() ? Kind::None : Kind::NetworkStatus, prompt);
+}
+
+void HomePromptRow::requestActivity()
+{
+    activityRequest = std::make_unique<QObject>();
+    HTTPRequest::getHotActivity({activityRequest.get(), [this](const QJsonValue& reply) { activityArrived(reply); }},
+                                {activityRequest.get(), [this] { removeNoNetPromp(); }});
+}
+
+void HomePromptRow::activityArrived(const QJsonValue& reply)
+{
+    const QJsonObject newest = arrayObjectForKey(resultOf(reply), "banner").at(0).toObject();
+    if (!isSuccess(reply) || newest.isEmpty())
+        return removeNoNetPromp();
+
+    saveAdvertisingToLocal(newest);
+    const QJsonObject activity = storedActivity();
+    showPrompt(activity[UnseenMark] == "YES" ? Kind::Activity : Kind::None, activity);
+}
+
+void HomePromptRow::showPrompt(Kind kind, const QJsonObject& details)
+{
+    activityRequest.reset();
+    isDue = kind != Kind::None;
+    homeTableHeadView->reloadData(kind, details);
+    onChange();
+}

@@ -1,0 +1,53 @@
+#include "home/prompt/SpeedCardFlow.h"
+
+#include "Common/json/Readers.h"
+#include "Common/session/ZVUser_Info.h"
+#include "api/NetworkAccessCalls.h"
+#include "api/OrderCalls.h"
+#include "routes/CardsRoutes.h"
+#include "services/LoginGate.h"
+#include "services/SpeedCardShop.h"
+
+namespace {
+constexpr auto Paid = "1";
+constexpr auto Unused = "0";
+} // namespace
+
+void SpeedCardFlow::start()
+{
+    // After a login the login page is still sliding away.
+    const bool animated = ZVUser_Info::hasLogin();
+    PublicConfig::authenticateRun({this, [this, animated] { checkSpeed(animated); }}, Action());
+}
+
+void SpeedCardFlow::checkSpeed(bool animated)
+{
+    const Action goOn{this, [this, animated] { countCards({this, [this, animated] { openCards(animated); }}); }};
+    const auto answered = [goOn](const QJsonValue& reply) {
+        if (isSuccess(reply) && !boolForKey(resultOf(reply), "is_speed"))
+            goOn();
+    };
+    HTTPRequest::getUserNetworkSpeed({this, answered}, {this, goOn});
+}
+
+void SpeedCardFlow::countCards(Callback<bool> done)
+{
+    const auto answered = [this, done](const QJsonValue& reply) {
+        if (isSuccess(reply))
+            cardCount = intOf(resultOf(reply));
+        done(!isSuccess(reply));
+    };
+    const auto failed = [this, done] {
+        cardCount = 0;
+        done(false);
+    };
+    HTTPRequest::newGetUSerOrderCountPro_type({}, Paid, Unused, {this, answered}, {this, failed});
+}
+
+void SpeedCardFlow::openCards(bool animated)
+{
+    if (hasCards())
+        routes::push(routes::SpeedCards{}, nullptr, animated);
+    else
+        UQScoreTool::jumpShopCard();
+}

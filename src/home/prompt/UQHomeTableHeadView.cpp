@@ -1,0 +1,170 @@
+#include "home/prompt/UQHomeTableHeadView.h"
+
+#include "Common/json/Readers.h"
+#include "Common/session/ZVUser_Info.h"
+#include "Common/shell/State.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/ImageView.h"
+#include "routes/VideoRoutes.h"
+#include "routes/WebRoutes.h"
+#include "routes/WifiRoutes.h"
+#include "services/ActivityRoutes.h"
+#include "services/LoginGate.h"
+#include "ui/carousels/CycleScrollTextView.h"
+#include "wifi/manager/FollowGuide.h"
+#include "wifi/manager/UQNetMangerModel.h"
+#include "wifi/manager/UQNetMangerTool.h"
+
+namespace {
+
+using Obstacle = UQNetMangerModel::Obstacle;
+
+constexpr int VideoProduct = 1;
+
+NetPrompt statusOf(const QJsonObject& prompt)
+{
+    return NetPrompt(intForKey(prompt, "type"));
+}
+
+} // namespace
+
+UQHomeTableHeadView::UQHomeTableHeadView(const Frame& frame)
+    : View(frame),
+      titleTextView(add<CycleScrollTextView>({16, 0, Screen::Width - 60, Height})),
+      arrow(add<ImageView>({Screen::Width - 16, 14, 6, 10}, "rightarrow")),
+      rightBtn(add<Button>({Screen::Width - 40, -1, 40, 40}, Picture("homeheadxx"), "关闭提示"))
+{
+    setBackgroundColor(0xfff2bb);
+    setOnTap({this, &UQHomeTableHeadView::follow});
+    titleTextView->textColor = Qt::black;
+    titleTextView->textSize = 12;
+    titleTextView->velocity = 8;
+    titleTextView->space = 40;
+    titleTextView->pauseTimeIntervalBeforeScroll = 0s;
+    rightBtn->setOnTap({this, &UQHomeTableHeadView::hideHeadView});
+    Notifications::HomeViewWillAppear.observe({this, &UQHomeTableHeadView::updateView});
+}
+
+void UQHomeTableHeadView::reloadData(Kind kind, const QJsonObject& details)
+{
+    type = kind;
+    dic = details;
+    switch (kind) {
+    case Kind::None:
+        return hide();
+    case Kind::NoNetwork:
+        return showText("当前网络不可用，请检查你的网络设置", Mark::Arrow);
+    case Kind::WifiAction:
+        return showWifiAction();
+    case Kind::Activity:
+        return showText(UQstringForKey(dic, "cat_title"), Mark::Arrow);
+    case Kind::Trouble:
+        return showText("网络出现问题，点击联系客服", Mark::Arrow);
+    case Kind::NetworkStatus:
+        return showNetworkStatus();
+    }
+}
+
+void UQHomeTableHeadView::showWifiAction()
+{
+    const Obstacle obstacle = UQNetMangerModel::from(dic).obstacle();
+    if (obstacle == Obstacle::FollowAccount)
+        showText("点击关注 该医院微信公众号后就能上网哦~", Mark::Arrow);
+    else if (obstacle == Obstacle::RealNameLogin)
+        showText("点击登录后就能上网哦~", Mark::Arrow);
+    else
+        hide();
+}
+
+void UQHomeTableHeadView::showNetworkStatus()
+{
+    const bool onlyInforms = statusOf(dic) == NetPrompt::SpedUp || statusOf(dic) == NetPrompt::PoorRate;
+    showText(UQstringForKey(dic, "title"), onlyInforms ? Mark::Close : Mark::Arrow);
+}
+
+void UQHomeTableHeadView::showText(const QString& text, Mark mark)
+{
+    hiding.stop();
+    titleTextView->setText(text);
+    arrow->setVisible(mark == Mark::Arrow);
+    rightBtn->setVisible(mark == Mark::Close);
+    show();
+}
+
+void UQHomeTableHeadView::updateView()
+{
+    titleTextView->setText(QString(titleTextView->text()));
+}
+
+void UQHomeTableHeadView::reFreshStatus()
+{
+    const shell::State& state = shell::state();
+    if (state.rateIsSpeed && !state.isSpeedStatus) {
+        if (!ZVUser_Info::hasLogin())
+            return showNeedJsPrompt("登录使用");
+        return speedCards.countCards({this, [this](bool refused) {
+                                          if (!refused)
+                                              showNeedJsPrompt(speedCards.hasCards() ? "使用" : "购买");
+                                      }});
+    }
+
+    type = Kind::None;
+    showText(state.isSpeedStatus ? QString("你已连上免费WiFi，请尽情上网")
+                                 : QString("当前上网人数过多带宽已被使用%1%，导致网速缓慢").arg(state.netRand),
+             Mark::None);
+    hiding.start(10s, {this, &UQHomeTableHeadView::hideHeadView});
+}
+
+void UQHomeTableHeadView::showNeedJsPrompt(const QString& verb)
+{
+    const QString text = QString("你已连上免费WiFi，点击%1加速卡可极速上网").arg(verb);
+    reloadNetStatusPrompt(UQNetMangerTool::getDicByType(NetPrompt::Connected, text));
+    hiding.start(8s, {this, &UQHomeTableHeadView::hideHeadView});
+}
+
+void UQHomeTableHeadView::follow()
+{
+    switch (type) {
+    case Kind::Activity:
+        jumpActivity();
+        return headViewClick();
+    case Kind::WifiAction:
+        return jumpBootH5();
+    case Kind::NoNetwork:
+        return routes::push(routes::HowToConnectWifi{});
+    case Kind::NetworkStatus:
+        if (statusOf(dic) == NetPrompt::Limited || statusOf(dic) == NetPrompt::Connected)
+            speedCards.start();
+        return;
+    case Kind::None:
+    case Kind::Trouble:
+        return;
+    }
+}
+
+void UQHomeTableHeadView::jumpBootH5()
+{
+    const auto online = UQNetMangerModel::from(dic);
+    if (online.obstacle() == Obstacle::RealNameLogin)
+        return PublicConfig::authenticateRun({});
+
+    routes::push(routes::Web{.url = followGuideAddress(online.ext), .title = "WiFi使用认证", .needHideShare = true});
+}
+
+void UQHomeTableHeadView::jumpActivity()
+{
+    const auto activity = HomePageBannerItem::from(dic);
+    const QString productId = ActivityRoutes::productId(activity);
+    if (ActivityRoutes::isWebPage(activity)) {
+        routes::push(
+            routes::Web{.url = activity.wap_url, .title = activity.cat_title, .cat_title = activity.cat_title});
+    } else if (!productId.isEmpty() && activity.product_type == VideoProduct) {
+        routes::push(routes::Video{.id = productId});
+    }
+}
+
+void UQHomeTableHeadView::hideHeadView()
+{
+    hide();
+    didHide();
+}

@@ -1,0 +1,237 @@
+#include "Common/Notifications.h"
+#include "Common/cache/LocalData.h"
+#include "Common/shell/MyCenter.h"
+#include "Common/shell/PushPages.h"
+#include "Common/shell/Reminders.h"
+#include "HomeTest.h"
+#include "home/department/UQSelectDepartmentWindow.h"
+#include "platform/core/UserDefaults.h"
+#include "home/guide/UQHomeGuideView.h"
+#include "home/modules/UQFunctionCollectionViewCell.h"
+#include "home/page/VisitedHospitalStrip.h"
+#include "routes/InfoRoutes.h"
+#include "routes/MineRoutes.h"
+#include "routes/WebRoutes.h"
+
+namespace {
+
+using HomePage = HomeTest;
+
+template <class T>
+QList<T*> visibleViews(QWidget& root)
+{
+    QList<T*> found;
+    for (QWidget* widget : root.findChildren<QWidget*>()) {
+        if (auto* view = dynamic_cast<T*>(widget); view && view->isVisible())
+            found.append(view);
+    }
+    return found;
+}
+
+TEST_F(HomePage, FillsAndKeepsItsSectionsWhenTheServerIsDown)
+{
+    for (const char* text : {"已连接杭州湖滨医院WiFi", "心血管内科", "预约挂号", "更多功能", "陪妈妈住院", "做胃镜前"})
+        EXPECT_TRUE(shows(text));
+    EXPECT_TRUE(homeView().hasBigActivity());
+    shot("home");
+
+    scrollTo("饭前、饭后");
+    ASSERT_TRUE(shows("安禾智能药盒"));
+    scrollTo("每天快走");
+    EXPECT_LT(rectOf("总是半夜醒来").top(), rectOf("安禾智能药盒").top());
+    EXPECT_LT(rectOf("安禾智能药盒").top(), rectOf("饭前、饭后").top());
+    shot("home-news");
+    blank<routes::Web>();
+    tap("饭前、饭后");
+    EXPECT_TRUE(routes::isOnTop<routes::Web>());
+
+    sandbox.fail(sandbox.everyPath);
+    restart();
+    for (const char* text : {"预约挂号", "做胃镜前", "春季血压易波动"})
+        EXPECT_TRUE(shows(text));
+    EXPECT_FALSE(showsNow("陪妈妈住院"));
+    shot("home-cached");
+    tap("横幅1");
+    EXPECT_EQ(depth(), 0);
+}
+
+TEST_F(HomePage, RowsComeAndGoWithTheirLists)
+{
+    scrollTo("安禾智能药盒");
+    sandbox.answer("talk_list_home.json", sandbox::ok(QJsonArray()));
+    sandbox.answer("my_health_list_v2.json", sandbox::ok(QJsonArray{QJsonObject{{"title", "仅此一篇"}}}));
+    refresh();
+    table().scrollToBottom(false);
+    EXPECT_TRUE(showsNow("仅此一篇"));
+    EXPECT_FALSE(showsNow("安禾智能药盒"));
+    EXPECT_FALSE(showsNow("问答"));
+
+    sandbox.restore();
+    homeView().content.requestQAList();
+    EXPECT_TRUE(shows("做胃镜前"));
+
+    shell::home().jumpAppRequestData();
+    settle();
+    table().scrollToBottom(false);
+    EXPECT_TRUE(showsNow("仅此一篇"));
+}
+
+TEST_F(HomePage, ThePillChangesTheDepartmentAndTheGridFollows)
+{
+    EXPECT_FALSE(showsNow("预约陪诊"));
+    tap("心血管内科");
+    tap("外科");
+    tap("骨科");
+    EXPECT_EQ(depth(), 0);
+    EXPECT_TRUE(shows("骨科"));
+    EXPECT_TRUE(shows("预约陪诊"));
+
+    const auto redDots = [this] {
+        return std::ranges::count_if(visibleViews<UQFunctionCollectionViewCell>(window()),
+                                     &UQFunctionCollectionViewCell::showsRedPoint);
+    };
+    EXPECT_EQ(redDots(), 1);
+    logIn();
+    settle();
+    EXPECT_EQ(redDots(), 1);
+    sandbox.answer("todaySign.json", sandbox::ok(QJsonObject{{"isSign", true}}));
+    Notifications::UserSignedChange.post();
+    settle();
+    EXPECT_EQ(redDots(), 0);
+    logOut();
+    settle();
+    EXPECT_EQ(redDots(), 1);
+}
+
+TEST_F(HomePage, PlanTasksAreTickedOffAndLeaveWithTheirUser)
+{
+    EXPECT_FALSE(showsNow("今日住院计划"));
+    logIn();
+    ASSERT_TRUE(shows("(未完成4)"));
+    shot("home-plan");
+    scrollTo("陪妈妈住院");
+    for (const char* task : {"慢走十分钟", "测量血压", "腹式呼吸", "午餐"})
+        tap(task);
+    EXPECT_TRUE(shows("今日计划已全部完成"));
+
+    sandbox.stall("getTodayHealthPlanTask.json");
+    const int asked = sandbox.count("getTodayHealthPlanTask.json");
+    refresh();
+    EXPECT_EQ(sandbox.count("getTodayHealthPlanTask.json"), asked + 1);
+    logOut();
+    sandbox.release();
+    settle();
+    EXPECT_FALSE(showsNow("今日住院计划"));
+}
+
+TEST_F(HomePage, TheBarLeadsToMyCenterAndToSearchAndTheBadgeFollowsTheUser)
+{
+    blank<routes::MyCenter>();
+    tap("个人中心");
+    EXPECT_TRUE(routes::isOnTop<routes::MyCenter>());
+    back();
+    EXPECT_EQ(window().statusBarStyle(), StatusBarStyle::Light);
+
+    blank<routes::HealthSearch>();
+    tap("搜索");
+    EXPECT_FALSE(canTap("预约挂号"));
+    back();
+    EXPECT_TRUE(canTap("预约挂号"));
+
+    sandbox.answer("messageCount.json", sandbox::ok(57));
+    logIn();
+    EXPECT_TRUE(shows("57"));
+}
+
+TEST_F(HomePage, ThePopUpWaitsForTheFirstChoiceOfADepartment)
+{
+    showsPopUpAd = true;
+    UserDefaults::remove(UQSelectDepartmentWindow::DidDisplayKey);
+    PublicConfig::updateDataServicesToLocalData(QJsonArray(), CacheKey::OpenScreenAds);
+    restartAsLeft();
+    ASSERT_TRUE(shows("小儿内科"));
+    EXPECT_FALSE(canTap("关闭广告"));
+
+    tap("其它科室");
+    advance(1s);
+    tap("外科");
+    tap("骨科");
+    tap("关闭广告");
+    EXPECT_TRUE(shows("预约陪诊"));
+    shell::home().showCachePop();
+    settle();
+    EXPECT_TRUE(canTap("骨科"));
+}
+
+TEST_F(HomePage, TheGuidePointsAtFourControlsOnce)
+{
+    const QList<QRect> targets{rectOf("个人中心"), rectOf("更多功能"), rectOf("消息"), rectOf("福利社")};
+    homeView().showGuide();
+    for (const QRect& target : targets) {
+        settle();
+        const auto guides = visibleViews<UQHomeGuideView>(window());
+        ASSERT_EQ(guides.size(), 1);
+        EXPECT_NEAR(guides.first()->roundFrame().center().x(), target.center().x(), 5);
+        EXPECT_TRUE(guides.first()->roundFrame().contains(target.center()));
+        shot(QString("home-guide-%1").arg(target.x()));
+        tap(target.center().x(), target.center().y());
+    }
+    EXPECT_EQ(depth(), 0);
+
+    restart();
+    homeView().showGuide();
+    settle();
+    EXPECT_TRUE(visibleViews<UQHomeGuideView>(window()).isEmpty());
+}
+
+TEST_F(HomePage, AVisitedHospitalOpensItsPageUntilItIsClosed)
+{
+    blank<routes::Web>();
+    table().hospitalStrip->showHospital("西溪医院", sandbox.address() + "/pages/hospital");
+    shot("home-strip");
+    tap("西溪医院");
+    EXPECT_TRUE(routes::isOnTop<routes::Web>());
+    back();
+    tap("关闭");
+    EXPECT_FALSE(showsNow("您最近到过"));
+}
+
+struct Managers : shell::Provides<shell::MyCenter>,
+                  shell::Provides<shell::PushPages>,
+                  shell::Provides<shell::Reminders> {
+    LoginType login_type() const override { return login; }
+    void pushViewNav(NavigationStack*, const QJsonObject& payload) override { opened << payload["id"].toString(); }
+    void handleLocalNotificationWithUserInfo(const QJsonObject& info) override { opened << info["id"].toString(); }
+
+    LoginType login = LoginType::LoggingIn;
+    QStringList opened;
+};
+
+TEST_F(HomePage, PayloadsWaitForTheAutomaticLoginAndOpenOnce)
+{
+    using enum LoginType;
+    const struct {
+        LoginType atFirst, result;
+        QStringList atOnce, inTheEnd;
+    } cases[] = {
+        {LoggedIn, LoggedIn, {"local", "push"}, {"local", "push"}},
+        {LoggingIn, LoggedIn, {}, {"push", "local"}},
+        {LoggedOut, LoggedIn, {"local"}, {"local", "push"}},
+        {AutomaticLoginFailed, LoggedIn, {"local"}, {"local"}},
+        {LoggingIn, AutomaticLoginFailed, {}, {}},
+    };
+    for (const auto& each : cases) {
+        Managers managers;
+        managers.login = each.atFirst;
+        Notifications::LocalPushVC.post({{"id", "local"}});
+        Notifications::PushHealthVC.post({{"id", "push"}});
+        EXPECT_EQ(managers.opened, each.atOnce);
+
+        managers.login = each.result;
+        Notifications::AutoLoaingResult.post();
+        Notifications::AutoLoaingResult.post();
+        EXPECT_EQ(managers.opened, each.inTheEnd);
+    }
+}
+
+} // namespace
