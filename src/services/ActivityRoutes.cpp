@@ -15,7 +15,17 @@
 
 namespace {
 
-enum class Target { WebPage = 3, CampaignPage, Goods, Questions, HealthServices, Post, Circle, Topic, NewPost };
+enum class Target {
+    WebPage = 3,
+    CampaignPage,
+    Goods,
+    Questions,
+    HealthServices,
+    Post,
+    Circle,
+    Topic,
+    NewPost
+};
 
 constexpr auto FromActivity = "3";
 

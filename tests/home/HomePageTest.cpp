@@ -5,10 +5,10 @@
 #include "Common/shell/Reminders.h"
 #include "HomeTest.h"
 #include "home/department/UQSelectDepartmentWindow.h"
-#include "platform/core/UserDefaults.h"
 #include "home/guide/UQHomeGuideView.h"
 #include "home/modules/UQFunctionCollectionViewCell.h"
 #include "home/page/VisitedHospitalStrip.h"
+#include "platform/core/UserDefaults.h"
 #include "routes/InfoRoutes.h"
 #include "routes/MineRoutes.h"
 #include "routes/WebRoutes.h"
@@ -30,7 +30,8 @@ QList<T*> visibleViews(QWidget& root)
 
 TEST_F(HomePage, FillsAndKeepsItsSectionsWhenTheServerIsDown)
 {
-    for (const char* text : {"已连接杭州湖滨医院WiFi", "心血管内科", "预约挂号", "更多功能", "陪妈妈住院", "做胃镜前"})
+    for (const char* text :
+         {"已连接杭州湖滨医院WiFi", "心血管内科", "预约挂号", "更多功能", "陪妈妈住院", "做胃镜前"})
         EXPECT_TRUE(shows(text));
     EXPECT_TRUE(homeView().hasBigActivity());
     shot("home");
@@ -200,8 +201,14 @@ struct Managers : shell::Provides<shell::MyCenter>,
                   shell::Provides<shell::PushPages>,
                   shell::Provides<shell::Reminders> {
     LoginType login_type() const override { return login; }
-    void pushViewNav(NavigationStack*, const QJsonObject& payload) override { opened << payload["id"].toString(); }
-    void handleLocalNotificationWithUserInfo(const QJsonObject& info) override { opened << info["id"].toString(); }
+    void pushViewNav(NavigationStack*, const QJsonObject& payload) override
+    {
+        opened << payload["id"].toString();
+    }
+    void handleLocalNotificationWithUserInfo(const QJsonObject& info) override
+    {
+        opened << info["id"].toString();
+    }
 
     LoginType login = LoginType::LoggingIn;
     QStringList opened;

@@ -19,14 +19,15 @@ protected:
     {
         return {{"id", partner},
                 {"ad_type", partner},
-{"position_id", "quorin_pop"},
+                {"position_id", "quorin_pop"},
                 {"ad_info", QJsonObject{{"ad_vert_id", partner}, {"ad_seat_id", seat}}}};
     }
 
     int popUpRequests()
     {
-        return std::ranges::count_if(sandbox.requests("adsbypositionid.html"),
-                                     [](const auto& request) { return request["position_id"] == "quorin_pop"; });
+        return std::ranges::count_if(sandbox.requests("adsbypositionid.html"), [](const auto& request) {
+            return request["position_id"] == "quorin_pop";
+        });
     }
 };
 
@@ -34,7 +35,7 @@ TEST_F(HomePromotions, ThePopUpFallsThroughItsPartnersToOurOwnPicture)
 {
     const QJsonObject own{{"id", "7202"},
                           {"ad_type", "0"},
-{"position_id", "quorin_pop"},
+                          {"position_id", "quorin_pop"},
                           {"pic", sandbox.address() + "/pictures/banner/pop?w=630&h=848&title=新人健康礼"},
                           {"url", sandbox.address() + "/pages/gift"},
                           {"show_url", sandbox.otherAddress() + "/track/own/show"}};
@@ -157,10 +158,12 @@ TEST_F(HomePromotions, ActivitiesOpenByTheirCodeAndEveryClickIsReported)
     const QJsonArray products{QJsonObject{{"product_id", "77"}}};
     for (const auto& each : cases) {
         for (const bool hasProduct : {true, false}) {
-            ActivityRoutes::open({.cat_type = each.code, .product_list = hasProduct ? products : QJsonArray()},
-                                 ActivityRoutes::Reach::Everywhere);
+            ActivityRoutes::open(
+                {.cat_type = each.code, .product_list = hasProduct ? products : QJsonArray()},
+                ActivityRoutes::Reach::Everywhere);
             settle();
-            EXPECT_TRUE(mainNav()->topPage()->route == (hasProduct ? each.withProduct : each.without)) << each.code;
+            EXPECT_TRUE(mainNav()->topPage()->route == (hasProduct ? each.withProduct : each.without))
+                << each.code;
             mainNav()->popToRoot(false);
         }
     }

@@ -96,7 +96,8 @@ TEST_F(HomePrompt, ATapFollowsThePromptOnShow)
     shell::state().heWifiStatusDic = {{"type", "3"}, {"ext", "湖滨&#1"}};
     shell::home().reloadNetStatusPrompt();
     tap("点击关注");
-    EXPECT_TRUE(opened.url.endsWith("gzwxlc/index2.html?wx_name=%E6%B9%96%E6%BB%A8%26%231")) << opened.url.toStdString();
+    EXPECT_TRUE(opened.url.endsWith("gzwxlc/index2.html?wx_name=%E6%B9%96%E6%BB%A8%26%231"))
+        << opened.url.toStdString();
     back();
 
     shell::home().reloadNetStatusPrompt({{"type", "2"}, {"title", "需要加速卡"}});

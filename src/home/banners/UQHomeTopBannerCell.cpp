@@ -35,8 +35,8 @@ void UQHomeTopBannerCell::fillPage(ZVHomeBannerViewCell& page, int index)
         if (!picture.isNull())
             reportImpression(*entry);
     };
-    page.setImageWithURL(Address::escape(entry->pic), ComponentsFactory::drawOriginalImage(page.frame().size()),
-                         {this, loaded});
+    page.setImageWithURL(Address::escape(entry->pic),
+                         ComponentsFactory::drawOriginalImage(page.frame().size()), {this, loaded});
 }
 
 void UQHomeTopBannerCell::openPage(int index)

@@ -49,7 +49,7 @@ void HomeNewsRows::requestAdvertisement()
     advModelTool->onSuccess = {this, [this](View* view, const AdEntryPtr&) {
                                    advInfoView = list.keep<View>({{}, RowSize});
                                    advInfoView->setBackgroundColor(Qt::white);
- advInfoView->addSubview(view);
+                                   advInfoView->addSubview(view);
                                    list.reloadData();
                                }};
     advModelTool->requestByAdvId("info_banner_list", {300, 200}, RowSize);

@@ -24,7 +24,12 @@ Art::Painted hint(const QString& words, Art::Size size, const QRectF& bubble, st
         }
         Art::paintShape(painter, bubble, Art::box(0x4fb6f5, 12).fadingTo(0x2a86e8).outlined(Qt::white));
         paintText(painter, bubble, words,
-                  {.size = 14, .color = Qt::white, .bold = true, .align = Qt::AlignHCenter, .lines = 2, .lineSpacing = 3});
+                  {.size = 14,
+                   .color = Qt::white,
+                   .bold = true,
+                   .align = Qt::AlignHCenter,
+                   .lines = 2,
+                   .lineSpacing = 3});
     };
     return {size, paint, words};
 }

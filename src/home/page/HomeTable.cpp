@@ -45,7 +45,8 @@ HomeTable::HomeTable(const Frame& frame)
     stickyHeaders = false;
     dpartView = add<DepartmentPill>({70, TopBanner::CarouselHeight - 8, Screen::Width - 140, 36});
 
-    hospitalStrip->onChange = promptRow->onChange = homeRecoveredPlanCell->reFresh = {this, &HomeTable::reloadData};
+    hospitalStrip->onChange = promptRow->onChange =
+        homeRecoveredPlanCell->reFresh = {this, &HomeTable::reloadData};
     functionCell->didSelectedAtIndex = {this, &HomeTable::openModule};
     describeSections();
 }
@@ -53,7 +54,9 @@ HomeTable::HomeTable(const Frame& frame)
 void HomeTable::describeSections()
 {
     sectionCount = [] { return SectionCount; };
-    rowCount = [this](int section) { return section == News ? news.count() : int(cardOf(section).height > 0); };
+    rowCount = [this](int section) {
+        return section == News ? news.count() : int(cardOf(section).height > 0);
+    };
     heightFor = [this](RowIndex index) {
         return index.section == News ? UQHomeHealTipView::Height : cardOf(index.section).height;
     };

@@ -41,7 +41,8 @@ void HomeTopBar::netDownRateInfo()
         return showNetwork("未连接Quorin网络", 0x98cfff);
 
     const auto answered = [this](const QJsonObject& rate) {
-        showNetwork(UQstringForKey(rate, "net_title"), boolForKey(rate, "net_status") ? Qt::white : Qt::yellow);
+        showNetwork(UQstringForKey(rate, "net_title"),
+                    boolForKey(rate, "net_status") ? Qt::white : Qt::yellow);
     };
     UQHomeRequest::getNetDownRateInfo({rateRequest.get(), answered}, {});
 }

@@ -13,7 +13,8 @@ VisitedHospitalStrip::VisitedHospitalStrip(const Frame& frame)
     setBackgroundColor(Qt::white);
     add<Label>({10, 0, 74, Height}, "您最近到过", TextStyle{.size = 14});
     const auto fadeOut = [this] { animateAlpha(0, 500ms, {this, [this] { setDue(false); }}); };
-    add<Button>({Screen::Width - Height, 0, Height, Height}, Picture("icon_x"), "关闭")->setOnTap({this, fadeOut});
+    add<Button>({Screen::Width - Height, 0, Height, Height}, Picture("icon_x"), "关闭")
+        ->setOnTap({this, fadeOut});
 }
 
 void VisitedHospitalStrip::showHospital(const QString& hospitalName, const QString& jumpUrl)

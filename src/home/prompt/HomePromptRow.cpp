@@ -75,8 +75,9 @@ void HomePromptRow::reloadNetStatusPrompt(const QJsonObject& prompt)
 void HomePromptRow::requestActivity()
 {
     activityRequest = std::make_unique<QObject>();
-    HTTPRequest::getHotActivity({activityRequest.get(), [this](const QJsonValue& reply) { activityArrived(reply); }},
-                                {activityRequest.get(), [this] { removeNoNetPromp(); }});
+    HTTPRequest::getHotActivity(
+        {activityRequest.get(), [this](const QJsonValue& reply) { activityArrived(reply); }},
+        {activityRequest.get(), [this] { removeNoNetPromp(); }});
 }
 
 void HomePromptRow::activityArrived(const QJsonValue& reply)

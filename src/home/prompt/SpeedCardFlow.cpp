@@ -22,7 +22,9 @@ void SpeedCardFlow::start()
 
 void SpeedCardFlow::checkSpeed(bool animated)
 {
-    const Action goOn{this, [this, animated] { countCards({this, [this, animated] { openCards(animated); }}); }};
+    const Action goOn{this, [this, animated] {
+                          countCards({this, [this, animated] { openCards(animated); }});
+                      }};
     const auto answered = [goOn](const QJsonValue& reply) {
         if (isSuccess(reply) && !boolForKey(resultOf(reply), "is_speed"))
             goOn();

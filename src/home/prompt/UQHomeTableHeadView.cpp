@@ -109,8 +109,9 @@ void UQHomeTableHeadView::reFreshStatus()
     }
 
     type = Kind::None;
-    showText(state.isSpeedStatus ? QString("你已连上免费WiFi，请尽情上网")
-                                 : QString("当前上网人数过多带宽已被使用%1%，导致网速缓慢").arg(state.netRand),
+    showText(state.isSpeedStatus
+                 ? QString("你已连上免费WiFi，请尽情上网")
+                 : QString("当前上网人数过多带宽已被使用%1%，导致网速缓慢").arg(state.netRand),
              Mark::None);
     hiding.start(10s, {this, &UQHomeTableHeadView::hideHeadView});
 }
@@ -148,7 +149,8 @@ void UQHomeTableHeadView::jumpBootH5()
     if (online.obstacle() == Obstacle::RealNameLogin)
         return PublicConfig::authenticateRun({});
 
-    routes::push(routes::Web{.url = followGuideAddress(online.ext), .title = "WiFi使用认证", .needHideShare = true});
+    routes::push(
+        routes::Web{.url = followGuideAddress(online.ext), .title = "WiFi使用认证", .needHideShare = true});
 }
 
 void UQHomeTableHeadView::jumpActivity()
@@ -156,8 +158,8 @@ void UQHomeTableHeadView::jumpActivity()
     const auto activity = HomePageBannerItem::from(dic);
     const QString productId = ActivityRoutes::productId(activity);
     if (ActivityRoutes::isWebPage(activity)) {
-        routes::push(
-            routes::Web{.url = activity.wap_url, .title = activity.cat_title, .cat_title = activity.cat_title});
+        routes::push(routes::Web{
+            .url = activity.wap_url, .title = activity.cat_title, .cat_title = activity.cat_title});
     } else if (!productId.isEmpty() && activity.product_type == VideoProduct) {
         routes::push(routes::Video{.id = productId});
     }
