@@ -136,6 +136,12 @@ void Sandbox::fail(const QString& path, int status)
     answer(path, json(QJsonObject{{"status", status}}, status));
 }
 
+void Sandbox::distortResults(std::function<QJsonValue(const QJsonValue&)> distortion)
+{
+    const std::lock_guard lock(mutex);
+    distort = std::move(distortion);
+}
+
 void Sandbox::stall(const QString& path)
 {
     const std::lock_guard lock(mutex);
@@ -168,6 +174,8 @@ void Sandbox::restore(const QString& path)
     {
         const std::lock_guard lock(mutex);
         std::erase_if(answers, [&](const auto& answer) { return endsIn(answer.first, path); });
+        if (path == everyPath)
+            distort = nullptr;
     }
     release(path);
 }
@@ -210,11 +218,23 @@ Reply Sandbox::replyTo(Request& request)
             return run(answer->second, request);
 
     if (const auto reply = server.answer(request))
-        return *reply;
+        return distorted(*reply);
     if (!unknown.contains(request.path))
         unknown << request.path;
     backend.report("unknown path: " + request.method + " /" + request.path);
     return notFound();
+}
+
+Reply Sandbox::distorted(Reply reply) const
+{
+    if (!distort)
+        return reply;
+    QJsonObject envelope = QJsonDocument::fromJson(reply.body).object();
+    if (envelope.contains("result")) {
+        envelope["result"] = distort(envelope["result"]);
+        reply.body = QJsonDocument(envelope).toJson();
+    }
+    return reply;
 }
 
 } // namespace sandbox

@@ -55,6 +55,8 @@ public:
     /// An HTTP status, with a JSON body.
     void fail(const QString& path, int status = 500);
     void redirect(const QString& path, const QString& address) { answer(path, redirectTo(address)); }
+    /// Passes the `result` of every ordinary JSON reply through this function.
+    void distortResults(std::function<QJsonValue(const QJsonValue&)> distortion);
     /// Requests are logged, then held; their reply is made when they are released.
     void stall(const QString& path);
     /// Holds only the next request, so that a later one overtakes it.
@@ -77,6 +79,7 @@ private:
     Reply respond(const Received& received, const Listener::IsWaiting& isWaiting);
     bool takeStall(const QString& path);
     Reply replyTo(Request& request);
+    Reply distorted(Reply reply) const;
 
     std::unique_ptr<Listener> listener;
     std::unique_ptr<Listener> otherListener;
@@ -88,6 +91,7 @@ private:
     QList<Received> log;
     QStringList unknown;
     std::map<QString, Handler> answers;
+    std::function<QJsonValue(const QJsonValue&)> distort;
     std::map<QString, Stall> stalls;
     std::list<Held> held;
 };

@@ -1,0 +1,107 @@
+#include "sweep/PageTable.h"
+
+#include "Common/http/Address.h"
+#include "routes/AccountRoutes.h"
+#include "routes/BookingRoutes.h"
+#include "routes/CirclesRoutes.h"
+#include "routes/GuideRoutes.h"
+#include "routes/HomeRoutes.h"
+#include "routes/InfoRoutes.h"
+#include "routes/MineRoutes.h"
+#include "routes/PointsRoutes.h"
+#include "routes/RecordsRoutes.h"
+#include "routes/RemindersRoutes.h"
+#include "routes/ShareRoutes.h"
+#include "routes/WebRoutes.h"
+#include "routes/WifiRoutes.h"
+
+#include <cxxabi.h>
+
+using namespace routes;
+
+namespace {
+
+std::string nameOf(const std::type_info& route)
+{
+    const std::unique_ptr<char, decltype(&free)> full(
+        abi::__cxa_demangle(route.name(), nullptr, nullptr, nullptr), free);
+    return QString(full.get()).section("::", -1).toStdString();
+}
+
+template <class Route>
+SweptPage page(const Route& route)
+{
+    return {nameOf(typeid(Route)), typeid(Route), [route] { return make(route); }};
+}
+
+template <class Route>
+SweptPage tab(Tab which)
+{
+    return {nameOf(typeid(Route)), typeid(Route), {}, which};
+}
+
+SweptPage webPage()
+{
+    return {"Web", typeid(Web), [] {
+                return make(
+                    Web{.url = Address::make(Base::H5, "article.html", {{"id", 1}, {"title", "春季养肝"}})});
+            }};
+}
+
+} // namespace
+
+// A new page joins the sweep with one row.
+const std::vector<SweptPage>& sweptPages()
+{
+    static const VerifiedNumber number{"13900139000", "123456"};
+    static const std::vector<SweptPage> pages{
+        webPage(),
+        page(InviteFriends{}),
+
+        page(PromptLogin{}),
+        page(PasswordLogin{}),
+        page(ResetPassword{}),
+        page(ReplacePassword{number}),
+        page(Register{}),
+        page(VerifyNumber{"13900139000"}),
+        page(ChoosePassword{number}),
+        page(PromptChoosePassword{number}),
+        page(RegisterSuccess{}),
+        page(Agreement{}),
+        page(NewUserProfile{}),
+        page(MyInfo{}),
+        page(EditNickname{"小满"}),
+        page(MyAccount{}),
+        page(MyCenter{}),
+        page(Settings{}),
+
+        page(ChooseFollowedDepartment{}),
+        page(ToolCategory{"1", "常用工具"}),
+        page(AllModules{}),
+        page(HealthSearch{HealthSearch::Kind::Modules}),
+        page(ModuleSearchResults{"挂号"}),
+
+        page(SpeedInternet{}),
+        page(SpeedUpHospitals{}),
+        page(ScanForPcNetwork{}),
+        page(ConfirmPcLogin{"http://portal.example/pc?sn=600057100001&mac=a0b1c2d3e4f5"}),
+        page(HowToConnectWifi{}),
+        page(ShareSpeedService{}),
+
+        page(BookingDepartments{"1001"}),
+        page(DepartmentDoctors{"1001101", "心血管内科"}),
+        page(Doctor{.doctorId = "100110100", .departmentId = "1001101", .type = Doctor::Segment::Booking}),
+        page(ConfirmBooking{{"杭州湖滨医院", "心血管内科", "王建国", "3", "2026-03-17 上午", "15", "1"}}),
+        page(BookingSuccess{"101", "1001"}),
+        page(MyBookings{}),
+        page(BookingDetail{"101"}),
+        page(DoctorTabs{"1001101", "心血管内科"}),
+        page(AccompanyBookings{}),
+        page(HotlineLogin{}),
+
+        page(Examinations{}),
+        page(ExaminationDetail{8}),
+        page(ExaminationReminders{}),
+    };
+    return pages;
+}
