@@ -17,17 +17,6 @@ namespace {
 
 using HomePage = HomeTest;
 
-template <class T>
-QList<T*> visibleViews(QWidget& root)
-{
-    QList<T*> found;
-    for (QWidget* widget : root.findChildren<QWidget*>()) {
-        if (auto* view = dynamic_cast<T*>(widget); view && view->isVisible())
-            found.append(view);
-    }
-    return found;
-}
-
 TEST_F(HomePage, FillsAndKeepsItsSectionsWhenTheServerIsDown)
 {
     for (const char* text :

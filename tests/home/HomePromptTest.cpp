@@ -7,6 +7,7 @@
 #include "routes/MallRoutes.h"
 #include "routes/WebRoutes.h"
 #include "routes/WifiRoutes.h"
+#include "wifi/bar/UQWifiProgressView.h"
 
 namespace {
 
@@ -35,6 +36,10 @@ TEST_F(HomePrompt, ClosedAccessLeadsToLoginAndAnInPatientSpeedsUpInThePanel)
     tap("我要提速");
     tap("确认开通");
     EXPECT_TRUE(shows("您当前正在享受住院部的极速Wi-Fi服务!"));
+    advance(6s);
+    const auto bars = visibleViews<UQWifiProgressView>(window());
+    ASSERT_EQ(bars.size(), 1);
+    EXPECT_EQ(bars.first()->filledShare(), 1);
     shot("home-panel");
     tap("关闭");
     tap("确认关闭");

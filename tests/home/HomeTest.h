@@ -6,6 +6,17 @@
 #include "home/page/ZVHomeViewController.h"
 #include "support/app/AppTest.h"
 
+template <class T>
+QList<T*> visibleViews(QWidget& root)
+{
+    QList<T*> found;
+    for (QWidget* widget : root.findChildren<QWidget*>()) {
+        if (auto* view = dynamic_cast<T*>(widget); view && view->isVisible())
+            found.append(view);
+    }
+    return found;
+}
+
 /// The whole application, on its home tab.
 class HomeTest : public AppTest {
 protected:
