@@ -33,7 +33,7 @@ const char* const Script::Help = R"(Runs Quorin Health under a script from stand
   drag X1 Y1 X2 Y2
   wait MS
   expect TEXT         waiting up to 10 s
-  texts               prints each visible text with its rectangle
+  texts               prints each visible text behind its x, y, width and height, then an empty line
   shot FILE
   send JSON           a device event
 It stops with status 1 at the first command that fails.)";
@@ -121,5 +121,6 @@ void Script::printTexts()
         printf("%d %d %d %d %s\n", rect.x(), rect.y(), rect.width(), rect.height(),
                qUtf8Printable(QString(text).replace('\n', "\\n")));
     }
+    printf("\n");
     fflush(stdout);
 }

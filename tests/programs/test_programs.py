@@ -1,0 +1,55 @@
+"""The four programs as a user starts them."""
+import stat
+import unittest
+
+from programs import Drive, Workplace, run
+
+
+class Programs(unittest.TestCase):
+    def setUp(self):
+        self.place = self.enterContext(Workplace())
+
+    def send(self, event):
+        return run("quorin", "--profile", self.place.profile, "--send", event)
+
+    def test_each_program_explains_itself(self):
+        for program in ("quorin", "quorin-drive", "quorin-sandbox"):
+            with self.subTest(program):
+                self.assertIn("Usage:", run(program, "--help").stdout)
+                self.assertRegex(run(program, "--version").stdout, rf"^{program} \d+\.\d+\.\d+")
+
+    def test_bad_settings_end_in_one_line_and_status_2(self):
+        settings = self.place.folder / "bad.ini"
+        for contents in (None, "[hosts]\n"):
+            if contents:
+                settings.write_text(contents)
+            result = run("quorin", "--config", settings, "--profile", self.place.profile)
+            self.assertEqual(result.returncode, 2)
+            self.assertRegex(result.stderr, r"\Aquorin: .*bad\.ini.*hosts/default.*\n\Z")
+
+    def test_a_script_stops_at_its_first_failure(self):
+        picture = self.place.folder / "never.png"
+        result = run("quorin-drive", *self.place.options, script=f"wait 1\nkey Nonsense\nshot {picture}\n")
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("line 2", result.stderr)
+        self.assertFalse(picture.exists())
+
+    def test_a_first_run_reaches_the_tabs_and_takes_messages_from_later_starts(self):
+        self.assertEqual(self.send('{"event":"background"}').returncode, 1)
+        with Drive(self.place) as app:
+            app.do("expect 医院免费WiFi", *["drag 330 400 40 400"] * 3, "tap 立即体验", "expect 健康资讯")
+            self.assertEqual(stat.S_IMODE(self.place.profile.stat().st_mode), 0o700)
+
+            self.assertEqual(self.send('{"event":"network","kind":"4g"}').returncode, 0)
+            self.assertEqual(self.send('{"event":"earthquake"}').returncode, 1)
+            self.assertEqual(run("quorin", *self.place.options).returncode, 0)
+            self.assertIsNone(app.process.poll())
+
+    def test_a_real_device_takes_no_events(self):
+        self.place.settings.write_text(self.place.settings.read_text().replace("simulated=true", "simulated=false"))
+        result = run("quorin-drive", *self.place.options, script='send {"event":"background"}\n')
+        self.assertEqual(result.returncode, 1)
+
+
+if __name__ == "__main__":
+    unittest.main()
