@@ -1,6 +1,6 @@
 #include "Common/Notifications.h"
 #include "Common/cache/LocalData.h"
-#include "Common/shell/State.h"
+#include "Common/shell/Push.h"
 #include "app/guides/UserGuideViewController.h"
 #include "models/UQAdvModel.h"
 #include "platform/clients/Analytics.h"
@@ -62,6 +62,25 @@ TEST_F(Starting, TheGuideShowsUntilItHasBeenCompleted)
     PublicConfig::updateDataServicesToLocalData("0.9", "kappGuidNed");
     restart();
     EXPECT_TRUE(showsNow("医院免费WiFi")) << "an update shows the guide again";
+}
+
+TEST_F(Starting, LocationAndPushWaitForANewcomersDepartment)
+{
+    freshInstall();
+    for (int page = 1; page < 4; ++page)
+        swipe();
+    tap("立即体验");
+    EXPECT_TRUE(shows("请选择您想关注的科室"));
+    EXPECT_TRUE(shell::push().registrationID().isEmpty());
+
+    tap("产科");
+    settle();
+    EXPECT_FALSE(shell::push().registrationID().isEmpty());
+    EXPECT_TRUE(canTap("健康资讯"));
+
+    restartWithSplash();
+    tap("跳过");
+    EXPECT_FALSE(shows("请选择您想关注的科室"));
 }
 
 TEST_F(Starting, TheSplashEndsBySkippingOrByItsTime)

@@ -1,3 +1,4 @@
+#include "Common/session/ZVUser_Info.h"
 #include "Common/shell/Tabs.h"
 #include "Common/Notifications.h"
 #include "app/tabs/ZVMainViewController.h"
@@ -75,6 +76,20 @@ TEST_F(Tabs, AnyTapReturnsTheCurrentTabToItsRoot)
         EXPECT_EQ(homeStack->count(), 1);
         EXPECT_EQ(shell::tabs().currentTab(), tapped);
     }
+}
+
+TEST_F(Tabs, ALogoutNeedsTheServersConsent)
+{
+    logIn();
+    sandbox.fail("user/logout.html");
+    tabs().logOut();
+    settle();
+    EXPECT_TRUE(ZVUser_Info::hasLogin());
+
+    sandbox.restore();
+    tabs().logOut();
+    settle();
+    EXPECT_FALSE(ZVUser_Info::hasLogin());
 }
 
 TEST_F(Tabs, BadgesAndTheWelfareDot)

@@ -6,6 +6,7 @@
 #include "Common/shell/State.h"
 #include "Common/time/OncePerDay.h"
 #include "api/SpeedBillCalls.h"
+#include "home/department/UQSelectDepartmentWindow.h"
 #include "platform/controls/Alert.h"
 #include "services/LoginGate.h"
 #include "ui/alerts/UQCommonAlertView.h"
@@ -48,6 +49,9 @@ void inviteInPatient()
 void SpeedUpOffers::showWhenDue()
 {
     if (shell::state().statusExt != NetworkState::HospitalWifi || !ZVCommonTool::getAPModel().isSpeedBillOpen)
+        return;
+    // The offer can wait for the next occasion, and the department window's countdown cannot.
+    if (UQSelectDepartmentWindow::isShowing())
         return;
     const ZVUser_Info& user = ZVUser_Info::getUserInfo();
     if (!user.my_isLogin) {

@@ -54,6 +54,14 @@ bool UQSelectDepartmentWindow::isDue()
     return needShowWindow() || !followedDepartment();
 }
 
+bool UQSelectDepartmentWindow::isShowing()
+{
+    return std::ranges::any_of(Window::current().overlays()->children(), [](const QObject* overlay) {
+        const auto* window = dynamic_cast<const UQSelectDepartmentWindow*>(overlay);
+        return window && !window->isClosed;
+    });
+}
+
 UQSelectDepartmentWindow* UQSelectDepartmentWindow::present()
 {
     auto* window = Window::current().overlays()->addSubview(new UQSelectDepartmentWindow);

@@ -16,6 +16,7 @@ public:
     static bool needShowWindow();
     /// On the first run, and later whenever no department is followed.
     static bool isDue();
+    static bool isShowing();
     /// Shows the window and has it fetch its departments.
     static UQSelectDepartmentWindow* present();
 
