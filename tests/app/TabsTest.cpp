@@ -1,6 +1,6 @@
-#include "Common/session/ZVUser_Info.h"
 #include "Common/shell/Tabs.h"
 #include "Common/Notifications.h"
+#include "Common/session/ZVUser_Info.h"
 #include "app/tabs/ZVMainViewController.h"
 #include "platform/clients/Analytics.h"
 #include "routes/AccountRoutes.h"
