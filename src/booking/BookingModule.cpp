@@ -1,6 +1,10 @@
 #include "booking/BookingModule.h"
 
 #include "booking/BookingPictures.h"
+#include "booking/city/UQSelectCityVC.h"
+#include "booking/hospitals/UQGHHospitalListVC.h"
+#include "booking/reviews/UQReviewDoctorVC.h"
+#include "booking/search/UqHealthGHSearchHospitalVC.h"
 #include "booking/confirm/UQGHBookingSuccessVC.h"
 #include "booking/confirm/UQGHConfirmBookingVC.h"
 #include "booking/departments/UQGHChooseDepartmentVC.h"
@@ -15,6 +19,9 @@
 void registerBookingModule()
 {
     registerBookingPictures();
+    routes::add<routes::BookingHospitals, UQGHHospitalListVC>();
+    routes::add<routes::BookingCity, UQSelectCityVC>();
+    routes::add<routes::BookingHospitalResults, UqHealthGHSearchHospitalVC>();
     routes::add<routes::BookingDepartments, UQGHChooseDepartmentVC>();
     routes::add<routes::DepartmentDoctors, UQGHDepartmentDoctorVC>();
     routes::add<routes::Doctor, UQGHNewVC>();
@@ -22,6 +29,7 @@ void registerBookingModule()
     routes::add<routes::BookingSuccess, UQGHBookingSuccessVC>();
     routes::add<routes::MyBookings, UQMySubcribeListViewController>();
     routes::add<routes::BookingDetail, UQGHBookingDetailVC>();
+    routes::add<routes::ReviewDoctor, UQReviewDoctorVC>();
     routes::add<routes::DoctorTabs, UQGHBookingVC>();
     routes::add<routes::AccompanyBookings, UQAccompanyVC>();
     routes::add<routes::HotlineLogin, UQGH12320LoginVC>();

@@ -49,6 +49,19 @@ Painted cancelQuestion()
             question};
 }
 
+void addHospitalPictures()
+{
+    Pictures::add({
+        {"triangle", Icon{"arrow_drop_down", Theme::SecondaryText, {10, 6}, {}, 20}},
+        {"icon_search", Icon{"search", Theme::SecondaryText, 22}},
+        {"recordbtn", Icon{"domain", Theme::SecondaryText, 22}},
+        {"logo_duv", Icon{"local_hospital", Theme::Blue, 35, box(Theme::PaleBlue, 4)}},
+        {"select_n", Icon{"check", Theme::Blue, 18}},
+        {"lable_grey_n", Plain{box(0xf0f0f0, 4)}},
+        {"lable_biue_n", Plain{box(Theme::Blue, 4)}},
+    });
+}
+
 void addDoctorPictures()
 {
     Pictures::add({
@@ -63,6 +76,9 @@ void addDoctorPictures()
         {"js", Icon{"badge", Theme::Blue, 15}},
         {"smile",
          Icon{"sentiment_very_satisfied", Qt::white, 50, circle(Theme::Yellow).fadingTo(Theme::Orange), 36}},
+        {"pencil", Icon{"edit", Muted, 25, {}, 18}},
+        {"choose2", Icon{"radio_button_unchecked", Theme::Placeholder, 22}},
+        {"choosen2", Icon{"check_circle", Theme::Blue, 22}},
         {"reviewStar", Icon{"star", 0xffb52e, {16, 12}, {}, 14}},
         {"reviewStarDis", Icon{"star", 0xdddddd, {16, 12}, {}, 14}},
     });
@@ -96,6 +112,7 @@ void addReservationPictures()
 
 void registerBookingPictures()
 {
+    addHospitalPictures();
     addDoctorPictures();
     addReservationPictures();
 }

@@ -3,10 +3,23 @@
 #include "models/UQGHBookingModel.h"
 #include "routes/Routes.h"
 
+class CityChoice;
+
 namespace routes {
 
 /// UQGHHospitalListVC: the hospitals that take bookings.
 struct BookingHospitals {};
+
+/// UQSelectCityVC: the cities that have such hospitals, to be presented.
+struct BookingCity {
+    /// The opener's cities, which also hear of the user's choice.
+    std::shared_ptr<CityChoice> choice;
+};
+
+/// UqHealthGHSearchHospitalVC: the booking hospitals found for a keyword.
+struct BookingHospitalResults {
+    QString searchKey;
+};
 
 /// UQGHChooseDepartmentVC: one hospital's departments.
 struct BookingDepartments {

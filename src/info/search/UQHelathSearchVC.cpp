@@ -9,6 +9,7 @@
 #include "platform/controls/Label.h"
 #include "platform/controls/TextField.h"
 #include "platform/scroll/ListView.h"
+#include "routes/BookingRoutes.h"
 #include "routes/CirclesRoutes.h"
 #include "services/PublicStatistics.h"
 #include "ui/Theme.h"
@@ -153,6 +154,8 @@ void UQHelathSearchVC::startLoadSearResult(const QString& text)
         Analytics::event("yypdssqqcs", "医院频道搜索请求次数");
     if (kind == Kind::Modules)
         routes::push(routes::ModuleSearchResults{.searchKey = text});
+    else if (kind == Kind::BookingHospitals)
+        routes::push(routes::BookingHospitalResults{.searchKey = text});
     else if (kind == Kind::PostsAndCircles)
         routes::push(routes::CircleSearchResults{.key = text});
     else

@@ -59,6 +59,7 @@ void registerControlPictures()
         {"home_loading1", loadingDots(0)},
         {"home_loading2", loadingDots(1)},
         {"triangle_n", Painted{{8, 4}, paintDropDownTriangle}},
+        {"triangle_white_n", Icon{"play_arrow", Qt::white, {5, 8}, {}, 12}},
         {"sshapezxsection", Painted{{54, 44.5}, paintFilterCover}},
 
         {"btn_subenable", stepperKey("remove", Theme::Placeholder)},

@@ -1,0 +1,53 @@
+#include "booking/hospitals/HospitalPagesView.h"
+
+#include "models/Records.h"
+#include "routes/BookingRoutes.h"
+#include "services/PageJumps.h"
+
+namespace {
+enum NativeId { OwnWebPage = 0, Departments = 1 };
+}
+
+void openBookingHospital(const UQGHHospitalListModel& hospital)
+{
+    if (hospital.native_id == Departments)
+        routes::push(routes::BookingDepartments{hospital.station_id});
+    else if (hospital.native_id == OwnWebPage)
+        PublicConfig::jumpWebViewTitleName(hospital.h5_url, hospital.name, true);
+}
+
+HospitalPagesView::HospitalPagesView(const Frame& frame, int pageSize, const QString& emptyText)
+    : ZVViewWithPullRefresh(frame)
+{
+    m_tableView->showsSeparators = false;
+    hospitals.attach(m_tableView,
+                     {.paging = {.pageSize = pageSize},
+                      .emptyText = emptyText,
+                      .showsFailedView = false,
+                      .toast = FailureToast::Never},
+                     [this](const PageLoad<UQGHHospitalListModel>& page) { ask(page); });
+    hospitals.onFailed = {this, [this] { requestFailed(); }};
+}
+
+void HospitalPagesView::ask(const PageLoad<UQGHHospitalListModel>& page)
+{
+    clearFilaseView();
+    askedForFirst = page.isFirst;
+    const auto arrived = [page](const QJsonArray& rows) {
+        page.success(recordsFrom<UQGHHospitalListModel>(rows));
+    };
+    requestHospital(page, {this, arrived}, page.failure);
+}
+
+void HospitalPagesView::requestFailed()
+{
+    loadFilaseView();
+}
+
+void HospitalPagesView::reLoadView()
+{
+    if (askedForFirst)
+        hospitals.refresh();
+    else
+        hospitals.fetchMore();
+}

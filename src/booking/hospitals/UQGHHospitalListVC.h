@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ui/page/ZVSuperViewController.h"
+
+/// Where booking begins: the hospitals of a city.
+class UQGHHospitalListVC : public ZVSuperViewController {
+protected:
+    void viewDidLoad() override;
+
+private:
+    void layoutSearchBtn();
+    Button* layoutCityButton();
+    void searchBtnClick();
+};

@@ -1,0 +1,141 @@
+#include "booking/search/UQGHSearchView.h"
+
+#include "booking/BookingLook.h"
+#include "booking/search/UQGHSearchHisModel.h"
+#include "booking/search/UqHealthGHSearchHospitalView.h"
+#include "platform/controls/Label.h"
+#include "ui/Theme.h"
+#include "ui/search/ZVSearchBar.h"
+
+namespace {
+
+constexpr qreal RowHeight = 44;
+
+/// An earlier keyword, with its delete button.
+class UQSSUITableViewCell : public View {
+public:
+    explicit UQSSUITableViewCell(const Frame& frame) : View(frame)
+    {
+        BookingLook::addLine(this, RowHeight - Hairline::Thickness);
+    }
+
+    void showKeyword(const QString& keyword, Action onDelete)
+    {
+        titleLabel->setText(keyword);
+        deleteButton->setAccessibleName("删除" + keyword);
+        deleteButton->setOnTap(std::move(onDelete));
+    }
+
+private:
+    Label* const titleLabel = add<Label>({15, 0, 270, RowHeight}, "", TextStyle{.size = 14});
+    Button* const deleteButton = add<Button>({Screen::Width - 50, 0, 44, RowHeight}, Picture("XXclearbg"), "删除");
+};
+
+class ClearHistoryRow : public View {
+public:
+    explicit ClearHistoryRow(const Frame& frame) : View(frame)
+    {
+        add<Label>(bounds(), "清除历史", TextStyle{.size = 14, .align = Qt::AlignCenter});
+        add<ImageView>({Screen::Width / 2 - 52, 13, 18, 18}, Picture("clearbtn"));
+    }
+};
+
+} // namespace
+
+UQGHSearchView::UQGHSearchView(const Frame& frame) : View(frame)
+{
+    setBackgroundColor(Qt::white);
+    layoutSearBar();
+    showRightBtn();
+    layoutHisTableView();
+    layoutSearchTableView();
+    reloadHistory();
+}
+
+void UQGHSearchView::layoutSearBar()
+{
+    searchbar = add<ZVSearchBar>({16, 26, Screen::Width - 80, 32});
+    searchbar->changeInputWidth = true;
+    searchbar->background->hide();
+    searchbar->setBorder(Theme::Blue, 1);
+    searchbar->setCornerRadius(6);
+    searchbar->inputField->setWidth(searchbar->frame().width() - searchbar->inputField->left() - 10);
+    searchbar->inputField->setPlaceholder("搜索医院");
+    searchbar->inputField->setTextStyle({.size = 14});
+    searchbar->onSearch = {this, &UQGHSearchView::startLoadSearResult};
+    searchbar->onChange = {this, &UQGHSearchView::searchValueChange};
+    // The field can take the focus only once the view is on screen.
+    Clock::after(0ms, {searchbar, &ZVSearchBar::searchBarBecomeFirstResponder});
+}
+
+void UQGHSearchView::showRightBtn()
+{
+    add<Button>({Screen::Width - 64, Screen::StatusBarHeight, 64, 44}, "取消",
+                TextStyle{.size = 16, .color = Theme::HintText})
+        ->setOnTap({this, [this] { cancelBtnClickSearchView(); }});
+}
+
+void UQGHSearchView::layoutHisTableView()
+{
+    hisTableView = add<ListView>(bounds().adjusted(0, Screen::NavBarHeight, 0, 0));
+    hisTableView->showsSeparators = false;
+    hisTableView->setHeaderView(new Label({0, 0, Screen::Width, RowHeight}, "搜索历史:", {.color = Theme::SecondaryText}))
+        ->setInsets({10, 0, 0, 0});
+    hisTableView->rowCount = [this](int) { return int(hisDataSource.size()) + 1; };
+    hisTableView->rowFor = [this](RowIndex index) { return historyRow(index); };
+    hisTableView->onSelect = {this, &UQGHSearchView::didSelectHistoryRow};
+    hisTableView->willBeginDragging.connect({searchbar, &ZVSearchBar::searchBarResignFirstResponder});
+}
+
+void UQGHSearchView::layoutSearchTableView()
+{
+    results = add<UqHealthGHSearchHospitalView>(hisTableView->frame());
+    results->hide();
+    results->m_tableView->willBeginDragging.connect({searchbar, &ZVSearchBar::searchBarResignFirstResponder});
+}
+
+View* UQGHSearchView::historyRow(RowIndex index)
+{
+    if (index.row == hisDataSource.size())
+        return hisTableView->reuse<ClearHistoryRow>();
+    auto* cell = hisTableView->reuse<UQSSUITableViewCell>();
+    cell->showKeyword(hisDataSource[index.row], {this, [this, index] {
+                                                     UQGHSearchHisModel::deleteByrow(index.row);
+                                                     reloadHistory();
+                                                 }});
+    return cell;
+}
+
+void UQGHSearchView::didSelectHistoryRow(RowIndex index)
+{
+    if (index.row == hisDataSource.size()) {
+        UQGHSearchHisModel::deleteAllData();
+        return reloadHistory();
+    }
+    searchbar->setInputText(hisDataSource[index.row]);
+    searchbar->searchBarResignFirstResponder();
+    searchValueChange();
+    startLoadSearResult(searchbar->text());
+}
+
+void UQGHSearchView::reloadHistory()
+{
+    hisDataSource = UQGHSearchHisModel::getRecordArray();
+    hisTableView->reloadData();
+}
+
+void UQGHSearchView::searchValueChange()
+{
+    const bool isEmpty = searchbar->text().isEmpty();
+    hisTableView->setVisible(isEmpty);
+    results->setVisible(!isEmpty);
+}
+
+void UQGHSearchView::startLoadSearResult(const QString& keyword)
+{
+    if (keyword.isEmpty())
+        return;
+    UQGHSearchHisModel::add(keyword);
+    reloadHistory();
+    results->refreshView(keyword);
+}

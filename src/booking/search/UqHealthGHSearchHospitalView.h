@@ -1,0 +1,18 @@
+#pragma once
+
+#include "booking/hospitals/HospitalPagesView.h"
+
+/// The booking hospitals found for a keyword, fifteen at a time.
+class UqHealthGHSearchHospitalView : public HospitalPagesView {
+public:
+    explicit UqHealthGHSearchHospitalView(const Frame& frame);
+
+    /// Starts over with this keyword.
+    void refreshView(const QString& keyword);
+
+protected:
+    void requestHospital(const PageRequest& page, OnList success, OnError failure) override;
+
+private:
+    QString searchKey;
+};
