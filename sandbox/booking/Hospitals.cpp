@@ -11,7 +11,8 @@ using namespace directory;
 
 QJsonObject recordOf(const Request& r, const Hospital& hospital)
 {
-    const QString ownPage = r.address() + "/pages/booking?title=" + QUrl::toPercentEncoding(hospital.name + "预约挂号");
+    const QString ownPage =
+        r.address() + "/pages/booking?title=" + QUrl::toPercentEncoding(hospital.name + "预约挂号");
     return {{"station_id", hospital.id},
             {"name", hospital.name},
             {"level", hospital.level},

@@ -2,9 +2,6 @@
 
 #include "booking/BookingPictures.h"
 #include "booking/city/UQSelectCityVC.h"
-#include "booking/hospitals/UQGHHospitalListVC.h"
-#include "booking/reviews/UQReviewDoctorVC.h"
-#include "booking/search/UqHealthGHSearchHospitalVC.h"
 #include "booking/confirm/UQGHBookingSuccessVC.h"
 #include "booking/confirm/UQGHConfirmBookingVC.h"
 #include "booking/departments/UQGHChooseDepartmentVC.h"
@@ -12,8 +9,11 @@
 #include "booking/doctors/UQGHDepartmentDoctorVC.h"
 #include "booking/extras/UQAccompanyVC.h"
 #include "booking/extras/UQGH12320LoginVC.h"
+#include "booking/hospitals/UQGHHospitalListVC.h"
 #include "booking/mine/UQGHBookingDetailVC.h"
 #include "booking/mine/UQMySubcribeListViewController.h"
+#include "booking/reviews/UQReviewDoctorVC.h"
+#include "booking/search/UqHealthGHSearchHospitalVC.h"
 #include "booking/tabs/UQGHBookingVC.h"
 
 void registerBookingModule()

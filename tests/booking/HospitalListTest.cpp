@@ -103,7 +103,8 @@ TEST_F(BookingHospitalList, RowsAndButtonsLeadOn)
     EXPECT_TRUE(routes::isOnTop<routes::Web>());
     back();
 
-    const QJsonObject closed{{"name", "停约医院"}, {"native_id", 2}, {"click_url", sandbox.address() + "/pages/tapped"}};
+    const QJsonObject closed{
+        {"name", "停约医院"}, {"native_id", 2}, {"click_url", sandbox.address() + "/pages/tapped"}};
     sandbox.answer(List, sandbox::ok(QJsonArray{closed}));
     pullDown();
     tap("停约医院");

@@ -46,7 +46,8 @@ TEST_F(BookingHospitalSearch, TheSearchViewKeepsItsHistory)
 {
     int cancelled = 0;
     const auto showView = [&] {
-        push(new Page)->add<UQGHSearchView>(Screen::Bounds)->cancelBtnClickSearchView = {&owner, [&] { ++cancelled; }};
+        push(new Page)->add<UQGHSearchView>(Screen::Bounds)->cancelBtnClickSearchView = {
+            &owner, [&] { ++cancelled; }};
         settle();
     };
     showView();

@@ -15,13 +15,15 @@ CityChoice::CityChoice()
 
 std::optional<CityIndex> CityChoice::chosen() const
 {
-    return findCity(dataSource, [this](const UQCityNewModelItem& city) { return city.cityCode == chosenCode; });
+    return findCity(dataSource,
+                    [this](const UQCityNewModelItem& city) { return city.cityCode == chosenCode; });
 }
 
 void CityChoice::requestCityList()
 {
     if (!std::exchange(isLoading, true))
-        HTTPRequest::getGHprovCityList({this, &CityChoice::listArrived}, {this, [this] { isLoading = false; }});
+        HTTPRequest::getGHprovCityList({this, &CityChoice::listArrived},
+                                       {this, [this] { isLoading = false; }});
 }
 
 void CityChoice::listArrived(const QJsonArray& list)

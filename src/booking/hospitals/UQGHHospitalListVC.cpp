@@ -12,26 +12,30 @@ void UQGHHospitalListVC::viewDidLoad()
     Button* cityButton = layoutCityButton();
 
     const bool overTabs = navigationController() && navigationController()->pages().first() == this;
-    auto* listView =
-        add<UQGHHospitalListView>(Screen::BelowNavBar.adjusted(0, 0, 0, overTabs ? -Screen::TabBarHeight : 0));
-    listView->setLeftTitleCity = {cityButton, [cityButton](const QString& city) { cityButton->setTitle(city); }};
+    auto* listView = add<UQGHHospitalListView>(
+        Screen::BelowNavBar.adjusted(0, 0, 0, overTabs ? -Screen::TabBarHeight : 0));
+    listView->setLeftTitleCity = {cityButton,
+                                  [cityButton](const QString& city) { cityButton->setTitle(city); }};
     cityButton->setOnTap({listView, &UQGHHospitalListView::selectCicy});
     listView->requestFirst();
 }
 
 void UQGHHospitalListVC::layoutSearchBtn()
 {
-    navgationView->add<Button>({Screen::Width - 90, Screen::StatusBarHeight, 43, 44}, Picture("icon_search"), "搜索")
+    navgationView
+        ->add<Button>({Screen::Width - 90, Screen::StatusBarHeight, 43, 44}, Picture("icon_search"), "搜索")
         ->setOnTap({this, &UQGHHospitalListVC::searchBtnClick});
-    navgationView->add<Button>({Screen::Width - 47, Screen::StatusBarHeight, 43, 44}, Picture("recordbtn"), "医院频道")
+    navgationView
+        ->add<Button>({Screen::Width - 47, Screen::StatusBarHeight, 43, 44}, Picture("recordbtn"), "医院频道")
         ->setOnTap({this, [] { routes::push(routes::HospitalChannel{}); }});
 }
 
 Button* UQGHHospitalListVC::layoutCityButton()
 {
     constexpr qreal Width = 140;
-    auto* button = navgationView->add<Button>({(Screen::Width - Width) / 2, Screen::StatusBarHeight, Width, 44},
-                                              "", TextStyle{.size = 12, .color = Theme::SecondaryText});
+    auto* button =
+        navgationView->add<Button>({(Screen::Width - Width) / 2, Screen::StatusBarHeight, Width, 44}, "",
+                                   TextStyle{.size = 12, .color = Theme::SecondaryText});
     button->setPicture("triangle");
     button->setPicturePlace(Button::PicturePlace::Right);
     button->setAccessibleName("选择城市");
@@ -40,6 +44,7 @@ Button* UQGHHospitalListVC::layoutCityButton()
 
 void UQGHHospitalListVC::searchBtnClick()
 {
-    embed(routes::make(routes::HealthSearch{.healthSearchType = routes::HealthSearch::Kind::BookingHospitals}),
-          bounds());
+    embed(
+        routes::make(routes::HealthSearch{.healthSearchType = routes::HealthSearch::Kind::BookingHospitals}),
+        bounds());
 }

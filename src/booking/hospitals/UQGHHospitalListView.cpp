@@ -165,9 +165,9 @@ void UQGHHospitalListView::refreshView()
 
 void UQGHHospitalListView::requestHospital(const PageRequest& page, OnList success, OnError failure)
 {
-    UQHTTPRequest::getGHHospitallistByprov_code(selectProvCode, selectCityCode, UQGHOrderSelectView::OrderCode,
-                                                UQGHFilterSelectView::levelCode(levelOption), page.size,
-                                                page.number, success, failure);
+    UQHTTPRequest::getGHHospitallistByprov_code(
+        selectProvCode, selectCityCode, UQGHOrderSelectView::OrderCode,
+        UQGHFilterSelectView::levelCode(levelOption), page.size, page.number, success, failure);
 }
 
 void UQGHHospitalListView::requestFailed()

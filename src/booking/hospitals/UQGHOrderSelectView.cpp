@@ -22,5 +22,7 @@ public:
 UQGHOrderSelectView::UQGHOrderSelectView() : Popup(Entrance::FromBottom, 0.5)
 {
     placeCard({Screen::Width, UQGHOrderSelectViewItem::Height});
-    card()->add<UQGHOrderSelectViewItem>(card()->bounds(), OrderTitle)->setOnTap({this, [this] { dismiss(); }});
+    card()->add<UQGHOrderSelectViewItem>(card()->bounds(), OrderTitle)->setOnTap({this, [this] {
+                                                                                      dismiss();
+                                                                                  }});
 }

@@ -120,9 +120,9 @@ void UQReviewDoctorVC::submit()
         toast(error.message());
     };
     showLoadingView("正在提交您的评价...");
-    HTTPRequest::reviewDoctor(booking.yuyueId, my_proposeTextView->text(),
-                              anonymousButton->isSelected() ? "1" : "0",
-                              QString::number(starEvaluation->rating()), {appLifetime(), answered}, {this, failed});
+    HTTPRequest::reviewDoctor(
+        booking.yuyueId, my_proposeTextView->text(), anonymousButton->isSelected() ? "1" : "0",
+        QString::number(starEvaluation->rating()), {appLifetime(), answered}, {this, failed});
 }
 
 void UQReviewDoctorVC::openDoctor() const

@@ -20,7 +20,8 @@ void store(const QStringList& keys)
 QStringList UQGHSearchHisModel::getRecordArray()
 {
     QStringList keys;
-    for (const QJsonValue entry : arrayObjectForKey(PublicConfig::getDataServicesByLocalData(CacheEntry), "result"))
+    for (const QJsonValue entry :
+         arrayObjectForKey(PublicConfig::getDataServicesByLocalData(CacheEntry), "result"))
         keys += UQstringForKey(entry, "key");
     return keys;
 }

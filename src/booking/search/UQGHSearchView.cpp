@@ -28,7 +28,8 @@ public:
 
 private:
     Label* const titleLabel = add<Label>({15, 0, 270, RowHeight}, "", TextStyle{.size = 14});
-    Button* const deleteButton = add<Button>({Screen::Width - 50, 0, 44, RowHeight}, Picture("XXclearbg"), "删除");
+    Button* const deleteButton =
+        add<Button>({Screen::Width - 50, 0, 44, RowHeight}, Picture("XXclearbg"), "删除");
 };
 
 class ClearHistoryRow : public View {
@@ -79,7 +80,9 @@ void UQGHSearchView::layoutHisTableView()
 {
     hisTableView = add<ListView>(bounds().adjusted(0, Screen::NavBarHeight, 0, 0));
     hisTableView->showsSeparators = false;
-    hisTableView->setHeaderView(new Label({0, 0, Screen::Width, RowHeight}, "搜索历史:", {.color = Theme::SecondaryText}))
+    hisTableView
+        ->setHeaderView(
+            new Label({0, 0, Screen::Width, RowHeight}, "搜索历史:", {.color = Theme::SecondaryText}))
         ->setInsets({10, 0, 0, 0});
     hisTableView->rowCount = [this](int) { return int(hisDataSource.size()) + 1; };
     hisTableView->rowFor = [this](RowIndex index) { return historyRow(index); };

@@ -6,7 +6,10 @@
 /// The health search's results for booking hospitals.
 class UqHealthGHSearchHospitalVC : public ZVSuperViewController {
 public:
-    explicit UqHealthGHSearchHospitalVC(const routes::BookingHospitalResults& route) : searchKey(route.searchKey) {}
+    explicit UqHealthGHSearchHospitalVC(const routes::BookingHospitalResults& route)
+        : searchKey(route.searchKey)
+    {
+    }
 
 protected:
     void viewDidLoad() override;

@@ -75,7 +75,8 @@ ListView* RegionPickerPage::addColumn(qreal left, qreal width, const QColor& col
     return column;
 }
 
-void RegionPickerPage::showRegions(const QList<UQCityNewModel>& regions, int province, std::optional<int> city)
+void RegionPickerPage::showRegions(const QList<UQCityNewModel>& regions, int province,
+                                   std::optional<int> city)
 {
     provinces = regions;
     openProvince = province;
