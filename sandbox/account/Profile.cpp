@@ -1,3 +1,4 @@
+#include "sandbox/points/Tasks.h"
 #include "sandbox/server/Server.h"
 
 namespace sandbox {
@@ -10,6 +11,7 @@ Reply changeNickname(Request& r)
     if (r["nick_name"].contains("管理员"))
         return refuse("该昵称不可使用，请换一个");
     r.accounts().update(r.userId(), {{"nick_name", r["nick_name"]}});
+    finishTask(r, Task::Nickname);
     return ok();
 }
 

@@ -1,4 +1,5 @@
 #include "sandbox/booking/Bookings.h"
+#include "sandbox/points/Tasks.h"
 #include "sandbox/server/Server.h"
 
 namespace sandbox {
@@ -25,6 +26,7 @@ Reply create(Request& r)
         return refuse("该就诊人已存在");
     if (patients.all().size() >= mostPatients)
         return refuse("最多可添加5位就诊人");
+    finishTask(r, Task::HealthRecord);
     return ok(patients.append(merged(patient, {{"id", r.nextId()}})));
 }
 

@@ -1,3 +1,4 @@
+#include "sandbox/points/Tasks.h"
 #include "sandbox/server/Server.h"
 
 namespace sandbox {
@@ -18,6 +19,7 @@ const Topic uploads([](Server& server) {
     server.on("V2.0/user/uploadImg.html", [](Request& r) {
         const QString address = keepPicture(r);
         r.accounts().update(r.userId(), {{"img_url", address}});
+        finishTask(r, Task::Avatar);
         return ok(address);
     });
     server.on("uploads/{number}", [](Request& r) {

@@ -1,5 +1,6 @@
 #include "sandbox/points/Balance.h"
 
+#include "sandbox/points/Tasks.h"
 #include "sandbox/server/Server.h"
 
 namespace sandbox {
@@ -8,7 +9,7 @@ QJsonObject& balanceOf(Request& r)
 {
     QJsonObject& balance = r.myState("points/balance");
     if (balance.isEmpty())
-        balance = {{"points", 500}, {"h_score", 60}};
+        balance = {{"points", 500}, {"h_score", 60}, {"wallet_cents", 880}};
     return balance;
 }
 
@@ -17,7 +18,7 @@ namespace {
 const Topic balance([](Server& server) {
     server.on("V2.0/user/user_get_score.html", [](Request& r) { return ok(balanceOf(r).value("points")); });
     server.on("V2.0/health_center/findCountUndoneTask.json", [](Request& r) {
-        return ok(QJsonObject{{"h_score", balanceOf(r).value("h_score")}, {"undone_task_num", 6}});
+        return ok(QJsonObject{{"h_score", balanceOf(r).value("h_score")}, {"undone_task_num", undoneTaskCount(r)}});
     });
 });
 

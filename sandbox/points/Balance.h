@@ -4,7 +4,7 @@
 
 namespace sandbox {
 
-/// The caller's `points` and `h_score`, which start from a welcome gift.
+/// The caller's `points`, `h_score` and `wallet_cents`, which start from a welcome gift.
 QJsonObject& balanceOf(Request& r);
 
 } // namespace sandbox

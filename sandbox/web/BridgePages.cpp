@@ -1,5 +1,6 @@
 // Web pages that use the application's bridge, and the server calls behind them.
 
+#include "sandbox/points/Tasks.h"
 #include "sandbox/server/Server.h"
 
 #include <QUrl>
@@ -82,6 +83,7 @@ const Topic articles([](Server& server) {
         const QString title = r.state("web/article-titles").value(id).toString();
         r.myTable("web/favourites")
             .put("hos_info_id", {{"hos_info_id", id}, {"title", title}, {"time", r.timestamp()}});
+        finishTask(r, Task::Favourite);
         return ok();
     });
     server.on("V2.0/hosInfoComments/delCollectionHosInfo.json", [](Request& r) {

@@ -2,6 +2,7 @@
 
 #include "mine/center/LoginKeeper.h"
 #include "mine/center/UQMyCenterController.h"
+#include "mine/messages/UQMyMessageVC.h"
 #include "mine/push/UQRemoteNotificationManager.h"
 #include "mine/settings/UQSetVC.h"
 #include "platform/pictures/Pictures.h"
@@ -22,6 +23,7 @@ void addPictures()
 {
     Pictures::add({
         {"toux", Svg{":/ui/art/avatar.svg"}},
+        {"icon_default", Icon{"chat_bubble", 0xa9d3f0, 48, circle(Theme::PaleBlue)}},
         {"center_settings", Icon{"settings", Qt::white, 22}},
         {"center_points", Icon{"stars", Qt::white, 22}},
         {"center_cards", Icon{"confirmation_number", Qt::white, 22}},
@@ -50,6 +52,7 @@ void registerMineModule()
     addPictures();
     routes::add<routes::MyCenter, UQMyCenterController>();
     routes::add<routes::Settings, UQSetVC>();
+    routes::add<routes::MessagesTab, UQMyMessageVC>();
     // These serve the rest of the application before any page of this module is opened.
     shared<LoginKeeper>();
     shared<UQRemoteNotificationManager>();

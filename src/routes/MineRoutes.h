@@ -29,6 +29,12 @@ struct Notices {
     Kind kind = Kind::System;
 };
 
+/// UQPushNewsListVC: the health news that were pushed to the user.
+struct PushedNews {};
+
+/// UQPushGoodsVC: the points mall's offers.
+struct PushedOffers {};
+
 /// UQPushSetVC.
 struct PushSettings {};
 

@@ -26,6 +26,7 @@ void ZVMainViewController::viewDidLoad()
 
 void ZVMainViewController::createTabBar()
 {
+    Page* news = routes::make(routes::NewsTab{});
     setTabs({
         {{"首页", "botton_logo", "botton_logo_blue"}, routes::make(routes::HomeTab{})},
         {{"健康圈", "botton_health", "botton_health_blue"}, routes::make(routes::CirclesTab{})},
@@ -34,8 +35,10 @@ void ZVMainViewController::createTabBar()
         {{"福利社", "icon_tabbar_fulishe_normal", "icon_tabbar_fulishe_selected"},
          routes::make(routes::WelfareTab{})},
         {{"健康资讯", "icon_tabbar_news_normal", "icon_tabbar_news_selected"},
-         routes::make(routes::NewsTab{})},
+         news},
     });
+    // Built at once, so that its titles are there when the home page asks for one.
+    news->loadViewIfNeeded();
 }
 
 void ZVMainViewController::requestTab(int index)

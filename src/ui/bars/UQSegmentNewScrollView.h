@@ -18,6 +18,8 @@ public:
     void setSelectType(Type type);
     /// Also scrolls the title into view.
     void clickAtRow(int row) override;
+    /// Selects a title without reporting it.
+    using SegmentBar::select;
 
     qreal selectTitleSize = 15;
     Action onFilter;

@@ -1,0 +1,47 @@
+#include "mine/messages/UQMyMessageCell.h"
+
+#include "mine/messages/UQMyMessageModel.h"
+#include "platform/controls/Hairline.h"
+#include "platform/controls/ImageView.h"
+#include "platform/controls/Label.h"
+#include "ui/Theme.h"
+
+namespace {
+
+constexpr qreal TextLeft = 80;
+constexpr qreal TextRight = Screen::Width - 15;
+constexpr qreal TimeWidth = 110;
+
+QString getStringForNum(int count)
+{
+    return count < 100 ? QString::number(count) : "...";
+}
+
+} // namespace
+
+UQMyMessageCell::UQMyMessageCell(const Frame& frame) : View(frame)
+{
+    iv = add<ImageView>({15, 11, 48, 48})->round();
+    numLabel = add<Label>({48, 7, 20, 20}, "", TextStyle{.size = 11, .color = Qt::white, .align = Qt::AlignHCenter});
+    numLabel->setBackgroundColor(Theme::Red);
+    numLabel->setCornerRadius(10);
+    numLabel->setBorder(Qt::white, 1);
+
+    titleLabel = add<Label>({TextLeft, 13, TextRight - TimeWidth - TextLeft, 22}, "", TextStyle{.size = 16});
+    timeLabel = add<Label>({TextRight - TimeWidth, 13, TimeWidth, 22}, "",
+                           TextStyle{.size = 11, .color = Theme::HintText, .align = Qt::AlignRight});
+    contentLabel =
+        add<Label>({TextLeft, 38, TextRight - TextLeft, 19}, "", TextStyle{.size = 13, .color = Theme::HintText});
+    add<Hairline>({TextLeft, Height - Hairline::Thickness, Screen::Width - TextLeft, Hairline::Thickness},
+                  QColor(0xe5e5e5));
+}
+
+void UQMyMessageCell::setModel(const UQMyMessageModel& group)
+{
+    iv->setImageWithURL(group.img_url, "icon_default.png");
+    numLabel->setText(getStringForNum(group.count));
+    numLabel->setVisible(group.count > 0);
+    titleLabel->setText(group.title);
+    timeLabel->setText(group.lasttime);
+    contentLabel->setText(group.content);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "mine/messages/UQMyMessageModel.h"
+#include "ui/lists/UQTableListSuperVC.h"
+
+/// The messages tab: one row for each group of messages, with its unread count.
+class UQMyMessageVC : public UQTableListSuperVC {
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear() override;
+    void reLoadView() override { request(); }
+
+private:
+    void loadData();
+    void request();
+    void showGroups(const QJsonArray& list);
+    void showFailure(const RequestError& error);
+    void loginChanged();
+    void open(RowIndex index);
+    void updateTabbarCount();
+
+    ListView* m_tableView = nullptr;
+    QList<UQMyMessageModel> groups;
+    QString userId;                     ///< whose groups these are
+    std::unique_ptr<QObject> latestLoad; ///< owns the callbacks of the request that counts
+
+    // Each spares the next appearance its reload.
+    bool isSelectedItem = false;
+    bool isApplicationActive = false;
+};

@@ -1,0 +1,55 @@
+#include "points/reward/UQHomeSignView.h"
+
+#include "Common/Notifications.h"
+#include "Common/json/Readers.h"
+#include "Common/session/ZVUser_Info.h"
+#include "api/HealthCentreCalls.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/Label.h"
+#include "routes/PointsRoutes.h"
+#include "services/LoginGate.h"
+#include "ui/Theme.h"
+
+UQHomeSignView::UQHomeSignView(const Frame& frame)
+    : View(frame),
+      scoreLabel(add<Label>({32, 10, 40, 15}, "+10积分", TextStyle{.size = 8, .align = Qt::AlignHCenter})),
+      signBtn(add<Button>({0, 0, 36, 36}, "签到", TextStyle{.size = 14, .color = Qt::white})->filled(0xff6600, 18))
+{
+    scoreLabel->setBackgroundColor(Qt::white);
+    scoreLabel->setBorder(Theme::Line);
+    signBtn->setOnTap({this, &UQHomeSignView::signBtnClick});
+    scoreLabel->hide();
+    signBtn->hide();
+
+    Notifications::LoginStatusChange.observe({this, &UQHomeSignView::reFreshStatus});
+    Notifications::UserSignedChange.observe({this, &UQHomeSignView::reFreshStatus});
+    reFreshStatus();
+}
+
+void UQHomeSignView::reFreshStatus()
+{
+    request = std::make_unique<QObject>();
+    if (!ZVUser_Info::hasLogin()) {
+        score = UsualScore;
+        return setSign(false);
+    }
+    const auto answered = [this](const QJsonValue& result) {
+        score = intForKey(result, "score");
+        setSign(boolForKey(result, "isSign"));
+    };
+    UQHomeRequest::getTodaySignSuccess({request.get(), answered},
+                                       {request.get(), [this](const RequestError&) { setSign(false); }});
+}
+
+void UQHomeSignView::setSign(bool signedToday)
+{
+    scoreLabel->setText(QString("+%1积分").arg(score));
+    // Shown before it has a superview, it would become a window.
+    if (signedToday || superview())
+        setHidden(signedToday);
+}
+
+void UQHomeSignView::signBtnClick()
+{
+    PublicConfig::authenticateRun({this, [] { routes::push(routes::HealthTasks{}); }});
+}

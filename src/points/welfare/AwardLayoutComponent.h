@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/view/View.h"
+#include "points/welfare/WelfareRecords.h"
+
+/// The entries into the points activities, as one row of equally wide tiles.
+class AwardLayoutComponent : public View {
+public:
+    static constexpr qreal Height = 73;
+
+    explicit AwardLayoutComponent(const Frame& frame);
+
+    /// Replaces the tiles.
+    void setupUI(const QList<AwardEntry>& entries);
+    bool hasEntries() const { return entryCount > 0; }
+
+    Callback<const AwardEntry&> onSelect;
+
+private:
+    qsizetype entryCount = 0;
+};

@@ -1,0 +1,123 @@
+#include "Common/shell/Tabs.h"
+#include "platform/clients/Analytics.h"
+#include "routes/AccountRoutes.h"
+#include "routes/BookingRoutes.h"
+#include "routes/MineRoutes.h"
+#include "routes/PeopleRoutes.h"
+#include "routes/QaRoutes.h"
+#include "routes/ToolsRoutes.h"
+#include "routes/WebRoutes.h"
+#include "support/app/AppTest.h"
+
+namespace {
+
+const QString Groups = "helpTalk/message.json";
+
+class Messages : public PageTest {
+protected:
+    void openWith(const QJsonArray& groups)
+    {
+        sandbox.answer(Groups, sandbox::ok(groups));
+        open(routes::MessagesTab{});
+    }
+};
+
+class MessagesTab : public AppTest {
+protected:
+    /// The number on the tab's button, which alone lies in the tab bar.
+    bool badgeIs(const QString& count) { return rectOf(count).top() > Screen::Height - Screen::TabBarHeight - 10; }
+};
+
+TEST_F(MessagesTab, OpeningAGroupLowersTheBadgeForGood)
+{
+    logIn();
+    tap("消息");
+    EXPECT_TRUE(shows("就诊当天请带好证件"));
+    EXPECT_TRUE(badgeIs("8"));
+    shot("messages");
+
+    sandbox.clearRequests();
+    tap("春季血压易波动");
+    EXPECT_TRUE(routes::isOnTop<routes::PushedNews>());
+    back();
+    EXPECT_TRUE(badgeIs("5"));
+    EXPECT_EQ(sandbox.count(Groups), 0);
+
+    restart();
+    tap("消息");
+    EXPECT_TRUE(badgeIs("5"));
+}
+
+TEST_F(Messages, EachKindOpensItsPage)
+{
+    const std::tuple<QString, QString, std::type_index> kinds[] = {
+        {"1", "", typeid(routes::AnswersToMe)},
+        {"2", "", typeid(routes::MyBookings)},
+        {"4", "", typeid(routes::MyPostMessages)},
+        {"5", "", typeid(routes::FollowInvitations)},
+        {"6", "", typeid(routes::Notices)},
+        {"9", "", typeid(routes::PushedOffers)},
+        {"10", "", typeid(routes::CircleMessages)},
+        {"11", "", typeid(routes::AnswersToMe)},
+        {"12", "", typeid(routes::Notices)},
+        {"13", "", typeid(routes::Pedometer)},
+        {"77", "", typeid(routes::MessagesTab)},
+        {"2", sandbox.address() + "/pages/tips", typeid(routes::Web)},
+    };
+    logIn();
+    for (const auto& [id, address, page] : kinds) {
+        openWith({QJsonObject{{"id", id}, {"title", "一组消息"}, {"h5_url", address}}});
+        tap("一组消息");
+        EXPECT_EQ(routes::mainNav()->topPage()->route, page) << id.toStdString();
+        EXPECT_EQ(sandbox.last("delMessageRed.json")["type"], id);
+    }
+}
+
+TEST_F(Messages, AVisitorIsAskedToLogInAndCountsAreCapped)
+{
+    openWith({QJsonObject{{"id", 2}, {"title", "挂号"}, {"count", 99}},
+              QJsonObject{{"id", 6}, {"title", "通知"}, {"count", 100}}});
+    EXPECT_TRUE(shows("99"));
+    EXPECT_TRUE(shows("..."));
+    EXPECT_FALSE(showsNow("0")) << "a missing text is empty";
+
+    tap("挂号");
+    EXPECT_TRUE(routes::isOnTop<routes::PromptLogin>());
+    EXPECT_EQ(Analytics::eventCount("grxxzxyyghdj"), 0);
+    back();
+    EXPECT_FALSE(showsNow("99"));
+}
+
+TEST_F(Messages, AFailureIsRetriedAndComingToTheFrontDoesNotReload)
+{
+    sandbox.answer(Groups, sandbox::refuse("消息服务维护中"));
+    open(routes::MessagesTab{});
+    EXPECT_TRUE(shows("消息服务维护中"));
+    sandbox.answer(Groups, sandbox::ok(QJsonArray()));
+    tap("刷新重试");
+    EXPECT_TRUE(shows("暂无我的消息记录"));
+
+    sandbox.clearRequests();
+    send({{"event", "background"}});
+    send({{"event", "foreground"}});
+    for (const int requests : {0, 1}) {
+        push(new Page);
+        back();
+        EXPECT_EQ(sandbox.count(Groups), requests);
+    }
+}
+
+TEST_F(Messages, NothingOfTheFormerUserStays)
+{
+    logIn();
+    open(routes::MessagesTab{});
+    tap("互助问答");
+    logOut();
+    sandbox.stall(Groups);
+    back();
+    EXPECT_FALSE(showsNow("向阳花"));
+    release();
+    EXPECT_TRUE(shows("系统通知"));
+}
+
+} // namespace

@@ -1,0 +1,161 @@
+#include "Common/shell/State.h"
+#include "Common/shell/Tabs.h"
+#include "platform/clients/Analytics.h"
+#include "points/welfare/UQWelfareView.h"
+#include "routes/AccountRoutes.h"
+#include "routes/MallRoutes.h"
+#include "routes/PointsRoutes.h"
+#include "routes/ToolsRoutes.h"
+#include "routes/WalletRoutes.h"
+#include "routes/WebRoutes.h"
+#include "share/UQShareView.h"
+#include "support/app/AppTest.h"
+
+namespace {
+
+const QString Wallet = "myWelfareWallet.json";
+const QString Claim = "submit_task_action.json";
+
+using Welfare = PageTest;
+using WelfareTab = AppTest;
+
+TEST_F(WelfareTab, ARewardIsClaimedOnceAndReachesTheWallet)
+{
+    logIn();
+    tap("福利社");
+    for (const char* text : {"500", "8.80", "幸运转盘", "天天运动"})
+        EXPECT_TRUE(shows(text));
+    EXPECT_EQ(sandbox.count(Wallet), 1);
+    shot("welfare");
+
+    tap("新人健康金");
+    EXPECT_TRUE(shows("领取成功"));
+    EXPECT_TRUE(shows("已邀请"));
+    advance(3s);
+    tap("新人健康金");
+    EXPECT_EQ(sandbox.count(Claim), 1);
+
+    tap("首页");
+    tap("福利社");
+    EXPECT_TRUE(shows("10.80"));
+
+    tap("每日任务");
+    EXPECT_TRUE(shows("+10积分+5经验"));
+    scrollTo("在健康圈发帖");
+    shot("welfare-daily");
+    tap("阅读健康资讯");
+    EXPECT_EQ(shell::tabs().currentTab(), Tab::News);
+}
+
+TEST_F(Welfare, NothingOfTheFormerUserShowsNotEvenALateReply)
+{
+    logIn();
+    open(routes::WelfareTab{});
+    tap("新人健康金");
+    push(new Page);
+    sandbox.stall(Wallet);
+    back();
+    EXPECT_TRUE(shows("已邀请"));
+
+    sandbox.stall("timed_task_list.json");
+    logOut();
+    release(Wallet);
+    EXPECT_TRUE(showsNow("--"));
+    for (const char* text : {"500", "8.80", "10.80", "已邀请"})
+        EXPECT_FALSE(showsNow(text));
+
+    release();
+    logIn("13900139000");
+    EXPECT_TRUE(shows("8.80"));
+    EXPECT_FALSE(showsNow("已邀请"));
+}
+
+TEST_F(Welfare, OnlyACodeOfZeroIsAClaim)
+{
+    logIn();
+    open(routes::WelfareTab{});
+    for (const QJsonObject& reply : {QJsonObject{}, QJsonObject{{"code", "error"}}, QJsonObject{{"code", 1}}}) {
+        sandbox.answer(Claim, reply);
+        tap("新人健康金");
+        EXPECT_FALSE(showsNow("领取成功"));
+    }
+    EXPECT_EQ(sandbox.count(Claim), 3);
+}
+
+TEST_F(Welfare, EachEntryLeadsToItsPage)
+{
+    const std::pair<QString, std::type_index> entries[] = {
+        {"横幅1", typeid(routes::Web)},          {"我的积分", typeid(routes::PointsRecords)},
+        {"我的钱包", typeid(routes::Wallet)},    {"积分商城", typeid(routes::Shop)},
+        {"天天早起", typeid(routes::EarlyBird)}, {"天天运动", typeid(routes::Pedometer)},
+        {"全家一起学健康", typeid(routes::Web)},
+    };
+    const QString userId = logIn();
+    open(routes::WelfareTab{});
+    for (const auto& [text, page] : entries) {
+        if (!canTap(text))
+            scrollTo(text);
+        tap(text);
+        EXPECT_EQ(routes::mainNav()->topPage()->route, page) << text.toStdString();
+        back();
+    }
+
+    tap("好友同享红包");
+    const auto* panel = dynamic_cast<UQShareView*>(window().overlays()->children().last());
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->URL.endsWith("inviter=" + userId));
+}
+
+TEST_F(Welfare, AFinishedTaskIsInertAndAVisitorMustLogIn)
+{
+    open(routes::WelfareTab{});
+    tap("新手任务");
+    tap("上传头像");
+    EXPECT_TRUE(routes::isOnTop<routes::PromptLogin>());
+    logIn();
+    back();
+    tap("注册账号");
+    EXPECT_TRUE(shows("已完成"));
+    EXPECT_EQ(Analytics::eventCount("Welfare_TaskTab_click"), 0);
+}
+
+TEST_F(Welfare, ThePedometersDotLeavesWithItsRow)
+{
+    shell::setPedometerRedIsVisble(true);
+    open(routes::WelfareTab{});
+    const auto dots = [this] {
+        return std::ranges::count_if(window().findChildren<QWidget*>(), [](const QWidget* view) {
+            return view->isVisible() && view->accessibleName() == "有奖励可领取";
+        });
+    };
+    EXPECT_EQ(dots(), 1);
+    tap("新手任务");
+    EXPECT_EQ(dots(), 0);
+}
+
+TEST_F(Welfare, RefusedBannersAreToldAndAnEmptyGridTakesNoRoom)
+{
+    sandbox.answer("welfare_banner.json", sandbox::refuse("活动正在准备中"));
+    sandbox.answer("duibaBanner.json", sandbox::ok(QJsonArray()));
+    open(routes::WelfareTab{});
+    EXPECT_TRUE(shows("活动正在准备中"));
+    advance(3s);
+    EXPECT_LT(rectOf("限时任务").top() - rectOf("我的积分").bottom(), 60);
+    tap(187, 150);
+    EXPECT_EQ(depth(), 1);
+}
+
+TEST_F(Welfare, ThePopUpListsItsLinesUntilClosed)
+{
+    const QString medal = sandbox.address() + "/pictures/icon/military_tech";
+    auto* popUp = new UQWelfareView("我的福利", {{"1.2倍积分", "经验值 100", medal, true},
+                                                 {"1.5倍积分", "经验值 500", medal, false}});
+    popUp->present();
+    settle();
+    EXPECT_EQ(popUp->card()->size(), QSize(240, 192));
+    shot("welfare-pop-up");
+    tap("关闭");
+    EXPECT_FALSE(showsNow("我的福利"));
+}
+
+} // namespace
