@@ -7,8 +7,8 @@ Reply hotKeywords(Request& r)
 {
     // The home page's tags, so that each of them finds its title.
     const QJsonValue tags = r.data("info/health-tags.json");
-    return ok(QJsonArray::fromVariantList(tags["mine"].toArray().toVariantList() +
-                                          tags["others"].toArray().toVariantList()));
+    return ok(QJsonArray::fromVariantList(tags["mine"].toArray().toVariantList()
+                                          + tags["others"].toArray().toVariantList()));
 }
 
 Reply mostRead(Request& r)

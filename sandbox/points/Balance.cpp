@@ -18,7 +18,8 @@ namespace {
 const Topic balance([](Server& server) {
     server.on("V2.0/user/user_get_score.html", [](Request& r) { return ok(balanceOf(r).value("points")); });
     server.on("V2.0/health_center/findCountUndoneTask.json", [](Request& r) {
-        return ok(QJsonObject{{"h_score", balanceOf(r).value("h_score")}, {"undone_task_num", undoneTaskCount(r)}});
+        return ok(
+            QJsonObject{{"h_score", balanceOf(r).value("h_score")}, {"undone_task_num", undoneTaskCount(r)}});
     });
 });
 

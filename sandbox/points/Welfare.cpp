@@ -12,7 +12,8 @@ Table claims(Request& r)
 Reply wallet(Request& r)
 {
     const QJsonObject balance = balanceOf(r);
-    return ok(QJsonObject{{"score", balance["points"]}, {"balance", balance["wallet_cents"].toDouble() / 100}});
+    return ok(
+        QJsonObject{{"score", balance["points"]}, {"balance", balance["wallet_cents"].toDouble() / 100}});
 }
 
 Reply timedTasks(Request& r)
@@ -42,8 +43,9 @@ const Topic welfare([](Server& server) {
     server.on("V2.0/task/myWelfareWallet.json", wallet);
     server.on("V2.0/task/timed_task_list.json", timedTasks);
     server.on("V2.0/task/submit_task_action.json", claim);
-    server.on("V2.0/banner/ios/welfare_banner.json",
-              [](Request& r) { return ok(QJsonObject{{"banner", r.list("points/banners.json")}}); });
+    server.on("V2.0/banner/ios/welfare_banner.json", [](Request& r) {
+        return ok(QJsonObject{{"banner", r.list("points/banners.json")}});
+    });
     server.serve("V2.0/health_center/duibaBanner.json", "points/activities.json");
 });
 

@@ -23,7 +23,9 @@ void getResult(Base base, const QString& path, const OnReply& success, const OnE
 
 void getList(Base base, const QString& path, const Completion<const QJsonArray&>& completion)
 {
-    const auto granted = [completion](const QJsonValue& result) { completion(std::nullopt, result.toArray()); };
+    const auto granted = [completion](const QJsonValue& result) {
+        completion(std::nullopt, result.toArray());
+    };
     getResult(base, path, {appLifetime(), granted}, failing(completion));
 }
 

@@ -24,12 +24,10 @@ TEST_F(NewsTab, AReaderPicksAKeywordPagesOnAndOpensAnArticle)
 
     tap("养生");
     EXPECT_FALSE(showsNow("春季血压易波动"));
-    scrollTo("上拉加载更多");
-    tap("上拉加载更多");
+    scrollTo("洗手二十秒");
     EXPECT_EQ(sandbox.last(ByKeyword)["keyword"], "养生");
     EXPECT_EQ(sandbox.last(ByKeyword)["pageno"], "2");
 
-    scrollTo("洗手二十秒");
     tap("洗手二十秒");
     EXPECT_TRUE(routes::isOnTop<routes::Web>());
     EXPECT_EQ(Analytics::eventCount("Article_Tab_vist"), 1);

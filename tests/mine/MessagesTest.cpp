@@ -25,7 +25,10 @@ protected:
 class MessagesTab : public AppTest {
 protected:
     /// The number on the tab's button, which alone lies in the tab bar.
-    bool badgeIs(const QString& count) { return rectOf(count).top() > Screen::Height - Screen::TabBarHeight - 10; }
+    bool badgeIs(const QString& count)
+    {
+        return rectOf(count).top() > Screen::Height - Screen::TabBarHeight - 10;
+    }
 };
 
 TEST_F(MessagesTab, OpeningAGroupLowersTheBadgeForGood)

@@ -74,7 +74,8 @@ TEST_F(Welfare, OnlyACodeOfZeroIsAClaim)
 {
     logIn();
     open(routes::WelfareTab{});
-    for (const QJsonObject& reply : {QJsonObject{}, QJsonObject{{"code", "error"}}, QJsonObject{{"code", 1}}}) {
+    for (const QJsonObject& reply :
+         {QJsonObject{}, QJsonObject{{"code", "error"}}, QJsonObject{{"code", 1}}}) {
         sandbox.answer(Claim, reply);
         tap("新人健康金");
         EXPECT_FALSE(showsNow("领取成功"));
@@ -148,8 +149,8 @@ TEST_F(Welfare, RefusedBannersAreToldAndAnEmptyGridTakesNoRoom)
 TEST_F(Welfare, ThePopUpListsItsLinesUntilClosed)
 {
     const QString medal = sandbox.address() + "/pictures/icon/military_tech";
-    auto* popUp = new UQWelfareView("我的福利", {{"1.2倍积分", "经验值 100", medal, true},
-                                                 {"1.5倍积分", "经验值 500", medal, false}});
+    auto* popUp = new UQWelfareView(
+        "我的福利", {{"1.2倍积分", "经验值 100", medal, true}, {"1.5倍积分", "经验值 500", medal, false}});
     popUp->present();
     settle();
     EXPECT_EQ(popUp->card()->size(), QSize(240, 192));

@@ -34,8 +34,7 @@ void ZVMainViewController::createTabBar()
          routes::make(routes::MessagesTab{})},
         {{"福利社", "icon_tabbar_fulishe_normal", "icon_tabbar_fulishe_selected"},
          routes::make(routes::WelfareTab{})},
-        {{"健康资讯", "icon_tabbar_news_normal", "icon_tabbar_news_selected"},
-         news},
+        {{"健康资讯", "icon_tabbar_news_normal", "icon_tabbar_news_selected"}, news},
     });
     // Built at once, so that its titles are there when the home page asks for one.
     news->loadViewIfNeeded();

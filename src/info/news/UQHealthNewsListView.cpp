@@ -12,7 +12,8 @@ UQHealthNewsListView::UQHealthNewsListView(const Frame& frame) : ZVViewWithPullR
     m_tableView->showsSeparators = false;
     m_tableView->rowHeight = UQHomeHealTipView::Height;
     m_tableView->bind<UQHomeHealTipView>(
-        articles.items(), [](UQHomeHealTipView& card, const UQHealthHomeModel& article) { card.setData(article); },
+        articles.items(),
+        [](UQHomeHealTipView& card, const UQHealthHomeModel& article) { card.setData(article); },
         {this, &UQHealthNewsListView::open});
     articles.attach(m_tableView, {.paging = {.pageSize = 15}, .emptyText = "暂时没有资讯信息呢..."},
                     [this](const PageLoad<UQHealthHomeModel>& page) { request(page); });
@@ -26,7 +27,9 @@ void UQHealthNewsListView::refreshView(const QString& title)
 
 void UQHealthNewsListView::request(const PageLoad<UQHealthHomeModel>& page)
 {
-    const auto answered = [page](const QJsonArray& list) { page.success(recordsFrom<UQHealthHomeModel>(list)); };
+    const auto answered = [page](const QJsonArray& list) {
+        page.success(recordsFrom<UQHealthHomeModel>(list));
+    };
     HTTPRequest::getall_health_list(page.number, page.size, keyword, {this, answered}, page.failure);
     if (page.isFirst)
         onReload();

@@ -94,7 +94,8 @@ void UQMyMessageVC::open(RowIndex index)
     isSelectedItem = true;
     groups[index.row].count = 0;
     const UQMyMessageModel group = groups[index.row];
-    UQHomeRequest::delMessageRedById(group.Id, {this, [this](const QJsonValue&) { m_tableView->reloadData(); }}, {});
+    UQHomeRequest::delMessageRedById(group.Id,
+                                     {this, [this](const QJsonValue&) { m_tableView->reloadData(); }}, {});
     openMessageGroup(group);
 }
 

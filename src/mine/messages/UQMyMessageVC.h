@@ -21,7 +21,7 @@ private:
 
     ListView* m_tableView = nullptr;
     QList<UQMyMessageModel> groups;
-    QString userId;                     ///< whose groups these are
+    QString userId;                      ///< whose groups these are
     std::unique_ptr<QObject> latestLoad; ///< owns the callbacks of the request that counts
 
     // Each spares the next appearance its reload.

@@ -35,14 +35,16 @@ QImage likenessOf(View& view)
 
 } // namespace
 
-UQPointsAlertView::UQPointsAlertView(const QString& title, const QString& leftTitle, const QString& rightTitle)
+UQPointsAlertView::UQPointsAlertView(const QString& title, const QString& leftTitle,
+                                     const QString& rightTitle)
     : Popup(Entrance::Fade, 0.3)
 {
     setCancelsOnVeilTap(true);
     placeCard(BoxSize, Qt::white, 5);
     card()->add<ImageView>({49, 11, 162, 33}, Picture("signtitlebg.png"));
-    card()->add<Label>({66, 15, 128, 21}, title,
-                       TextStyle{.size = 14, .color = Qt::white, .align = Qt::AlignHCenter, .minimumSize = 9});
+    card()->add<Label>(
+        {66, 15, 128, 21}, title,
+        TextStyle{.size = 14, .color = Qt::white, .align = Qt::AlignHCenter, .minimumSize = 9});
 
     const qreal middle = BoxSize.width() / 2;
     const qreal alone = middle - ColumnWidth / 2;
@@ -76,7 +78,9 @@ void UQPointsAlertView::shakeToShow(View* view)
     view->hide();
     animate(
         this, SpringDuration,
-        [standIn, rest](qreal progress) { standIn->setFrame(centered(rest.size() * springScale(progress), rest)); },
+        [standIn, rest](qreal progress) {
+            standIn->setFrame(centered(rest.size() * springScale(progress), rest));
+        },
         {this,
          [view, standIn] {
              view->show();

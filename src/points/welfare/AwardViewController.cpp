@@ -69,9 +69,9 @@ void openService(const QString& nativeId)
 void invite(const QString& address)
 {
     Analytics::event("Welfare_Task_Invite_click", "福利社_任务_邀请点击");
-    UQShareView::showInView(Window::current().overlays(),
-                            address + Address::encode(ZVUser_Info::getUserInfo().my_User_id),
-                            "Quorin百万健康金，限时红包快来领！", "Quorin健康送我5个红包，我只告诉你，快来抢吧。");
+    UQShareView::showInView(
+        Window::current().overlays(), address + Address::encode(ZVUser_Info::getUserInfo().my_User_id),
+        "Quorin百万健康金，限时红包快来领！", "Quorin健康送我5个红包，我只告诉你，快来抢吧。");
 }
 
 } // namespace
@@ -114,9 +114,11 @@ void AwardViewController::setupUI()
         myTableView->keep<AwardScoreAndWalletView>({0, 0, Screen::Width, AwardScoreAndWalletView::Height});
     myScoreWalletView->onPoints =
         openingForUser<routes::PointsRecords>("Welfare_Myscore_click", "福利社_我的积分点击");
-    myScoreWalletView->onWallet = openingForUser<routes::Wallet>("Welfare_Wallet_click", "福利社_我的钱包点击");
+    myScoreWalletView->onWallet =
+        openingForUser<routes::Wallet>("Welfare_Wallet_click", "福利社_我的钱包点击");
 
-    myLayoutView = myTableView->keep<AwardLayoutComponent>({0, 0, Screen::Width, AwardLayoutComponent::Height});
+    myLayoutView =
+        myTableView->keep<AwardLayoutComponent>({0, 0, Screen::Width, AwardLayoutComponent::Height});
     myLayoutView->onSelect = {this, [](const AwardEntry& entry) { openEntry(entry); }};
 
     myFqaView = myTableView->keep<FqaTopView>({0, 0, Screen::Width, TaskBarHeight},
@@ -232,7 +234,8 @@ void AwardViewController::getWallerMoneyData()
     const auto answered = [this](const QJsonValue& reply) {
         const QJsonValue wallet = resultOf(reply);
         if (isSuccess(reply))
-            myScoreWalletView->setFigures(numberUQstringForKey(wallet, "score"), centsForKey(wallet, "balance"));
+            myScoreWalletView->setFigures(numberUQstringForKey(wallet, "score"),
+                                          centsForKey(wallet, "balance"));
     };
     AwardRequest::getWelfareWalletRequestsuccess({userRequests.get(), answered}, tellingFailure());
 }

@@ -31,8 +31,9 @@ void UQWelfareView::addTitleBar(const QString& title)
     backing->setCornerRadius(CardRadius);
 
     bar->add<Label>({20, 0, CardWidth - 55, BarHeight}, title, TextStyle{.size = 12, .color = Qt::white});
-    bar->add<Button>({CardWidth - 35, 0, 30, 34}, Picture("icon_xx.png"), "关闭")
-        ->setOnTap({this, [this] { dismiss(); }});
+    bar->add<Button>({CardWidth - 35, 0, 30, 34}, Picture("icon_xx.png"), "关闭")->setOnTap({this, [this] {
+                                                                                                 dismiss();
+                                                                                             }});
 }
 
 void UQWelfareView::addLine(qreal top, const UQMywelfareModel& line)
