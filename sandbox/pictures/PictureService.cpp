@@ -55,6 +55,7 @@ const Topic pictures([](Server& server) {
     };
     offer("banner", {750, 300}, banner);
     offer("article", {400, 300}, articlePicture);
+    offer("backdrop", {572, 172}, backdrop);
     offer("icon", {120, 120}, moduleIcon);
     offer("avatar", {200, 200}, avatar);
     offer("doctor", {240, 240}, doctorPortrait);

@@ -166,6 +166,22 @@ QImage articlePicture(const PictureOrder& order)
     return image;
 }
 
+QImage backdrop(const PictureOrder& order)
+{
+    QImage image(order.size, QImage::Format_RGB32);
+    Canvas canvas(image);
+    const qreal width = canvas.width, height = canvas.height;
+    const QColor color = colorOf(order);
+    canvas.fillRect(image.rect(), canvas.gradient(color.darker(112), tint(color, .2)));
+    canvas.wave(.92, .72, faded(Qt::white, .1));
+    canvas.wave(1, .84, faded(Qt::white, .1));
+    if (width > height * 1.4)
+        canvas.glyph(motifOf(order), {width * .9, height * .62}, height * .8, faded(Qt::white, .16));
+    else
+        canvas.glyph(motifOf(order), {width / 2, height * .35}, width * .36, faded(Qt::white, .9));
+    return image;
+}
+
 QImage moduleIcon(const PictureOrder& order)
 {
     QImage image(order.size, QImage::Format_ARGB32_Premultiplied);

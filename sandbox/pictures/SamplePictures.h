@@ -23,6 +23,8 @@ struct PictureOrder {
 
 QImage banner(const PictureOrder& order);
 QImage articlePicture(const PictureOrder& order);
+/// A ground for white words that the application writes itself.
+QImage backdrop(const PictureOrder& order);
 QImage moduleIcon(const PictureOrder& order);
 
 QImage avatar(const PictureOrder& order);

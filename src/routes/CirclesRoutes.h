@@ -7,6 +7,9 @@ namespace routes {
 /// UQHealthVC: the root of the circles tab.
 struct CirclesTab {};
 
+/// UQHealthCircleItemController: the posts of all the circles that the user has joined.
+struct AllPosts {};
+
 /// UQCirclePageViewController, showing one circle.
 struct Circle {
     qint64 typeId = 0;

@@ -1,3 +1,16 @@
 #include "community/posts/PostsModule.h"
 
-void registerPostsModule() {}
+#include "platform/pictures/Pictures.h"
+#include "ui/Theme.h"
+
+void registerPostsModule()
+{
+    using namespace Art;
+    Pictures::add({
+        {"icon_praise", Icon{"thumb_up_off_alt", Theme::HintText, 17}},
+        {"icon_praise_b", Icon{"thumb_up_alt", Theme::Blue, 17}},
+        {"post_reads", Icon{"visibility", 0xb3b3b3, 17}},
+        {"post_replies", Icon{"chat_bubble_outline", Theme::HintText, 17, {}, 15}},
+        {"post_circle", Icon{"donut_large", Theme::Blue, 13}},
+    });
+}

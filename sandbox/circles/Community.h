@@ -1,0 +1,26 @@
+#pragma once
+
+#include "sandbox/server/Request.h"
+
+/// The state of the health circles, for every handler that shows or changes it.
+namespace sandbox::community {
+
+/// Newest additions first. A row names its author, circle and topic by id only.
+Table posts(Request& r);
+
+/// What users have done, as rows of `user_id` and `target`.
+enum class Bond { Membership, Like, Favourite, Follow };
+
+/// Never true for a visitor.
+bool hasBond(Request& r, Bond bond, const QJsonValue& target);
+/// Needs a login. False when it was so already.
+bool setBond(Request& r, Bond bond, const QJsonValue& target, bool holds);
+
+/// A sample author or an account: `user_id`, `nick_name`, `user_img_url`, ... Empty when there is none.
+QJsonObject person(Request& r, const QString& userId);
+
+// As replies give them: with names, counters and the caller's own flags.
+QJsonArray shownCircles(Request& r);
+QJsonArray shownPosts(Request& r, const QJsonArray& rows);
+
+} // namespace sandbox::community

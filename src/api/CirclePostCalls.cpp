@@ -1,0 +1,172 @@
+#include "api/CirclePostCalls.h"
+
+#include "Common/json/Readers.h"
+#include "api/frame/CircleFields.h"
+
+using namespace api;
+using namespace api::circle;
+
+namespace {
+
+/// The server knows the two feeds under a doubled slash.
+Call feed(const QString& path, int pageNo, int pageSize, const QString& userId)
+{
+    const Field uid = userId.isEmpty() ? Field("uid", Current::UserId) : Field("uid", userId);
+    Call call = get(Base::Main, "/circle/" + path, {uid, common::token});
+    call.with(page(pageNo, pageSize)).refusal(TryAgainLater);
+    if (!userId.isEmpty())
+        call.with({{"userId", userId}});
+    return call;
+}
+
+PostDetail postDetailFrom(const QJsonValue& result, int pageNo)
+{
+    PostDetail detail;
+    if (result["tzInfo"].isNull())
+        return detail;
+    if (pageNo == 1) {
+        detail.post = recordIfAny<UQCircleContentModel>(result["tzInfo"]);
+        for (const QJsonValue reply : result["hotList"].toArray()) {
+            detail.replies << UQTopicReplyModel::withAnswers(reply);
+            detail.replies.last().isHot = true;
+        }
+        detail.hotCount = int(detail.replies.size());
+    }
+    for (const QJsonValue reply : result["replyList"].toArray())
+        detail.replies << UQTopicReplyModel::withAnswers(reply);
+    return detail;
+}
+
+SubmittedReply submittedReplyFrom(const QJsonValue& result)
+{
+    constexpr int ReplyToPost = 1;
+    if (intForKey(result, "type") == ReplyToPost && result["replyInfo"].isObject())
+        return UQTopicReplyModel::from(result["replyInfo"]);
+    return recordsFrom<UQTopicAnswerModel>(result["answerlist"]);
+}
+
+} // namespace
+
+void UQHealthVCRequest::getMyWatchCircleList(int pageNo, int pageSize,
+                                             OnRecords<UQCircleContentModel> success, OnError failure,
+                                             const QString& userId)
+{
+    feed("tieZiList2.json", pageNo, pageSize, userId)
+        .query({{"sn", Current::LastSerial}})
+        .records(success, failure);
+}
+
+void UQHealthVCRequest::getHealthHomeNewestCircleList(int pageNo, int pageSize,
+                                                      OnRecords<UQCircleContentModel> success,
+                                                      OnError failure, const QString& userId)
+{
+    feed("latestTieZiList.json", pageNo, pageSize, userId).records(success, failure);
+}
+
+void UQHealthVCRequest::getLatestTieZiList(const Parameters& parameters,
+                                           OnRecords<UQCircleContentModel> success, OnError failure)
+{
+    call("latestTieZiList.json?").with(parameters).records(success, failure);
+}
+
+void UQHealthVCRequest::getHealthCircleWatchList(int pageNo, int pageSize,
+                                                 OnRecords<UQCircleContentModel> success, OnError failure)
+{
+    call("myCircleTieZiList.json?").with(page(pageNo, pageSize)).records(success, failure);
+}
+
+void UQHealthVCRequest::getCircleList(const QString& userId, int pageNo, int pageSize,
+                                      OnRecords<UQCircleContentModel> success, OnError failure)
+{
+    call("minePublishList.json?")
+        .with(page(pageNo, pageSize))
+        .with({{"re_user_id", userId}})
+        .records(success, failure);
+}
+
+void UQHealthVCRequest::getHomeStoreTieZi(const QString& userId, int pageNo, int pageSize,
+                                          OnRecords<UQCircleContentModel> success, OnError failure)
+{
+    call("mineStoreTieZiList.json?")
+        .with(page(pageNo, pageSize))
+        .with({{"re_user_id", userId}})
+        .records(success, failure);
+}
+
+void UQHealthVCRequest::getHealthHomePageTopTieZi(OnList success, OnError failure)
+{
+    call("healthCircleTopList.json", {{"sn", Current::LastSerial}}).list(success, failure);
+}
+
+void UQHealthVCRequest::getTopicDetail(qint64 tieziId, int pageNo, int pageSize, OnRecord<PostDetail> success,
+                                       OnError failure)
+{
+    call("tieziInfo.json", user)
+        .with(page(pageNo, pageSize))
+        .with({{"tiezi_id", tieziId}})
+        .refusal(serverMessageAndCode)
+        .read([pageNo](const QJsonValue& result) { return postDetailFrom(result, pageNo); }, success,
+              failure);
+}
+
+void UQHealthVCRequest::up(qint64 tieziId, Action success, OnError failure)
+{
+    call("clickyes.json", user).with({{"tiezi_id", tieziId}}).done(success, failure);
+}
+
+void UQHealthVCRequest::storeTieZi(qint64 tieziId, bool isStore, Action success, OnError failure)
+{
+    call("focusTieziOrNot.json?")
+        .with({{"tiezi_id", tieziId}, {"isStore", isStore}})
+        .accepting("1")
+        .done(success, failure);
+}
+
+void UQHealthVCRequest::deleteTieZi(qint64 tieziId, Action success, OnError failure)
+{
+    call("delTieziInfo.json?").with({{"tiezi_id", tieziId}}).done(success, failure);
+}
+
+void UQHealthVCRequest::topCircle(qint64 tieziId, const QString& reason, qint64 typeId, OnReply success,
+                                  OnError failure)
+{
+    post(Base::Main, "circle/adminStickTiezi.json",
+         {{"tiezi_id", tieziId}, {"descp", reason}, {"type_id", typeId}})
+        .result(success, failure);
+}
+
+void UQHealthVCRequest::cancelTopCircle(qint64 tieziId, Action success, OnError failure)
+{
+    call("adminStickBack.json?").with({{"tiezi_id", tieziId}}).done(success, failure);
+}
+
+void UQHealthVCRequest::getCircleNameForPostContent(OnText success, OnError failure)
+{
+    call("getStationBySn.json?").read(textOf, success, failure);
+}
+
+void UQHealthVCRequest::submitTieZi(const Parameters& form, OnRecord<UQCircleContentModel> success,
+                                    OnError failure)
+{
+    post(Base::Main, "circle/submitTieZi.json", {common::userId, common::token})
+        .with(form)
+        .record(success, failure);
+}
+
+void UQHealthVCRequest::submitReply(const Parameters& form, OnRecord<SubmittedReply> success, OnError failure)
+{
+    post(Base::Main, "circle/submitReply.json", {common::userId, common::token})
+        .with(form)
+        .read(submittedReplyFrom, success, failure);
+}
+
+void UQHealthVCRequest::getReplyInfoList(qint64 replyId, OnRecords<UQTopicAnswerModel> success,
+                                         OnError failure)
+{
+    call("replyInfolist.json?").with({{"reply_id", replyId}}).records(success, failure);
+}
+
+void UQHealthVCRequest::upReply(qint64 replyId, Action success, OnError failure)
+{
+    call("clickyes.json", user).with({{"reply_id", replyId}}).done(success, failure);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/controls/Button.h"
+
+/// Adds the round button for writing a post to the lower right corner of an area of the host.
+inline Button* addPostButton(View* host, const Frame& area, Action onTap)
+{
+    auto* button = host->add<Button>({area.right() - 63, area.bottom() - 60, 48, 48},
+                                     Picture("circle_write_post"), "我要发帖");
+    button->setOnTap(std::move(onTap));
+    return button;
+}

@@ -1,0 +1,65 @@
+#include "community/circles/cells/UQCircleCell.h"
+
+#include "platform/controls/Button.h"
+#include "platform/controls/Hairline.h"
+#include "platform/controls/ImageView.h"
+#include "platform/controls/Label.h"
+#include "services/LoginGate.h"
+#include "ui/Theme.h"
+#include "ui/factory/Images.h"
+
+UQCircleCell::UQCircleCell(const Frame& frame)
+    : View(frame),
+      icon(add<ImageView>({})),
+      nameLabel(add<Label>({})),
+      joinButton(add<Button>({})),
+      pointView(add<View>({0, 0, 4, 4})),
+      bottomLine(add<Hairline>({0, 0, frame.width(), 0.5})),
+      friendLabel(add<ImageView>({0, 0, 12, 12}, Picture::glyph(0xE626, 12, Theme::HintText))),
+      personCountLabel(add<Label>({}, QString(), TextStyle{.size = 12, .color = Theme::HintText}))
+{
+    setBackgroundColor(Qt::white);
+    icon->setCornerRadius(6);
+    pointView->setBackgroundColor(Theme::Red);
+    pointView->setCornerRadius(2);
+    pointView->hide();
+    const Action report{this, [this] { didTapButton(UQMoreCircleModel(circleInfo)); }};
+    joinButton->setOnTap({this, [report] { PublicConfig::authenticateRun(report); }});
+    UQCircleCell::layoutSubviews();
+}
+
+void UQCircleCell::initCell(const UQMoreCircleModel& circle)
+{
+    circleInfo = circle;
+    icon->setImageWithURL(circle.imageUrlStr,
+                          ComponentsFactory::drawOriginalWhiteImage(icon->frame().size()));
+    nameLabel->setText(circle.circleName);
+    personCountLabel->setText(QString::number(circle.friendCount));
+    joinButton->setPicture(isCompact ? Picture()
+                                     : Picture::glyph(circle.isJoin ? 0xE61E : 0xE625, 22, Theme::HintText));
+    joinButton->setAccessibleName((circle.isJoin ? "退出" : "加入") + circle.circleName);
+}
+
+void UQCircleCell::adjustForSelectCircle()
+{
+    isCompact = true;
+    joinButton->setPicture({});
+    friendLabel->hide();
+    personCountLabel->hide();
+    layoutSubviews();
+}
+
+void UQCircleCell::layoutSubviews()
+{
+    const QSizeF room = frame().size();
+    const qreal side = isCompact ? 40 : 50;
+    icon->setFrame({15, 10, side, side});
+    pointView->setOrigin({icon->right(), icon->top() - 2});
+    joinButton->setFrame({room.width() - 52, 0, 52, room.height()});
+
+    const qreal left = icon->right() + 10;
+    nameLabel->setFrame({left, isCompact ? 19.0 : 13.0, joinButton->left() - left, 22});
+    friendLabel->setOrigin({left, 42});
+    personCountLabel->setFrame({friendLabel->right() + 4, 39, 100, 18});
+    bottomLine->setFrame({left, room.height() - 0.5, room.width() - left, 0.5});
+}

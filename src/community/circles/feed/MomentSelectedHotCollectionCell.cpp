@@ -1,0 +1,141 @@
+#include "community/circles/feed/MomentSelectedHotCollectionCell.h"
+
+#include "platform/controls/Button.h"
+#include "platform/controls/ImageView.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/PageDots.h"
+#include "platform/scroll/ScrollView.h"
+#include "ui/Theme.h"
+
+namespace {
+
+constexpr qreal W = Screen::Width;
+constexpr qreal FirstCardLeft = 15;
+constexpr qreal CardGap = 8;
+constexpr QSizeF TopicSize{286, 86};
+
+TextStyle onCard(qreal size, Qt::Alignment align = Qt::AlignHCenter)
+{
+    return {.size = size, .color = Qt::white, .align = align};
+}
+
+class PictureCard : public ImageView {
+protected:
+    PictureCard(const Frame& frame, const QString& address) : ImageView(frame)
+    {
+        setBackgroundColor(Theme::Background);
+        setCornerRadius(5);
+        setImageWithURL(address);
+    }
+};
+
+class MomentSelectHotView : public PictureCard {
+public:
+    MomentSelectHotView(const Frame& frame, const MomentsHotCirModel& circle)
+        : PictureCard(frame, circle.imgUrl)
+    {
+        TextStyle nameStyle = onCard(15);
+        nameStyle.minimumSize = 12;
+        add<Label>({3, frame.height() - 72, frame.width() - 6, 60}, circle.circle, nameStyle);
+        btnAdd =
+            add<Button>({frame.width() - 27, 0, 27, 27}, Picture("icon_more_moment"), "添加" + circle.circle);
+        btnAdd->setPicture("icon_gou_moment", Button::Selected);
+        btnAdd->setInsets({3.5, 3.5, 3.5, 3.5});
+        btnAdd->setSelected(circle.isSelected);
+    }
+
+    Button* btnAdd;
+};
+
+class MomentSelectTopicView : public PictureCard {
+public:
+    MomentSelectTopicView(const Frame& frame, const UQTalkingModel& topic)
+        : PictureCard(frame, topic.backgroundImageUrlStr)
+    {
+        const qreal half = (frame.width() - 20) / 2;
+        add<Label>({0, 23, frame.width(), 20}, '#' + topic.talkingName, onCard(17));
+        add<Label>({0, 47, half, 16}, QString("%1人参与").arg(topic.joinCount), onCard(12, Qt::AlignRight));
+        add<Label>({half, 47, 20, 16}, "|", onCard(12));
+        add<Label>({half + 20, 47, half, 16}, QString("%1条健康帖").arg(topic.tieziCount),
+                   onCard(12, Qt::AlignLeft));
+    }
+};
+
+} // namespace
+
+MomentSelectedHotCollectionCell::MomentSelectedHotCollectionCell(const Frame& frame, const QString& title,
+                                                                 QSizeF cardSize)
+    : View(frame), myMainScrollview(add<ScrollView>({0, 54, W, cardSize.height()})), cardSize(cardSize)
+{
+    setBackgroundColor(Qt::white);
+    add<Label>({(W - 100) / 2, 21, 100, 21}, title, TextStyle{.size = 17, .align = Qt::AlignCenter});
+    myMainScrollview->showsScrollIndicator = false;
+}
+
+void MomentSelectedHotCollectionCell::clearCards(qsizetype count)
+{
+    myMainScrollview->removeAllSubviews();
+    myMainScrollview->setContentWidth(frameOfCard(int(count)).left());
+}
+
+Frame MomentSelectedHotCollectionCell::frameOfCard(int index) const
+{
+    return {{FirstCardLeft + index * (cardSize.width() + CardGap), 0}, cardSize};
+}
+
+HotCirclesStrip::HotCirclesStrip(const Frame& frame)
+    : MomentSelectedHotCollectionCell(frame, "热门圈子", {90, 110})
+{
+    add<Button>({W - 42, 11, 42, 40}, Picture("icon_x_moment"), "关闭热门圈子")->setOnTap({this, [this] {
+                                                                                               onClose();
+                                                                                           }});
+}
+
+void HotCirclesStrip::setArr(const QList<MomentsHotCirModel>& circles)
+{
+    clearCards(circles.size());
+    addButtons.clear();
+    for (int index = 0; index < circles.size(); ++index) {
+        auto* card = myMainScrollview->add<MomentSelectHotView>(frameOfCard(index), circles[index]);
+        card->setOnTap({this, [this, index] { onOpen(index); }});
+        card->btnAdd->setOnTap({this, [this, index] { addTapped(index); }});
+        addButtons << card->btnAdd;
+    }
+}
+
+void HotCirclesStrip::setJoined(int index, bool isJoined)
+{
+    addButtons[index]->setSelected(isJoined);
+}
+
+void HotCirclesStrip::addTapped(int index)
+{
+    if (addButtons[index]->isSelected())
+        return;
+    setJoined(index, true);
+    onAdd(index);
+}
+
+HotTopicsStrip::HotTopicsStrip(const Frame& frame)
+    : MomentSelectedHotCollectionCell(frame, "热门话题", TopicSize), myPage(add<PageDots>({0, 150, W, 10}))
+{
+    myPage->setColors(0xe5e5e5, Theme::Blue);
+    myPage->setDotSize(5, 6);
+    myMainScrollview->didScroll.connect({this, &HotTopicsStrip::followScrolling});
+}
+
+void HotTopicsStrip::setTopicArr(const QList<UQTalkingModel>& topics)
+{
+    clearCards(topics.size());
+    for (int index = 0; index < topics.size(); ++index)
+        myMainScrollview->add<MomentSelectTopicView>(frameOfCard(index), topics[index])
+            ->setOnTap({this, [this, index] { onOpen(index); }});
+    myPage->setCount(int(topics.size()));
+    followScrolling();
+}
+
+void HotTopicsStrip::followScrolling()
+{
+    const qreal passed = myMainScrollview->contentOffset().x() + TopicSize.width() - W / 2 - FirstCardLeft;
+    myPage->setCurrentPage(int(passed / (TopicSize.width() + CardGap)));
+}

@@ -1,0 +1,289 @@
+#include "community/circles/feed/UQHealthCircleItemController.h"
+
+#include "Common/Notifications.h"
+#include "api/CirclePostCalls.h"
+#include "community/circles/CircleSearch.h"
+#include "community/circles/cells/PostButton.h"
+#include "community/circles/feed/FeedStrips.h"
+#include "platform/clients/Analytics.h"
+#include "platform/controls/Hud.h"
+#include "routes/PostsRoutes.h"
+#include "routes/Routes.h"
+#include "services/LoginGate.h"
+#include "services/PublicStatistics.h"
+#include "ui/Theme.h"
+#include "ui/overlays/Messages.h"
+
+namespace {
+
+using Feed = UQHealthCircleItemController;
+using Post = UQCircleContentModel;
+
+constexpr QColor Backdrop{0xee, 0xee, 0xee};
+
+/// Where a list opens after a switch. While the strips are in sight they stay where they are; past them,
+/// each list has its own position.
+qreal offsetAfterSwitch(qreal present, qreal saved, qreal shared)
+{
+    return present <= shared ? present : std::max(saved, shared);
+}
+
+} // namespace
+
+void UQHealthCircleItemController::viewDidLoad()
+{
+    UQTableListSuperVC::viewDidLoad();
+    Notifications::LoginStatusChange.observe({this, &Feed::freshData});
+    layoutList();
+    if (isHomePage)
+        layoutFeed();
+    else
+        layoutAllPosts();
+    addPostButton(this, bounds(), {this, &Feed::postTopic});
+
+    firstRequest();
+    if (isHomePage)
+        request(contentListForNewest, contentListForNewest.pager.askFirst());
+}
+
+void UQHealthCircleItemController::viewDidDisappear()
+{
+    UQTableListSuperVC::viewDidDisappear();
+    if (strips)
+        strips->forgetOwnJoins();
+}
+
+void UQHealthCircleItemController::layoutList()
+{
+    PostDelegate delegate = usualPostDelegate(this, {this, &Feed::openPost}, {this, &Feed::edit});
+    delegate.didTapGridCell = {this, &Feed::countGridTap};
+
+    tableBackColor = Backdrop;
+    list = addTable(bounds().adjusted(0, Screen::NavBarHeight, 0, 0));
+    list->showsSeparators = false;
+    list->rowCount = [this](int) { return int(shownPosts().pager.items.size()); };
+    list->heightFor = [this](RowIndex index) {
+        return shownPosts().pager.items.at(index.row).height(hasBand(index.row));
+    };
+    list->rowFor = [this, delegate](RowIndex index) {
+        auto* cell = list->reuse<PostCell>(delegate);
+        cell->showPost(shownPosts().pager.items.at(index.row), hasBand(index.row));
+        return cell;
+    };
+
+    refreshHeader = addRefreshHeader(list, {this, &Feed::freshData});
+    refreshHeader->setBackgroundColor(Backdrop);
+    fetchMoreFooter = addFetchMoreFooter(list, {this, &Feed::loadMoreData}, FetchMoreLook::Arrow);
+}
+
+void UQHealthCircleItemController::layoutFeed()
+{
+    navgationView->hide();
+    strips = list->setHeaderView(new FeedStrips({0, 0, Screen::Width, 0}, this));
+    floatingSwitch = add<UQRecomendAndNewestHeaderView>(
+        {0, Screen::NavBarHeight, Screen::Width, UQRecomendAndNewestHeaderView::ButtonHeight});
+    floatingSwitch->hide();
+    floatingSwitch->onSelect = strips->listSwitch->onSelect = {this, &Feed::switchTo};
+    highlight(FeedList::Recommended);
+    list->didScroll.connect({this, &Feed::updateFloatingSwitch});
+    list->reloadData();
+    Notifications::DidCommentTieZi.observe({this, &Feed::didChangeHotTieZi});
+}
+
+void UQHealthCircleItemController::layoutAllPosts()
+{
+    setCurrentTitle("全部帖子");
+    setRightBy(Picture::glyph(0xE606, 22, Theme::HintText), "搜索", {this, &Feed::searchBtnClick});
+    Notifications::DidWatchOrNotPerson.observe({this, &Feed::firstRequest});
+}
+
+void UQHealthCircleItemController::firstRequest()
+{
+    clearFilaseView();
+    if (!loading)
+        loading = showLoading("努力加载中...", this);
+    request(shownPosts(), shownPosts().pager.askFirst());
+    if (strips)
+        strips->reload();
+}
+
+void UQHealthCircleItemController::freshData()
+{
+    refreshHeader->startPullToRefreshAnimation();
+    if (strips)
+        strips->reload();
+    request(shownPosts(), shownPosts().pager.askFirst());
+}
+
+void UQHealthCircleItemController::loadMoreData()
+{
+    if (const auto next = shownPosts().pager.askNext())
+        request(shownPosts(), *next);
+}
+
+void UQHealthCircleItemController::request(Posts& posts, const PageRequest& page)
+{
+    const OnRecords<Post> success{
+        this, [this, &posts, page](const QList<Post>& records) { pageArrived(posts, page, records); }};
+    const OnError failure{
+        this, [this, &posts, page](const RequestError& error) { pageFailed(posts, page, error); }};
+    if (!isHomePage)
+        UQHealthVCRequest::getHealthCircleWatchList(page.number, page.size, success, failure);
+    else if (&posts == &contentList)
+        UQHealthVCRequest::getMyWatchCircleList(page.number, page.size, success, failure);
+    else
+        UQHealthVCRequest::getHealthHomeNewestCircleList(page.number, page.size, success, failure);
+}
+
+void UQHealthCircleItemController::pageArrived(Posts& posts, const PageRequest& page,
+                                               const QList<Post>& records)
+{
+    if (!posts.pager.succeed(page, PostRow::measured(records)) || &posts != &shownPosts())
+        return;
+    showPosts();
+    showLoadingState();
+}
+
+void UQHealthCircleItemController::pageFailed(Posts& posts, const PageRequest& page,
+                                              const RequestError& error)
+{
+    if (!posts.pager.fail(page))
+        return;
+    showLoadingState();
+    if (isHomePage) {
+        hideAllHuds(this);
+        return showError(error.message(), this);
+    }
+    removeNoDataPrompt();
+    if (posts.pager.items.isEmpty())
+        retryViewDelay.start(200ms, {this, [this] { loadFilaseView(); }});
+}
+
+void UQHealthCircleItemController::showPosts()
+{
+    list->reloadData();
+    if (isHomePage)
+        return;
+    retryViewDelay.stop();
+    clearFilaseView();
+    if (contentList.pager.items.isEmpty())
+        showNoDataPrompt(list, "暂无数据!");
+    else
+        removeNoDataPrompt();
+}
+
+void UQHealthCircleItemController::showLoadingState()
+{
+    using Contents = FetchMoreFooter::Contents;
+    const Pager<PostRow>& pager = shownPosts().pager;
+    fetchMoreFooter->setContents(pager.hasMore()         ? Contents::More
+                                 : pager.items.isEmpty() ? Contents::None
+                                                         : Contents::Complete);
+    if (pager.isLoading())
+        return;
+    refreshHeader->stopPullToRefreshAnimation();
+    if (const QPointer<Hud> hud = std::exchange(loading, nullptr))
+        hud->dismiss(false);
+}
+
+void UQHealthCircleItemController::switchTo(FeedList wanted)
+{
+    if (wanted == FeedList::Newest)
+        Analytics::event("healthcircle_thelatest_clickrate", "健康圈最新点击量");
+    highlight(wanted);
+    if (isRecommend == (wanted == FeedList::Recommended))
+        return;
+
+    const qreal present = list->contentOffset().y();
+    shownPosts().offset = present;
+    isRecommend = !isRecommend;
+    showPosts();
+    showLoadingState();
+    list->scrollTo({0, offsetAfterSwitch(present, shownPosts().offset, strips->sharedOffset(wanted))}, false);
+}
+
+void UQHealthCircleItemController::highlight(FeedList shown)
+{
+    strips->listSwitch->highlight(shown);
+    floatingSwitch->highlight(shown);
+}
+
+void UQHealthCircleItemController::updateFloatingSwitch()
+{
+    floatingSwitch->setVisible(list->contentOffset().y() >= strips->floatingOffset());
+}
+
+void UQHealthCircleItemController::countGridTap(int index) const
+{
+    Analytics::event("Healthcircle_Homepagposttopic_click", "健康圈首页帖子中话题点击量");
+    if (isHomePage && index == 0)
+        Analytics::event("Healthcircle_Homepagefirstpost_click", "健康圈首页第一个帖子点击量");
+}
+
+void UQHealthCircleItemController::openPost(const Post& post)
+{
+    if (!isHomePage)
+        Analytics::event("jkqgzltzdj", "健康圈“关注”栏帖子点击量");
+    else if (isRecommend)
+        Analytics::event("healthcircle_recommendedposts_clickrate", "健康圈推荐页帖子点击量");
+    else
+        Analytics::event("healthcircle_thelatestposts_clickrate", "健康圈最新页帖子点击量");
+
+    const qint64 id = post.contentId;
+    const auto didUp = [this, id](const Post& liked) {
+        edit(editOfPost(id, [&liked](Post& listed) {
+            listed.yesCount = liked.yesCount;
+            listed.hasYes = liked.hasYes;
+        }));
+    };
+    const auto didComment = [this, id] { edit(editOfPost(id, [](Post& listed) { ++listed.replyCount; })); };
+    routes::push(routes::Post{.contentId = id,
+                              .topicId = post.topicId,
+                              .countsPageView = false,
+                              .didUp = {this, didUp},
+                              .didComment = {this, didComment}});
+}
+
+void UQHealthCircleItemController::edit(const PostEdit& change)
+{
+    for (Posts* posts : {&contentList, &contentListForNewest})
+        for (PostRow& row : posts->pager.items)
+            change(row.post);
+    list->reloadData();
+}
+
+void UQHealthCircleItemController::didChangeHotTieZi(qint64 tieZiId)
+{
+    if (!isRecommend)
+        return;
+    QList<PostRow>& rows = contentList.pager.items;
+    std::stable_partition(rows.begin(), rows.end(),
+                          [tieZiId](const PostRow& row) { return row.post.contentId == tieZiId; });
+    list->reloadData();
+}
+
+void UQHealthCircleItemController::postTopic()
+{
+    PublicStatistics::clickEvent(StatisticsArea::Circles, "3");
+    Analytics::event("healthcircle_homepage_post_clickrate", "健康圈首页发帖的点击量");
+    PublicConfig::authenticateRun(
+        {this, [this] {
+             routes::push(routes::NewPost{.picksCircleFirst = true, .didPost = {this, &Feed::didPost}});
+         }});
+}
+
+void UQHealthCircleItemController::didPost(const Post& post)
+{
+    // What is recommended is the server's choice.
+    if (isHomePage && isRecommend)
+        return;
+    shownPosts().pager.items.prepend(PostRow(post));
+    showPosts();
+}
+
+void UQHealthCircleItemController::searchBtnClick()
+{
+    PublicStatistics::clickEvent(StatisticsArea::Circles, "2");
+    Analytics::event("jkqsyssdj", "健康圈首页“搜索”点击量");
+    openCircleSearch(*this);
+}

@@ -1,0 +1,92 @@
+#include "community/posts/row/UQHomePageDetailFooterView.h"
+
+#include "platform/clients/Analytics.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/Hairline.h"
+#include "platform/controls/ImageView.h"
+#include "platform/controls/Label.h"
+#include "services/LoginGate.h"
+#include "ui/Theme.h"
+
+namespace {
+
+constexpr qreal W = Screen::Width;
+constexpr qreal Margin = 10;
+constexpr qreal CountersTop = 41;
+constexpr qreal WidestCircle = 180;
+constexpr TextStyle CaptionStyle{.size = 12, .color = Theme::HintText};
+
+QString counterText(qint64 count)
+{
+    return QString("* %1").arg(count);
+}
+
+} // namespace
+
+UQHomePageDetailFooterView::UQHomePageDetailFooterView(const Frame& frame) : View(frame)
+{
+    setBackgroundColor(Qt::white);
+    const Action gotoDetail{this, [this] { report(delegate.gotoTieZiDetail); }};
+    setOnTap(gotoDetail);
+
+    gotoCircleButton =
+        add<Button>({Margin, 9, 0, 23}, QString(), TextStyle{.size = 12, .color = Theme::Blue});
+    gotoCircleButton->filled(Theme::PaleBlue, 11.5)->setPicture("post_circle");
+    gotoCircleButton->setInsets({8, 0, 10, 0});
+    gotoCircleButton->setOnTap({this, [this] { report(delegate.gotoCircle); }});
+    addressIcon = add<ImageView>({0, 15, 12, 12}, Picture::glyph(0xE61F, 12, Theme::HintText));
+    addressLabel = add<Label>({0, 9, 0, 23}, QString(), CaptionStyle);
+
+    add<Hairline>({Margin, CountersTop, W - 2 * Margin, 0.5}, QColor(0xe5e5e5));
+    visitButton = addCounter(0, "阅读", "post_reads");
+    visitButton->setOnTap(gotoDetail);
+    replyButton = addCounter(1, "评论", "post_replies");
+    replyButton->setOnTap(gotoDetail);
+    yesButton = addCounter(2, "点赞", "icon_praise");
+    yesButton->setOnTap({this, &UQHomePageDetailFooterView::up});
+}
+
+Button* UQHomePageDetailFooterView::addCounter(int column, const QString& name, const Picture& picture)
+{
+    auto* counter =
+        add<Button>({column * W / 3, CountersTop, W / 3, Height - CountersTop}, QString(), CaptionStyle);
+    counter->setPicture(picture);
+    counter->setAccessibleName(name);
+    return counter;
+}
+
+void UQHomePageDetailFooterView::initFooter(const UQCircleContentModel& post)
+{
+    content = post;
+    visitButton->setTitle(counterText(post.visitCount));
+    replyButton->setTitle(counterText(post.replyCount));
+    yesButton->setTitle(counterText(post.yesCount));
+    yesButton->setPicture(post.hasYes ? "icon_praise_b" : "icon_praise");
+
+    gotoCircleButton->setTitle(post.circle);
+    gotoCircleButton->setWidth(
+        post.circle.isEmpty() ? 0 : std::min(gotoCircleButton->sizeThatFits().width(), WidestCircle));
+    addressLabel->setText(post.address);
+    addressLabel->setHidden(post.address.isEmpty());
+    addressIcon->setHidden(post.address.isEmpty());
+    placeAddress();
+}
+
+void UQHomePageDetailFooterView::hiddenCircle()
+{
+    gotoCircleButton->hide();
+    placeAddress();
+}
+
+void UQHomePageDetailFooterView::placeAddress()
+{
+    addressIcon->setLeft(gotoCircleButton->isHidden() ? Margin : gotoCircleButton->right() + 10);
+    addressLabel->setLeft(addressIcon->right() + 3);
+    addressLabel->setWidth(W - Margin - addressLabel->left());
+}
+
+void UQHomePageDetailFooterView::up()
+{
+    Analytics::event("healthcircle_allthumbup_clickrate", "健康圈所有点赞点击量");
+    PublicConfig::authenticateRun({this, [this] { report(delegate.upTieZi); }});
+}

@@ -1,0 +1,139 @@
+#include "Common/Notifications.h"
+#include "api/CircleCalls.h"
+#include "platform/clients/Analytics.h"
+#include "routes/AccountRoutes.h"
+#include "routes/CirclesRoutes.h"
+#include "routes/PeopleRoutes.h"
+#include "routes/PostsRoutes.h"
+#include "support/app/AppTest.h"
+
+namespace {
+
+using CirclesStory = AppTest;
+
+TEST_F(CirclesStory, AVisitorLogsInToAddAHotCircleAndLeavesNothingBehind)
+{
+    sandbox.addAccount();
+    tap("健康圈");
+    shot("circles-visitor");
+    tap("添加糖友之家");
+    ASSERT_TRUE(routes::isOnTop<routes::PromptLogin>());
+    type("请输入手机号", "13800138000");
+    tap("发送验证码");
+    type("请输入短信验证码", sandbox.lastSmsCode());
+    tap("一键登录");
+    advance(3s);
+    EXPECT_EQ(sandbox.count("addQuanziOrExit.json"), 0);
+
+    const int hotRequests = sandbox.count("hotCircleList.json");
+    tap("添加糖友之家");
+    EXPECT_TRUE(shows("添加成功"));
+    EXPECT_EQ(sandbox.last("addQuanziOrExit.json")["status"], "0");
+    EXPECT_EQ(sandbox.count("hotCircleList.json"), hotRequests);
+    advance(3s);
+    shot("circles-joined");
+
+    // Once the hot circles are loaded again, the name is left only in the strip under the bar.
+    pullDown();
+    advance(1s);
+    EXPECT_FALSE(canTap("添加糖友之家"));
+    EXPECT_EQ(rectOf("糖友之家").center().y(), rectOf("推荐").center().y());
+    tap("糖友之家");
+    EXPECT_FALSE(showsNow("热门话题"));
+
+    sandbox.fail("giveMeCircleList.json");
+    sandbox.fail("hotCircleList.json");
+    logOut();
+    EXPECT_TRUE(shows("热门话题"));
+    EXPECT_NE(rectOf("糖友之家").center().y(), rectOf("推荐").center().y());
+}
+
+class CirclesTab : public PageTest {
+protected:
+    void join(const QString& circleId)
+    {
+        UQHealthVCRequest::joinAndQuitCircle(circleId, false, {}, {});
+        settle();
+    }
+
+    qsizetype circlePageCount()
+    {
+        return std::ranges::count_if(window().findChildren<QWidget*>(), [](QWidget* view) {
+            const auto* page = dynamic_cast<Page*>(view);
+            return page && page->parentPage() && page->route == typeid(routes::Circle);
+        });
+    }
+};
+
+TEST_F(CirclesTab, TheStripKeepsOneCirclePageAndAJoinElsewhereReturnsToTheFeed)
+{
+    logIn();
+    for (const char* id : {"201", "202", "203", "204"})
+        join(id);
+    open(routes::CirclesTab{});
+    tap("糖友之家");
+    tap(370, 85);
+    EXPECT_EQ(circlePageCount(), 1);
+    EXPECT_LE(rectOf("心血管康复").right(), 375);
+    EXPECT_FALSE(showsNow("热门话题"));
+
+    EXPECT_TRUE(canTap("推荐"));
+    join("205");
+    EXPECT_TRUE(shows("热门话题"));
+    EXPECT_FALSE(canTap("添加宝宝健康"));
+    EXPECT_EQ(rectOf("推荐").left(), 15);
+}
+
+TEST_F(CirclesTab, GatedButtonsAskAVisitorToLogInAndTakeAUserOn)
+{
+    open(routes::CirclesTab{});
+    const std::pair<QString, bool (*)()> buttons[] = {
+        {"我的主页", routes::isOnTop<routes::PersonalPage>},
+        {"更多圈子", routes::isOnTop<routes::AllCircles>},
+        {"我要发帖", routes::isOnTop<routes::NewPost>},
+    };
+    for (const QString button : {"我的主页", "更多圈子", "我要发帖", "圈子"}) {
+        tap(button);
+        EXPECT_TRUE(routes::isOnTop<routes::PromptLogin>()) << button.toStdString();
+        back();
+    }
+    EXPECT_TRUE(showsNow("热门话题"));
+    EXPECT_EQ(Analytics::eventCount("healthcircle_homepage_circle_clickrate"), 2);
+
+    logIn();
+    for (const auto& [button, isOpen] : buttons) {
+        tap(button);
+        EXPECT_TRUE(isOpen()) << button.toStdString();
+        routes::popTo<routes::CirclesTab>();
+        settle();
+    }
+    tap("圈子");
+    EXPECT_FALSE(showsNow("热门话题"));
+    tap("发现");
+    EXPECT_TRUE(showsNow("热门话题"));
+}
+
+TEST_F(CirclesTab, AFailedJoinCanBeTriedAgainAndTheClosedStripStaysClosed)
+{
+    logIn();
+    open(routes::CirclesTab{});
+    sandbox.answer("addQuanziOrExit.json", sandbox::refuse("圈子已满"));
+    tap("添加糖友之家");
+    EXPECT_TRUE(shows("添加失败"));
+    advance(3s);
+    tap("添加糖友之家");
+    EXPECT_EQ(sandbox.count("addQuanziOrExit.json"), 2);
+    advance(3s);
+
+    tap("关闭热门圈子");
+    EXPECT_FALSE(showsNow("热门圈子"));
+    restart();
+    sandbox.clearRequests();
+    open(routes::CirclesTab{});
+    EXPECT_FALSE(showsNow("热门圈子"));
+    EXPECT_EQ(sandbox.count("hotCircleList.json"), 0);
+    tap("#我的康复日记");
+    EXPECT_TRUE(routes::isOnTop<routes::Topic>());
+}
+
+} // namespace
