@@ -4,16 +4,12 @@
 
 namespace sandbox {
 
-/// The ids of points/tasks.json.
+/// The tasks of points/tasks.json that some path finishes.
 enum class Task {
     Register = 1,
     Avatar = 2,
     HealthRecord = 3,
-    Answer = 4,
-    ReadNews = 5,
     Nickname = 6,
-    SignIn = 7,
-    Post = 8,
     Favourite = 12,
 };
 

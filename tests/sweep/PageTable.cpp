@@ -81,6 +81,11 @@ const std::vector<SweptPage>& sweptPages()
         page(HealthSearch{HealthSearch::Kind::Modules}),
         page(ModuleSearchResults{"挂号"}),
 
+        tab<MessagesTab>(Tab::Messages),
+        tab<WelfareTab>(Tab::Welfare),
+        tab<NewsTab>(Tab::News),
+        page(HealthNews{"饮食", "0"}),
+
         page(SpeedInternet{}),
         page(SpeedUpHospitals{}),
         page(ScanForPcNetwork{}),
