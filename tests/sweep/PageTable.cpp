@@ -93,6 +93,9 @@ const std::vector<SweptPage>& sweptPages()
         page(HowToConnectWifi{}),
         page(ShareSpeedService{}),
 
+        page(BookingHospitals{}),
+        page(BookingCity{}),
+        page(BookingHospitalResults{"杭州"}),
         page(BookingDepartments{"1001"}),
         page(DepartmentDoctors{"1001101", "心血管内科"}),
         page(Doctor{.doctorId = "100110100", .departmentId = "1001101", .type = Doctor::Segment::Booking}),
@@ -100,6 +103,7 @@ const std::vector<SweptPage>& sweptPages()
         page(BookingSuccess{"101", "1001"}),
         page(MyBookings{}),
         page(BookingDetail{"101"}),
+        page(ReviewDoctor{"103", "100110100", "王建国", "1001101", "心血管内科", "评价王建国医生"}),
         page(DoctorTabs{"1001101", "心血管内科"}),
         page(AccompanyBookings{}),
         page(HotlineLogin{}),
