@@ -95,6 +95,7 @@ const std::vector<SweptPage>& sweptPages()
 
         page(BookingHospitals{}),
         page(BookingCity{}),
+        page(PickCity{.cityName = "杭州"}),
         page(BookingHospitalResults{"杭州"}),
         page(BookingDepartments{"1001"}),
         page(DepartmentDoctors{"1001101", "心血管内科"}),

@@ -1,5 +1,6 @@
 #include "community/circles/CirclesModule.h"
 
+#include "community/circles/address/UQSelecteAddressForCircleVC.h"
 #include "community/circles/feed/UQHealthCircleItemController.h"
 #include "community/circles/tab/UQHealthVC.h"
 #include "platform/pictures/Pictures.h"
@@ -31,5 +32,6 @@ void registerCirclesModule()
     using Feed = UQHealthCircleItemController;
     registerPictures();
     routes::add<routes::CirclesTab, UQHealthVC>();
+    routes::add<routes::PickCity, UQSelecteAddressForCircleVC>();
     routes::add<routes::AllPosts>([](const routes::AllPosts&) { return new Feed(Feed::Mode::AllPosts); });
 }

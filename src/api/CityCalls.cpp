@@ -1,0 +1,16 @@
+#include "api/CityCalls.h"
+
+#include "api/frame/Call.h"
+
+using namespace api;
+
+void UQHealthVCRequest::getHotProvinceAnCity(OnList success, OnError failure)
+{
+    getHotProvinceAnCity(true, success, failure);
+}
+
+void UQHealthVCRequest::getHotProvinceAnCity(bool isHot, OnList success, OnError failure)
+{
+    get(Base::Main, "circle/provAndcity.json", isHot ? Fields{{"isfrom", 1}} : Fields())
+        .list(success, failure);
+}

@@ -1,0 +1,68 @@
+#include "community/circles/address/UQSelecteAddressForCircleVC.h"
+
+#include "Common/json/Readers.h"
+#include "api/CityCalls.h"
+#include "ui/overlays/Messages.h"
+
+namespace {
+
+QList<UQCityNewModel> provincesOf(const QJsonArray& list)
+{
+    QList<UQCityNewModel> provinces;
+    for (const QJsonValue entry : list) {
+        UQCityNewModel province{UQstringForKey(entry, "prov_code"), UQstringForKey(entry, "prov_name")};
+        for (const QJsonValue city : arrayObjectForKey(entry, "clist"))
+            province.city_list.append({UQstringForKey(city, "city_code"), UQstringForKey(city, "city_name")});
+        provinces.append(province);
+    }
+    return provinces;
+}
+
+template <class Record>
+std::optional<int> rowNamed(const QList<Record>& records, QString Record::*field, const QString& name)
+{
+    const auto found = std::ranges::find(records, name, field);
+    return found == records.end() ? std::nullopt : std::optional(int(found - records.begin()));
+}
+
+} // namespace
+
+void UQSelecteAddressForCircleVC::viewDidLoad()
+{
+    RegionPickerPage::viewDidLoad();
+    downLoadInfo();
+}
+
+void UQSelecteAddressForCircleVC::downLoadInfo()
+{
+    const auto arrived = [this](const QJsonArray& list) {
+        removeLoadingView();
+        initIndexForProvinceAndCity(provincesOf(list));
+    };
+    const auto failed = [this](const RequestError& error) {
+        removeLoadingView();
+        showError(error.message(), this);
+    };
+    showLoadingView();
+    UQHealthVCRequest::getHotProvinceAnCity(pick.isHot, {this, arrived}, {this, failed});
+}
+
+void UQSelecteAddressForCircleVC::initIndexForProvinceAndCity(const QList<UQCityNewModel>& infoList)
+{
+    if (pick.provinceName.isEmpty()) {
+        if (const auto found = findCityNamed(infoList, pick.cityName))
+            return showRegions(infoList, found->province, found->city);
+    } else if (const auto row = rowNamed(infoList, &UQCityNewModel::provinceName, pick.provinceName)) {
+        return showRegions(infoList, *row,
+                           rowNamed(infoList[*row].city_list, &UQCityNewModelItem::cityName, pick.cityName));
+    }
+    showRegions(infoList, 0, std::nullopt);
+}
+
+void UQSelecteAddressForCircleVC::didPick(const UQCityNewModel& province, const UQCityNewModelItem& city)
+{
+    pick.finishSelect({.provinceCode = province.provinceCode,
+                       .provinceName = province.provinceName,
+                       .cityCode = city.cityCode,
+                       .cityName = city.cityName});
+}
