@@ -272,7 +272,9 @@ TEST_F(Engine, SilentRequestsTimeOutWithoutHoldingUpOthers)
     ASSERT_EQ(errors.size(), moreThanQtsConnections);
     EXPECT_EQ(errors[0].code, RequestError::TimedOut);
     EXPECT_EQ(errors[0].message(), "出了点小差错，一会再试试吧(0)!");
-    EXPECT_TRUE(waitUntil([&] { return sandbox.count(ErrorLog) == moreThanQtsConnections; }));
+    // Until it notices the closed connections, the sandbox would go on counting them as stalled work.
+    release();
+    EXPECT_EQ(sandbox.count(ErrorLog), moreThanQtsConnections);
 }
 
 TEST_F(Engine, WithoutANetworkItFailsAtOnce)
