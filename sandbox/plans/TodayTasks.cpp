@@ -32,7 +32,27 @@ Reply markFinished(Request& r)
     return ok();
 }
 
+Reply planDay(Request& r)
+{
+    constexpr int Today = 3;
+    const int day = r.number("daydiff", Today);
+    const Table finished = finishedToday(r);
+    QJsonArray tasks;
+    for (const QJsonValue task : r.list("plans/today-tasks.json")) {
+        const bool isFinished = day < Today || (day == Today && finished.contains("id", task["id"]));
+        tasks.append(merged(task.toObject(), {{"content", task["name"]}, {"dayorder", day}, {"isfinish", isFinished}}));
+    }
+    return ok(QJsonObject{{"planid", PlanId},
+                          {"uplanid", UserPlanId},
+                          {"planname", "术后康复计划"},
+                          {"date", r.now().date().addDays(day - Today).toString("yyyyMMdd")},
+                          {"daydiff", day},
+                          {"totalDays", 7},
+                          {"curTask", tasks}});
+}
+
 const Topic todayTasks([](Server& server) {
+    server.on("hos/departhealthplan/getUserHealthPlanTask.json", planDay);
     server.on("hos/departhealthplan/getTodayHealthPlanTask.json", unfinishedTasks);
     server.on("hos/departhealthplan/markFinish.json", markFinished);
 });

@@ -186,6 +186,8 @@ Reply Sandbox::respond(const Received& received, const Listener::IsWaiting& isWa
     log.append(received);
     if (log.size() > longestLog)
         log.removeFirst();
+    if (const qint64 deviceTime = received.header("X-Simulated-Time").toLongLong(); deviceTime > 0)
+        backend.setNow(QDateTime::fromMSecsSinceEpoch(deviceTime));
 
     if (takeStall(received.path)) {
         const auto mine = held.insert(held.end(), {received.path, isWaiting});

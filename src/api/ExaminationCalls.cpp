@@ -11,14 +11,7 @@ namespace {
 
 void ask(const QString& path, const Fields& fields, const OnReply& granted, const OnError& failure)
 {
-    const auto answered = [granted, failure](const QJsonValue& reply) {
-        if (!reply.isObject())
-            return failure(RequestError::refusal(ServerFault));
-        if (getStringValueForKey(reply, "code") != "0")
-            return failure(serverMessage(reply));
-        granted(resultOf(reply));
-    };
-    get(Base::Examination, path, fields).raw({appLifetime(), answered}, failure);
+    get(Base::Examination, path, fields).refusal(serverMessageOrFault).textCodeOnly().result(granted, failure);
 }
 
 template <class Reader, class Value>

@@ -6,14 +6,9 @@ using namespace api;
 
 namespace {
 
-RequestError planRefusal(const QJsonValue& reply)
-{
-    return reply.isObject() ? serverMessage(reply) : RequestError::refusal(ServerFault);
-}
-
 Call planCall(const QString& file, const Fields& query = {})
 {
-    return get(Base::Plan, file, query).refusal(planRefusal);
+    return get(Base::Plan, file, query).refusal(serverMessageOrFault).textCodeOnly();
 }
 
 } // namespace

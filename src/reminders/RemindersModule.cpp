@@ -1,3 +1,10 @@
 #include "reminders/RemindersModule.h"
 
-void registerRemindersModule() {}
+#include "reminders/notifications/ReminderAlerts.h"
+#include "reminders/notifications/UQLocalNotificationManager.h"
+
+void registerRemindersModule()
+{
+    shared<UQLocalNotificationManager>();
+    shared<ReminderAlerts>();
+}

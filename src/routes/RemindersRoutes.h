@@ -15,4 +15,21 @@ struct MedicationReminders {
 /// UQMRAddRemindVC.
 struct AddMedicationReminder {};
 
+/// UQMedicationRemindDetailVC.
+struct MedicationReminderDetail {
+    int remindID = 0;
+};
+
+/// UQMRScanCodeVC. Its callback is not called when the user would rather type the name.
+struct ScanDrugCode {
+    Callback<const QString& /*name*/, const QString& /*code*/> completion;
+};
+
+/// UQMRSignedRecordVC: the doses of one plan, month by month.
+struct PunchRecord {
+    int remindID = 0;
+    int finishedPunch = 0;
+    int notFinishedPunch = 0;
+};
+
 } // namespace routes

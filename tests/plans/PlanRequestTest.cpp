@@ -34,12 +34,12 @@ TEST_F(PlanRequests, ARefusalAndAMalformedReplyEndInAnError)
     const Completion<> note(&owner, [&](const std::optional<RequestError>& error) {
         errors += error ? error->message() : "none";
     });
-    for (const auto& reply : {sandbox::ok(), sandbox::refuse("计划已结束"), sandbox::json(QJsonArray())}) {
+    for (const auto& reply : {sandbox::ok(), sandbox::refuse("计划已结束"), sandbox::json(QJsonArray()), sandbox::json(QJsonObject{{"code", 0}})}) {
         sandbox.answer("terminatePlan.json", reply);
         terminatePlanWithUplanID("1", note);
         settle();
     }
-    EXPECT_EQ(errors, QStringList({"none", "计划已结束", "服务器异常"}));
+    EXPECT_EQ(errors, QStringList({"none", "计划已结束", "服务器异常", ""}));
 }
 
 } // namespace

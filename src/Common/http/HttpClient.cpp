@@ -2,6 +2,7 @@
 
 #include "Common/http/Address.h"
 #include "Common/http/ConnectionPool.h"
+#include "platform/core/Clock.h"
 #include "platform/core/PendingWork.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/Network.h"
@@ -64,14 +65,15 @@ void trustConfiguredAuthority(QNetworkRequest& request)
     request.setSslConfiguration(tls);
 }
 
-/// A real server sees which network a request comes from; the sandbox has to be told.
-void nameSimulatedWifi(QNetworkRequest& request)
+/// A real server sees which network a request comes from and shares its time; the sandbox has to be told.
+void describeSimulatedDevice(QNetworkRequest& request)
 {
     if (!configuration().isSimulated())
         return;
     const Device::Network network = Device::network();
     request.setRawHeader("X-Simulated-Wifi",
                          network.isWifi() ? QUrl::toPercentEncoding(network.wifiName) : "-");
+    request.setRawHeader("X-Simulated-Time", QByteArray::number(Clock::now().toMSecsSinceEpoch()));
 }
 
 /// One request from first to last. Redirects are followed here, since Qt would carry every header along.
@@ -104,7 +106,7 @@ private:
         setHeaders(wire, request.headers);
         if (Address::isOperatorHost(url)) {
             setHeaders(wire, request.identityHeaders);
-            nameSimulatedWifi(wire);
+            describeSimulatedDevice(wire);
         }
         trustConfiguredAuthority(wire);
         return wire;

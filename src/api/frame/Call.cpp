@@ -81,6 +81,12 @@ Call& Call::accepting(const QString& code)
     return *this;
 }
 
+Call& Call::textCodeOnly()
+{
+    needsTextCode = true;
+    return *this;
+}
+
 Call& Call::logoutOn401()
 {
     endsLoginOn401 = true;
@@ -108,7 +114,8 @@ void Call::raw(OnReply success, OnError failure) const
 void Call::reply(OnReply success, OnError failure) const
 {
     const auto test = [call = *this, success, failure](const QJsonValue& reply) {
-        if (!call.grantedCodes.contains(UQstringForKey(reply, "code")))
+        const QString code = call.needsTextCode ? getStringValueForKey(reply, "code") : UQstringForKey(reply, "code");
+        if (!call.grantedCodes.contains(code))
             return failure(call.makeRefusal(reply));
         if (!call.cacheName.isEmpty())
             PublicConfig::updateDataServicesToLocalData(objectExtForKey(reply, "result", QJsonArray()),

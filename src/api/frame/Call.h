@@ -42,6 +42,8 @@ public:
     Call& refusal(const QString& text);
     /// Counts this `code` as success, beside "0".
     Call& accepting(const QString& code);
+    /// Counts a `code` that is not a text as a refusal, the number 0 included.
+    Call& textCodeOnly();
     /// Ends the local login before handing on an error with HTTP status 401.
     Call& logoutOn401();
     /// Keeps a granted reply's `result` (an empty list when it has none) in the local data cache.
@@ -105,6 +107,7 @@ private:
     Refusal makeRefusal = serverMessage;
     QStringList grantedCodes{"0"};
     QString cacheName;
+    bool needsTextCode = false;
     bool macFirst = false;
     bool endsLoginOn401 = false;
 };

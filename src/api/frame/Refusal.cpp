@@ -7,6 +7,11 @@ RequestError api::serverMessage(const QJsonValue& reply)
     return RequestError::refusal(errorMsgOf(reply));
 }
 
+RequestError api::serverMessageOrFault(const QJsonValue& reply)
+{
+    return reply.isObject() ? serverMessage(reply) : RequestError::refusal(ServerFault);
+}
+
 RequestError api::serverMessageAndCode(const QJsonValue& reply)
 {
     return RequestError::refusal(errorMsgOf(reply), intForKey(reply, "code"));

@@ -17,6 +17,8 @@ inline const QString TryAgainLater = QStringLiteral("出了点小差错，一会
 
 /// The reply's `errorMsg`.
 RequestError serverMessage(const QJsonValue& reply);
+/// The reply's `errorMsg`, or "服务器异常" for a reply that is not an object.
+RequestError serverMessageOrFault(const QJsonValue& reply);
 /// The reply's `errorMsg`, with the reply's `code` as the error's code.
 RequestError serverMessageAndCode(const QJsonValue& reply);
 /// "服务器异常:" followed by the reply's `errorMsg`.

@@ -87,6 +87,8 @@ void LoginKeeper::automaticLoginAnswered(const QJsonValue& reply)
         toast("密码不正确，您可以通过“忘记密码”找回");
     else if (page)
         showError(errorMsgOf(reply), page);
+    // Only a refusal silences the reminders: a patient without a network still needs them.
+    shell::reminders().cancelAllNotificationWhenLogout();
     automaticLoginFailed();
 }
 
@@ -109,7 +111,6 @@ void LoginKeeper::automaticLoginGranted(const QJsonValue& user)
 
 void LoginKeeper::automaticLoginFailed()
 {
-    shell::reminders().cancelAllNotificationWhenLogout();
     setLogin_type(LoginType::AutomaticLoginFailed);
     shell::network().loginFinish(true);
     endAutomaticLogin();

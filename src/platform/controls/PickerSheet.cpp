@@ -29,8 +29,10 @@ PickerSheet::PickerSheet(const QString& title) : Popup(Entrance::FromBottom)
                     }});
 }
 
-void PickerSheet::replaceCancelButton(const QString& title, Action action)
+void PickerSheet::replaceCancelButton(const QString& title, Action action, const QColor& color)
 {
+    if (color.isValid())
+        cancelButton->setTitleColor(color);
     cancelButton->setTitle(title);
     cancelButton->setOnTap({this, [this, action] {
                                 dismiss();

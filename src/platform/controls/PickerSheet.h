@@ -31,7 +31,7 @@ public:
     Action onDone;
 
     /// Gives the left button another meaning; it still closes the sheet.
-    void replaceCancelButton(const QString& title, Action action);
+    void replaceCancelButton(const QString& title, Action action, const QColor& color = {});
 
 private:
     Button* cancelButton;

@@ -12,6 +12,15 @@ namespace {
 constexpr int CorrectionLevelM = 4;
 constexpr int BarCodeMargin = 20;
 
+ZXing::BarcodeFormats formatsOf(Barcode::Kinds kinds)
+{
+    using enum BarcodeFormat;
+    const auto onPackages = EAN13 | EAN8 | UPCE | Code128 | Code39 | Code93 | DataMatrix | PDF417 | Aztec;
+    if (kinds == Barcode::Kinds::Qr)
+        return QRCode;
+    return kinds == Barcode::Kinds::Package ? onPackages : onPackages | QRCode;
+}
+
 QImage write(const ZXing::MultiFormatWriter& writer, const QString& text, QSize pixels)
 {
     try {
@@ -33,10 +42,7 @@ QString Barcode::read(const QImage& picture, Kinds kinds)
     if (picture.isNull())
         return {};
     ZXing::DecodeHints hints;
-    hints.setFormats(kinds == Kinds::Qr ? ZXing::BarcodeFormats(BarcodeFormat::QRCode)
-                                        : BarcodeFormat::QRCode | BarcodeFormat::EAN13 | BarcodeFormat::EAN8
-                                              | BarcodeFormat::UPCE | BarcodeFormat::Code128
-                                              | BarcodeFormat::Code39 | BarcodeFormat::Code93);
+    hints.setFormats(formatsOf(kinds));
     const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
     const ZXing::Result result = ZXing::ReadBarcode(
         {grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum, int(grey.bytesPerLine())},

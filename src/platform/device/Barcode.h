@@ -6,7 +6,8 @@ namespace Barcode {
 
 enum class Kinds {
     Qr,
-    Any, ///< QR codes, and the bar codes on packages
+    Package, ///< the bar codes and square codes on packages, but no QR code
+    Any,
 };
 
 /// The text of a code in the picture; empty when there is none. May be called from any thread.

@@ -10,11 +10,15 @@ public:
 
     /// Runs for every picture that holds a code, so stop() at the first. A still picture counts once.
     Callback<const QString&> onCode;
+    /// The part of this view in which codes are read; the whole picture when empty.
+    Frame rectOfInterest;
 
 protected:
     void pictureArrived() override;
 
 private:
+    QImage pictureOfInterest() const;
+
     const Barcode::Kinds kinds;
     bool isReading = false;
 };

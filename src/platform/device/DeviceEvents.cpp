@@ -62,15 +62,18 @@ Problem steps(const QJsonObject& event)
     return {};
 }
 
+/// Where the drug scanner has its window, as a share of the picture's height.
+constexpr qreal BarCodeLevel = 0.294;
+
 /// A code on a sheet of paper, as a camera held upright would see it.
-QImage photographed(const QImage& code)
+QImage photographed(const QImage& code, qreal level = 0.5)
 {
     if (code.isNull())
         return {};
     QImage picture(QSize(750, 1334).expandedTo(code.size()), QImage::Format_RGB32);
     picture.fill(QColor(0xB9BEC4));
     QRect place = code.rect();
-    place.moveCenter(picture.rect().center());
+    place.moveCenter({picture.rect().center().x(), int(picture.height() * level)});
     QPainter painter(&picture);
     painter.fillRect(place.adjusted(-40, -40, 40, 40), Qt::white);
     painter.drawImage(place, code);
@@ -83,7 +86,7 @@ Problem camera(const QJsonObject& event)
     if (event.contains("file"))
         picture.load(event["file"].toString());
     else if (event.contains("barcode"))
-        picture = photographed(Barcode::barCode(event["barcode"].toString(), {420, 180}));
+        picture = photographed(Barcode::barCode(event["barcode"].toString(), {420, 180}), BarCodeLevel);
     else
         picture = photographed(Barcode::qrCode(event["text"].toString(), 340));
     if (picture.isNull())

@@ -1,5 +1,6 @@
 #include "wifi/manager/BackgroundHints.h"
 
+#include "Common/shell/Reminders.h"
 #include "Common/identity/ZVCommonTool.h"
 #include "Common/json/Readers.h"
 #include "Common/shell/State.h"
@@ -57,6 +58,6 @@ void UQNetMangerTool::addNetUserNotice(Action done)
 
 void UQNetMangerTool::addUserNotificeByTitle(const QString& text)
 {
-    schedule(text, {{"type", "UILocalNotificationTypeMyCard"}});
+    schedule(text, {{"type", ReminderType::MyCard}});
     OncePerDay::setTodayIsShowPrompt(BandwidthHintDayKey);
 }

@@ -1,0 +1,117 @@
+#include "reminders/medication/UQMedicinalRequest.h"
+
+#include "Common/Notifications.h"
+#include "Common/crypto/Digests.h"
+#include "Common/session/ZVUser_Info.h"
+#include "api/frame/Call.h"
+#include "platform/core/Clock.h"
+#include "reminders/notifications/UQLocalNotificationManager.h"
+
+using namespace api;
+
+namespace {
+
+constexpr int SignedTokenLength = 4;
+
+/// Numbers the list requests, so that one that was overtaken cannot bring back a plan that has gone.
+struct ListOrder {
+    int asked = 0;
+    int outdated = 0;
+};
+
+Call medicationCall(const QString& file, const Fields& query = {})
+{
+    return get(Base::Hospital, "medicationremind/" + file, query).refusal(serverMessageOrFault).textCodeOnly();
+}
+
+} // namespace
+
+namespace UQMedicinalRequest {
+
+void getMedicinalInfoByCode(const QString& code, OnResult completion)
+{
+    const QString key = configuredKey("drug_lookup_sign");
+    if (key.isEmpty()) {
+        const auto fail = [completion] { completion(RequestError::refusal("暂时无法查询药品"), {}); };
+        return Clock::after(0ms, {appLifetime(), fail});
+    }
+
+    const QString timestamp = QString::number(Clock::now().toSecsSinceEpoch());
+    const QString token = ZVUser_Info::getUserInfo().my_token;
+    const QString tokenStart = token.size() > SignedTokenLength ? token.left(SignedTokenLength) : QString();
+    medicationCall("getDrugNameByCode.json",
+                   {{"code", code}, {"timestamp", timestamp}, {"sign", md5HexDigest(key + timestamp + tokenStart)}})
+        .result(succeeding(completion), failing(completion));
+}
+
+void getAllFrequencyWithCompletion(Completion<const QList<UQMRFrequencyModel>&> completion)
+{
+    medicationCall("getAllFrequency.json").records(succeeding(completion), failing(completion));
+}
+
+void saveRemindPlanByRemindID(int remindId, const UQMedicinalModel& plan, Completion<> completion)
+{
+    const UQMRFrequencyModel frequency = plan.frequencyModel.value_or(UQMRFrequencyModel());
+    Fields query{{"drugname", plan.drugName}, {"frequencyid", frequency.ID}, {"timing", frequency.timings.join(',')},
+                 {"enddate", plan.endDate}, {"hasring", plan.hasRing}, {"hasshake", plan.hasShake}, {"drugcode", plan.drugCode}};
+    if (remindId != 0)
+        query.append({"id", remindId});
+    medicationCall("saveRemindPlan.json", query).done(succeeding(completion), failing(completion));
+}
+
+void getRemindDetailByRemindID(int remindId, Completion<const UQMedicinalModel&> completion)
+{
+    medicationCall("getRemindDetail.json", {{"id", remindId}}).record(succeeding(completion), failing(completion));
+}
+
+void deleteRemindPlanByRemindID(int remindId, Completion<> completion)
+{
+    const auto deleted = [completion] {
+        shared<ListOrder>().outdated = shared<ListOrder>().asked;
+        completion(std::nullopt);
+    };
+    medicationCall("delRemindPlan.json", {{"id", remindId}}).done({appLifetime(), deleted}, failing(completion));
+}
+
+void getRemindListWithCompletion(Completion<const QList<UQMedicinalModel>&> completion)
+{
+    const auto listed = [completion](const QJsonArray& list) {
+        completion(std::nullopt, recordsFrom<UQMedicinalModel>(list));
+    };
+    getRemindList({appLifetime(), listed}, failing(completion));
+}
+
+void getRemindList(OnList success, OnError failure)
+{
+    const auto listed = [success, number = ++shared<ListOrder>().asked,
+                         user = ZVUser_Info::getUserInfo().my_User_id](const QJsonArray& list) {
+        // A list that arrives after its user has left must not ring for the next one.
+        if (auto& order = shared<ListOrder>(); number > order.outdated && ZVUser_Info::isMySelf(user)) {
+            order.outdated = number;
+            shared<UQLocalNotificationManager>().scheduleLocalNotificationForMedicationRemindWithDatas(
+                recordsFrom<UQMedicinalModel>(list));
+        }
+        success(list);
+    };
+    medicationCall("getRemindList.json").list({appLifetime(), listed}, failure);
+}
+
+void punchCardByID(int doseId, const QDateTime& time, OnResult completion)
+{
+    const auto punched = [doseId, completion](const QJsonValue& result) {
+        Notifications::MedicationRemindSigned.post(doseId);
+        completion(std::nullopt, result);
+    };
+    medicationCall("punchCard.json", {{"id", doseId}, {"timing", time.toString("yyyyMMddHHmmss")}})
+        .result({appLifetime(), punched}, failing(completion));
+}
+
+void getPunchRecordByRemindID(int remindId, std::optional<QDate> month, OnResult completion)
+{
+    Fields query{{"id", remindId}};
+    if (month)
+        query.append({"month", month->toString("yyyyMM")});
+    medicationCall("getPunchRecord.json", query).result(succeeding(completion), failing(completion));
+}
+
+} // namespace UQMedicinalRequest

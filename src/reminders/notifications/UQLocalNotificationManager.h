@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Common/shell/Reminders.h"
+#include "reminders/medication/MedicationRecords.h"
+
+/// Schedules, cancels and opens the application's local notifications. It keeps nothing itself: each
+/// scheduled notification is known by the `type` in its payload.
+class UQLocalNotificationManager : public shell::Provides<shell::Reminders> {
+public:
+    void cancelAllNotificationWhenFirstDidLaunching() override;
+    void cancelAllNotificationWhenLogout() override;
+    void cancelAllNotificationForType(const QString& type) override;
+
+    void scheduleLocalNotificationForExamineWithData(const UQExamineRemindModel& reminder) override;
+    void scheduleLocalNotificationForExamineWithDatas(const QList<UQExamineRemindModel>& reminders) override;
+    void scheduleLocalNotificationForRecoveredPlanWithCreateDate(QDate start) override;
+    void scheduleLocalNotificationForFetalMovementWithData(const UQFMRemindModel& settings) override;
+    /// The next few doses of the plans, in place of all medication notifications.
+    void scheduleLocalNotificationForMedicationRemindWithDatas(const QList<UQMedicinalModel>& plans);
+
+    void scheduleLocalNotificationWhenLogin() override;
+    void getRemindList(Callback<const QJsonArray&> success, OnError failure) override;
+
+    void handleLocalNotificationWithUserInfo(const QJsonObject& userInfo) override;
+
+private:
+    void scheduleLocalNotificationForRecoveredPlanWhenLogin();
+};
