@@ -40,7 +40,8 @@ Reply planDay(Request& r)
     QJsonArray tasks;
     for (const QJsonValue task : r.list("plans/today-tasks.json")) {
         const bool isFinished = day < Today || (day == Today && finished.contains("id", task["id"]));
-        tasks.append(merged(task.toObject(), {{"content", task["name"]}, {"dayorder", day}, {"isfinish", isFinished}}));
+        tasks.append(merged(task.toObject(),
+                            {{"content", task["name"]}, {"dayorder", day}, {"isfinish", isFinished}}));
     }
     return ok(QJsonObject{{"planid", PlanId},
                           {"uplanid", UserPlanId},

@@ -29,7 +29,8 @@ QStringList timesOf(const QJsonObject& plan)
 bool isDoseDay(const QJsonObject& plan, QDate day)
 {
     const QDate end = dayOf(plan["enddate"]);
-    return (!end.isValid() || day <= end) && dayOf(plan["startday"]).daysTo(day) % plan["interval"].toInt() == 0;
+    return (!end.isValid() || day <= end)
+           && dayOf(plan["startday"]).daysTo(day) % plan["interval"].toInt() == 0;
 }
 
 QJsonArray inOrderOfTime(const QJsonArray& doses)
@@ -104,12 +105,15 @@ void DoseBook::save()
     const QJsonObject frequency = find(r.list("reminders/frequencies.json"), "id", r["frequencyid"]);
     if (r["drugname"].isEmpty() || frequency.isEmpty())
         throw refuse("请填写药品名称和用药频次");
-    if (!std::ranges::all_of(r["timing"].split(','), [](const QString& each) { return timeOf(each).isValid(); }))
+    if (!std::ranges::all_of(r["timing"].split(','),
+                             [](const QString& each) { return timeOf(each).isValid(); }))
         throw refuse("提醒时间有误");
 
     const QString today = now.toString(DayFormat);
-    QJsonObject plan = r.has("id") ? planWithId(r["id"]) : QJsonObject{{"id", r.nextId()}, {"startday", today}};
-    plan = merged(plan, r.pick({"drugname", "drugcode", "frequencyid", "timing", "enddate", "hasring", "hasshake"}));
+    QJsonObject plan =
+        r.has("id") ? planWithId(r["id"]) : QJsonObject{{"id", r.nextId()}, {"startday", today}};
+    plan = merged(
+        plan, r.pick({"drugname", "drugcode", "frequencyid", "timing", "enddate", "hasring", "hasshake"}));
     plan = merged(plan, {{"interval", frequency["frequencyday"]}, {"writtenUntil", today}});
     plans.put("id", plan);
 
@@ -158,8 +162,11 @@ void DoseBook::writeDoses(const QJsonObject& plan, QDate day, bool onlyOpenOnes)
     if (!isDoseDay(plan, day))
         return;
     for (const QString& timing : timesOf(plan)) {
-        const QJsonObject dose{{"plan", plan["id"]}, {"day", day.toString(DayFormat)}, {"timing", timing},
-                               {"frequencyday", plan["interval"]}, {"ispunched", false}};
+        const QJsonObject dose{{"plan", plan["id"]},
+                               {"day", day.toString(DayFormat)},
+                               {"timing", timing},
+                               {"frequencyday", plan["interval"]},
+                               {"ispunched", false}};
         const QJsonArray ofTheDay = where(doses.where("plan", plan["id"]), "day", dose["day"]);
         if (find(ofTheDay, "timing", timing).isEmpty() && !(onlyOpenOnes && hasClosed(dose)))
             doses.append(merged(dose, {{"id", r.nextId().toInt()}}));
@@ -173,8 +180,8 @@ bool DoseBook::hasClosed(const QJsonValue& dose) const
 
 QDate DoseBook::nextDoseDay(const QJsonObject& plan) const
 {
-    const bool hasMoreToday =
-        std::ranges::any_of(timesOf(plan), [&](const QString& timing) { return timeOf(timing) > now.time(); });
+    const bool hasMoreToday = std::ranges::any_of(
+        timesOf(plan), [&](const QString& timing) { return timeOf(timing) > now.time(); });
     for (int ahead = hasMoreToday ? 0 : 1; ahead <= plan["interval"].toInt(); ++ahead)
         if (isDoseDay(plan, now.date().addDays(ahead)))
             return now.date().addDays(ahead);

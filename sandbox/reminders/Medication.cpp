@@ -14,7 +14,8 @@ Reply lookUpDrug(Request& r)
 {
     const QString token = r.header("token");
     const QString signedText = SignWord + r["timestamp"] + (token.size() > 4 ? token.left(4) : QString());
-    if (r["sign"].toLatin1() != QCryptographicHash::hash(signedText.toUtf8(), QCryptographicHash::Md5).toHex())
+    if (r["sign"].toLatin1()
+        != QCryptographicHash::hash(signedText.toUtf8(), QCryptographicHash::Md5).toHex())
         return refuse("签名错误");
     const QJsonObject drug = find(r.list("reminders/drugs.json"), "code", r["code"]);
     return ok(QJsonObject{{"isfound", !drug.isEmpty()}, {"drugname", drug["name"].toString()}});
@@ -40,7 +41,8 @@ const Topic medication([](Server& server) {
     server.on(base + "getDrugNameByCode.json", lookUpDrug);
     server.serve(base + "getAllFrequency.json", "reminders/frequencies.json");
     server.on(base + "getRemindList.json", [](Request& r) { return ok(DoseBook(r).describePlans()); });
-    server.on(base + "getRemindDetail.json", [](Request& r) { return ok(DoseBook(r).describePlan(r["id"])); });
+    server.on(base + "getRemindDetail.json",
+              [](Request& r) { return ok(DoseBook(r).describePlan(r["id"])); });
     server.on(base + "saveRemindPlan.json", [](Request& r) {
         DoseBook(r).save();
         return ok();

@@ -11,7 +11,10 @@ namespace {
 
 void ask(const QString& path, const Fields& fields, const OnReply& granted, const OnError& failure)
 {
-    get(Base::Examination, path, fields).refusal(serverMessageOrFault).textCodeOnly().result(granted, failure);
+    get(Base::Examination, path, fields)
+        .refusal(serverMessageOrFault)
+        .textCodeOnly()
+        .result(granted, failure);
 }
 
 template <class Reader, class Value>

@@ -34,7 +34,8 @@ TEST_F(PlanRequests, ARefusalAndAMalformedReplyEndInAnError)
     const Completion<> note(&owner, [&](const std::optional<RequestError>& error) {
         errors += error ? error->message() : "none";
     });
-    for (const auto& reply : {sandbox::ok(), sandbox::refuse("计划已结束"), sandbox::json(QJsonArray()), sandbox::json(QJsonObject{{"code", 0}})}) {
+    for (const auto& reply : {sandbox::ok(), sandbox::refuse("计划已结束"), sandbox::json(QJsonArray()),
+                              sandbox::json(QJsonObject{{"code", 0}})}) {
         sandbox.answer("terminatePlan.json", reply);
         terminatePlanWithUplanID("1", note);
         settle();

@@ -25,6 +25,26 @@ protected:
     QString lastChange(const QString& key) { return sandbox.last("modifyRemindTime.json")[key]; }
 };
 
+TEST_F(ExaminationReminders, OnlyTheLiveOneRingsAlsoAfterARestart)
+{
+    for (const qint64 examination : {8, 9, 10})
+        setReminder(examination);
+    open(routes::ExaminationReminders{});
+    tap("提醒开关：心脏彩超");
+    tap("血脂四项");
+    tap("删除提醒");
+    tap("心电图");
+    drag({235, 257}, {235, 223});
+    tap("完成");
+
+    restart();
+    send({{"event", "clock"}, {"time", "2026-03-16T11:30:00"}});
+    EXPECT_FALSE(shows("到时间做检查啦。"));
+    send({{"event", "clock"}, {"time", "2026-03-16T12:00:00"}});
+    tap("点击查看");
+    EXPECT_TRUE(shows("记录心脏电活动"));
+}
+
 TEST_F(ExaminationReminders, WheelsLeftOpenNeverGiveAPastTime)
 {
     open(routes::ExaminationDetail{8});

@@ -112,6 +112,12 @@ const std::vector<SweptPage>& sweptPages()
         page(Examinations{}),
         page(ExaminationDetail{8}),
         page(ExaminationReminders{}),
+
+        page(MedicationReminders{}),
+        page(AddMedicationReminder{}),
+        page(MedicationReminderDetail{1}),
+        page(ScanDrugCode{}),
+        page(PunchRecord{1}),
     };
     return pages;
 }

@@ -114,7 +114,8 @@ void Call::raw(OnReply success, OnError failure) const
 void Call::reply(OnReply success, OnError failure) const
 {
     const auto test = [call = *this, success, failure](const QJsonValue& reply) {
-        const QString code = call.needsTextCode ? getStringValueForKey(reply, "code") : UQstringForKey(reply, "code");
+        const QString code =
+            call.needsTextCode ? getStringValueForKey(reply, "code") : UQstringForKey(reply, "code");
         if (!call.grantedCodes.contains(code))
             return failure(call.makeRefusal(reply));
         if (!call.cacheName.isEmpty())

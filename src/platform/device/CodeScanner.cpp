@@ -21,7 +21,8 @@ QImage CodeScanner::pictureOfInterest() const
     // The picture covers the view, and is cut off evenly where it sticks out.
     const qreal scale = std::min(picture().width() / frame().width(), picture().height() / frame().height());
     const QPointF fromCenter = (rectOfInterest.topLeft() - bounds().center()) * scale;
-    return picture().copy(QRectF(QRectF(picture().rect()).center() + fromCenter, rectOfInterest.size() * scale).toRect());
+    return picture().copy(
+        QRectF(QRectF(picture().rect()).center() + fromCenter, rectOfInterest.size() * scale).toRect());
 }
 
 void CodeScanner::pictureArrived()
@@ -30,7 +31,9 @@ void CodeScanner::pictureArrived()
     if (isReading || key == shared<LastReported>().picture)
         return;
     isReading = true;
-    const auto read = [picture = pictureOfInterest(), kinds = kinds] { return Barcode::read(picture, kinds); };
+    const auto read = [picture = pictureOfInterest(), kinds = kinds] {
+        return Barcode::read(picture, kinds);
+    };
     inBackground(this, read, [this, key](const QString& code) {
         isReading = false;
         if (isRunning() && !code.isEmpty()) {

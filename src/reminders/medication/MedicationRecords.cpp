@@ -69,7 +69,8 @@ UQMedicinalModel UQMedicinalModel::from(const QJsonValue& json)
             .ufrequencyday = getIntValueForKey(json, "ufrequencyday"),
             .nextRemindTime = getStringValueForKey(json, "nextRemindTime"),
             .utiming = textsOf(json["utiming"]),
-            .frequencyModel = frequency.isObject() ? std::optional(UQMRFrequencyModel::from(frequency)) : std::nullopt,
+            .frequencyModel =
+                frequency.isObject() ? std::optional(UQMRFrequencyModel::from(frequency)) : std::nullopt,
             .hasRing = getBoolValueForKey(json, "hasring"),
             .hasShake = getBoolValueForKey(json, "hasshake"),
             .notFinishedPunch = getIntValueForKey(json, "notFinishedPunch"),

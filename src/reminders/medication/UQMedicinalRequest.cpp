@@ -21,7 +21,9 @@ struct ListOrder {
 
 Call medicationCall(const QString& file, const Fields& query = {})
 {
-    return get(Base::Hospital, "medicationremind/" + file, query).refusal(serverMessageOrFault).textCodeOnly();
+    return get(Base::Hospital, "medicationremind/" + file, query)
+        .refusal(serverMessageOrFault)
+        .textCodeOnly();
 }
 
 } // namespace
@@ -39,8 +41,9 @@ void getMedicinalInfoByCode(const QString& code, OnResult completion)
     const QString timestamp = QString::number(Clock::now().toSecsSinceEpoch());
     const QString token = ZVUser_Info::getUserInfo().my_token;
     const QString tokenStart = token.size() > SignedTokenLength ? token.left(SignedTokenLength) : QString();
-    medicationCall("getDrugNameByCode.json",
-                   {{"code", code}, {"timestamp", timestamp}, {"sign", md5HexDigest(key + timestamp + tokenStart)}})
+    medicationCall(
+        "getDrugNameByCode.json",
+        {{"code", code}, {"timestamp", timestamp}, {"sign", md5HexDigest(key + timestamp + tokenStart)}})
         .result(succeeding(completion), failing(completion));
 }
 
@@ -52,8 +55,10 @@ void getAllFrequencyWithCompletion(Completion<const QList<UQMRFrequencyModel>&> 
 void saveRemindPlanByRemindID(int remindId, const UQMedicinalModel& plan, Completion<> completion)
 {
     const UQMRFrequencyModel frequency = plan.frequencyModel.value_or(UQMRFrequencyModel());
-    Fields query{{"drugname", plan.drugName}, {"frequencyid", frequency.ID}, {"timing", frequency.timings.join(',')},
-                 {"enddate", plan.endDate}, {"hasring", plan.hasRing}, {"hasshake", plan.hasShake}, {"drugcode", plan.drugCode}};
+    Fields query{
+        {"drugname", plan.drugName}, {"frequencyid", frequency.ID}, {"timing", frequency.timings.join(',')},
+        {"enddate", plan.endDate},   {"hasring", plan.hasRing},     {"hasshake", plan.hasShake},
+        {"drugcode", plan.drugCode}};
     if (remindId != 0)
         query.append({"id", remindId});
     medicationCall("saveRemindPlan.json", query).done(succeeding(completion), failing(completion));
@@ -61,7 +66,8 @@ void saveRemindPlanByRemindID(int remindId, const UQMedicinalModel& plan, Comple
 
 void getRemindDetailByRemindID(int remindId, Completion<const UQMedicinalModel&> completion)
 {
-    medicationCall("getRemindDetail.json", {{"id", remindId}}).record(succeeding(completion), failing(completion));
+    medicationCall("getRemindDetail.json", {{"id", remindId}})
+        .record(succeeding(completion), failing(completion));
 }
 
 void deleteRemindPlanByRemindID(int remindId, Completion<> completion)
@@ -70,7 +76,8 @@ void deleteRemindPlanByRemindID(int remindId, Completion<> completion)
         shared<ListOrder>().outdated = shared<ListOrder>().asked;
         completion(std::nullopt);
     };
-    medicationCall("delRemindPlan.json", {{"id", remindId}}).done({appLifetime(), deleted}, failing(completion));
+    medicationCall("delRemindPlan.json", {{"id", remindId}})
+        .done({appLifetime(), deleted}, failing(completion));
 }
 
 void getRemindListWithCompletion(Completion<const QList<UQMedicinalModel>&> completion)

@@ -28,12 +28,17 @@ QList<Series> seriesOf(const UQMedicinalModel& plan)
     for (const QString& timing : plan.utiming) {
         const QDateTime start = doseMoment(dayOf(plan.nextRemindTime), timing);
         if (start.isValid())
-            all.append({.first = {.moment = start, .timing = timing, .hasRing = plan.hasRing, .hasShake = plan.hasShake},
+            all.append({.first = {.moment = start,
+                                  .timing = timing,
+                                  .hasRing = plan.hasRing,
+                                  .hasShake = plan.hasShake},
                         .interval = std::max(plan.ufrequencyday, 0),
                         .lastDay = dayOf(plan.endDate)});
     }
     if (!all.isEmpty())
-        std::ranges::max_element(all, {}, [](const Series& each) { return each.first.moment; })->first.isLast = true;
+        std::ranges::max_element(all, {}, [](const Series& each) {
+            return each.first.moment;
+        })->first.isLast = true;
     return all;
 }
 

@@ -26,7 +26,8 @@ void ReminderAlerts::didReceiveLocalMessageForActive(const QJsonObject& userInfo
 {
     const QString type = userInfo["type"].toString();
     if (type == ReminderType::Medication) {
-        Device::playAlert({.rings = boolForKey(userInfo, "hasRing"), .vibrates = boolForKey(userInfo, "hasShake")});
+        Device::playAlert(
+            {.rings = boolForKey(userInfo, "hasRing"), .vibrates = boolForKey(userInfo, "hasShake")});
         if (boolForKey(userInfo, "isLast"))
             alert(userInfo, "已到计划用药时间，若需继续用药请重新设置计划用药时间", {"确定"});
         else
@@ -53,5 +54,6 @@ void ReminderAlerts::showAlert(const UQLocalNotificationAlertModel& model)
 {
     if (alertController && !alertController->isDismissed())
         alertController->dismiss(false);
-    alertController = UQAlertController::showAlert(model.title, model.message, {}, model.buttons, model.tapBlock);
+    alertController =
+        UQAlertController::showAlert(model.title, model.message, {}, model.buttons, model.tapBlock);
 }

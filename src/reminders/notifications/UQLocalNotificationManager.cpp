@@ -72,7 +72,8 @@ bool isRefusal(const RequestError& error)
 template <class Route>
 void pushOnceLoggedIn(bool animated)
 {
-    PublicConfig::authenticateRun({appLifetime(), [animated] { routes::push(Route{}, nullptr, animated); }}, Action());
+    PublicConfig::authenticateRun({appLifetime(), [animated] { routes::push(Route{}, nullptr, animated); }},
+                                  Action());
 }
 
 } // namespace
@@ -97,13 +98,15 @@ void UQLocalNotificationManager::cancelAllNotificationForType(const QString& typ
     replace(type, {});
 }
 
-void UQLocalNotificationManager::scheduleLocalNotificationForExamineWithData(const UQExamineRemindModel& reminder)
+void UQLocalNotificationManager::scheduleLocalNotificationForExamineWithData(
+    const UQExamineRemindModel& reminder)
 {
     if (const auto notification = examinationNotification(reminder))
         LocalNotifications::schedule(*notification);
 }
 
-void UQLocalNotificationManager::scheduleLocalNotificationForExamineWithDatas(const QList<UQExamineRemindModel>& reminders)
+void UQLocalNotificationManager::scheduleLocalNotificationForExamineWithDatas(
+    const QList<UQExamineRemindModel>& reminders)
 {
     QList<LocalNotification> notifications;
     for (const UQExamineRemindModel& reminder : reminders)
@@ -122,7 +125,8 @@ void UQLocalNotificationManager::scheduleLocalNotificationForRecoveredPlanWithCr
               .userInfo = {{"type", ReminderType::RecoveredPlan}}}});
 }
 
-void UQLocalNotificationManager::scheduleLocalNotificationForFetalMovementWithData(const UQFMRemindModel& settings)
+void UQLocalNotificationManager::scheduleLocalNotificationForFetalMovementWithData(
+    const UQFMRemindModel& settings)
 {
     QList<LocalNotification> notifications;
     for (int slot = 0; slot < UQFMRemindModel::remindCount; ++slot) {
@@ -137,7 +141,8 @@ void UQLocalNotificationManager::scheduleLocalNotificationForFetalMovementWithDa
     replace(ReminderType::FetalMovement, notifications);
 }
 
-void UQLocalNotificationManager::scheduleLocalNotificationForMedicationRemindWithDatas(const QList<UQMedicinalModel>& plans)
+void UQLocalNotificationManager::scheduleLocalNotificationForMedicationRemindWithDatas(
+    const QList<UQMedicinalModel>& plans)
 {
     QList<LocalNotification> notifications;
     for (const DoseFire& dose : comingDoses(plans, Clock::now()))
@@ -158,15 +163,16 @@ void UQLocalNotificationManager::scheduleLocalNotificationWhenLogin()
 
 void UQLocalNotificationManager::scheduleLocalNotificationForRecoveredPlanWhenLogin()
 {
-    const auto answered = [this, user = ZVUser_Info::getUserInfo().my_User_id](
-                              const std::optional<RequestError>& error, const UQRecoveredPlanDailyPlanModel& day) {
-        // Only the server's own word ends the reminder; a network failure says nothing about the plan.
-        if (!ZVUser_Info::isMySelf(user) || (error && !isRefusal(*error)))
-            return;
-        if (day.totalDays < 1)
-            return cancelAllNotificationForType(ReminderType::RecoveredPlan);
-        scheduleLocalNotificationForRecoveredPlanWithCreateDate(day.date);
-    };
+    const auto answered =
+        [this, user = ZVUser_Info::getUserInfo().my_User_id](const std::optional<RequestError>& error,
+                                                             const UQRecoveredPlanDailyPlanModel& day) {
+            // Only the server's own word ends the reminder; a network failure says nothing about the plan.
+            if (!ZVUser_Info::isMySelf(user) || (error && !isRefusal(*error)))
+                return;
+            if (day.totalDays < 1)
+                return cancelAllNotificationForType(ReminderType::RecoveredPlan);
+            scheduleLocalNotificationForRecoveredPlanWithCreateDate(day.date);
+        };
     UQRecoveredPlanRequest::getTodayTaskWithDayDiff(std::nullopt, {appLifetime(), answered});
 }
 

@@ -42,7 +42,8 @@ void getFetalMovementRecordWithPageSize(int pageSize, int pageNo,
 
 void getFetalMovementRemindWithCompletion(Completion<const UQFMRemindModel&> completion)
 {
-    const auto granted = [completion, user = ZVUser_Info::getUserInfo().my_User_id](const QJsonValue& result) {
+    const auto granted = [completion,
+                          user = ZVUser_Info::getUserInfo().my_User_id](const QJsonValue& result) {
         const auto settings = UQFMRemindModel::from(result);
         // Settings that arrive after their user has left must not ring for the next one.
         if (ZVUser_Info::isMySelf(user))

@@ -1,8 +1,8 @@
 #include "wifi/manager/BackgroundHints.h"
 
-#include "Common/shell/Reminders.h"
 #include "Common/identity/ZVCommonTool.h"
 #include "Common/json/Readers.h"
+#include "Common/shell/Reminders.h"
 #include "Common/shell/State.h"
 #include "Common/time/OncePerDay.h"
 #include "platform/core/Clock.h"

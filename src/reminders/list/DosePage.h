@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ui/lists/UQTableListSuperVC.h"
+
+/// A page on which doses are punched. It follows the clock, as punch buttons open and close by the minute.
+class DosePage : public UQTableListSuperVC {
+protected:
+    void viewDidLoad() override;
+    void viewDidAppear() override;
+    void viewDidDisappear() override { timer.stop(); }
+
+    void signedFromCell(int doseId);
+
+    virtual void minuteChanged() = 0;
+    /// A dose was punched, on this page or on another.
+    virtual void dosePunched(qint64 doseId) = 0;
+
+private:
+    void timeChanged();
+    void showReward();
+
+    Timer timer;
+    qint64 lastMinute = 0; ///< counted from 1970
+};

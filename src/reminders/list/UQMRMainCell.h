@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/controls/Button.h"
+#include "platform/controls/ImageView.h"
+#include "platform/controls/Label.h"
+#include "reminders/medication/MedicationRecords.h"
+
+/// One dose, with its punch button or its tick.
+class UQMRMainCell : public View {
+public:
+    UQMRMainCell(const Frame& frame, const QColor& textColor, Callback<int /*doseId*/> signedFromCell);
+
+    void fillCellWithValue(const UQMedicinalPunchModel& dose, QDate day);
+
+private:
+    int doseId = 0;
+    Label* textLabel;
+    Button* signButton;
+    ImageView* signedLabel;
+};

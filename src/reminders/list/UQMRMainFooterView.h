@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/view/View.h"
+
+/// The two buttons under a plan's doses.
+class UQMRMainFooterView : public View {
+public:
+    explicit UQMRMainFooterView(const Frame& frame);
+
+    Action didShowTip;
+    Action didCloseRemind;
+};

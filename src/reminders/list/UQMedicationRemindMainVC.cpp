@@ -1,0 +1,193 @@
+#include "reminders/list/UQMedicationRemindMainVC.h"
+
+#include "Common/Notifications.h"
+#include "Common/session/ZVUser_Info.h"
+#include "platform/clients/Analytics.h"
+#include "platform/controls/Alert.h"
+#include "reminders/MedicationLook.h"
+#include "reminders/list/UQMRMainCell.h"
+#include "reminders/list/UQMRMainFooterView.h"
+#include "reminders/medication/UQMedicinalRequest.h"
+#include "reminders/notifications/UQLocalNotificationManager.h"
+#include "ui/overlays/Messages.h"
+
+namespace {
+
+using MaybeError = std::optional<RequestError>;
+
+class PlanNameCell : public View {
+public:
+    explicit PlanNameCell(const Frame& frame)
+        : View(frame),
+          title(add<Label>({15, 0, frame.width() - 47, frame.height()}, QString(),
+                           TextStyle{.minimumSize = 12}))
+    {
+        MedicationLook::addArrow(*this);
+    }
+
+    void fill(const UQMedicinalModel& plan)
+    {
+        const QString daysLeft =
+            plan.remainDay > 0 ? QString("（还需要用药%1天）").arg(plan.remainDay) : QString();
+        title->setPieces({{plan.drugName, {.size = 16}}, {daysLeft}});
+    }
+
+private:
+    Label* title;
+};
+
+struct NoDoseCell : ImageView {
+    explicit NoDoseCell(const Frame& frame) : ImageView(frame, "img_no_bunch", ContentMode::Center) {}
+};
+
+QList<UQMedicinalModel> without(QList<UQMedicinalModel> plans, int planId)
+{
+    plans.removeIf([planId](const UQMedicinalModel& plan) { return plan.ID == planId; });
+    return plans;
+}
+
+} // namespace
+
+UQMedicationRemindMainVC::UQMedicationRemindMainVC(const routes::MedicationReminders& route)
+    : datas(recordsFrom<UQMedicinalModel>(route.datas))
+{
+}
+
+void UQMedicationRemindMainVC::viewDidLoad()
+{
+    DosePage::viewDidLoad();
+    analyticsName = "用药提醒列表";
+    setCurrentTitle("用药提醒");
+    setRightBy(Picture::glyph(0xE611, 20, Theme::Blue), "添加用药提醒",
+               {this, [this] { routes::push(routes::AddMedicationReminder{}, navigationController()); }});
+    Notifications::MedicationRemindChanged.observe({this, &UQMedicationRemindMainVC::loadData});
+
+    layoutTable();
+    if (datas.isEmpty())
+        loadData();
+    else
+        reloadData();
+}
+
+void UQMedicationRemindMainVC::layoutTable()
+{
+    tableView = addTable();
+    tableView->stickyHeaders = false;
+    tableView->sectionCount = [this] { return int(datas.size()); };
+    tableView->rowCount = [this](int section) {
+        return 1 + std::max<int>(datas[section].punchList.size(), 1);
+    };
+    tableView->heightFor = [this](RowIndex index) {
+        return index.row > 0 && datas[index.section].punchList.isEmpty() ? 100 : 49;
+    };
+    tableView->rowFor = [this](RowIndex index) { return rowFor(index); };
+    tableView->headerHeightFor = [](int) { return 15; };
+    tableView->footerHeightFor = [](int) { return 60; };
+    tableView->footerFor = [this](int section) { return footerFor(datas[section]); };
+    tableView->canSelect = [](RowIndex index) { return index.row == 0; };
+    tableView->onSelect = {this, [this](RowIndex index) {
+                               routes::push(routes::MedicationReminderDetail{datas[index.section].ID},
+                                            navigationController());
+                           }};
+}
+
+View* UQMedicationRemindMainVC::rowFor(RowIndex index)
+{
+    const UQMedicinalModel& plan = datas[index.section];
+    if (index.row == 0) {
+        auto* cell = tableView->reuse<PlanNameCell>();
+        cell->fill(plan);
+        return cell;
+    }
+    if (plan.punchList.isEmpty())
+        return tableView->reuse<NoDoseCell>();
+    auto* cell = tableView->reuse<UQMRMainCell>(
+        Theme::Text, Callback<int>(this, &UQMedicationRemindMainVC::signedFromCell));
+    cell->fillCellWithValue(plan.punchList[index.row - 1], listedDay);
+    return cell;
+}
+
+View* UQMedicationRemindMainVC::footerFor(const UQMedicinalModel& plan)
+{
+    auto* footer = tableView->reuse<UQMRMainFooterView>();
+    footer->didCloseRemind = {this, [this, id = plan.ID] { confirmRemoval(id); }};
+    footer->didShowTip = {this, [precautions = plan.specfication] {
+                              showAlert("用药注意事项", precautions, {{"知道啦"}});
+                              Analytics::event("medicationremind_medicalattention_clickrate",
+                                               "用药提醒用药注意事项点击量");
+                          }};
+    return footer;
+}
+
+void UQMedicationRemindMainVC::loadData()
+{
+    const auto answered = [this, day = Clock::today()](const MaybeError& error,
+                                                       const QList<UQMedicinalModel>& plans) {
+        load.reset();
+        removeLoadingView();
+        if (error) {
+            showError(error->message(), this);
+        } else {
+            datas = plans;
+            listedDay = day;
+        }
+        reloadData();
+    };
+    showLoadingView();
+    load = std::make_unique<QObject>();
+    UQMedicinalRequest::getRemindListWithCompletion({load.get(), answered});
+}
+
+void UQMedicationRemindMainVC::reloadData()
+{
+    tableView->reloadData();
+    if (datas.isEmpty())
+        showNoDataPrompt(tableView, "未添加用药提醒，请点击右上角“+”添加");
+    else
+        removeNoDataPrompt();
+}
+
+void UQMedicationRemindMainVC::minuteChanged()
+{
+    tableView->reloadData();
+    if (listedDay != Clock::today() && !load)
+        loadData();
+}
+
+void UQMedicationRemindMainVC::dosePunched(qint64 doseId)
+{
+    for (UQMedicinalModel& plan : datas)
+        markPunched(plan.punchList, doseId);
+    tableView->reloadData();
+}
+
+void UQMedicationRemindMainVC::confirmRemoval(int planId)
+{
+    showAlert("提示", "是否确认删除该条用药提醒?",
+              {{"确认", {this, [this, planId] { remove(planId); }}}, AlertAction::cancel()});
+}
+
+void UQMedicationRemindMainVC::remove(int planId)
+{
+    const Callback<const MaybeError&> tell{
+        this, [this, planId](const MaybeError& error) { removalAnswered(planId, error); }};
+    // The plan falls silent at once, whether or not this page is still open or the list can be fetched.
+    const auto answered = [tell, rest = without(datas, planId),
+                           user = ZVUser_Info::getUserInfo().my_User_id](const MaybeError& error) {
+        if (!error && ZVUser_Info::isMySelf(user))
+            shared<UQLocalNotificationManager>().scheduleLocalNotificationForMedicationRemindWithDatas(rest);
+        tell(error);
+    };
+    showLoading("正在删除...", this);
+    UQMedicinalRequest::deleteRemindPlanByRemindID(planId, {appLifetime(), answered});
+}
+
+void UQMedicationRemindMainVC::removalAnswered(int planId, const MaybeError& error)
+{
+    hideAllHuds(this);
+    if (error)
+        return showError(error->message(), this);
+    datas = without(datas, planId);
+    reloadData();
+    Notifications::MedicationRemindChanged.post();
+}
