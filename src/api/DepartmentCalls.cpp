@@ -6,9 +6,14 @@ using namespace api;
 
 namespace {
 
-void listDepartments(const Call& call, const UQDepartMentRequest::OnDepartments& completion)
+RequestError catalogueRefusal(const QJsonValue& reply)
 {
-    call.records<UQDeptModel>(succeeding(completion), failing(completion));
+    return reply.isObject() ? serverMessage(reply) : RequestError::refusal(ServerFault);
+}
+
+void listDepartments(Call call, const UQDepartMentRequest::OnDepartments& completion)
+{
+    call.refusal(catalogueRefusal).records<UQDeptModel>(succeeding(completion), failing(completion));
 }
 
 } // namespace

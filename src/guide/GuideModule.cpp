@@ -1,3 +1,55 @@
 #include "guide/GuideModule.h"
 
-void registerGuideModule() {}
+#include "guide/channel/UQHospitalVC.h"
+#include "guide/city/MedicalGuideController.h"
+#include "guide/directory/OfficeStaffControllerViewController.h"
+#include "guide/directory/OfficeStaffGoodController.h"
+#include "guide/home/MedicalGuideHomeController.h"
+#include "guide/services/UQHealthServicesVC.h"
+#include "platform/pictures/Pictures.h"
+
+using namespace Art;
+
+namespace {
+
+/// A label that sticks out of the screen's right edge.
+Painted edgeLabel(const QString& words, const Shape& shape)
+{
+    const auto paint = [=](QPainter& painter, const QRectF& rect) {
+        paintShape(painter, rect.adjusted(0, 0, rect.height(), 0), shape);
+        paintText(painter, rect.adjusted(4, 0, 0, 0), words,
+                  {.size = 12, .color = Qt::white, .align = Qt::AlignHCenter});
+    };
+    return {{90, 25}, paint, words};
+}
+
+void addPictures()
+{
+    Pictures::add({
+        {"city_no", Svg{":/guide/art/no-city.svg"}},
+        {"hospital_no", Svg{":/guide/art/no-hospital.svg"}},
+        {"background_hospital", Icon{"local_hospital", Qt::white, {375, 150}, box(0xcfe8f9).fadingTo(0x9fd0f2), 64}},
+        {"icon_location", Icon{"place", Theme::Blue, 16}},
+        {"label_current_hospital", edgeLabel("当前所在医院", pill(0x5bb8f2).fadingTo(Theme::Blue))},
+        {"label_recently_been", edgeLabel("最近去过", pill(0xffb65c).fadingTo(Theme::Orange))},
+        {"pdjh_1", Icon{"groups", Qt::white, {59, 40}, box(0x5bb8f2, 10).fadingTo(Theme::Blue), 28}},
+        {"qbgd_1", Icon{"assignment", Qt::white, {59, 40}, box(0x63d69c, 10).fadingTo(Theme::Green), 26}},
+        {"U+E601", Icon{"visibility"}},
+        {"U+E605", Icon{"thumb_up"}},
+        {"U+E685", Icon{"call"}},
+        {"U+E686", Icon{"emoji_events"}},
+    });
+}
+
+} // namespace
+
+void registerGuideModule()
+{
+    addPictures();
+    routes::add<routes::CityGuide, MedicalGuideController>();
+    routes::add<routes::HospitalGuide, MedicalGuideHomeController>();
+    routes::add<routes::HospitalChannel, UQHospitalVC>();
+    routes::add<routes::DoctorDirectory, OfficeStaffControllerViewController>();
+    routes::add<routes::WellReviewedHospitals, OfficeStaffGoodController>();
+    routes::add<routes::HealthServices, UQHealthServicesVC>();
+}

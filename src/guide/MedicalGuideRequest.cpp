@@ -1,15 +1,8 @@
 #include "guide/MedicalGuideRequest.h"
 
-#include "Common/json/Readers.h"
 #include "api/frame/Call.h"
 
 using namespace api;
-
-bool MedicalGuideRequest::isGranted(const QJsonValue& reply)
-{
-    const QJsonValue code = reply["code"];
-    return reply.isObject() && (code.isUndefined() || code.isNull() || isSuccess(reply));
-}
 
 void MedicalGuideRequest::geJiuyiHosListRequestCityCode(const QString& cityName, OnReply success,
                                                         OnError failure)

@@ -5,9 +5,6 @@
 /// The calls of the hospital guide. Success receives the whole reply, granted or not.
 namespace MedicalGuideRequest {
 
-/// The guide's servers may leave out the `code` of a reply that they grant.
-bool isGranted(const QJsonValue& reply);
-
 /// The guide hospitals of a city; for the empty name the server picks the city.
 void geJiuyiHosListRequestCityCode(const QString& cityName, OnReply success, OnError failure);
 void gejiuyiHosinfoRequeststationId(const QString& stationId, OnReply success, OnError failure);

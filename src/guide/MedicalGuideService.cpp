@@ -1,15 +1,14 @@
 #include "guide/MedicalGuideService.h"
 
-#include "Common/json/Readers.h"
 #include "Common/location/UQLocationService.h"
+#include "guide/GuideReply.h"
+#include "guide/MedicalGuideRecords.h"
 #include "guide/MedicalGuideRequest.h"
 #include "platform/core/Runtime.h"
 #include "routes/GuideRoutes.h"
 #include "ui/overlays/Messages.h"
 
 namespace {
-
-constexpr int InThisHospital = 1;
 
 /// A city remembered from an earlier run may be one that the user has left.
 QString presentCity()
@@ -18,18 +17,14 @@ QString presentCity()
     return location.locationNocache() ? location.locationCity() : QString();
 }
 
-void openGuide(const QJsonValue& reply)
+void openGuide(const QJsonValue& result)
 {
     hideAllHuds();
-    if (!MedicalGuideRequest::isGranted(reply))
-        return showError(errorMsgOf(reply));
-
-    const QJsonObject city = objectForKey(reply, "result");
-    const QJsonValue hospital = city["info"];
-    if (intForKey(hospital, "hos_type") == InThisHospital)
-        routes::push(routes::HospitalGuide{.stationId = UQstringForKey(hospital, "station_id")});
+    const auto hospital = MedicalGuideHospitalModel::from(result).info;
+    if (hospital.hos_type == HospitalRelation::Inside)
+        routes::push(routes::HospitalGuide{.stationId = hospital.station_id});
     else
-        routes::push(routes::CityGuide{.myData = city});
+        routes::push(routes::CityGuide{.myData = result.toObject()});
 }
 
 void showFailure(const RequestError& error)
@@ -43,6 +38,7 @@ void showFailure(const RequestError& error)
 void MedicalGuideService::checkHospitalLocaiton()
 {
     showLoadingGif();
-    MedicalGuideRequest::geJiuyiHosListRequestCityCode(presentCity(), {appLifetime(), openGuide},
-                                                       {appLifetime(), showFailure});
+    const OnError failure{appLifetime(), showFailure};
+    MedicalGuideRequest::geJiuyiHosListRequestCityCode(
+        presentCity(), guideResult({appLifetime(), openGuide}, failure), failure);
 }

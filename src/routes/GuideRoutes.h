@@ -4,12 +4,14 @@
 
 #include <QJsonObject>
 
+#include <optional>
+
 namespace routes {
 
 /// MedicalGuideController: the hospitals of a city that have a guide.
 struct CityGuide {
     /// The reply of the look-up by position, when the opener has it.
-    QJsonObject myData;
+    std::optional<QJsonObject> myData;
 };
 
 /// MedicalGuideHomeController: one hospital's guide.
@@ -22,13 +24,25 @@ struct HospitalGuide {
 /// OfficeStaffControllerViewController.
 struct DoctorDirectory {};
 
+/// OfficeStaffGoodController: the hospitals that are well reviewed nationwide for a department.
+struct WellReviewedHospitals {
+    struct Hospital {
+        QString stationId;
+        QString name;
+        /// What this hospital calls the department.
+        QString deptName;
+    };
+
+    QString deptId;
+    QString deptName;
+    Callback<const Hospital&> GoodHospitalDeptSelect;
+};
+
 /// UQHospitalVC.
 struct HospitalChannel {};
 
 /// UQHealthServicesVC.
-struct HealthServices {
-    QString typeId;
-};
+struct HealthServices {};
 
 /// UQReviewDoctorVC: the form for reviewing the doctor of a booking.
 struct ReviewDoctor {

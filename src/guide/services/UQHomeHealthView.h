@@ -15,9 +15,12 @@ public:
     void initArrayData();
     /// Opens the hospital's own site, when it has one.
     void jumpgw();
+    /// Hands the picture and the address of the hospital's site to the host, with the hospital's name.
+    void setWgwImageUrl(const QString& imageUrl, const QString& h5Url) { onSite(imageUrl, h5Url, titleName); }
 
     Callback<const QString&> onHospitalName;
     Callback<qreal> onLayoutHeight;
+    Callback<const QString& /*picture*/, const QString& /*address*/, const QString& /*name*/> onSite;
 
 private:
     void fill(const QJsonValue& result, const QString& level);

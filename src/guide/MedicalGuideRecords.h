@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QJsonValue>
+#include <QList>
+#include <QString>
+
+enum class HospitalRelation { None, Inside, RecentlyVisited };
+
+/// A hospital that has a guide.
+struct MedicalGuideHospitalCommModel {
+    QString station_name;
+    QString city_name;
+    HospitalRelation hos_type = HospitalRelation::None;
+    QString station_id;
+    QString station_level;
+
+    static MedicalGuideHospitalCommModel from(const QJsonValue& json);
+};
+
+/// The guide hospitals of a city.
+struct MedicalGuideHospitalModel {
+    /// The one that the user is in, or was in lately; its id is empty when there is none.
+    MedicalGuideHospitalCommModel info;
+    QList<MedicalGuideHospitalCommModel> commlist;
+    /// Those whose guides the user has viewed.
+    QList<MedicalGuideHospitalCommModel> vlist;
+
+    static MedicalGuideHospitalModel from(const QJsonValue& json);
+};
+
+/// The card at the top of a hospital's guide.
+struct MedicalGuideHomeHeaderModel {
+    QString station_logo;
+    QString station_address;
+    QString station_id;
+    QString station_level;
+    QString station_phone;
+    QString station_name;
+
+    static MedicalGuideHomeHeaderModel from(const QJsonValue& json);
+};
+
+struct MedicalGuideHomeCategoryModel {
+    QString category_imgurl;
+    QString category_name;
+    QString category_id;
+    /// Whether it has content yet.
+    bool category_type = false;
+    QString h5_url;
+
+    static MedicalGuideHomeCategoryModel from(const QJsonValue& json);
+};
+
+struct MedicalGuideHomeGroupModel {
+    QString group_name;
+    QString group_id;
+    QList<MedicalGuideHomeCategoryModel> categoryList;
+
+    static MedicalGuideHomeGroupModel from(const QJsonValue& json);
+};

@@ -1,0 +1,69 @@
+#include "guide/directory/OfficeStaffGoodController.h"
+
+#include "Common/json/Readers.h"
+#include "guide/OfficeErrorEmptyView.h"
+#include "guide/directory/OfficeStaffRequest.h"
+
+namespace {
+
+constexpr qreal RowHeight = 40;
+constexpr auto DefaultDepartmentId = "31";
+
+class OfficeGoodCell : public Label {
+public:
+    explicit OfficeGoodCell(const Frame& frame) : Label(frame) { setInsets({15, 0, 15, 0}); }
+
+    void setData(const routes::WellReviewedHospitals::Hospital& hospital)
+    {
+        setPieces({{hospital.name}, {hospital.deptName, {.color = Theme::HintText}}});
+    }
+};
+
+} // namespace
+
+void OfficeStaffGoodController::viewDidLoad()
+{
+    GuidePage::viewDidLoad();
+    setCurrentTitle("科室医生");
+    setupList();
+    getData();
+}
+
+void OfficeStaffGoodController::setupList()
+{
+    myTableView = add<ListView>(Screen::BelowNavBar);
+    myTableView->rowHeight = RowHeight;
+    myTableView->showsSeparators = false;
+    myTableView->bind<OfficeGoodCell>(myDataArr, &OfficeGoodCell::setData,
+                                      {this, &OfficeStaffGoodController::pick});
+
+    View* header = myTableView->setHeaderView(new View({0, 0, Screen::Width, RowHeight}));
+    header->add<Label>({15, 0, Screen::Width - 30, RowHeight}, opening.deptName + "的全国好评医院",
+                       TextStyle{.size = 14, .color = Theme::HintText});
+    header->add<Hairline>({0, RowHeight - 0.5, Screen::Width, 0.5}, 0xe5e5e5);
+}
+
+void OfficeStaffGoodController::getData()
+{
+    const auto [reply, failure] =
+        startLoading({this, &OfficeStaffGoodController::showHospitals}, {this, [this] { showHospitals({}); }});
+    OfficeStaffRequest::getCommendTop30ByDeptIdRequestuqDeptId(
+        opening.deptId.isEmpty() ? DefaultDepartmentId : opening.deptId, reply, failure);
+}
+
+void OfficeStaffGoodController::showHospitals(const QJsonValue& result)
+{
+    for (const QJsonValue item : result.toArray())
+        myDataArr.append({.stationId = UQstringForKey(item, "id"),
+                          .name = UQstringForKey(item, "hos_name"),
+                          .deptName = UQstringForKey(item, "hos_dept")});
+    myTableView->reloadData();
+    if (myDataArr.isEmpty())
+        add<OfficeErrorEmptyView>(Screen::BelowNavBar)->setNoGoodDept();
+}
+
+void OfficeStaffGoodController::pick(const Hospital& hospital)
+{
+    opening.GoodHospitalDeptSelect(hospital);
+    close();
+}

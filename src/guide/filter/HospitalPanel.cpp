@@ -1,0 +1,35 @@
+#include "guide/filter/HospitalPanel.h"
+
+#include "guide/GuideReply.h"
+#include "guide/directory/OfficeStaffRequest.h"
+
+void HospitalPanel::willOpen()
+{
+    const Listing wanted{myOfficeData.cityName, myOfficeData.stationId};
+    if (listed == wanted)
+        return;
+    // Should the load fail, another city's hospitals must not be left to pick from.
+    if (listed && listed->cityName != wanted.cityName) {
+        choices = {};
+        listed.reset();
+        reloadLists();
+    }
+
+    const auto loaded = [this, wanted](const QJsonValue& result) {
+        stopLoading();
+        listed = wanted;
+        choices.rows = filterRowsFrom(result, "station_id", "hospital_name");
+        choices.mark = rowWith(choices.rows, &FilterRow::name, myOfficeData.hospitalName);
+        showMarks();
+    };
+    const OnReply granted{startLoading(), loaded};
+    OfficeStaffRequest::getHosByCityCodeRequestcityCode(
+        wanted.cityName.isEmpty() ? OfficeStaffRequest::DefaultCity : wanted.cityName,
+        guideResult(granted, showingFailure()), showingFailure());
+}
+
+void HospitalPanel::write(const FilterRow& hospital)
+{
+    myOfficeData.hospitalName = hospital.name;
+    myOfficeData.stationId = hospital.id;
+}

@@ -1,0 +1,88 @@
+#include "guide/home/MedicalGuideHospitalCell.h"
+
+#include "guide/hospitals/GuideSearchButton.h"
+#include "platform/controls/Alert.h"
+#include "platform/controls/Hairline.h"
+#include "platform/device/Outside.h"
+#include "ui/Theme.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+constexpr qreal PictureHeight = 150;
+constexpr qreal NameHeight = 55;
+constexpr qreal SearchHeight = 45;
+constexpr qreal AddressWidth = Screen::Width - 110;
+
+qreal addressStripHeight(const QString& address)
+{
+    if (address.isEmpty())
+        return 0;
+    const qreal text = textHeight(address, 14, AddressWidth);
+    return text < 40 ? 50 : text + 15;
+}
+
+/// The first number in the text, with nothing but what a telephone dials; empty when there is none.
+QString diallingCharacters(const QString& phone)
+{
+    static const QRegularExpression number(R"(\+?\(?[0-9][0-9 ()\-]*)");
+    static const QRegularExpression grouping(R"([ ()\-])");
+    return number.match(phone).captured().remove(grouping);
+}
+
+} // namespace
+
+MedicalGuideHospitalCell::MedicalGuideHospitalCell(const Frame& frame)
+    : View(frame),
+      imgTop(add<ImageView>({0, 0, Screen::Width, PictureHeight}, "background_hospital", ContentMode::Fill)),
+      lblHospital(add<Label>({15, PictureHeight, Screen::Width - 80, NameHeight}, QString(),
+                             TextStyle{.size = 17, .lines = 2})),
+      btnCall(add<Button>({Screen::Width - 53, PictureHeight + 9, 38, 38},
+                          Picture::glyph(0xE685, 20, Theme::Blue), "联系医院")),
+      addressView(add<View>({0, PictureHeight + NameHeight, Screen::Width, 0})),
+      lblAddress(addressView->add<Label>({38, 0, AddressWidth, 0}, QString(),
+                                         TextStyle{.size = 14, .color = Theme::SecondaryText, .lines = 0})),
+      btnSearch(add<GuideSearchButton>({15, 0, Screen::Width - 30, 32}))
+{
+    setBackgroundColor(Qt::white);
+    addressView->add<Hairline>({15, 0, Screen::Width - 30, 0.5}, 0xe5e5e5);
+    addressView->add<ImageView>({15, 17, 15, 15}, Picture::glyph(0xE61F, 15, Theme::Placeholder));
+    btnCall->filled(Theme::PaleBlue, 19)->setOnTap({this, &MedicalGuideHospitalCell::buttonOnClickCall});
+    btnCall->hide();
+    btnSearch->setOnTap({this, [this] { onSearch(); }});
+    showAddress({});
+}
+
+void MedicalGuideHospitalCell::setData(const MedicalGuideHomeHeaderModel& hospital)
+{
+    imgTop->setImageWithURL(hospital.station_logo, "background_hospital");
+    if (hospital.station_name.isEmpty())
+        lblHospital->setText("无医院信息");
+    else if (hospital.station_level.isEmpty())
+        lblHospital->setText(hospital.station_name);
+    else
+        lblHospital->setPieces({{hospital.station_name},
+                                {" (" + hospital.station_level + ") ", {.size = 14, .color = Theme::HintText}}});
+    numberToDial = diallingCharacters(hospital.station_phone);
+    btnCall->setHidden(numberToDial.isEmpty());
+    showAddress(hospital.station_address);
+}
+
+void MedicalGuideHospitalCell::showAddress(const QString& address)
+{
+    const qreal height = addressStripHeight(address);
+    lblAddress->setText(address);
+    lblAddress->setHeight(height);
+    addressView->setHeight(height);
+    addressView->setHidden(address.isEmpty());
+    btnSearch->setTop(addressView->bottom());
+    setHeight(addressView->bottom() + SearchHeight);
+}
+
+void MedicalGuideHospitalCell::buttonOnClickCall()
+{
+    // No slashes: behind them QUrl would take "120" for a host, and make "0.0.0.120" of it.
+    const auto dial = [this] { Device::openOutside(QUrl("tel:" + numberToDial)); };
+    showAlert("是否联系医院", {}, {AlertAction::cancel(), {"拨打", {this, dial}}});
+}
