@@ -28,7 +28,8 @@ void addPictures()
     Pictures::add({
         {"city_no", Svg{":/guide/art/no-city.svg"}},
         {"hospital_no", Svg{":/guide/art/no-hospital.svg"}},
-        {"background_hospital", Icon{"local_hospital", Qt::white, {375, 150}, box(0xcfe8f9).fadingTo(0x9fd0f2), 64}},
+        {"background_hospital",
+         Icon{"local_hospital", Qt::white, {375, 150}, box(0xcfe8f9).fadingTo(0x9fd0f2), 64}},
         {"icon_location", Icon{"place", Theme::Blue, 16}},
         {"label_current_hospital", edgeLabel("当前所在医院", pill(0x5bb8f2).fadingTo(Theme::Blue))},
         {"label_recently_been", edgeLabel("最近去过", pill(0xffb65c).fadingTo(Theme::Orange))},

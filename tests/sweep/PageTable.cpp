@@ -109,6 +109,13 @@ const std::vector<SweptPage>& sweptPages()
         page(AccompanyBookings{}),
         page(HotlineLogin{}),
 
+        page(CityGuide{}),
+        page(HospitalGuide{"1001"}),
+        page(HospitalChannel{}),
+        page(DoctorDirectory{}),
+        page(WellReviewedHospitals{"101", "心血管内科"}),
+        page(HealthServices{}),
+
         page(Examinations{}),
         page(ExaminationDetail{8}),
         page(ExaminationReminders{}),

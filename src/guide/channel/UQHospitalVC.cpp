@@ -127,7 +127,8 @@ void UQHospitalVC::hospitalDeleted(Group::Type type, const QString& hospitalId)
 {
     for (Group& group : arrayData) {
         if (group.hosptail_type == type)
-            group.arrayList.removeIf([&](const auto& hospital) { return hospital.hospital_id == hospitalId; });
+            group.arrayList.removeIf(
+                [&](const auto& hospital) { return hospital.hospital_id == hospitalId; });
     }
     arrayData.removeIf(
         [type](const Group& group) { return group.hosptail_type == type && group.arrayList.isEmpty(); });

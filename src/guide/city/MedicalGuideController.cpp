@@ -30,9 +30,8 @@ void MedicalGuideController::setupList()
     myTableView->stickyHeaders = false;
 
     auto* band = myTableView->setHeaderView(new View({0, 0, Screen::Width, 60}));
-    band->add<GuideSearchButton>({15, 15, Screen::Width - 30, 30})->setOnTap({this, [this] {
-        showSearch(SearchKind::HospitalGuides, cityToAsk());
-    }});
+    band->add<GuideSearchButton>({15, 15, Screen::Width - 30, 30})
+        ->setOnTap({this, [this] { showSearch(SearchKind::HospitalGuides, cityToAsk()); }});
 
     myTableView->sectionCount = [this] { return int(itemArray.size()); };
     myTableView->rowCount = [this](int section) {
@@ -54,7 +53,8 @@ void MedicalGuideController::setupList()
 
 void MedicalGuideController::setupCityButton()
 {
-    Button* button = setRightBy("icon_location", "切换城市", {this, &MedicalGuideController::buttonOnClickCity});
+    Button* button =
+        setRightBy("icon_location", "切换城市", {this, &MedicalGuideController::buttonOnClickCity});
     button->setFrame({Screen::Width - 84, 26, 80, 34});
     button->setTextStyle({.size = 16});
     button->setTitle(cityToShow());
@@ -93,9 +93,9 @@ View* MedicalGuideController::rowFor(RowIndex index)
 void MedicalGuideController::getHospitalList()
 {
     const auto [reply, failure] = startLoading({this, [this](const QJsonValue& result) {
-        myData = MedicalGuideHospitalModel::from(result);
-        reloadView();
-    }});
+                                                    myData = MedicalGuideHospitalModel::from(result);
+                                                    reloadView();
+                                                }});
     MedicalGuideRequest::geJiuyiHosListRequestCityCode(cityToAsk(), reply, failure);
 }
 

@@ -98,7 +98,8 @@ void OfficeStaffControllerViewController::freshFilter()
 {
     myFilter->setText(FilterSection::Department, myOfficeStaffData.deptName);
     myFilter->setText(FilterSection::City, ifChosen(myOfficeStaffData.cityName).value_or("(无)"));
-    myFilter->setText(FilterSection::Hospital, ifChosen(myOfficeStaffData.hospitalName).value_or(AllHospitals));
+    myFilter->setText(FilterSection::Hospital,
+                      ifChosen(myOfficeStaffData.hospitalName).value_or(AllHospitals));
 }
 
 void OfficeStaffControllerViewController::downloadDoctor(Lookup how)

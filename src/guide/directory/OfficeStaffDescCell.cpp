@@ -34,6 +34,7 @@ OfficeStaffDescCell::OfficeStaffDescCell(const Frame& frame)
       lblSkill(add<Label>({TextLeft, SkillTop, TextWidth, 36}, QString(), twoLines(Theme::HintText))),
       lblTime(add<Label>({TextLeft, 108, TextWidth, 36}, QString(), twoLines(Theme::Blue)))
 {
+    setBackgroundColor(Qt::white);
 }
 
 qreal OfficeStaffDescCell::heightFor(const OfficeDoctorModel& doctor)

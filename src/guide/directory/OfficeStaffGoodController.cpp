@@ -15,7 +15,7 @@ public:
 
     void setData(const routes::WellReviewedHospitals::Hospital& hospital)
     {
-        setPieces({{hospital.name}, {hospital.deptName, {.color = Theme::HintText}}});
+        setPieces({{hospital.name}, {"  " + hospital.deptName, {.color = Theme::HintText}}});
     }
 };
 
@@ -45,8 +45,8 @@ void OfficeStaffGoodController::setupList()
 
 void OfficeStaffGoodController::getData()
 {
-    const auto [reply, failure] =
-        startLoading({this, &OfficeStaffGoodController::showHospitals}, {this, [this] { showHospitals({}); }});
+    const auto [reply, failure] = startLoading({this, &OfficeStaffGoodController::showHospitals},
+                                               {this, [this] { showHospitals({}); }});
     OfficeStaffRequest::getCommendTop30ByDeptIdRequestuqDeptId(
         opening.deptId.isEmpty() ? DefaultDepartmentId : opening.deptId, reply, failure);
 }

@@ -22,7 +22,11 @@ void OfficeStaffRequest::getHosBySnAndCityCodeRequestcityCode(const QString& cit
                                                               OnReply success, OnError failure)
 {
     get(Base::Main, "treat/getHosBySnAndCity.json",
-        {{"city", city}, {"dept_name", deptName}, {"pageNo", 1}, {"pageSize", PageSize}, {"sn", Current::LastSerial}})
+        {{"city", city},
+         {"dept_name", deptName},
+         {"pageNo", 1},
+         {"pageSize", PageSize},
+         {"sn", Current::LastSerial}})
         .raw(success, failure);
 }
 

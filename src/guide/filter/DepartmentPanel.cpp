@@ -22,7 +22,8 @@ std::optional<int> chosenRow(const QList<FilterRow>& rows, const QString& id)
 void DepartmentPanel::willOpen()
 {
     if (groups.rows.isEmpty())
-        OfficeStaffRequest::getTwodeptListRequestsuccess(guideResult({this, &DepartmentPanel::showGroups}, {}), {});
+        OfficeStaffRequest::getTwodeptListRequestsuccess(
+            guideResult({this, &DepartmentPanel::showGroups}, {}), {});
 }
 
 void DepartmentPanel::showGroups(const QJsonValue& result)

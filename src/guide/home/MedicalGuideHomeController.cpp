@@ -33,7 +33,8 @@ void MedicalGuideHomeController::setupUI()
     card = top->add<MedicalGuideHospitalCell>({0, 0, Screen::Width, 0});
     card->onSearch = {this, [this] { showSearch(SearchKind::HospitalGuides); }};
     top->setSize({Screen::Width, card->bottom() + Gap});
-    myCollection->setFooterView(new MedicalGuideErrorCell({0, 0, Screen::Width, MedicalGuideErrorCell::Height}));
+    myCollection->setFooterView(
+        new MedicalGuideErrorCell({0, 0, Screen::Width, MedicalGuideErrorCell::Height}));
 
     myCollection->sectionCount = [this] { return int(myGroupList.size()); };
     myCollection->rowCount = [this](int section) { return int(myGroupList[section].categoryList.size()); };

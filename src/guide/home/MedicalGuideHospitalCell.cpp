@@ -62,8 +62,9 @@ void MedicalGuideHospitalCell::setData(const MedicalGuideHomeHeaderModel& hospit
     else if (hospital.station_level.isEmpty())
         lblHospital->setText(hospital.station_name);
     else
-        lblHospital->setPieces({{hospital.station_name},
-                                {" (" + hospital.station_level + ") ", {.size = 14, .color = Theme::HintText}}});
+        lblHospital->setPieces(
+            {{hospital.station_name},
+             {" (" + hospital.station_level + ") ", {.size = 14, .color = Theme::HintText}}});
     numberToDial = diallingCharacters(hospital.station_phone);
     btnCall->setHidden(numberToDial.isEmpty());
     showAddress(hospital.station_address);

@@ -9,6 +9,7 @@ MedicalHospitalCell::MedicalHospitalCell(const Frame& frame)
       lblDesc(add<Label>({15, 42, Screen::Width - 30, 18}, QString(),
                          TextStyle{.size = 14, .color = Theme::HintText}))
 {
+    setBackgroundColor(Qt::white);
     add<Hairline>({0, Height - 0.5, Screen::Width, 0.5}, 0xe5e5e5);
 }
 

@@ -11,8 +11,8 @@ constexpr qreal CountWidth = 80;
 
 Button* addCount(View* card, qreal centerX, char16_t glyph)
 {
-    auto* count = card->add<Button>({centerX - CountWidth / 2, UQHealthServicesCell::PictureHeight, CountWidth,
-                                     UQHealthServicesCell::BarHeight},
+    auto* count = card->add<Button>({centerX - CountWidth / 2, UQHealthServicesCell::PictureHeight,
+                                     CountWidth, UQHealthServicesCell::BarHeight},
                                     QString(), TextStyle{.size = 13, .color = Theme::HintText});
     count->setPicture(Picture::glyph(glyph, 18, Theme::HintText));
     count->setPicturePlace(Button::PicturePlace::Left, 8);
@@ -30,7 +30,8 @@ UQHealthServicesCell::UQHealthServicesCell(const Frame& frame)
     : View(frame),
       backView(add<View>({0, 0, Screen::Width, PictureHeight + BarHeight})),
       iv(backView->add<ImageView>({0, 0, Screen::Width, PictureHeight})),
-      typeNameLabel(backView->add<Label>({8, 8, 0, 18}, QString(), TextStyle{.size = 12, .color = Qt::white})),
+      typeNameLabel(
+          backView->add<Label>({8, 8, 0, 18}, QString(), TextStyle{.size = 12, .color = Qt::white})),
       watchCount(addCount(backView, Screen::Width / 4, 0xE601)),
       likeButton(addCount(backView, Screen::Width * 3 / 4, 0xE605))
 {

@@ -82,7 +82,8 @@ View* UQHealthServicesVC::rowFor(RowIndex index)
 {
     if (services.items().isEmpty())
         return m_tableView->reuse<Label>(
-            "还没有相关内容喔!", TextStyle{.size = 16, .color = Theme::SecondaryText, .align = Qt::AlignHCenter});
+            "还没有相关内容喔!",
+            TextStyle{.size = 16, .color = Theme::SecondaryText, .align = Qt::AlignHCenter});
 
     const UQHealthServicesModel& service = services.items()[index.row];
     auto* cell = m_tableView->reuse<UQHealthServicesCell>();
@@ -113,8 +114,10 @@ void UQHealthServicesVC::openBanner(int index)
 {
     const auto& banner = bannerArray[index];
     Analytics::event("sybanner", "首页“banner”点击量");
-    routes::push(routes::Web{
-        .url = banner.wap_url, .title = banner.cat_title, .needHideShare = true, .cat_title = banner.cat_title});
+    routes::push(routes::Web{.url = banner.wap_url,
+                             .title = banner.cat_title,
+                             .needHideShare = true,
+                             .cat_title = banner.cat_title});
     HTTPRequest::activityCatClick(banner.cat_id, {}, {});
 }
 

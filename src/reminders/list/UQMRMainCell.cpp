@@ -7,6 +7,7 @@
 UQMRMainCell::UQMRMainCell(const Frame& frame, const QColor& textColor, Callback<int> signedFromCell)
     : View(frame)
 {
+    setBackgroundColor(Qt::white);
     const qreal middle = frame.height() / 2;
     textLabel =
         add<Label>({15, 0, frame.width() - 90, frame.height()}, QString(), TextStyle{.color = textColor});

@@ -22,6 +22,7 @@ public:
           title(add<Label>({15, 0, frame.width() - 47, frame.height()}, QString(),
                            TextStyle{.minimumSize = 12}))
     {
+        setBackgroundColor(Qt::white);
         MedicationLook::addArrow(*this);
     }
 
@@ -37,7 +38,10 @@ private:
 };
 
 struct NoDoseCell : ImageView {
-    explicit NoDoseCell(const Frame& frame) : ImageView(frame, "img_no_bunch", ContentMode::Center) {}
+    explicit NoDoseCell(const Frame& frame) : ImageView(frame, "img_no_bunch", ContentMode::Center)
+    {
+        setBackgroundColor(Qt::white);
+    }
 };
 
 QList<UQMedicinalModel> without(QList<UQMedicinalModel> plans, int planId)
