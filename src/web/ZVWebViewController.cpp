@@ -1,5 +1,7 @@
 #include "web/ZVWebViewController.h"
 
+#include "Common/http/Address.h"
+#include "Common/session/ZVUser_Info.h"
 #include "platform/clients/PaymentClient.h"
 #include "platform/device/Outside.h"
 #include "platform/web/WebProfile.h"
@@ -24,6 +26,12 @@ void takeIfGiven(QString& kept, const QString& value)
 {
     if (!value.isEmpty())
         kept = value;
+}
+
+/// Some of the operator's pages are opened with the user's token, which must not travel with a shared link.
+QString withoutToken(QString address)
+{
+    return address.replace("token=" + Address::encode(ZVUser_Info::getUserInfo().my_token), "token=");
 }
 
 } // namespace
@@ -141,6 +149,9 @@ void ZVWebViewController::decide(WebView::Navigation& navigation)
 
     switch (interception.verdict) {
     case Interception::OperatorAction:
+        // A stranger's page may neither put an order before the user nor add parameters to a login.
+        if (!Address::isTrustedHost(mywebview->url().isEmpty() ? QUrl(opener.url) : mywebview->url()))
+            return;
         return Clock::after(100ms, {mywebview, [web = mywebview, interception] {
                                         lanjieJump(web, interception.actionText);
                                     }});
@@ -205,6 +216,6 @@ void ZVWebViewController::actionClickShare()
     if (h5_maidian == PageMeta::NewsTag)
         PublicStatistics::clickEvent(StatisticsArea::News, "2");
     const QString address = mywebview ? mywebview->url().toString(QUrl::FullyEncoded) : QString();
-    sharing.offer(address.isEmpty() ? opener.url : address,
+    sharing.offer(withoutToken(address.isEmpty() ? opener.url : address),
                   opener.cat_title.isEmpty() ? currentTitle() : opener.cat_title);
 }

@@ -4,9 +4,12 @@
 #include "Common/shell/Tabs.h"
 #include "app/network/NetworkRating.h"
 #include "app/network/SpeedUpOffers.h"
+#include "platform/controls/Popup.h"
 #include "platform/core/UserDefaults.h"
+#include "platform/pages/Window.h"
 #include "routes/AccountRoutes.h"
 #include "routes/WebRoutes.h"
+#include "sandbox/server/Accounts.h"
 #include "support/app/AppTest.h"
 
 using namespace sandbox;
@@ -135,6 +138,48 @@ TEST_F(Networks, AnInPatientIsSubscribedOnlyWhenTheServerAgrees)
         EXPECT_EQ(ZVUser_Info::getUserInfo().is_speed_bill_user, isSubscribed);
         advance(3s);
     }
+}
+
+TEST_F(Networks, AnInPatientWhoLogsInIsOfferedTheSpeedUpOnce)
+{
+    const QString userId = sandbox.addAccount("13800138000")["userid"].toString();
+    sandbox.withState([&](Backend& backend) { Accounts(backend).update(userId, {{"is_in_hospital", "1"}}); });
+    UserDefaults::remove(SpeedUpOffers::InPatientOfferKey);
+    open(routes::PromptLogin{});
+    type("请输入手机号", "13800138000");
+    tap("发送验证码");
+    type("请输入短信验证码", sandbox.lastSmsCode());
+    tap("一键登录");
+    tap("以后再说");
+    advance(3s);
+    EXPECT_FALSE(showsNow("极速上网信息服务开通"));
+    EXPECT_EQ(depth(), 0);
+}
+
+TEST_F(Networks, ANewcomerMeetsTheOfferAndTheAdvertisementOneAfterTheOther)
+{
+    showsPopUpAd = true;
+    freshInstall();
+    for (int page = 1; page < 4; ++page)
+        drag({330, 330}, {40, 330});
+    tap("立即体验");
+
+    const auto popupsInTurn = [this] {
+        const auto count = [] {
+            return std::ranges::count_if(Window::current().overlays()->children(),
+                                         [](QObject* each) { return bool(dynamic_cast<Popup*>(each)); });
+        };
+        QStringList seen;
+        for (advance(20s); count() > 0 && seen.size() < 3; advance(1s)) {
+            EXPECT_EQ(count(), 1);
+            seen << (canTap("关闭广告") ? "advertisement" : canTap("登录开通") ? "offer" : "other");
+            key("Escape");
+        }
+        return seen;
+    };
+    EXPECT_THAT(popupsInTurn(), testing::ElementsAre("advertisement"));
+    restartAsLeft();
+    EXPECT_THAT(popupsInTurn(), testing::UnorderedElementsAre("offer", "advertisement"));
 }
 
 TEST_F(Networks, ARatingIsSentAsFeedback)

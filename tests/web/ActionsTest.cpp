@@ -91,6 +91,15 @@ TEST_F(Actions, ALoginWithoutARedirectKeepsThePage)
     EXPECT_TRUE(canTap("分享"));
 }
 
+TEST_F(Actions, APageOnAnotherHostCanAskForNeitherAPaymentNorALogin)
+{
+    openPage({.url = sandbox.otherAddress() + "/pages/advertisement"});
+    visit(sandbox.address() + "/?action=pay&params=%7B%22order_id%22%3A1%7D");
+    visit(sandbox.address() + "/?action=login");
+    EXPECT_EQ(sandbox.count("getYueYishengInfo.json"), 0);
+    EXPECT_EQ(depth(), 1);
+}
+
 TEST_F(Actions, TheBanksPageReportsToItsOpener)
 {
     using enum routes::BankPayment;

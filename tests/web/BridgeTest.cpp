@@ -119,6 +119,16 @@ TEST_F(Bridge, APageNamesItselfForTheBarAndForSharing)
     EXPECT_EQ(SocialClient::simulatedShares().value(0).description, "新简介");
 }
 
+TEST_F(Bridge, ASharedAddressLosesTheUsersToken)
+{
+    logIn();
+    openPath("/pages/record?token=" + ZVUser_Info::getUserInfo().my_token + "&id=7");
+    tap("分享");
+    tap("微信");
+    EXPECT_EQ(SocialClient::simulatedShares().value(0).url,
+              sandbox.address() + "/pages/record?token=&id=7&quorin_share=1");
+}
+
 TEST_F(Bridge, ClosingTakesOnlyTheContainerThatWasAsked)
 {
     QString record;

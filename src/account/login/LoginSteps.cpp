@@ -10,7 +10,7 @@
 #include "account/form/FormMessages.h"
 #include "api/AccountCalls.h"
 #include "api/SpeedBillCalls.h"
-#include "ui/alerts/UQCommonAlertView.h"
+#include "ui/alerts/SpeedServiceOffer.h"
 #include "ui/overlays/Messages.h"
 
 namespace {
@@ -61,24 +61,11 @@ bool LoginSteps::isSpeedServiceDue()
 
 void LoginSteps::offerSpeedService(const Action& done)
 {
-    auto* alert =
-        new UQCommonAlertView("极速上网信息服务开通", "畅享高速网络服务，\n不限流量畅快上网，仅3元/天。",
-                              "开通即收费,费用将在入院押金中扣除。离院后，此院内信息服务将自动关闭不收取费用",
-                              "以后再说", "确认开通");
     const auto declined = [done] {
         showSuccess("登录成功");
         done();
     };
-    alert->onCancel = {appLifetime(), declined};
-    alert->leftBtnClickBlock = {alert, [alert, declined] {
-                                    alert->dismiss();
-                                    declined();
-                                }};
-    alert->rightBtnClickBlock = {alert, [alert, done] {
-                                     alert->dismiss();
-                                     openSpeedService(done);
-                                 }};
-    alert->present();
+    SpeedServiceOffer::show({appLifetime(), [done] { openSpeedService(done); }}, {appLifetime(), declined});
 }
 
 void LoginSteps::resumeApplication()

@@ -8,6 +8,7 @@
 #include "ads/views/UQPopAdView.h"
 #include "api/AdSlotCalls.h"
 #include "api/frame/MacLookup.h"
+#include "platform/controls/PopupTurn.h"
 #include "services/PageJumps.h"
 
 namespace {
@@ -60,16 +61,18 @@ void HomePopUpAd::requestPopView()
 
 void HomePopUpAd::requestSuccess(View* view, const AdEntryPtr& entry)
 {
-    if (PublicConfig::cureentIsHomeVC() && !isCovered())
-        return present(view, *entry);
     advView = view;
     uqPopAdvModel = entry;
+    if (!isCovered())
+        showCachePop();
 }
 
 void HomePopUpAd::showCachePop()
 {
-    if (uqPopAdvModel && advView && PublicConfig::cureentIsHomeVC())
-        present(advView, *std::exchange(uqPopAdvModel, nullptr));
+    afterOtherPopups({this, [this] {
+                          if (uqPopAdvModel && advView && PublicConfig::cureentIsHomeVC())
+                              present(advView, *std::exchange(uqPopAdvModel, nullptr));
+                      }});
 }
 
 void HomePopUpAd::present(View* view, const AdEntry& entry)

@@ -9,7 +9,7 @@ class HomePopUpAd : public QObject {
 public:
     /// Does nothing, and may be called again, while the page is not in front or the rating prompt has shown.
     void requestPopAd();
-    /// Shows an advertisement that came while it could not be shown.
+    /// Shows an advertisement that came while it could not be shown, after any other pop-up.
     void showCachePop();
 
     // These ask one partner directly; when it has nothing, the slot's later entries get their turn.

@@ -10,6 +10,7 @@
 #include "api/AccountCalls.h"
 #include "api/NetworkAccessCalls.h"
 #include "mine/center/MyCenterFigures.h"
+#include "platform/core/Clock.h"
 #include "services/HealthTasks.h"
 #include "ui/overlays/Messages.h"
 
@@ -53,7 +54,8 @@ void LoginKeeper::announceSession()
     shell::network().startNetWorkRequest();
     setLogin_type(LoginType::LoggedIn);
     checkLogin();
-    shell::network().showzyPrompt();
+    // A login page that makes the offer itself goes first, and that counts as today's.
+    Clock::after(0ms, {this, [] { shell::network().showzyPrompt(); }});
     Notifications::LoginStatusChange.post();
     checkLogin();
     if (ZVUser_Info::hasLogin())
