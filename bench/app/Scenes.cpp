@@ -49,6 +49,12 @@ QList<T*> shownViews()
     return views;
 }
 
+bool hasWebView()
+{
+    return std::ranges::any_of(Window::current().findChildren<QWidget*>(),
+                               [](QWidget* widget) { return dynamic_cast<WebView*>(widget) != nullptr; });
+}
+
 /// Without the slide, whose first frame would show nothing of the page.
 void open(const SweptPage& page)
 {
@@ -131,7 +137,7 @@ QJsonObject Scenes::findNativePages()
             continue;
         open(page);
         finishLoading();
-        if (shownViews<WebView>().isEmpty())
+        if (!hasWebView())
             native << page.name.c_str();
         returnHome();
     }

@@ -128,7 +128,7 @@ struct Feed {
 /// Answers with the sandbox's own rows over and over, each with an id and pictures of its own.
 void serveRows(Stage& stage, const Feed& feed, int count)
 {
-    QJsonObject reply = stage.sandbox.call(feed.path);
+    QJsonObject reply = stage.sandbox.call(feed.path, {{"pageNo", "1"}, {"pageSize", "20"}});
     const QJsonArray samples = reply["result"].toArray();
     if (samples.isEmpty())
         qFatal("The sandbox has no rows for %s", feed.path);
@@ -242,8 +242,8 @@ void registerBenchmarks(Stage& stage, QList<Figure>& figures)
     add("FirstFrame", 21, firstFrame)->UseManualTime();
     add("Home", 5, home)->UseManualTime();
     add("OpeningPages", 3, openingPages)->UseManualTime();
-    add("ScrollNews", 2, scrolling, Feed{"news list", "news", "health/newest_health_list.json"})->UseManualTime();
-    add("ScrollCircles", 2, scrolling, Feed{"circles feed", "circles", "circle/feed.json"})->UseManualTime();
+    add("ScrollNews", 2, scrolling, Feed{"news list", "news", "hos/health/newest_health_list.json"})->UseManualTime();
+    add("ScrollCircles", 2, scrolling, Feed{"circles feed", "circles", "V2.0/circle/tieZiList2.json"})->UseManualTime();
     add("AtRest", 1, atRest);
     add("Growth", 1, growth);
 }

@@ -3,16 +3,11 @@
 namespace sandbox {
 namespace {
 
-Reply nothing(Request&)
-{
-    return ok(QJsonArray());
-}
-
-// Start-up asks these of every feature. They are patterns, so a feature's own handler comes first.
+// Lists that start-up asks for, and that are empty in this sandbox.
 const Topic startUp([](Server& server) {
-    for (const char* list : {"banner/ad_blacklist", "helpTalk/talk_tags"})
-        server.on(QString("V2.0/%1.{format}").arg(list), nothing);
-    server.on("V2.0/user/get_jpush_info.{format}", [](Request&) { return ok(); });
+    for (const char* path : {"V2.0/banner/ad_blacklist.json", "V2.0/helpTalk/talk_tags.json"})
+        server.on(path, [](Request&) { return ok(QJsonArray()); });
+    server.on("V2.0/user/get_jpush_info.html", [](Request&) { return ok(); });
 });
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "sandbox/server/Server.h"
 
 #include <QBuffer>
+#include <QCache>
 #include <QCryptographicHash>
 #include <QtEndian>
 
@@ -22,6 +23,7 @@ namespace {
 
 constexpr int LongestSide = 2000;
 constexpr int JpegQuality = 92;
+constexpr int PicturesKept = 1000;
 
 PictureOrder orderOf(const Request& r, QSize usual)
 {
@@ -49,9 +51,15 @@ Reply encoded(const QImage& picture)
 }
 
 const Topic pictures([](Server& server) {
+    // Drawing is slow beside every other answer, and no request is served meanwhile.
+    const auto drawn = std::make_shared<QCache<QString, Reply>>(PicturesKept);
     const auto offer = [&](const QString& kind, QSize usual, QImage (*draw)(const PictureOrder&)) {
-        server.on("pictures/" + kind + "/{seed}",
-                  [=](Request& r) { return encoded(draw(orderOf(r, usual))); });
+        server.on("pictures/" + kind + "/{seed}", [=](Request& r) {
+            const QString key = r.target;
+            if (!drawn->contains(key))
+                drawn->insert(key, new Reply(encoded(draw(orderOf(r, usual)))));
+            return *drawn->object(key);
+        });
     };
     offer("banner", {750, 300}, banner);
     offer("article", {400, 300}, articlePicture);

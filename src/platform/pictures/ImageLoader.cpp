@@ -8,7 +8,7 @@
 #include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QSaveFile>
+#include <QTemporaryFile>
 
 namespace {
 
@@ -46,11 +46,15 @@ QImage readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? decode(file.readAll()) : QImage();
 }
 
+/// Whole or not at all, but without waiting for the disk: a lost picture is fetched again.
 void writeFile(const QString& path, const QByteArray& data)
 {
     QDir().mkpath(QFileInfo(path).path());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+    QFile::remove(path);
+    QTemporaryFile file(path);
+    if (file.open() && file.write(data) == data.size() && file.flush() && file.rename(path))
+        file.setAutoRemove(false);
+    else
         qWarning() << "Cannot keep a picture:" << file.errorString();
 }
 

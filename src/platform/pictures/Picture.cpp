@@ -6,6 +6,23 @@
 #include <QPainterPath>
 #include <QPixmapCache>
 
+namespace {
+
+template <class Render>
+void paintCached(QPainter& painter, QPointF corner, qreal scale, const QString& key, Render render)
+{
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = QPixmap::fromImage(render());
+        QPixmapCache::insert(key, pixmap);
+    }
+    // On whole pixels nothing is resampled, so edges stay sharp.
+    const QPointF origin = QPointF((corner * scale).toPoint()) / scale;
+    painter.drawPixmap(QRectF(origin, QSizeF(pixmap.size()) / scale), pixmap, pixmap.rect());
+}
+
+} // namespace
+
 Picture::Picture(const QString& name)
 {
     if (name.isEmpty())
@@ -90,17 +107,15 @@ void Picture::paint(QPainter& painter, const QRectF& rect) const
     if (!drawing && !tint.isValid() && qint64(extent.width()) * extent.height() > LargestCachedBitmap)
         return painter.drawImage(rect, pixels);
 
-    const QString key = QString::asprintf("picture %c%lld %dx%d@%g %x", drawing ? 'd' : 'b',
-                                          drawing ? drawing->cacheKey() : pixels.cacheKey(), extent.width(),
-                                          extent.height(), scale, tint.isValid() ? tint.rgba() : 1);
-    QPixmap pixmap;
-    if (!QPixmapCache::find(key, &pixmap)) {
-        pixmap = QPixmap::fromImage(render(rect.size(), scale));
-        QPixmapCache::insert(key, pixmap);
-    }
-    // On whole pixels nothing is resampled, so edges stay sharp.
-    const QPointF origin = QPointF((rect.topLeft() * scale).toPoint()) / scale;
-    painter.drawPixmap(QRectF(origin, QSizeF(pixmap.size()) / scale), pixmap, pixmap.rect());
+    paintCached(painter, rect.topLeft(), scale, cacheKey(extent, scale),
+                [&] { return render(rect.size(), scale); });
+}
+
+QString Picture::cacheKey(QSize extent, qreal scale) const
+{
+    return QString::asprintf("picture %c%lld %dx%d@%g %x", drawing ? 'd' : 'b',
+                             drawing ? drawing->cacheKey() : pixels.cacheKey(), extent.width(),
+                             extent.height(), scale, tint.isValid() ? tint.rgba() : 1);
 }
 
 void Picture::paintRounded(QPainter& painter, const QRectF& rect, qreal radius, QRectF window) const
@@ -109,22 +124,28 @@ void Picture::paintRounded(QPainter& painter, const QRectF& rect, qreal radius, 
     if (radius <= 0 || isNull() || window.isEmpty())
         return paint(painter, rect);
 
-    // A clip would leave jagged corners; a shape filled with the picture does not.
     const qreal scale = painter.device()->devicePixelRatioF();
-    QImage layer((window.size() * scale).toSize().expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
-    layer.fill(Qt::transparent);
-    {
-        QPainter onLayer(&layer);
-        onLayer.setRenderHint(QPainter::SmoothPixmapTransform);
-        onLayer.scale(scale, scale);
-        paint(onLayer, rect.translated(-window.topLeft()));
-    }
-    QBrush brush(layer);
-    brush.setTransform(QTransform::fromTranslate(window.x(), window.y()).scale(1 / scale, 1 / scale));
-    radius = std::min({radius, window.width() / 2, window.height() / 2});
-    QPainterPath outline;
-    outline.addRoundedRect(window, radius, radius);
-    painter.fillPath(outline, brush);
+    const QRectF area({0, 0}, window.size());
+    const QRectF placed = rect.translated(-window.topLeft());
+    radius = std::min({radius, area.width() / 2, area.height() / 2});
+    const QString key = cacheKey((rect.size() * scale).toSize(), scale)
+                        + QString::asprintf(" at %g,%g in %gx%g round %g", placed.x(), placed.y(),
+                                            area.width(), area.height(), radius);
+    paintCached(painter, window.topLeft(), scale, key, [&] {
+        QImage rounded((area.size() * scale).toSize().expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
+        rounded.fill(Qt::transparent);
+        QPainter onImage(&rounded);
+        onImage.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        onImage.scale(scale, scale);
+        paint(onImage, placed);
+        // A clip would leave jagged corners; rubbing them out does not.
+        QPainterPath corners;
+        corners.addRect(area.adjusted(-1, -1, 1, 1));
+        corners.addRoundedRect(area, radius, radius);
+        onImage.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+        onImage.fillPath(corners, Qt::black);
+        return rounded;
+    });
 }
 
 QImage Picture::toImage(qreal scale) const

@@ -46,6 +46,7 @@ public:
 
 private:
     QImage render(QSizeF points, qreal scale) const;
+    QString cacheKey(QSize extent, qreal scale) const;
 
     std::shared_ptr<Art::Drawing> drawing;
     QImage pixels;
