@@ -24,6 +24,8 @@ TEST_F(HomePage, FillsAndKeepsItsSectionsWhenTheServerIsDown)
         EXPECT_TRUE(shows(text));
     EXPECT_TRUE(homeView().hasBigActivity());
     shot("home");
+    ASSERT_TRUE(canTap("悬浮活动") && canTap("更多健康资讯"));
+    EXPECT_LT(rectOf("悬浮活动").bottom(), rectOf("更多健康资讯").center().y());
 
     scrollTo("饭前、饭后");
     ASSERT_TRUE(shows("安禾智能药盒"));
@@ -75,6 +77,43 @@ TEST_F(HomePage, ThePillChangesTheDepartmentAndTheGridFollows)
     EXPECT_EQ(depth(), 0);
     EXPECT_TRUE(shows("骨科"));
     EXPECT_TRUE(shows("预约陪诊"));
+}
+
+TEST_F(HomePage, EveryModuleReachesARealPage)
+{
+    logIn();
+    QStringList all;
+    for (const QJsonValue group : sandbox.call("V2.0/module/getAllModule.json", {})["result"].toArray()) {
+        for (const QJsonValue module : group["data"].toArray())
+            all.append(module["name"].toString());
+    }
+    ASSERT_GT(all.size(), 10);
+
+    const auto visit = [this](const QString& name) {
+        SCOPED_TRACE(name.toStdString());
+        const int from = depth();
+        tap(name);
+        advance(1s);
+        ASSERT_EQ(depth(), from + 1);
+        EXPECT_THAT(routes::registered(), testing::Contains(routes::mainNav()->topPage()->route));
+        EXPECT_FALSE(showsNow("努力加载中"));
+        shot("module-" + name);
+        back();
+    };
+    for (const char* name :
+         {"预约挂号", "就医指南", "科室医生", "检查项目", "用药助手", "加速上网", "健康服务"})
+        visit(name);
+    tap("更多功能");
+    for (const QString& name : all)
+        visit(name);
+}
+
+TEST_F(HomePage, TheSignInModuleIsMarkedUntilTheUserHasSignedIn)
+{
+    const QJsonArray modules{QJsonObject{{"id", 8}, {"name", "预约挂号"}},
+                             QJsonObject{{"id", 23}, {"name", "签到有礼"}}};
+    sandbox.answer("findModuleByDept.json", sandbox::ok(modules));
+    refresh();
 
     const auto redDots = [this] {
         return std::ranges::count_if(visibleViews<UQFunctionCollectionViewCell>(window()),

@@ -1,6 +1,5 @@
 #include "Common/location/UQLocationService.h"
 #include "WifiTest.h"
-#include "routes/CirclesRoutes.h"
 #include "routes/PointsRoutes.h"
 #include "routes/WebRoutes.h"
 #include "routes/WifiRoutes.h"
@@ -70,11 +69,6 @@ TEST_F(SpeedUpPage, ElsewhereItExplainsItself)
 
 TEST_F(SpeedUpPage, HospitalsComeByPageAndByCity)
 {
-    Callback<const routes::PickCity::Place&> pick;
-    routes::add<routes::PickCity>([&](const routes::PickCity& picker) {
-        pick = picker.finishSelect;
-        return new Page;
-    });
     moveTo("4g");
     UQLocationService::instanceService().startLocation();
     open(routes::SpeedInternet{});
@@ -95,11 +89,11 @@ TEST_F(SpeedUpPage, HospitalsComeByPageAndByCity)
     EXPECT_EQ(sandbox.last("hospitalList.json")["pageNo"], "2");
 
     tap("杭州市");
-    pick({"310000", "上海市", "310100", "上海市"});
-    back();
+    tap("广东省");
+    tap("广州市");
     EXPECT_EQ(sandbox.last("hospitalList.json").keys().join(' '), "pageNo pageSize province_code city_code");
     EXPECT_EQ(sandbox.last("hospitalList.json")["pageNo"], "1");
-    EXPECT_FALSE(texts().filter(QRegularExpression("^上海.*院")).isEmpty());
+    EXPECT_FALSE(texts().filter(QRegularExpression("^广州.*院")).isEmpty());
     EXPECT_FALSE(showsNow("杭州"));
 }
 

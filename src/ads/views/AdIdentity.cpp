@@ -1,10 +1,15 @@
 #include "ads/views/AdIdentity.h"
 
+namespace {
+/// The margin of a news row, so that the badge lines up with the rows around it.
+constexpr qreal Margin = 10;
+} // namespace
+
 AdIdentity::AdIdentity(const Frame& frame)
-    : Label(frame, "广告", TextStyle{.size = 12, .color = 0xdddddd, .align = Qt::AlignCenter})
+    : Label(frame, "广告", TextStyle{.size = 10, .color = 0xffffff, .align = Qt::AlignCenter})
 {
     // The pale words must stay readable on any picture.
-    setBackgroundColor(QColor(0, 0, 0, 120));
+    setBackgroundColor(QColor(0, 0, 0, 100));
     setCornerRadius(2);
 }
 
@@ -13,6 +18,6 @@ void AdIdentity::setADBySuperView(View& view)
     if (std::ranges::any_of(view.children(), [](QObject* child) { return dynamic_cast<AdIdentity*>(child); }))
         return;
     Frame corner{0, 0, 28, 15};
-    corner.moveBottomRight(view.bounds().bottomRight() - QPointF(2, 2));
+    corner.moveBottomRight(view.bounds().bottomRight() - QPointF(Margin, Margin));
     view.addSubview(new AdIdentity(corner));
 }

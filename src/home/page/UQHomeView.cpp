@@ -13,10 +13,11 @@
 
 namespace {
 
-Frame bottomRightCorner(const Frame& area)
+/// Near the bottom right corner, above the "更多" link that the first screenful ends with.
+Frame restingPlace(const Frame& area)
 {
     constexpr qreal Side = FloatingActivity::Side;
-    return {area.right() - Side, area.bottom() - Side, Side, Side};
+    return {area.right() - Side - 10, area.bottom() - Side - 48, Side, Side};
 }
 
 } // namespace
@@ -24,7 +25,7 @@ Frame bottomRightCorner(const Frame& area)
 UQHomeView::UQHomeView(const Frame& frame)
     : View(frame),
       m_tableView(add<HomeTable>(bounds())),
-      suspendView(add<FloatingActivity>(bottomRightCorner(bounds()))),
+      suspendView(add<FloatingActivity>(restingPlace(bounds()))),
       refreshHeader(addRefreshHeader(m_tableView, {this, &UQHomeView::pullDownRefresh}))
 {
     setBackgroundColor(Qt::white);
