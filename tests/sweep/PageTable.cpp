@@ -75,12 +75,15 @@ const std::vector<SweptPage>& sweptPages()
         page(MyCenter{}),
         page(Settings{}),
 
+        tab<HomeTab>(Tab::Home),
         page(ChooseFollowedDepartment{}),
         page(ToolCategory{"1", "常用工具"}),
         page(AllModules{}),
         page(HealthSearch{HealthSearch::Kind::Modules}),
         page(ModuleSearchResults{"挂号"}),
 
+        tab<CirclesTab>(Tab::Circles),
+        page(AllPosts{}),
         tab<MessagesTab>(Tab::Messages),
         tab<WelfareTab>(Tab::Welfare),
         tab<NewsTab>(Tab::News),

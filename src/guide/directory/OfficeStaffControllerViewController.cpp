@@ -173,7 +173,7 @@ void OfficeStaffControllerViewController::firstPageArrived(const QJsonValue& res
 void OfficeStaffControllerViewController::showEmptyState()
 {
     myErrorView->setHidden(!myDoctorArr.items().isEmpty());
-    if (myOfficeStaffData.hospitalName == AllHospitals)
+    if (ifChosen(myOfficeStaffData.hospitalName).value_or(AllHospitals) == AllHospitals)
         myErrorView->setNoCity();
     else
         myErrorView->setNoHospital();

@@ -83,7 +83,7 @@ void MedicalGuideHospitalCell::showAddress(const QString& address)
 
 void MedicalGuideHospitalCell::buttonOnClickCall()
 {
-    // No slashes: behind them QUrl would take "120" for a host, and make "0.0.0.120" of it.
+    // No slashes: behind them QUrl would take a short number such as "120" for a host.
     const auto dial = [this] { Device::openOutside(QUrl("tel:" + numberToDial)); };
     showAlert("是否联系医院", {}, {AlertAction::cancel(), {"拨打", {this, dial}}});
 }

@@ -74,6 +74,12 @@ Hud* Hud::showIn(View* host, const Contents& contents)
         center.setY(std::max(half, std::min(wanted, hud->height() - half)));
     }
     hud->box->setCenter(center);
+    hud->isToast = contents.centerInWindow.has_value() && !contents.busy;
+    // Two toasts in one place could not be read.
+    for (QObject* child : QObjectList(hud->parent()->children()))
+        if (auto* older = dynamic_cast<Hud*>(child); older && older != hud && hud->isToast && older->isToast
+                                                     && older->box->frame().intersects(hud->box->frame()))
+            older->dismiss();
     if (contents.busy)
         hud->blockTouches();
     hud->box->setAlpha(0.1);

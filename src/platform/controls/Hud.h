@@ -33,5 +33,6 @@ private:
 
     View* box;
     Timer lifetime;
+    bool isToast = false;
     bool leaving = false;
 };
