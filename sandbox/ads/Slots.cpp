@@ -4,13 +4,13 @@ namespace sandbox {
 namespace {
 
 const Topic adSlots([](Server& server) {
-    // Names the one slot that is to have no entries; none when it is left out.
+    // Names the slots that are to have no entries, separated by commas; none when it is left out.
     server.on("sandbox/ads", [](Request& r) {
         r.state("ads/policy") = r.pick({"empty_slot"});
         return ok();
     });
     server.on("V2.0/ad/adsbypositionid.html", [](Request& r) {
-        if (r.state("ads/policy").value("empty_slot") == r["position_id"])
+        if (r.state("ads/policy").value("empty_slot").toString().split(',').contains(r["position_id"]))
             return ok(QJsonArray());
         return ok(where(r.list("ads/slots.json"), "position_id", r["position_id"]));
     });
