@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QSocketNotifier>
 #include <QWidget>
+#include <QWindow>
 
 #include <unistd.h>
 
@@ -15,13 +16,14 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
-            qApp->removeEventFilter(this);
-            QWidget* window = static_cast<QWidget*>(watched)->window();
-            // Queued, so it runs after the whole frame that this event begins.
-            QMetaObject::invokeMethod(this, [this, window] { framePainted(window); }, Qt::QueuedConnection);
-        }
-        return false;
+        auto* window = qobject_cast<QWindow*>(watched);
+        if (event->type() != QEvent::Expose || !window || !window->isExposed())
+            return false;
+        // A window of widgets paints and flushes all of itself while it handles this event.
+        qApp->removeEventFilter(this);
+        QCoreApplication::sendEvent(window, event);
+        framePainted(QWidget::find(window->winId()));
+        return true;
     }
 
 private:

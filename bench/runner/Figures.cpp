@@ -114,8 +114,8 @@ QList<Figure> openingPages(State& state, Stage& stage)
     const double worst = pages.rbegin()->first;
     const Samples bare = samplesOf(stage.play(Bare, {"churn"})["later"]);
     return {{text("Opening a native page (%d pages)", int(pages.size())), "median 16 ms, worst 50 ms",
-             text("median %.1f ms, worst %.1f ms", median(times), worst), text("median %.1f ms", median(bare)),
-             median(times) <= 16 && worst <= 50}};
+             text("median %.1f ms, worst %.1f ms", median(times), worst),
+             text("median %.1f ms", median(bare)), median(times) <= 16 && worst <= 50}};
 }
 
 /// A list whose frames are measured, and the request that fills it.
@@ -242,8 +242,10 @@ void registerBenchmarks(Stage& stage, QList<Figure>& figures)
     add("FirstFrame", 21, firstFrame)->UseManualTime();
     add("Home", 5, home)->UseManualTime();
     add("OpeningPages", 3, openingPages)->UseManualTime();
-    add("ScrollNews", 2, scrolling, Feed{"news list", "news", "hos/health/newest_health_list.json"})->UseManualTime();
-    add("ScrollCircles", 2, scrolling, Feed{"circles feed", "circles", "V2.0/circle/tieZiList2.json"})->UseManualTime();
+    add("ScrollNews", 2, scrolling, Feed{"news list", "news", "hos/health/newest_health_list.json"})
+        ->UseManualTime();
+    add("ScrollCircles", 2, scrolling, Feed{"circles feed", "circles", "V2.0/circle/tieZiList2.json"})
+        ->UseManualTime();
     add("AtRest", 1, atRest);
     add("Growth", 1, growth);
 }

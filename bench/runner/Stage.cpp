@@ -33,8 +33,8 @@ void setVariable(QProcess& process, const QString& name, const QString& value)
 
 [[noreturn]] void giveUp(QProcess& process)
 {
-    qFatal("%s %s failed: %s", qUtf8Printable(process.program()), qUtf8Printable(process.arguments().join(' ')),
-           process.readAllStandardError().constData());
+    qFatal("%s %s failed: %s", qUtf8Printable(process.program()),
+           qUtf8Printable(process.arguments().join(' ')), process.readAllStandardError().constData());
 }
 
 QJsonObject reportOf(QProcess& process)
@@ -84,8 +84,8 @@ QJsonObject Stage::play(Who who, const QStringList& scene, PixelRatio ratio)
 
 void Stage::launch(Who who, Running& running)
 {
-    running.process =
-        who == Who::Bare ? makeProcess("bench-bare", {}) : makeProcess("../bin/quorin", freshProfileArguments());
+    running.process = who == Who::Bare ? makeProcess("bench-bare", {})
+                                       : makeProcess("../bin/quorin", freshProfileArguments());
     QProcess& process = *running.process;
     setVariable(process, "LD_PRELOAD", built("libbench-probe.so"));
 

@@ -11,7 +11,8 @@ TEST_F(ServiceRows, ShowWhatIsNewAndReportTheTappedColumn)
     using Column = ZVHealthColumnsTableViewCell::Column;
     Page* page = push(new Page);
     page->setBackgroundColor(Qt::white);
-    auto* columns = page->add<ZVHealthColumnsTableViewCell>({0, 64, 375, ZVHealthColumnsTableViewCell::Height});
+    auto* columns =
+        page->add<ZVHealthColumnsTableViewCell>({0, 64, 375, ZVHealthColumnsTableViewCell::Height});
     auto* row = page->add<ZVHealthTableViewCell>({0, 200, 375, ZVHealthTableViewCell::Height});
     QList<Column> tapped;
     columns->onSelect = {&owner, [&](Column column) { tapped << column; }};
@@ -37,8 +38,8 @@ TEST_F(ServiceRows, ThisHospitalPanelIsAsHighAsItsRows)
     EXPECT_EQ(panel->frame().height(), 236);
 
     const QJsonArray entries{QJsonObject{{"title", "排队叫号"}}};
-    sandbox.answer("all_service.json",
-                   sandbox::ok(QJsonObject{{"title", "一二三四五六七八九十甲乙丙"}, {"greenService", entries}}));
+    sandbox.answer("all_service.json", sandbox::ok(QJsonObject{{"title", "一二三四五六七八九十甲乙丙"},
+                                                               {"greenService", entries}}));
     panel->request();
     settle();
     EXPECT_EQ(panel->frame().height(), 123);

@@ -1,6 +1,7 @@
 #include "app/program/Program.h"
 
 #include "app/Modules.h"
+#include "app/start/StartUp.h"
 #include "platform/core/SecretStore.h"
 #include "platform/device/DeviceEvents.h"
 #include "platform/device/LifeCycle.h"
@@ -20,13 +21,16 @@ Program::Program(Configuration settings, const QString& profileFolder, const QSt
     registerModules();
     window.setWindowTitle(configuration().isSimulated() ? "Quorin健康（模拟设备）" : "Quorin健康");
     window.setWindowIcon(QPixmap::fromImage(Picture("brand_mark").sized({128, 128}).toImage()));
+    StartUp::showLaunchPicture();
+    window.show();
+    window.activateWindow();
+    // The picture is on the screen while the keyring and the database are opened.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     SecretStore::load({appLifetime(), [this, address] {
                            delegate.emplace().didFinishLaunching(address);
                            control.emplace(runtime.profileFolder,
                                            [this](const QJsonObject& message) { return answer(message); });
                        }});
-    window.show();
-    window.activateWindow();
 }
 
 QString Program::answer(const QJsonObject& message)

@@ -23,14 +23,6 @@ constexpr Duration SplashDelay = 1s;
 constexpr int LowestBandwidth = 92;
 constexpr int HighestBandwidth = 97;
 
-Page* makeLaunchPage()
-{
-    auto* page = new Page;
-    page->add<ImageView>(Screen::Bounds, "launch");
-    page->add<ImageView>({0, Screen::Height - 88, Screen::Width, 88}, "lodingbannerbottom");
-    return page;
-}
-
 } // namespace
 
 StartUp::StartUp()
@@ -38,9 +30,18 @@ StartUp::StartUp()
     splash.didClose = {this, &StartUp::showMainInterface};
 }
 
+void StartUp::showLaunchPicture()
+{
+    auto* page = new Page;
+    page->add<ImageView>(Screen::Bounds, "launch");
+    page->add<ImageView>({0, Screen::Height - 88, Screen::Width, 88}, "lodingbannerbottom");
+    Window::current().setRootPage(page);
+}
+
 void StartUp::begin(bool hasErrand)
 {
-    Window::current().setRootPage(makeLaunchPage());
+    if (!Window::current().rootPage())
+        showLaunchPicture();
     shell::reminders().cancelAllNotificationWhenFirstDidLaunching();
     StartUpRequests::sendFirstWave(Splash::hasBoot());
     Clock::after(LaunchHold, {this, [this, hasErrand] { afterHold(hasErrand); }});

@@ -11,6 +11,8 @@ public:
 
     StartUp();
 
+    static void showLaunchPicture();
+
     /// An application that was started to open something shows no splash.
     void begin(bool hasErrand);
     /// Shows the splash over the main interface, unless the home page has an advertisement of its own up.

@@ -132,7 +132,8 @@ void Picture::paintRounded(QPainter& painter, const QRectF& rect, qreal radius, 
                         + QString::asprintf(" at %g,%g in %gx%g round %g", placed.x(), placed.y(),
                                             area.width(), area.height(), radius);
     paintCached(painter, window.topLeft(), scale, key, [&] {
-        QImage rounded((area.size() * scale).toSize().expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
+        QImage rounded((area.size() * scale).toSize().expandedTo({1, 1}),
+                       QImage::Format_ARGB32_Premultiplied);
         rounded.fill(Qt::transparent);
         QPainter onImage(&rounded);
         onImage.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
