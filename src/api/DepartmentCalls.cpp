@@ -6,14 +6,9 @@ using namespace api;
 
 namespace {
 
-RequestError catalogueRefusal(const QJsonValue& reply)
-{
-    return reply.isObject() ? serverMessage(reply) : RequestError::refusal(ServerFault);
-}
-
 void listDepartments(Call call, const UQDepartMentRequest::OnDepartments& completion)
 {
-    call.refusal(catalogueRefusal).records<UQDeptModel>(succeeding(completion), failing(completion));
+    call.refusal(serverMessageOrFault).records<UQDeptModel>(succeeding(completion), failing(completion));
 }
 
 } // namespace

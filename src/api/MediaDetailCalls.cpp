@@ -16,7 +16,8 @@ Fields reader(const Field& deviceId = common::deviceId, const Field& userId = co
 void HTTPRequest::getProductDetailWithType(const QString& type, const QString& productId, OnReply success,
                                            OnError failure)
 {
-    get(Base::Main, Address::encode(type) + "/" + Address::encode(productId) + ".html", reader())
+    // No product type has a dot, and ".." would leave the base.
+    get(Base::Main, Address::encode(type).remove('.') + "/" + Address::encode(productId) + ".html", reader())
         .raw(success, failure);
 }
 

@@ -1,5 +1,6 @@
 #include "api/VideoChannelCalls.h"
 
+#include "Common/http/ZVHTTPEngine.h"
 #include "api/frame/Call.h"
 
 using namespace api;
@@ -86,5 +87,5 @@ void HTTPRequest::getMovieDetail(const QString& videoId, const QString& deviceId
 
 void HTTPRequest::videoRequestUrl(const QString& address, OnReply success, OnError failure)
 {
-    get(address).raw(success, failure);
+    ZVHTTPEngine::sharedEngine().httpRequestGetUrl(address, {}, success, failure);
 }

@@ -159,6 +159,16 @@ TEST_F(RequestFrame, The401StepLogsOutBeforeTheCallerHears)
     EXPECT_EQ(ZVMyFilingModel::share().TrueName, "");
 }
 
+TEST_F(RequestFrame, The401StepSparesANewerLogin)
+{
+    sandbox.fail("x.json", 401);
+    get(Base::Main, "x.json").logoutOn401().raw({}, {});
+    ZVUser_Info::getUserInfo().loadData(QJsonObject{{"userid", 8}, {"token", "newer"}});
+    settle();
+    EXPECT_EQ(sandbox.count("x.json"), 1);
+    EXPECT_TRUE(ZVUser_Info::hasLogin());
+}
+
 TEST_F(RequestFrame, OnlyAGrantedReplyReplacesTheCachedCopy)
 {
     const auto cachedAfter = [this](const sandbox::Reply& reply) {

@@ -177,6 +177,9 @@ private:
         if (++redirects > MostRedirects || !isWebUrl(target) || dropsTls || leaksBody)
             return fail(RequestError::BadRedirect);
 
+        // Nor may an outside host have a request of its choosing made in the user's name.
+        if (!Address::isOperatorHost(url))
+            request.identityHeaders.clear();
         dropReply();
         url = target;
         transmit();

@@ -102,7 +102,8 @@ void send(HttpRequest request, Handling handling, OnReply success, OnError failu
         }
 
         const bool saysExpired = error ? error->isUnauthorized() : UQstringForKey(reply, "code") == "401";
-        if (handling.endsExpiredLogin && saysExpired && Address::isOperatorHost(response.url))
+        const bool sawToken = Address::isOperatorHost(QUrl(url)) && Address::isOperatorHost(response.url);
+        if (handling.endsExpiredLogin && saysExpired && sawToken)
             endExpiredLogin(token);
         if (handling.logsFailure && error)
             dLogFilse(url, *error);

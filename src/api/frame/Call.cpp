@@ -31,8 +31,9 @@ Parameters resolved(const Fields& fields, const QString& mac)
 
 OnError loggingOutOn401(const OnError& failure)
 {
-    return {appLifetime(), [failure](const RequestError& error) {
-                if (error.isUnauthorized())
+    return {appLifetime(), [failure, sent = currentValue(Current::Token)](const RequestError& error) {
+                // The refusal of an earlier token says nothing of a newer login.
+                if (error.isUnauthorized() && currentValue(Current::Token) == sent)
                     ComponentsFactory::logout();
                 failure(error);
             }};
@@ -101,8 +102,6 @@ Call& Call::cachedAs(const QString& name)
 
 void Call::raw(OnReply success, OnError failure) const
 {
-    if (endsLoginOn401)
-        failure = loggingOutOn401(failure);
     if (!waitsForMac())
         return send({}, success, failure);
 
@@ -151,8 +150,9 @@ bool Call::waitsForMac() const
     return macFirst || std::ranges::any_of(queryFields + engineFields, carriesMac);
 }
 
-void Call::send(const QString& mac, const OnReply& success, const OnError& failure) const
+void Call::send(const QString& mac, const OnReply& success, const OnError& onError) const
 {
+    const OnError failure = endsLoginOn401 ? loggingOutOn401(onError) : onError;
     // Colons and commas mean nothing in a query, and the servers are used to getting them bare.
     const QString url =
         Address::withQuery(address, resolved(queryFields, mac)).replace("%3A", ":").replace("%2C", ",");

@@ -107,6 +107,17 @@ TEST_F(Engine, NoOtherHostLearnsWhoTheUserIs)
     EXPECT_EQ(errors.value(0).code, RequestError::BadRedirect);
 }
 
+TEST_F(Engine, AnOutsideHostCannotRedirectARequestInTheUsersName)
+{
+    sandbox.redirect(Elsewhere, probe());
+    sandbox.fail(Probe, 401);
+    send("GET", outside(Elsewhere));
+
+    ASSERT_EQ(sandbox.count(Probe), 1);
+    EXPECT_FALSE(sandbox.last(Probe).hasHeader("uid") || sandbox.last(Probe).hasHeader("token"));
+    EXPECT_TRUE(ZVUser_Info::hasLogin());
+}
+
 TEST_F(Engine, RedirectsWithinTheOperatorKeepTheIdentityButNotForEver)
 {
     sandbox.redirect(Probe, Elsewhere);
