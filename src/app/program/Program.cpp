@@ -10,8 +10,13 @@
 
 #include <QIcon>
 
+#include <malloc.h>
+
 void Program::prepareProcess()
 {
+    // Left to itself the allocator moves pictures into the heap, which then cannot give their pages back.
+    constexpr int PictureBytes = 128 << 10;
+    mallopt(M_MMAP_THRESHOLD, PictureBytes);
     WebEngine::prepareProcess();
 }
 
