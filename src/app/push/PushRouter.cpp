@@ -4,7 +4,7 @@
 #include "Common/json/Readers.h"
 #include "Common/shell/State.h"
 #include "Common/shell/Tabs.h"
-#include "app/push/PushType.h"
+#include "app/push/PushPayload.h"
 #include "platform/clients/Analytics.h"
 #include "platform/controls/Alert.h"
 #include "routes/LiveRoutes.h"

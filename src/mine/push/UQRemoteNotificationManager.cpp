@@ -2,6 +2,7 @@
 
 #include "Common/http/Address.h"
 #include "Common/json/Readers.h"
+#include "models/PushType.h"
 #include "platform/clients/Analytics.h"
 #include "routes/BookingRoutes.h"
 #include "routes/CirclesRoutes.h"
@@ -20,34 +21,10 @@
 
 namespace {
 
-/// The payload's `type`.
-enum class Subject {
-    Other = 0,
-    Booking = 9,
-    DoctorReview = 10,
-    Answer = 14,
-    AnswerReply = 15,
-    CircleMessage = 16,
-    CircleReply = 17,
-    SystemNotice = 18,
-    CirclesTab = 19,
-    RecommendedPost = 20,
-    RecommendedTopic = 21,
-    EarlyBird = 22,
-    Wallet = 23,
-    Pedometer = 24,
-    WaysOnline = 25,
-    WelfareNotice = 26,
-    WelfareTab = 27,
-    HealthTasks = 28,
-    Questions = 29,
-    PointsMall = 30,
-};
-
-Subject subjectOf(const QJsonObject& payload)
+PushType subjectOf(const QJsonObject& payload)
 {
     const QString type = UQstringForKey(payload, "type");
-    return QString::number(type.toInt()) == type ? Subject(type.toInt()) : Subject::Other;
+    return QString::number(type.toInt()) == type ? PushType(type.toInt()) : PushType::Other;
 }
 
 void countCirclePush()
@@ -98,48 +75,48 @@ void UQRemoteNotificationManager::pushViewNav(NavigationStack* stack, const QJso
 {
     NavigationStack* nav = stack ? stack : routes::mainNav();
     switch (subjectOf(payload)) {
-    case Subject::Booking:
+    case PushType::Booking:
         return routes::push(routes::BookingDetail{.reservationId = UQstringForKey(payload, "yuyue_id")}, nav);
-    case Subject::DoctorReview:
+    case PushType::ReviewDue:
         return routes::push(reviewOf(payload), nav);
-    case Subject::AnswerReply:
+    case PushType::Reply:
         Analytics::event("Push_QAreply_click", "互助问答回复推送点击量");
         [[fallthrough]];
-    case Subject::Answer:
+    case PushType::Answer:
         return routes::push(routes::AnswersToMe{}, nav);
-    case Subject::CircleMessage:
-    case Subject::CircleReply:
+    case PushType::CircleMessage:
+    case PushType::CircleReply:
         countCirclePush();
         Analytics::event("Push_Healthriclereply_click", "健康圈回复推送点击量");
         return pushIfLoggedIn(routes::CircleMessageGroups{}, nav);
-    case Subject::SystemNotice:
+    case PushType::SystemNotice:
         Analytics::event("Push_Systematicnotification_click", "系统通知推送点击量");
         return routes::push(routes::Notices{.kind = routes::Notices::Kind::System}, nav);
-    case Subject::CirclesTab:
+    case PushType::CirclesTab:
         return showTab(Tab::Circles, nav);
-    case Subject::RecommendedPost:
+    case PushType::RecommendedPost:
         countRecommendation();
         return routes::push(routes::Post{.contentId = longForKey(payload, "tieZiId")}, nav);
-    case Subject::RecommendedTopic:
+    case PushType::RecommendedTopic:
         countRecommendation();
         return routes::push(routes::Topic{.talkingId = longForKey(payload, "topicId")}, nav);
-    case Subject::EarlyBird:
+    case PushType::EarlyBird:
         return routes::push(routes::EarlyBird{}, nav);
-    case Subject::Wallet:
+    case PushType::Wallet:
         return pushIfLoggedIn(routes::Wallet{}, nav);
-    case Subject::Pedometer:
+    case PushType::Pedometer:
         return routes::push(routes::Pedometer{}, nav);
-    case Subject::WaysOnline:
+    case PushType::NetworkHint:
         return Analytics::event("Push_Networkingway_click", "联网方式推送点击量");
-    case Subject::WelfareNotice:
+    case PushType::WelfareNotice:
         return routes::push(routes::Notices{.kind = routes::Notices::Kind::Welfare}, nav);
-    case Subject::WelfareTab:
+    case PushType::WelfareTab:
         return showTab(Tab::Welfare, nav);
-    case Subject::HealthTasks:
+    case PushType::HealthTasks:
         return routes::push(routes::HealthTasks{}, nav);
-    case Subject::Questions:
+    case PushType::Questions:
         return routes::push(routes::Questions{}, nav);
-    case Subject::PointsMall:
+    case PushType::PointsMall:
         return routes::push(routes::PointsMallWeb{.duibaURL = UQstringForKey(payload, "page")});
     default:
         return openWebPage(payload);

@@ -1,4 +1,4 @@
-#include "app/push/PushType.h"
+#include "app/push/PushPayload.h"
 
 #include "Common/json/Readers.h"
 
