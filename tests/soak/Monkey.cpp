@@ -109,7 +109,9 @@ private:
 
 TEST_F(Monkey, FindsNothing)
 {
-    for (int left = setting("MONKEY_STEPS", 2500); left > 0; --left)
+    const int steps = setting("MONKEY_STEPS", 2500);
+    printf("seed %d, %d steps\n", setting("MONKEY_SEED", 1), steps);
+    for (int left = steps; left > 0; --left)
         step();
 }
 
