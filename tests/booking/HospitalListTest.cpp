@@ -187,4 +187,13 @@ TEST_F(BookingHospitalList, ThePickerCanLocateThePhone)
     EXPECT_TRUE(waitUntil([&] { return picker->dwLocation() == "宁波市"; }));
 }
 
+TEST_F(BookingHospitalList, APickerOnTopOfAnotherPageHasOneWayBack)
+{
+    openList();
+    open(routes::BookingCity{});
+    EXPECT_EQ(texts().count("返回"), 1);
+    tap("返回");
+    EXPECT_FALSE(showsNow("选择地区"));
+}
+
 } // namespace

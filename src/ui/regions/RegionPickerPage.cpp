@@ -39,6 +39,8 @@ void RegionPickerPage::viewDidLoad()
 
 void RegionPickerPage::layoutLeftbut()
 {
+    // The picker's own button stands in for the stack's, which would show beside it on a pushed picker.
+    leftButton->hide();
     navgationView->add<Button>({0, Screen::StatusBarHeight, 44, 44}, Picture("back"), "返回")
         ->setOnTap({this, &RegionPickerPage::backEvent});
 }
