@@ -39,10 +39,11 @@ void RegionPickerPage::viewDidLoad()
 
 void RegionPickerPage::layoutLeftbut()
 {
-    // The picker's own button stands in for the stack's, which would show beside it on a pushed picker.
-    leftButton->hide();
-    navgationView->add<Button>({0, Screen::StatusBarHeight, 44, 44}, Picture("back"), "返回")
-        ->setOnTap({this, &RegionPickerPage::backEvent});
+    // The picker is presented, where the bar has no back button of its own; pushed, it has one already.
+    leftButton->setFrame({0, Screen::StatusBarHeight, 44, 44});
+    leftButton->setPicture("back");
+    leftButton->setAccessibleName("返回");
+    leftButton->setOnTap({this, &RegionPickerPage::backEvent});
 }
 
 void RegionPickerPage::layoutTable()
