@@ -142,6 +142,21 @@ TEST_F(Medication, APlanWhosePageWasLeftDuringTheSaveStillRings)
     EXPECT_EQ(depth(), 0);
 }
 
+TEST_F(Medication, APageThatAReminderOpensIsNotHiddenByTheSheetBeneathIt)
+{
+    givePlan("阿莫西林胶囊", "10:01");
+    open(routes::MedicationReminders{});
+    open(routes::AddMedicationReminder{});
+    tap("请选择用药频次");
+    ASSERT_TRUE(shows("睡前一次"));
+
+    advance(1min);
+    tap("打卡赢积分");
+    EXPECT_FALSE(showsNow("睡前一次"));
+    tap("打卡");
+    dismissReward();
+}
+
 TEST_F(Medication, AKnownCodeFillsInTheDrugAndAnUnknownOneOffersAWayOn)
 {
     open(routes::AddMedicationReminder{});
