@@ -142,7 +142,7 @@ TEST_F(Medication, APlanWhosePageWasLeftDuringTheSaveStillRings)
     EXPECT_EQ(depth(), 0);
 }
 
-TEST_F(Medication, APageThatAReminderOpensIsNotHiddenByTheSheetBeneathIt)
+TEST_F(Medication, APageThatAReminderOpensIsNotHiddenByWhatWasOpenBeneathIt)
 {
     givePlan("阿莫西林胶囊", "10:01");
     open(routes::MedicationReminders{});
@@ -155,6 +155,14 @@ TEST_F(Medication, APageThatAReminderOpensIsNotHiddenByTheSheetBeneathIt)
     EXPECT_FALSE(showsNow("睡前一次"));
     tap("打卡");
     dismissReward();
+
+    back();
+    tap("扫码");
+    advance(20s);
+    ASSERT_TRUE(shows("手动输入"));
+    setClock({QDate(2026, 3, 17), QTime(10, 0, 59)});
+    tap("打卡赢积分");
+    EXPECT_FALSE(showsNow("手动输入"));
 }
 
 TEST_F(Medication, AKnownCodeFillsInTheDrugAndAnUnknownOneOffersAWayOn)
