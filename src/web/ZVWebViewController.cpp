@@ -90,10 +90,7 @@ void ZVWebViewController::makeWebView()
     mywebview->onNavigation = {this, &ZVWebViewController::decide};
     mywebview->onLoadStart = {this, &ZVWebViewController::loadStarted};
     mywebview->onLoadFinish = {this, &ZVWebViewController::loadFinished};
-    mywebview->onLoadFail = {this, [this] {
-                                 shareBtn->setEnabled(false);
-                                 updateHistoryButtons();
-                             }};
+    mywebview->onLoadFail = {this, &ZVWebViewController::loadFailed};
     registerHandlers();
     if (!opener.url.isEmpty())
         mywebview->load(opener.url);
@@ -185,6 +182,15 @@ void ZVWebViewController::loadFinished()
         runScript(script);
     updateHistoryButtons();
     PageMeta::read(*mywebview, {this, &ZVWebViewController::applyMeta});
+}
+
+void ZVWebViewController::loadFailed()
+{
+    shareBtn->setEnabled(false);
+    updateHistoryButtons();
+    // A first page that never came would leave the screen blank; its retry makes the web view anew.
+    if (!mywebview->canGoBack())
+        loadFilaseView();
 }
 
 void ZVWebViewController::updateHistoryButtons()
