@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QLineEdit>
 
 using testing::ElementsAre;
 
@@ -116,6 +117,10 @@ TEST_F(TextInputs, PasswordIsNeverShownAndCanBeCleared)
     field->setShowsClearButton(true);
     type("请输入昵称", "secret");
     EXPECT_FALSE(showsNow("secret"));
+    // The dots stand as close as on a phone, not a character's width apart.
+    const auto* line = field->findChild<QLineEdit*>();
+    EXPECT_LT(QFontMetricsF(line->font()).horizontalAdvance(line->displayText()),
+              6 * line->font().pixelSize() * 0.6);
     shot("inputs-password");
     tap("清除文本");
     EXPECT_EQ(changes.last(), "");
