@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTextEdit>
 
 using testing::ElementsAre;
 
@@ -116,6 +119,10 @@ TEST_F(TextInputs, PasswordIsNeverShownAndCanBeCleared)
     field->setShowsClearButton(true);
     type("请输入昵称", "secret");
     EXPECT_FALSE(showsNow("secret"));
+    // The dots stand as close as on a phone, not a character's width apart.
+    const auto* line = field->findChild<QLineEdit*>();
+    EXPECT_LT(QFontMetricsF(line->font()).horizontalAdvance(line->displayText()),
+              6 * line->font().pixelSize() * 0.6);
     shot("inputs-password");
     tap("清除文本");
     EXPECT_EQ(changes.last(), "");
@@ -142,6 +149,25 @@ TEST_F(TextInputs, ReturnEscapeAndHidingDoWhatAPhoneWould)
     field->hide();
     EXPECT_EQ(ended, 2);
     EXPECT_FALSE(view->isEditing());
+}
+
+TEST_F(TextInputs, ALongTextMeasuresItsHeightAndScrollsUnderTheFinger)
+{
+    QStringList lines;
+    for (int line = 1; line <= 12; ++line)
+        lines << QString("第%1行意见").arg(line);
+    view->setText(lines.join('\n'));
+    settle();
+    EXPECT_GT(view->contentHeight(), 12 * 14);
+
+    const QScrollBar* scrolled = view->findChild<QTextEdit*>()->verticalScrollBar();
+    drag({170, 180}, {170, 120});
+    const int reached = scrolled->value();
+    EXPECT_GT(reached, 40);
+    drag({60, 150}, {280, 150});
+    EXPECT_EQ(scrolled->value(), reached);
+    drag({170, 110}, {170, 190});
+    EXPECT_EQ(scrolled->value(), 0);
 }
 
 } // namespace

@@ -33,17 +33,8 @@ void RegionPickerPage::viewDidLoad()
     ZVSuperViewController::viewDidLoad();
     setCurrentTitle("选择地区");
     hideLine();
-    layoutLeftbut();
+    makeBackButton();
     layoutTable();
-}
-
-void RegionPickerPage::layoutLeftbut()
-{
-    // The picker is presented, where the bar has no back button of its own; pushed, it has one already.
-    leftButton->setFrame({0, Screen::StatusBarHeight, 44, 44});
-    leftButton->setPicture("back");
-    leftButton->setAccessibleName("返回");
-    leftButton->setOnTap({this, &RegionPickerPage::backEvent});
 }
 
 void RegionPickerPage::layoutTable()
