@@ -93,6 +93,30 @@ TEST_F(BookingHospitalList, TheCurrentHospitalShowsOnItsWifiAndOutlivesAFailedLi
     shot("no-hospitals");
 }
 
+TEST_F(BookingHospitalList, TheCurrentHospitalFollowsTheWifiWhileTheListIsOpen)
+{
+    shell::state().statusExt = NetworkState::HospitalWifi;
+    openList();
+    EXPECT_TRUE(shows("当前所在的医院"));
+
+    // An answer still on its way when the phone leaves the hospital's Wi-Fi must not bring it back.
+    sandbox.stall(Current);
+    Notifications::AppNetChanged.post(NetworkState::HospitalWifi);
+    shell::state().statusExt = NetworkState::Cellular4G;
+    Notifications::AppNetChanged.post(NetworkState::Cellular4G);
+    settle();
+    EXPECT_FALSE(showsNow("当前所在的医院"));
+    sandbox.release();
+    settle();
+    EXPECT_FALSE(showsNow("当前所在的医院"));
+    EXPECT_TRUE(canTap("杭州湖滨医院"));
+
+    shell::state().statusExt = NetworkState::HospitalWifi;
+    Notifications::AppNetChanged.post(NetworkState::HospitalWifi);
+    EXPECT_TRUE(shows("当前所在的医院"));
+    EXPECT_EQ(sandbox.count(List), 1);
+}
+
 TEST_F(BookingHospitalList, RowsAndButtonsLeadOn)
 {
     openList();

@@ -50,6 +50,8 @@ UQGHHospitalListView::UQGHHospitalListView(const Frame& frame)
     cities->selectCity = {this, &UQGHHospitalListView::cityChosen};
     Notifications::LoginSuccess.observe({this, &UQGHHospitalListView::refreshView});
     Notifications::LoginStatusChange.observe({this, &UQGHHospitalListView::refreshView});
+    // The hospital that the user is in comes and goes with its Wi-Fi.
+    Notifications::AppNetChanged.observe({this, [this] { requestMyHospital(); }});
 }
 
 void UQGHHospitalListView::layoutSubviews()
@@ -191,10 +193,13 @@ void UQGHHospitalListView::requestBanner()
 
 void UQGHHospitalListView::requestMyHospital()
 {
+    // An answer that comes after the phone has left that Wi-Fi, or after a newer question, is dropped.
+    myHospitalRequest = std::make_unique<QObject>();
     if (shell::state().statusExt != NetworkState::HospitalWifi)
         return showMyHospital({});
-    UQHTTPRequest::getGHCurentHospital({this, &UQGHHospitalListView::showMyHospital},
-                                       {this, [this] { showMyHospital({}); }});
+    UQHTTPRequest::getGHCurentHospital(
+        {myHospitalRequest.get(), [this](const QJsonValue& record) { showMyHospital(record); }},
+        {myHospitalRequest.get(), [this] { showMyHospital({}); }});
 }
 
 void UQGHHospitalListView::showMyHospital(const QJsonValue& record)

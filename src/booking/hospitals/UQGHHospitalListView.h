@@ -51,4 +51,5 @@ private:
     int levelOption = 0;
     QList<HomePageBannerItem> bigActArray;
     std::optional<UQGHHospitalListModel> currentHispital;
+    std::unique_ptr<QObject> myHospitalRequest;
 };
