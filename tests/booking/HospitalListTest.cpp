@@ -115,6 +115,15 @@ TEST_F(BookingHospitalList, TheCurrentHospitalFollowsTheWifiWhileTheListIsOpen)
     Notifications::AppNetChanged.post(NetworkState::HospitalWifi);
     EXPECT_TRUE(shows("当前所在的医院"));
     EXPECT_EQ(sandbox.count(List), 1);
+
+    // A list that failed while the hospital stood above it offers a retry once the hospital has gone.
+    sandbox.fail(List);
+    pullDown();
+    EXPECT_FALSE(showsNow("刷新重试"));
+    shell::state().statusExt = NetworkState::Cellular4G;
+    Notifications::AppNetChanged.post(NetworkState::Cellular4G);
+    EXPECT_TRUE(shows("刷新重试"));
+    EXPECT_FALSE(showsNow("没有相关医院"));
 }
 
 TEST_F(BookingHospitalList, RowsAndButtonsLeadOn)

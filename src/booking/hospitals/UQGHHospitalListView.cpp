@@ -167,6 +167,7 @@ void UQGHHospitalListView::refreshView()
 
 void UQGHHospitalListView::requestHospital(const PageRequest& page, OnList success, OnError failure)
 {
+    listFailed = false;
     UQHTTPRequest::getGHHospitallistByprov_code(
         selectProvCode, selectCityCode, UQGHOrderSelectView::OrderCode,
         UQGHFilterSelectView::levelCode(levelOption), page.size, page.number, success, failure);
@@ -174,6 +175,7 @@ void UQGHHospitalListView::requestHospital(const PageRequest& page, OnList succe
 
 void UQGHHospitalListView::requestFailed()
 {
+    listFailed = true;
     // The hospital that the user is in stays within reach.
     if (!currentHispital)
         HospitalPagesView::requestFailed();
@@ -211,4 +213,7 @@ void UQGHHospitalListView::showMyHospital(const QJsonValue& record)
     }
     hospitals.setEmptyText(currentHispital ? "" : NoHospitalsText);
     hospitals.itemsChanged();
+    // Without the hospital that stood in for it, a list that failed says so and offers to retry.
+    if (!currentHispital && listFailed)
+        HospitalPagesView::requestFailed();
 }

@@ -52,4 +52,6 @@ private:
     QList<HomePageBannerItem> bigActArray;
     std::optional<UQGHHospitalListModel> currentHispital;
     std::unique_ptr<QObject> myHospitalRequest;
+    /// The last page asked for did not come.
+    bool listFailed = false;
 };
