@@ -1,70 +1,33 @@
 #include "platform/web/WebProfile.h"
 
+#include "platform/core/Modules.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/Identity.h"
 #include "platform/view/Fonts.h"
 #include "platform/web/WebEngine.h"
 
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineSettings>
-#include <QWebEngineUrlRequestInterceptor>
-
-namespace {
-
-class LocalAccessGuard : public QWebEngineUrlRequestInterceptor {
-public:
-    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
-
-    void interceptRequest(QWebEngineUrlRequestInfo& request) override
-    {
-        const QString scheme = request.requestUrl().scheme();
-        if (scheme == "file" || scheme == "qrc")
-            request.block(true);
-    }
-};
-
-void applySettings(QWebEngineSettings& settings)
-{
-    for (const auto attribute :
-         {QWebEngineSettings::LocalContentCanAccessFileUrls, QWebEngineSettings::ShowScrollBars,
-          QWebEngineSettings::ErrorPageEnabled, QWebEngineSettings::PdfViewerEnabled,
-          QWebEngineSettings::AutoLoadIconsForPage, QWebEngineSettings::NavigateOnDropEnabled,
-          QWebEngineSettings::WebGLEnabled})
-        settings.setAttribute(attribute, false);
-    // Only so are tel: links and their like put to the page, which tells its owner and then refuses them.
-    settings.setUnknownUrlSchemePolicy(QWebEngineSettings::AllowAllUnknownUrlSchemes);
-    settings.setDefaultTextEncoding("UTF-8");
-    for (const auto family : {QWebEngineSettings::StandardFont, QWebEngineSettings::SansSerifFont})
-        settings.setFontFamily(family, systemFont(16).family());
-}
-
-} // namespace
+#include <QCoreApplication>
 
 WebProfile::WebProfile() = default;
 
-WebProfile::~WebProfile()
+WebProfile::~WebProfile() = default;
+
+WebContext* WebProfile::context()
 {
     if (started)
-        qDeleteAll(started->findChildren<QWebEnginePage*>(Qt::FindDirectChildrenOnly));
-}
-
-QWebEngineProfile& WebProfile::profile()
-{
-    if (!started) {
-        started = std::make_unique<QWebEngineProfile>();
-        started->setHttpUserAgent(Device::webUserAgent());
-        started->setHttpAcceptLanguage("zh-CN,zh");
-        started->setUrlRequestInterceptor(new LocalAccessGuard(started.get()));
-        applySettings(*started->settings());
-    }
-    return *started;
+        return started.get();
+    const auto make = reinterpret_cast<MakeWebContext>(Modules::function("web", MakeWebContextName));
+    if (make)
+        started.reset(make({.userAgent = Device::webUserAgent(),
+                            .acceptLanguage = "zh-CN,zh",
+                            .fontFamily = systemFont(16).family()}));
+    return started.get();
 }
 
 void WebProfile::clearCache()
 {
     if (started)
-        started->clearHttpCache();
+        started->clearCache();
 }
 
 void WebEngine::clearCache()
