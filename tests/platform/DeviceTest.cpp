@@ -1,6 +1,7 @@
 #include "platform/clients/PaymentClient.h"
 #include "platform/clients/PushClient.h"
 #include "platform/clients/SocialClient.h"
+#include "platform/core/Modules.h"
 #include "platform/core/SecretStore.h"
 #include "platform/device/Album.h"
 #include "platform/device/CodeScanner.h"
@@ -9,6 +10,7 @@
 #include "platform/device/Location.h"
 #include "platform/device/Network.h"
 #include "platform/device/Outside.h"
+#include "platform/device/Sound.h"
 #include "platform/device/Steps.h"
 #include "support/ScreenTest.h"
 
@@ -205,4 +207,20 @@ TEST_F(Desktop, NothingPretendsToHaveHappened)
     settle();
     EXPECT_THAT(heard, ElementsAre("4000", "not shared", "no push"));
     EXPECT_FALSE(showsNow("模拟"));
+}
+
+TEST_F(Desktop, TheCameraAndTheSoundComeFromTheirModuleWhenFirstWanted)
+{
+    // Whether this machine has a camera or a speaker is its own affair: the module must be found.
+    Device::hasCamera();
+    EXPECT_TRUE(Modules::isLoaded("media"));
+    EXPECT_NE(Media::get(), nullptr);
+
+    auto* camera = window().overlays()->add<CameraView>(Screen::Bounds);
+    camera->start();
+    camera->setTorchOn(true);
+    Device::playAlert({.rings = true});
+    settle();
+    camera->stop();
+    EXPECT_FALSE(showsNow("模拟相机"));
 }

@@ -52,7 +52,7 @@ class Programs(unittest.TestCase):
 
         with Drive(self.place) as app:
             app.do("expect 医院免费WiFi", *["drag 330 400 40 400"] * 3, "tap 立即体验", "expect 广告图片")
-            for library in ("libQt6WebEngineCore", "libquorin-"):
+            for library in ("libQt6WebEngineCore", "libQt6Multimedia", "libquorin-"):
                 self.assertNotIn(library, libraries())
             self.assertIn("健康来自每天的小习惯。", "".join(app.do("tap 187 330", "expect 吃得均衡")))
             self.assertIn("/lib/quorin/libquorin-web.so", libraries())
