@@ -1,6 +1,7 @@
 #include "platform/clients/PaymentClient.h"
 #include "platform/clients/PushClient.h"
 #include "platform/clients/SocialClient.h"
+#include "platform/core/Keyring.h"
 #include "platform/core/Modules.h"
 #include "platform/core/SecretStore.h"
 #include "platform/device/Album.h"
@@ -209,12 +210,15 @@ TEST_F(Desktop, NothingPretendsToHaveHappened)
     EXPECT_FALSE(showsNow("模拟"));
 }
 
-TEST_F(Desktop, TheCameraAndTheSoundComeFromTheirModuleWhenFirstWanted)
+TEST_F(Desktop, EachServiceOfTheDesktopComesFromItsModuleWhenFirstWanted)
 {
-    // Whether this machine has a camera or a speaker is its own affair: the module must be found.
+    // Whether this machine has a camera, a speaker, a location service or a keyring is its own affair, and
+    // its keyring is left alone: each module must be found, and what it cannot give must end quietly.
     Device::hasCamera();
-    EXPECT_TRUE(Modules::isLoaded("media"));
-    EXPECT_NE(Media::get(), nullptr);
+    Device::locationServicesEnabled();
+    EXPECT_NE(Keyring::get(), nullptr);
+    for (const char* module : {"media", "location", "keyring"})
+        EXPECT_TRUE(Modules::isLoaded(module)) << module;
 
     auto* camera = window().overlays()->add<CameraView>(Screen::Bounds);
     camera->start();
