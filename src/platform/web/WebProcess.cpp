@@ -1,6 +1,5 @@
 #include "platform/web/WebEngine.h"
 
-#include <QCoreApplication>
 #include <QLoggingCategory>
 
 #include <unistd.h>
@@ -10,8 +9,6 @@ void WebEngine::prepareProcess()
     // With any other backend the first web view makes Qt recreate the window.
     qputenv("QT_QUICK_BACKEND", "software");
     QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
-    // The engine asks for this when it is loaded later.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 
     QByteArray flags = "--disable-gpu --disable-background-networking --disable-component-update "
                        "--disable-domain-reliability --no-pings --log-level=3 ";

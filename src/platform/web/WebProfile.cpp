@@ -8,6 +8,29 @@
 
 #include <QCoreApplication>
 
+namespace {
+
+QtMessageHandler outerHandler = nullptr;
+
+void withoutLateAttributeWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (!message.contains("AA_ShareOpenGLContexts"))
+        outerHandler(type, context, message);
+}
+
+/// The engine complains unless this is set, though it draws its pages by software and shares nothing. Set
+/// before the application is made, it would have Qt make an OpenGL context at every start, which on X11 takes
+/// longer than all the rest of the start; set now, it only has Qt warn that it comes late, which is no
+/// concern.
+void allowSharedContexts()
+{
+    outerHandler = qInstallMessageHandler(withoutLateAttributeWarning);
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    qInstallMessageHandler(outerHandler);
+}
+
+} // namespace
+
 WebProfile::WebProfile() = default;
 
 WebProfile::~WebProfile() = default;
@@ -16,6 +39,7 @@ WebContext* WebProfile::context()
 {
     if (started)
         return started.get();
+    allowSharedContexts();
     const auto make = reinterpret_cast<MakeWebContext>(Modules::function("web", MakeWebContextName));
     if (make)
         started.reset(make({.userAgent = Device::webUserAgent(),
