@@ -16,7 +16,8 @@ public:
     /// Where a script runs: among the page's own, or in a world of the top frame that the page cannot reach.
     enum class World { Page, Isolated };
 
-    /// What the engine tells its page. Each may be called while the surface is being destroyed.
+    /// What the engine tells its page. None is called once the surface is being destroyed; a script's result
+    /// may still be.
     struct Events {
         /// Whether the page or one of its frames may load the address. `isTyped` when load() asked for it.
         std::function<bool(const QUrl& url, bool isTyped, bool isMainFrame)> navigation;
