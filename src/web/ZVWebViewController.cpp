@@ -73,6 +73,8 @@ void ZVWebViewController::layoutBar()
     collectBtn->onIdle = {this, &ZVWebViewController::removeLoadingView};
     shareBtn = navgationView->add<Button>({W - 51, 20, 44, 44},
                                           Picture::glyph(0xE629, 20, Theme::SecondaryText), "分享");
+    // Until the page has come there is nothing to share, and the button should not look as if there were.
+    shareBtn->setPicture(Picture::glyph(0xE629, 20, Theme::Placeholder), Button::Disabled);
     shareBtn->setOnTap({this, &ZVWebViewController::actionClickShare});
     shareBtn->setEnabled(false);
     shareBtn->setHidden(opener.needHideShare);
