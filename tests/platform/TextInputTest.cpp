@@ -6,7 +6,10 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QPainter>
+#include <QScopeGuard>
 #include <QScrollBar>
+#include <QStyleHints>
 #include <QTextEdit>
 
 using testing::ElementsAre;
@@ -31,6 +34,39 @@ TEST(TextLimit, RemovesWholeCharactersBeforeTheCursor)
         EXPECT_EQ(kept.text, each.kept.text);
         EXPECT_EQ(kept.cursor, each.kept.cursor) << each.entered.text.toStdString();
     }
+}
+
+/// The first and last column of an image that hold ink of some kind.
+struct Columns {
+    int first = -1;
+    int last = -1;
+};
+
+Columns columnsWith(const QImage& image, const std::function<bool(QColor)>& ink)
+{
+    Columns found;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (ink(image.pixelColor(x, y))) {
+                found.first = found.first < 0 ? x : found.first;
+                found.last = x;
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+QImage rendered(QWidget& widget, qreal ratio)
+{
+    QImage image(widget.size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        widget.render(&painter);
+    }
+    return image;
 }
 
 class TextInputs : public ScreenTest {
@@ -84,6 +120,33 @@ TEST_F(TextInputs, LimitHoldsUnderTypingAndPasting)
         EXPECT_EQ(reached, 2);
     }
     shot("inputs-filled");
+}
+
+TEST_F(TextInputs, CaretStandsBesideThePlaceholder)
+{
+    QStyleHints& hints = *QGuiApplication::styleHints();
+    const auto restoreFlashing =
+        qScopeGuard([&hints, time = hints.cursorFlashTime()] { hints.setCursorFlashTime(time); });
+    hints.setCursorFlashTime(0); // a caret that does not blink
+    auto* right = page->add<TextField>({20, 220, 300, 40}, "药品名称", TextStyle{.align = Qt::AlignRight});
+
+    for (TextInput* input : std::initializer_list<TextInput*>{field, view, right}) {
+        input->setPlaceholderColor(Qt::red);
+        tap(input->placeholder());
+        for (const qreal ratio : {1.0, 2.0}) {
+            const QImage image = rendered(*input, ratio);
+            const Columns caret = columnsWith(image, [](QColor pixel) { return pixel.value() < 100; });
+            const Columns placeholder = columnsWith(
+                image, [](QColor pixel) { return pixel.red() - std::max(pixel.green(), pixel.blue()) > 60; });
+            ASSERT_GE(caret.first, 0);
+            ASSERT_GE(placeholder.first, 0);
+            // At least a point of white between them.
+            EXPECT_TRUE(caret.last + ratio < placeholder.first || placeholder.last + ratio < caret.first)
+                << input->placeholder().toStdString() << " at " << ratio << ": caret " << caret.first << "-"
+                << caret.last << ", placeholder " << placeholder.first << "-" << placeholder.last;
+        }
+    }
+    shot("inputs-caret");
 }
 
 TEST_F(TextInputs, CompositionIsLeftAloneUntilItIsCommitted)

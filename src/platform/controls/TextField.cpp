@@ -124,6 +124,7 @@ void TextField::arrange()
 
 void TextField::drawPlaceholder(QPainter& painter, TextStyle style)
 {
-    const QRectF area = QRectF(line->geometry()).adjusted(EditorMargin, EditorDrop, 0, EditorDrop);
-    paintText(painter, area, placeholder(), style);
+    const QRectF area =
+        QRectF(line->geometry()).adjusted(EditorMargin, EditorDrop, -EditorMargin, EditorDrop);
+    paintText(painter, besideCaret(area, style.align), placeholder(), style);
 }
