@@ -35,6 +35,7 @@ void PublicConfig::showNeedLoginAlert()
     notice = showAlert("", "根据公安部要求，公共场所使用无线网络需要实名认证，给您带来不便敬请谅解。",
                        {AlertAction::cancel("取消", {appLifetime(), noticeClosed}),
                         {"立即登录", {appLifetime(), loginChosen}}});
+    notice->outlivePage();
 }
 
 void PublicConfig::hideNeedLoginAlert()

@@ -7,7 +7,10 @@ void registerWebModule()
 {
     using namespace Art;
     Pictures::add({
-        {"h5fanhui", Icon{"arrow_back_ios_new", Theme::SecondaryText, 20}},
+        // The same chevron as on every other page.
+        {"h5fanhui",
+         Painted{{11, 19},
+                 [](QPainter& painter, const QRectF& rect) { Picture("back").paint(painter, rect); }}},
         {"h5guanbi", Icon{"close", Theme::SecondaryText, 24}},
         {"h5_collected", Icon{"star", Theme::Blue, 22}},
         {"U+E652", Icon{"star_border"}},

@@ -64,6 +64,9 @@ void ZVWebViewController::layoutBar()
 
     leftButton->removeFromSuperview();
     leftButton = navgationView->add<Button>({0, 20, 46, 44}, Picture("h5fanhui.png"), "返回");
+    // Where the other pages have theirs, so that the arrow stays put from a page to a web page.
+    leftButton->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    leftButton->setInsets({12, 0, 0, 0});
     leftButton->setOnTap({this, &ZVWebViewController::goBack});
     closeBtn = navgationView->add<Button>({48, 20, 44, 44}, Picture("h5guanbi.png"), "关闭");
     closeBtn->setOnTap({this, &ZVWebViewController::leave});

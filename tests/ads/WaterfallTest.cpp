@@ -49,8 +49,15 @@ TEST_F(Waterfall, PopUpFallsBackToOurOwnPicture)
     EXPECT_THAT(logs(), ElementsAre("0:1", "6:4", "9:3"));
     EXPECT_THAT(pings(), ElementsAre("slot/show"));
 
+    // The pop-up goes with the page that its picture opens. Another click on the entry opens the page
+    // again, but is not counted again.
     tap("广告图片");
-    tap("广告图片");
+    EXPECT_FALSE(showsNow("广告"));
+    routes::mainNav()->popTo(page, false);
+    settle();
+    shownEntry->recordingByUQadvStatisticsType(AdStatistic::Click);
+    shownEntry->jumpAdvVCNoneOpen();
+    settle();
     EXPECT_THAT(logs(), ElementsAre("0:1", "0:2", "6:4", "9:3"));
     EXPECT_THAT(pings(), ElementsAre("slot/show"));
     ASSERT_EQ(webPages.size(), 2);

@@ -1,3 +1,4 @@
+#include "platform/controls/Alert.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Hairline.h"
 #include "platform/controls/ImageView.h"
@@ -60,6 +61,30 @@ TEST_F(Controls, ChineseTextIsNotClippedByAFrameAsHighAsItsType)
         return qreal(sum);
     };
     EXPECT_GT(ink(15) / ink(41), 0.99);
+}
+
+TEST_F(Controls, AnAlertTitleLeavesNoWordAloneOnItsLastLine)
+{
+    struct Case {
+        QString title;
+        int lines;
+    };
+    for (const auto& [title, lines] : {
+             Case{"提示", 1},
+             Case{"暂无内容，小编正在努力收集中~", 1},
+             Case{"您的账号在另一台终端登录，如非本人操作请拨打客服修改密码或冻结账号", 3},
+         }) {
+        const QPointer<Alert> alert = showAlert(title, "说明");
+        Label* shown = nullptr;
+        for (Label* label : alert->findChildren<Label*>())
+            if (label->text() == title)
+                shown = label;
+        ASSERT_TRUE(shown) << title.toStdString();
+        EXPECT_EQ(shown->lineCount(), lines) << title.toStdString();
+        EXPECT_FALSE(shown->isTruncated()) << title.toStdString();
+        alert->dismiss(false);
+        settle();
+    }
 }
 
 TEST_F(Controls, EmphasisTakesRoomAndGoesWithItsText)

@@ -1,3 +1,5 @@
+#include "platform/controls/Alert.h"
+#include "platform/controls/PickerSheet.h"
 #include "platform/pages/NavigationStack.h"
 #include "support/ScreenTest.h"
 
@@ -117,6 +119,35 @@ TEST_F(Pages, EmbeddedPagesFollowAPresentedPage)
 
     back();
     EXPECT_THAT(takeLog(), testing::IsSupersetOf({"child did appear", "modal left"}));
+}
+
+TEST_F(Pages, APopupGoesUnansweredWithItsPageAndOneRaisedOverAllStays)
+{
+    int choices = 0;
+    const QPointer<Popup> picker =
+        PickerSheet::pickRow("频次", {"每天一次", "每天两次"}, 0, {&owner, [&](int) { ++choices; }});
+    const QPointer<Alert> reminder = showAlert("用药提醒", "该吃药了");
+    reminder->outlivePage();
+    settle();
+
+    stack->push(page("B"));
+    settle();
+    EXPECT_FALSE(picker);
+    EXPECT_EQ(choices, 0);
+    ASSERT_TRUE(reminder);
+    EXPECT_TRUE(shows("该吃药了"));
+    reminder->dismiss(false);
+
+    const QPointer<Alert> onB = showAlert("提示", "B的提示");
+    stack->pop();
+    settle();
+    EXPECT_FALSE(onB);
+
+    const QPointer<Alert> onA = showAlert("提示", "A的提示");
+    window().present(page("modal"));
+    settle();
+    EXPECT_FALSE(onA);
+    EXPECT_THAT(texts(), ElementsAre("modal"));
 }
 
 TEST_F(Pages, OnlyAControlWithinReachCanBeTapped)

@@ -34,7 +34,7 @@ void offer(const ZVAppVersionModel& release)
     else if (release.must_update != ZVAppVersionModel::Required)
         return;
     if (!release.plist_file_dir.isEmpty())
-        showAlert("发现新版本", QString(release.update_content).remove("\\r"), buttons);
+        showAlert("发现新版本", QString(release.update_content).remove("\\r"), buttons)->outlivePage();
 }
 
 void askForRating(bool isTime)
@@ -45,7 +45,8 @@ void askForRating(bool isTime)
     showAlert("评价Quorin健康", "感谢您陪伴Quorin健康成长的每一天，给我们留言评分吧，我们会努力做得更好~",
               {{"去评价", {appLifetime(), AppStore::jumpAppstore}},
                {"我要吐槽", {appLifetime(), [] { routes::push(routes::Feedback{}); }}},
-               AlertAction::cancel("残忍滴拒绝")});
+               AlertAction::cancel("残忍滴拒绝")})
+        ->outlivePage();
 }
 
 } // namespace

@@ -38,6 +38,7 @@ void FollowAccountAlert::show(const QString& accountName)
     uqAlert->rightBtnClickBlock = {this, openWeChat};
     uqAlert->onClose = {this, &FollowAccountAlert::close};
     uqAlert->present();
+    uqAlert->outlivePage();
 }
 
 void FollowAccountAlert::close()

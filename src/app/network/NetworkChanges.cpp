@@ -86,6 +86,7 @@ void NetworkChanges::showCellularAlert(NetworkState state)
     alertViewNomalWWAN =
         showAlert(costWarning(state) + Caution, "您可以去手机设置－“WIFI”设置中重新连接“Quorin免费无线”网络",
                   {{"知道了"}});
+    alertViewNomalWWAN->outlivePage();
 }
 
 void NetworkChanges::showNetworkTip()

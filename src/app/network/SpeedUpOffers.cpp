@@ -20,7 +20,8 @@ void inviteVisitor()
     OncePerDay::setTodayIsShowPrompt(SpeedUpOffers::VisitorOfferKey);
     showAlert("住院部开通极速上网服务啦~",
               "本院住院部已开通WiFi高速服务，进入本院服务（APP首页右上角）即可开通哦~",
-              {AlertAction::cancel("以后再说"), {"登录开通", {appLifetime(), PublicConfig::jumpLogin}}});
+              {AlertAction::cancel("以后再说"), {"登录开通", {appLifetime(), PublicConfig::jumpLogin}}})
+        ->outlivePage();
 }
 
 void offerIfDue()

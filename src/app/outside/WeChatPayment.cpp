@@ -4,5 +4,5 @@
 
 void showWeChatPaymentResult(int errorCode)
 {
-    showAlert("支付结果", QString("errcode:%1").arg(errorCode), {{"OK"}});
+    showAlert("支付结果", QString("errcode:%1").arg(errorCode), {{"OK"}})->outlivePage();
 }

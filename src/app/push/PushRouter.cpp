@@ -114,5 +114,5 @@ void PushRouter::handToHome(const QJsonObject& payload)
 void PushRouter::doWebViewAction(const QString& url, const QString& content, const QString& title)
 {
     const routes::Web page{.url = url, .title = title, .cat_title = title};
-    showAlert(title, content, {{"确定", {this, [page] { routes::push(page); }}}});
+    showAlert(title, content, {{"确定", {this, [page] { routes::push(page); }}}})->outlivePage();
 }

@@ -19,6 +19,9 @@ constexpr qreal TextMargin = 16;
 constexpr qreal AlertWidth = 270;
 constexpr qreal AlertRow = 44;
 constexpr qreal AlertButtonSize = 17;
+constexpr qreal AlertTitleSize = 17;
+/// A title that overruns one line by a little is set smaller, down to this, rather than leave a word alone.
+constexpr qreal SmallestOneLineTitle = 15;
 constexpr qreal TallestAlertText = 380;
 
 constexpr qreal SheetMargin = 10;
@@ -27,18 +30,28 @@ constexpr qreal SheetRow = 56;
 constexpr qreal SheetButtonSize = 19;
 constexpr qreal TallestSheetList = 540;
 
-/// Adds a centred paragraph unless it is empty, and answers where the next one starts.
+/// Adds a centred paragraph unless it is empty, and answers where the next one starts. A style that may
+/// shrink keeps to one line.
 qreal addParagraph(View* parent, qreal top, const QString& text, TextStyle style)
 {
     if (text.isEmpty())
         return top;
     style.align = Qt::AlignCenter;
-    style.lines = 0;
+    style.lines = style.minimumSize > 0 ? 1 : 0;
     style.lineSpacing = 3;
     auto* label =
         parent->add<Label>({TextMargin, top, parent->frame().width() - 2 * TextMargin, 0}, text, style);
     label->fitHeight();
     return label->bottom() + 6;
+}
+
+TextStyle alertTitleStyle(const QString& title)
+{
+    TextStyle style{.size = AlertTitleSize, .color = Ink, .bold = true};
+    constexpr qreal Width = AlertWidth - 2 * TextMargin;
+    if (textWidth(title, style.size, true) > Width && textWidth(title, SmallestOneLineTitle, true) <= Width)
+        style.minimumSize = SmallestOneLineTitle;
+    return style;
 }
 
 void fitToContent(ScrollView* view, qreal contentHeight, qreal tallest)
@@ -74,7 +87,7 @@ Alert::Alert(Style style, const QString& title, const QString& message, QList<Al
 void Alert::layOutAlert(const QString& title, const QString& message, bool withField)
 {
     auto* words = card()->add<ScrollView>({0, 0, AlertWidth, 0});
-    qreal y = addParagraph(words, 20, title, {.size = 17, .color = Ink, .bold = true});
+    qreal y = addParagraph(words, 20, title, alertTitleStyle(title));
     y = addParagraph(words, y, message, {.size = title.isEmpty() ? 15.0 : 13.0, .color = Ink});
     if (withField) {
         field = words->add<TextField>({TextMargin, y + 8, AlertWidth - 2 * TextMargin, 30}, QString(),

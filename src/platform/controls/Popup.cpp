@@ -34,8 +34,29 @@ void Popup::present()
 {
     Window::current().endEditing();
     Window::current().overlays()->addSubview(this);
+    belongToFrontPage();
     presence = 0;
     moveTo(1);
+}
+
+void Popup::belongToFrontPage()
+{
+    Page* front = Window::current().frontPage();
+    Page* page = front ? front->visiblePage() : nullptr;
+    if (!page)
+        return;
+    goesWithPage = true;
+    const auto pageGone = [this] {
+        if (goesWithPage)
+            dismiss(false);
+    };
+    page->disappearing.connect({this, pageGone});
+    QObject::connect(page, &QObject::destroyed, this, pageGone);
+}
+
+void Popup::outlivePage()
+{
+    goesWithPage = false;
 }
 
 void Popup::dismiss(bool animated)

@@ -4,6 +4,10 @@
 
 /// A card over a veil that dims the whole window and takes its touches: the base of alerts and sheets.
 /// Give `card()` its frame and contents, then call present(). Keep a shown pop-up in a QPointer.
+///
+/// A pop-up belongs to the page in front when it is presented, and goes with no choice made as soon as
+/// that page disappears: under another page, with its tab, or off its stack. One raised over whatever is
+/// shown, such as a reminder or a logged-out notice, calls outlivePage().
 class Popup : public View {
 public:
     enum class Entrance {
@@ -18,8 +22,10 @@ public:
     void placeCard(QSizeF size, const QColor& color = Qt::white, qreal cornerRadius = 0);
     void setCancelsOnVeilTap(bool cancels) { cancelsOnVeilTap = cancels; }
 
-    /// Ends any editing and shows the pop-up over the window.
+    /// Ends any editing and shows the pop-up over the window, for as long as its page is shown.
     void present();
+    /// Keeps the pop-up up while pages come and go under it.
+    void outlivePage();
     /// Takes the pop-up away and deletes it. It answers no more touches from this call on.
     void dismiss(bool animated = true);
     bool isDismissed() const { return dismissed; }
@@ -38,6 +44,7 @@ protected:
 
 private:
     void moveTo(qreal target, Action done = {});
+    void belongToFrontPage();
 
     const Entrance entrance;
     const qreal veilOpacity;
@@ -45,6 +52,7 @@ private:
     View* cardView;
     bool cancelsOnVeilTap;
     bool dismissed = false;
+    bool goesWithPage = false;
     qreal presence = 1;
     Animation motion;
 };

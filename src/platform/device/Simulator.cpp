@@ -70,6 +70,7 @@ View* Simulator::ask(const QString& title, const QString& detail, const QList<Ch
     sheet->placeCard({Screen::Width, y + 10});
     sheet->onCancel = choices.last().chosen;
     sheet->present();
+    sheet->outlivePage(); // it stands for another application
     return sheet;
 }
 

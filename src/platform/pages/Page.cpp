@@ -31,10 +31,12 @@ void Page::beginAppearance(bool appearing)
     if (appearing)
         loadViewIfNeeded();
     state = appearing ? State::Appearing : State::Disappearing;
-    if (appearing)
+    if (appearing) {
         viewWillAppear();
-    else
+    } else {
         viewWillDisappear();
+        disappearing();
+    }
     for (Page* child : appearing ? shownChildPages() : childPages())
         child->beginAppearance(isShown());
 }

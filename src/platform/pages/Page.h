@@ -45,6 +45,9 @@ public:
     /// The route this page was opened by, or void.
     std::type_index route = typeid(void);
 
+    /// Told as the page begins to disappear: under another page, with its tab, or leaving for good.
+    Signal<> disappearing;
+
     // For containers. Repeated calls are ignored, and a missing half is made up for.
     void beginAppearance(bool appearing);
     void endAppearance();

@@ -32,13 +32,6 @@ void PlanFormPage::viewDidLoad()
         ->setOnTap({this, &PlanFormPage::onSave});
 }
 
-void PlanFormPage::viewWillDisappear()
-{
-    ZVSuperViewController::viewWillDisappear();
-    if (sheet)
-        sheet->dismiss(false);
-}
-
 void PlanFormPage::setupDatas()
 {
     if (rows)
@@ -135,8 +128,7 @@ void PlanFormPage::showChooseFrequency()
         medicinalModel.frequencyModel = allTimes->at(row);
         setupDatas();
     };
-    sheet = new UQMRCustomPickerView(titles, ticked, {this, chosen});
-    sheet->present();
+    (new UQMRCustomPickerView(titles, ticked, {this, chosen}))->present();
 }
 
 void PlanFormPage::chooseTime(int index)
@@ -148,7 +140,7 @@ void PlanFormPage::chooseTime(int index)
         setupDatas();
     };
     const QDateTime shown = doseMoment(Clock::today(), medicinalModel.frequencyModel->timings[index]);
-    sheet = PickerSheet::pickDate({.mode = DatePicker::Mode::Time, .date = shown}, {this, chosen});
+    PickerSheet::pickDate({.mode = DatePicker::Mode::Time, .date = shown}, {this, chosen});
 }
 
 void PlanFormPage::chooseEndDate()
@@ -158,7 +150,6 @@ void PlanFormPage::chooseEndDate()
         {.date = shown, .minimum = Clock::now()},
         {this, [this](const QDateTime& day) { setEndDate(day.toString(MedicationDayFormat)); }});
     picker->replaceCancelButton("待定", {this, [this] { setEndDate({}); }}, MedicationLook::Orange);
-    sheet = picker;
     Analytics::event("medicationremind_actionplan_clickrate", "用药提醒计划用药至列表点击量");
 }
 

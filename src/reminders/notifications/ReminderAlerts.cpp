@@ -56,4 +56,5 @@ void ReminderAlerts::showAlert(const UQLocalNotificationAlertModel& model)
         alertController->dismiss(false);
     alertController =
         UQAlertController::showAlert(model.title, model.message, {}, model.buttons, model.tapBlock);
+    alertController->outlivePage();
 }

@@ -19,4 +19,5 @@ void SpeedServiceOffer::show(const Action& confirmed, const Action& declined)
     alert->leftBtnClickBlock = closing(declined);
     alert->rightBtnClickBlock = closing(confirmed);
     alert->present();
+    alert->outlivePage();
 }

@@ -29,6 +29,7 @@ Alert* ComponentsFactory::showTokenLoseAlert(Action onLogInAgain)
     shell::state().tokenInvalidViewIsShow = true;
     Alert* alert = showAlert("下线通知", "您的账号在另一台终端登录，如非本人操作请拨打客服修改密码或冻结账号",
                              {AlertAction::cancel("重新登录", std::move(onLogInAgain))});
+    alert->outlivePage();
     logout();
     return alert;
 }
