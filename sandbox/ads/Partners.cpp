@@ -68,7 +68,9 @@ Reply sm(Request& r)
 
 Reply adView(Request& r)
 {
-    if (r["token"] != md5(AdViewAppId + r["sn"] + r["os"] + r["nop"] + r["pack"] + r["time"] + AdViewSecret))
+    const QString token =
+        md5(AdViewAppId + r["sn"] + r["os"] + r["nop"] + r["pack"] + r["time"] + AdViewSecret);
+    if (r["appid"] != AdViewAppId || r["token"] != token)
         return raw(R"({"res": 0, "mg": "bad token"})");
     if (r["posId"] == EmptySeat)
         return raw(R"({"res": 1, "co": 0})");
