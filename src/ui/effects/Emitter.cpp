@@ -32,8 +32,9 @@ public:
                 QEasingCurve(QEasingCurve::OutQuad).valueForProgress(std::fmod(progress * circles, 1));
             angle = 2 * M_PI * round;
             seconds = progress * circles * std::chrono::duration<qreal>(perCircle).count();
-            while (qreal(directions.size()) <= seconds * BirthRate)
-                directions << QRandomGenerator::global()->bounded(Spread) - Spread / 2;
+            // A spark leaves from where the emitter is at its birth, so that the circle leaves a trail.
+            while (qreal(sparks.size()) <= seconds * BirthRate)
+                sparks << Spark{emitterPlace(), QRandomGenerator::global()->bounded(Spread) - Spread / 2};
             update();
         };
         motion.start(perCircle * circles, {this, step}, {this, [this] { stop(true); }}, QEasingCurve::Linear);
@@ -50,15 +51,15 @@ protected:
     void draw(QPainter& painter) override
     {
         const Picture spark = Picture("snow1").tinted(SparkColor);
-        const QPointF source = centre + radius * QPointF(qCos(angle), qSin(angle));
         painter.setCompositionMode(QPainter::CompositionMode_Plus);
-        for (int index = 0; index < directions.size(); ++index) {
+        for (int index = 0; index < sparks.size(); ++index) {
             const qreal age = seconds - index / BirthRate;
             if (age > Lifetime)
                 continue;
+            const Spark& born = sparks[index];
             painter.save();
-            painter.translate(source
-                              + Speed * age * QPointF(qSin(directions[index]), -qCos(directions[index])));
+            painter.translate(born.place
+                              + Speed * age * QPointF(qSin(born.direction), -qCos(born.direction)));
             painter.rotate(qRadiansToDegrees(Spin * age));
             spark.paint(painter, centered(spark.size() * (1 + Growth * age), {}));
             painter.restore();
@@ -66,12 +67,19 @@ protected:
     }
 
 private:
+    struct Spark {
+        QPointF place;
+        qreal direction = 0;
+    };
+
+    QPointF emitterPlace() const { return centre + radius * QPointF(qCos(angle), qSin(angle)); }
+
     const QPointF centre;
     const qreal radius;
     Callback<bool> onStop;
     qreal angle = 0;
     qreal seconds = 0;
-    QList<qreal> directions; ///< one for each spark born so far
+    QList<Spark> sparks; ///< each one born so far
     Animation motion;
 };
 

@@ -1,6 +1,7 @@
 #include "ui/effects/Explosion.h"
 
 #include "platform/core/Runtime.h"
+#include "ui/helpers/ViewTools.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -51,9 +52,8 @@ public:
     Explosion(const Frame& frame, View* view, int columns) : View(frame), origin(view->frame().topLeft())
     {
         setInteractive(false);
-        picture = QImage(view->size(), QImage::Format_ARGB32_Premultiplied);
-        picture.fill(Qt::transparent);
-        view->render(&picture, {}, {}, QWidget::DrawChildren);
+        // Taken at the screen's own density, so that the squares stay sharp as they start to fly.
+        picture = snapshotOf(view, view->devicePixelRatioF());
         for (const QRectF& square : explosionSquares(view->frame().size(), columns))
             fragments << Fragment{square, flightPath(square, view->frame(), frame.size())};
     }
@@ -86,8 +86,9 @@ protected:
             painter.rotate(fragment.endAngle * eased);
             painter.scale(std::lerp(1.0, fragment.endScale.width(), eased),
                           std::lerp(1.0, fragment.endScale.height(), eased));
+            const qreal density = picture.devicePixelRatio();
             painter.drawImage(fragment.square.translated(-fragment.square.center()), picture,
-                              fragment.square);
+                              QRectF(fragment.square.topLeft() * density, fragment.square.size() * density));
             painter.restore();
         }
     }
