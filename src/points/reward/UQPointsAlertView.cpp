@@ -4,6 +4,7 @@
 #include "platform/controls/ImageView.h"
 #include "platform/controls/Label.h"
 #include "ui/Theme.h"
+#include "ui/helpers/ViewTools.h"
 
 namespace {
 
@@ -22,15 +23,6 @@ qreal springScale(qreal progress)
     constexpr int legs = scales.size() - 1;
     const int leg = std::min(int(progress * legs), legs - 1);
     return std::lerp(scales[leg], scales[leg + 1], progress * legs - leg);
-}
-
-QImage likenessOf(View& view)
-{
-    QImage image(view.size() * view.devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(view.devicePixelRatio());
-    image.fill(Qt::transparent);
-    view.render(&image, {}, {}, QWidget::DrawChildren);
-    return image;
 }
 
 } // namespace
@@ -74,7 +66,8 @@ void UQPointsAlertView::shakeToShow(View* view)
 {
     // Views cannot be scaled, so a picture of it does the moving.
     const Frame rest = view->frame();
-    auto* standIn = view->superview()->add<ImageView>(rest, Picture(likenessOf(*view)), ContentMode::Stretch);
+    auto* standIn = view->superview()->add<ImageView>(
+        rest, Picture(snapshotOf(view, view->devicePixelRatioF())), ContentMode::Stretch);
     view->hide();
     animate(
         this, SpringDuration,

@@ -3,6 +3,7 @@
 #include "platform/controls/Button.h"
 #include "platform/controls/ImageView.h"
 #include "ui/Theme.h"
+#include "ui/helpers/ViewTools.h"
 
 namespace {
 constexpr Duration FadeDuration = 500ms;
@@ -51,10 +52,7 @@ void UQMLRemindTimeView::onHidden()
 void UQMLRemindTimeView::onDone()
 {
     setInteractive(false);
-    QImage snapshot(contentView->size() * devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);
-    snapshot.setDevicePixelRatio(devicePixelRatioF());
-    snapshot.fill(Qt::transparent);
-    contentView->render(&snapshot, {}, {}, QWidget::DrawChildren);
+    const QImage snapshot = snapshotOf(contentView, devicePixelRatioF());
     contentView->hide();
 
     auto* card = add<ImageView>(contentView->frame(), snapshot, ContentMode::Stretch);
