@@ -23,10 +23,16 @@ function(quorin_resources target prefix)
 endfunction()
 
 # quorin_module(<name> [<library>...]) makes one library of everything below the current folder.
-# Files named main.cpp are left for their programs.
+# Files named main.cpp are left for their programs, and a folder below with a CMakeLists.txt of its own
+# makes a library of its own.
 function(quorin_module name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    file(GLOB_RECURSE others CONFIGURE_DEPENDS RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" */CMakeLists.txt)
+    foreach(other ${others})
+        get_filename_component(folder "${CMAKE_CURRENT_SOURCE_DIR}/${other}" DIRECTORY)
+        list(FILTER sources EXCLUDE REGEX "^${folder}/")
+    endforeach()
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC Qt6::Widgets Qt6::Network ${ARGN})
     target_precompile_headers(${name} REUSE_FROM precompiled)
@@ -43,6 +49,33 @@ function(quorin_tests module)
     target_link_libraries(test-${module} PRIVATE ${ARGN})
     target_precompile_headers(test-${module} REUSE_FROM precompiled_tests)
     set_target_properties(test-${module} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests/bin")
+    quorin_loads_modules(test-${module})
     gtest_discover_tests(test-${module} TEST_PREFIX "${module}." NO_PRETTY_VALUES
         DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 600)
+endfunction()
+
+# Where the programs look for the libraries that they load on first use, relative to their own folder.
+set(QUORIN_MODULE_FOLDER "../lib/quorin")
+set(QUORIN_MODULE_OUTPUT "${CMAKE_BINARY_DIR}/lib/quorin")
+
+# quorin_loaded_module(<name> <library>...) makes the library libquorin-<name>.so, which a program loads on
+# first use, of the current folder. It shares no code of ours with the program, only the interface that
+# its headers declare, so that it has no second copy of anything that the program keeps.
+function(quorin_loaded_module name)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    add_library(quorin-${name} MODULE ${sources})
+    target_include_directories(quorin-${name} PRIVATE "${PROJECT_SOURCE_DIR}/src")
+    target_link_libraries(quorin-${name} PRIVATE Qt6::Widgets ${ARGN})
+    target_precompile_headers(quorin-${name} REUSE_FROM precompiled)
+    set_target_properties(quorin-${name} PROPERTIES
+        LIBRARY_OUTPUT_DIRECTORY "${QUORIN_MODULE_OUTPUT}")
+    set_property(GLOBAL APPEND PROPERTY QUORIN_LOADED_MODULES quorin-${name})
+endfunction()
+
+# quorin_loads_modules(<program>...): the programs are not built without the modules that they load.
+function(quorin_loads_modules)
+    get_property(modules GLOBAL PROPERTY QUORIN_LOADED_MODULES)
+    foreach(program ${ARGN})
+        add_dependencies(${program} ${modules})
+    endforeach()
 endfunction()

@@ -20,6 +20,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
 endif()
 add_compile_definitions(QT_NO_KEYWORDS)
 
+# A program names only the libraries that it calls: each one more lengthens its start.
+add_link_options(-Wl,--as-needed)
+
 find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)

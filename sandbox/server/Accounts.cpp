@@ -46,7 +46,7 @@ QJsonObject Accounts::create(const QString& phone)
                            {"real_name", ""},
                            {"card_id", ""},
                            {"email", ""},
-                           {"sex", "1"},
+                           {"sex", "0"},
                            {"is_in_hospital", "0"},
                            {"is_speed_bill_user", "0"},
                            {"speed_bill_is_free", "0"},

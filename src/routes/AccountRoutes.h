@@ -16,6 +16,8 @@ struct PromptLogin {
     Action waiverSuccess;
     /// Further parameters of the login request.
     QJsonObject loginParaDic;
+    /// The number to begin with, in place of the last login's.
+    QString phone;
 };
 
 /// ZVLoginViewController: login by password.

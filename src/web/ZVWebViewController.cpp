@@ -73,6 +73,8 @@ void ZVWebViewController::layoutBar()
     collectBtn->onIdle = {this, &ZVWebViewController::removeLoadingView};
     shareBtn = navgationView->add<Button>({W - 51, 20, 44, 44},
                                           Picture::glyph(0xE629, 20, Theme::SecondaryText), "分享");
+    // Until the page has come there is nothing to share, and the button should not look as if there were.
+    shareBtn->setPicture(Picture::glyph(0xE629, 20, Theme::Placeholder), Button::Disabled);
     shareBtn->setOnTap({this, &ZVWebViewController::actionClickShare});
     shareBtn->setEnabled(false);
     shareBtn->setHidden(opener.needHideShare);
@@ -90,10 +92,7 @@ void ZVWebViewController::makeWebView()
     mywebview->onNavigation = {this, &ZVWebViewController::decide};
     mywebview->onLoadStart = {this, &ZVWebViewController::loadStarted};
     mywebview->onLoadFinish = {this, &ZVWebViewController::loadFinished};
-    mywebview->onLoadFail = {this, [this] {
-                                 shareBtn->setEnabled(false);
-                                 updateHistoryButtons();
-                             }};
+    mywebview->onLoadFail = {this, &ZVWebViewController::loadFailed};
     registerHandlers();
     if (!opener.url.isEmpty())
         mywebview->load(opener.url);
@@ -185,6 +184,15 @@ void ZVWebViewController::loadFinished()
         runScript(script);
     updateHistoryButtons();
     PageMeta::read(*mywebview, {this, &ZVWebViewController::applyMeta});
+}
+
+void ZVWebViewController::loadFailed()
+{
+    shareBtn->setEnabled(false);
+    updateHistoryButtons();
+    // A first page that never came would leave the screen blank; its retry makes the web view anew.
+    if (!mywebview->canGoBack())
+        loadFilaseView();
 }
 
 void ZVWebViewController::updateHistoryButtons()

@@ -45,6 +45,7 @@ private:
     void decide(WebView::Navigation& navigation);
     void loadStarted();
     void loadFinished();
+    void loadFailed();
     void updateHistoryButtons();
     void applyMeta(const PageMeta& meta);
     void actionClickShare();

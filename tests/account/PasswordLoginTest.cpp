@@ -107,11 +107,26 @@ TEST_F(PasswordLogin, AnAccountWithoutAPasswordIsSentBackToTheSmsPage)
 {
     sandbox.answer("user/login.html", sandbox::refuse("未设定", "20003"));
     openLogin();
-    logInByPassword();
+    type("请输入手机号", "13900139000");
+    tap("密码登录");
+    type("请输入手机号", Phone);
+    type("请输入密码", "123456");
+    tap("登录");
     EXPECT_TRUE(shows("未设定密码，请用手机号验证码登录"));
     tap("确定");
     EXPECT_TRUE(routes::isOnTop<routes::PromptLogin>());
     EXPECT_EQ(depth(), 1);
+    // The number that the user typed comes along.
+    EXPECT_TRUE(shows("138 0013 8000"));
+    EXPECT_FALSE(showsNow("139 0013 9000"));
+
+    // Also to an SMS page of its own.
+    back();
+    open(routes::PasswordLogin{});
+    type("请输入手机号", "13900139000");
+    tap("手机一键登录");
+    EXPECT_TRUE(routes::isOnTop<routes::PromptLogin>());
+    EXPECT_TRUE(shows("139 0013 9000"));
 }
 
 TEST_F(PasswordLogin, TheResetPrefersTheHandedOverNumberAndKeepsItsCountdown)

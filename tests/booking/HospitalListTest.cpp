@@ -93,6 +93,39 @@ TEST_F(BookingHospitalList, TheCurrentHospitalShowsOnItsWifiAndOutlivesAFailedLi
     shot("no-hospitals");
 }
 
+TEST_F(BookingHospitalList, TheCurrentHospitalFollowsTheWifiWhileTheListIsOpen)
+{
+    shell::state().statusExt = NetworkState::HospitalWifi;
+    openList();
+    EXPECT_TRUE(shows("当前所在的医院"));
+
+    // An answer still on its way when the phone leaves the hospital's Wi-Fi must not bring it back.
+    sandbox.stall(Current);
+    Notifications::AppNetChanged.post(NetworkState::HospitalWifi);
+    shell::state().statusExt = NetworkState::Cellular4G;
+    Notifications::AppNetChanged.post(NetworkState::Cellular4G);
+    settle();
+    EXPECT_FALSE(showsNow("当前所在的医院"));
+    sandbox.release();
+    settle();
+    EXPECT_FALSE(showsNow("当前所在的医院"));
+    EXPECT_TRUE(canTap("杭州湖滨医院"));
+
+    shell::state().statusExt = NetworkState::HospitalWifi;
+    Notifications::AppNetChanged.post(NetworkState::HospitalWifi);
+    EXPECT_TRUE(shows("当前所在的医院"));
+    EXPECT_EQ(sandbox.count(List), 1);
+
+    // A list that failed while the hospital stood above it offers a retry once the hospital has gone.
+    sandbox.fail(List);
+    pullDown();
+    EXPECT_FALSE(showsNow("刷新重试"));
+    shell::state().statusExt = NetworkState::Cellular4G;
+    Notifications::AppNetChanged.post(NetworkState::Cellular4G);
+    EXPECT_TRUE(shows("刷新重试"));
+    EXPECT_FALSE(showsNow("没有相关医院"));
+}
+
 TEST_F(BookingHospitalList, RowsAndButtonsLeadOn)
 {
     openList();
@@ -185,6 +218,15 @@ TEST_F(BookingHospitalList, ThePickerCanLocateThePhone)
     Device::simulateLocation({121.55, 29.87}, {"浙江省", "浙江省宁波市"});
     picker->getDevicelocal();
     EXPECT_TRUE(waitUntil([&] { return picker->dwLocation() == "宁波市"; }));
+}
+
+TEST_F(BookingHospitalList, APickerOnTopOfAnotherPageHasOneWayBack)
+{
+    openList();
+    open(routes::BookingCity{});
+    EXPECT_EQ(texts().count("返回"), 1);
+    tap("返回");
+    EXPECT_FALSE(showsNow("选择地区"));
 }
 
 } // namespace

@@ -18,6 +18,13 @@ protected:
     QStringList picked;
 };
 
+qsizetype visibleBackButtons(const QWidget& page)
+{
+    return std::ranges::count_if(page.findChildren<QWidget*>(), [](const QWidget* view) {
+        return view->isVisible() && view->accessibleName() == "返回";
+    });
+}
+
 TEST_F(CityPicker, OpensAtTheNamedPlace)
 {
     const std::pair<routes::PickCity, QString> neighbours[] = {
@@ -41,6 +48,17 @@ TEST_F(CityPicker, ATappedCityIsReportedOnceAndThePickerCloses)
     tap("深圳市");
     EXPECT_EQ(picked, QStringList({"440000", "广东省", "440300", "深圳市"}));
     EXPECT_FALSE(showsNow("选择地区"));
+}
+
+TEST_F(CityPicker, PushedOrPresentedItHasOneWayBack)
+{
+    const Page* pushed = push(routes::make(routes::PickCity{.cityName = "杭州"}));
+    EXPECT_EQ(visibleBackButtons(*pushed), 1);
+    tap("返回");
+    EXPECT_EQ(depth(), 0);
+
+    present({});
+    EXPECT_EQ(visibleBackButtons(*window().frontPage()), 1);
 }
 
 } // namespace

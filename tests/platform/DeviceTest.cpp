@@ -1,6 +1,8 @@
 #include "platform/clients/PaymentClient.h"
 #include "platform/clients/PushClient.h"
 #include "platform/clients/SocialClient.h"
+#include "platform/core/Keyring.h"
+#include "platform/core/Modules.h"
 #include "platform/core/SecretStore.h"
 #include "platform/device/Album.h"
 #include "platform/device/CodeScanner.h"
@@ -9,6 +11,7 @@
 #include "platform/device/Location.h"
 #include "platform/device/Network.h"
 #include "platform/device/Outside.h"
+#include "platform/device/Sound.h"
 #include "platform/device/Steps.h"
 #include "support/ScreenTest.h"
 
@@ -205,4 +208,23 @@ TEST_F(Desktop, NothingPretendsToHaveHappened)
     settle();
     EXPECT_THAT(heard, ElementsAre("4000", "not shared", "no push"));
     EXPECT_FALSE(showsNow("模拟"));
+}
+
+TEST_F(Desktop, EachServiceOfTheDesktopComesFromItsModuleWhenFirstWanted)
+{
+    // Whether this machine has a camera, a speaker, a location service or a keyring is its own affair, and
+    // its keyring is left alone: each module must be found, and what it cannot give must end quietly.
+    Device::hasCamera();
+    Device::locationServicesEnabled();
+    EXPECT_NE(Keyring::get(), nullptr);
+    for (const char* module : {"media", "location", "keyring"})
+        EXPECT_TRUE(Modules::isLoaded(module)) << module;
+
+    auto* camera = window().overlays()->add<CameraView>(Screen::Bounds);
+    camera->start();
+    camera->setTorchOn(true);
+    Device::playAlert({.rings = true});
+    settle();
+    camera->stop();
+    EXPECT_FALSE(showsNow("模拟相机"));
 }

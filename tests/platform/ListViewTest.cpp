@@ -1,4 +1,5 @@
 #include "platform/scroll/ListView.h"
+#include "platform/controls/Button.h"
 #include "platform/controls/Label.h"
 #include "platform/scroll/GridView.h"
 #include "support/ScreenTest.h"
@@ -59,6 +60,23 @@ TEST_F(Lists, RowsThatLeftTheDataAreNeitherFilledNorReported)
     list->reloadData();
     EXPECT_EQ(list->visibleRows(), QList<RowIndex>({{0, 0}, {0, 1}}));
     EXPECT_EQ(list->contentOffset().y(), 0);
+}
+
+TEST_F(Lists, ARowSwipedAcrossIsNotChosenThoughAButtonSlidOverStillIs)
+{
+    addBound<ListView>();
+    settle();
+    const int row = rectOf("第2行").center().y();
+    drag({300, row}, {60, row});
+    settle();
+    EXPECT_TRUE(chosen.isEmpty());
+    tap("第2行");
+    EXPECT_EQ(chosen, QStringList{"第2行"});
+
+    auto* button = window().rootPage()->add<Button>({20, 600, 335, 44}, "保存");
+    button->setOnTap({&owner, [this] { chosen << "保存"; }});
+    drag({40, 620}, {300, 620});
+    EXPECT_EQ(chosen, QStringList({"第2行", "保存"}));
 }
 
 TEST_F(Lists, HeadersStickAndTheIndexJumps)

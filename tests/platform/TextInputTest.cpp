@@ -5,6 +5,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScopeGuard>
+#include <QScrollBar>
+#include <QStyleHints>
+#include <QTextEdit>
 
 using testing::ElementsAre;
 
@@ -28,6 +34,39 @@ TEST(TextLimit, RemovesWholeCharactersBeforeTheCursor)
         EXPECT_EQ(kept.text, each.kept.text);
         EXPECT_EQ(kept.cursor, each.kept.cursor) << each.entered.text.toStdString();
     }
+}
+
+/// The first and last column of an image that hold ink of some kind.
+struct Columns {
+    int first = -1;
+    int last = -1;
+};
+
+Columns columnsWith(const QImage& image, const std::function<bool(QColor)>& ink)
+{
+    Columns found;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (ink(image.pixelColor(x, y))) {
+                found.first = found.first < 0 ? x : found.first;
+                found.last = x;
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+QImage rendered(QWidget& widget, qreal ratio)
+{
+    QImage image(widget.size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        widget.render(&painter);
+    }
+    return image;
 }
 
 class TextInputs : public ScreenTest {
@@ -83,6 +122,33 @@ TEST_F(TextInputs, LimitHoldsUnderTypingAndPasting)
     shot("inputs-filled");
 }
 
+TEST_F(TextInputs, CaretStandsBesideThePlaceholder)
+{
+    QStyleHints& hints = *QGuiApplication::styleHints();
+    const auto restoreFlashing =
+        qScopeGuard([&hints, time = hints.cursorFlashTime()] { hints.setCursorFlashTime(time); });
+    hints.setCursorFlashTime(0); // a caret that does not blink
+    auto* right = page->add<TextField>({20, 220, 300, 40}, "药品名称", TextStyle{.align = Qt::AlignRight});
+
+    for (TextInput* input : std::initializer_list<TextInput*>{field, view, right}) {
+        input->setPlaceholderColor(Qt::red);
+        tap(input->placeholder());
+        for (const qreal ratio : {1.0, 2.0}) {
+            const QImage image = rendered(*input, ratio);
+            const Columns caret = columnsWith(image, [](QColor pixel) { return pixel.value() < 100; });
+            const Columns placeholder = columnsWith(
+                image, [](QColor pixel) { return pixel.red() - std::max(pixel.green(), pixel.blue()) > 60; });
+            ASSERT_GE(caret.first, 0);
+            ASSERT_GE(placeholder.first, 0);
+            // At least a point of white between them.
+            EXPECT_TRUE(caret.last + ratio < placeholder.first || placeholder.last + ratio < caret.first)
+                << input->placeholder().toStdString() << " at " << ratio << ": caret " << caret.first << "-"
+                << caret.last << ", placeholder " << placeholder.first << "-" << placeholder.last;
+        }
+    }
+    shot("inputs-caret");
+}
+
 TEST_F(TextInputs, CompositionIsLeftAloneUntilItIsCommitted)
 {
     for (TextInput* input : both()) {
@@ -116,6 +182,10 @@ TEST_F(TextInputs, PasswordIsNeverShownAndCanBeCleared)
     field->setShowsClearButton(true);
     type("请输入昵称", "secret");
     EXPECT_FALSE(showsNow("secret"));
+    // The dots stand as close as on a phone, not a character's width apart.
+    const auto* line = field->findChild<QLineEdit*>();
+    EXPECT_LT(QFontMetricsF(line->font()).horizontalAdvance(line->displayText()),
+              6 * line->font().pixelSize() * 0.6);
     shot("inputs-password");
     tap("清除文本");
     EXPECT_EQ(changes.last(), "");
@@ -142,6 +212,25 @@ TEST_F(TextInputs, ReturnEscapeAndHidingDoWhatAPhoneWould)
     field->hide();
     EXPECT_EQ(ended, 2);
     EXPECT_FALSE(view->isEditing());
+}
+
+TEST_F(TextInputs, ALongTextMeasuresItsHeightAndScrollsUnderTheFinger)
+{
+    QStringList lines;
+    for (int line = 1; line <= 12; ++line)
+        lines << QString("第%1行意见").arg(line);
+    view->setText(lines.join('\n'));
+    settle();
+    EXPECT_GT(view->contentHeight(), 12 * 14);
+
+    const QScrollBar* scrolled = view->findChild<QTextEdit*>()->verticalScrollBar();
+    drag({170, 180}, {170, 120});
+    const int reached = scrolled->value();
+    EXPECT_GT(reached, 40);
+    drag({60, 150}, {280, 150});
+    EXPECT_EQ(scrolled->value(), reached);
+    drag({170, 110}, {170, 190});
+    EXPECT_EQ(scrolled->value(), 0);
 }
 
 } // namespace

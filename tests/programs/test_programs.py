@@ -1,6 +1,7 @@
 """The four programs as a user starts them."""
 import stat
 import unittest
+from pathlib import Path
 
 from programs import Drive, Workplace, run
 
@@ -44,6 +45,17 @@ class Programs(unittest.TestCase):
             self.assertEqual(self.send('{"event":"earthquake"}').returncode, 1)
             self.assertEqual(run("quorin", *self.place.options).returncode, 0)
             self.assertIsNone(app.process.poll())
+
+    def test_the_web_engine_is_loaded_with_the_first_web_page_and_no_sooner(self):
+        def libraries():
+            return Path(f"/proc/{app.process.pid}/maps").read_text()
+
+        with Drive(self.place) as app:
+            app.do("expect 医院免费WiFi", *["drag 330 400 40 400"] * 3, "tap 立即体验", "expect 广告图片")
+            for library in ("libQt6WebEngineCore", "libQt6Multimedia", "libquorin-"):
+                self.assertNotIn(library, libraries())
+            self.assertIn("健康来自每天的小习惯。", "".join(app.do("tap 187 330", "expect 吃得均衡")))
+            self.assertIn("/lib/quorin/libquorin-web.so", libraries())
 
     def test_a_real_device_takes_no_events(self):
         self.place.settings.write_text(self.place.settings.read_text().replace("simulated=true", "simulated=false"))

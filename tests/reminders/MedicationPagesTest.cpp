@@ -142,6 +142,29 @@ TEST_F(Medication, APlanWhosePageWasLeftDuringTheSaveStillRings)
     EXPECT_EQ(depth(), 0);
 }
 
+TEST_F(Medication, APageThatAReminderOpensIsNotHiddenByWhatWasOpenBeneathIt)
+{
+    givePlan("阿莫西林胶囊", "10:01");
+    open(routes::MedicationReminders{});
+    open(routes::AddMedicationReminder{});
+    tap("请选择用药频次");
+    ASSERT_TRUE(shows("睡前一次"));
+
+    advance(1min);
+    tap("打卡赢积分");
+    EXPECT_FALSE(showsNow("睡前一次"));
+    tap("打卡");
+    dismissReward();
+
+    back();
+    tap("扫码");
+    advance(20s);
+    ASSERT_TRUE(shows("手动输入"));
+    setClock({QDate(2026, 3, 17), QTime(10, 0, 59)});
+    tap("打卡赢积分");
+    EXPECT_FALSE(showsNow("手动输入"));
+}
+
 TEST_F(Medication, AKnownCodeFillsInTheDrugAndAnUnknownOneOffersAWayOn)
 {
     open(routes::AddMedicationReminder{});

@@ -74,6 +74,21 @@ TEST_F(Reminders, SurviveARestartFallSilentAtLogoutAndReturnAtLogin)
     EXPECT_EQ(scheduled().value(0), "03-17 10:30");
 }
 
+TEST_F(Reminders, KeepRingingWhileTheApplicationRunsForWeeks)
+{
+    givePlan("阿莫西林胶囊", "10:30");
+    open(routes::MedicationReminders{});
+    back();
+    send({{"event", "background"}});
+    ASSERT_EQ(scheduled().size(), 7);
+
+    advance(std::chrono::days(10));
+    EXPECT_EQ(scheduled().value(0), "03-26 10:30");
+    sandbox.fail("getRemindList.json");
+    advance(std::chrono::days(1));
+    EXPECT_EQ(scheduled().value(0), "03-27 10:30") << "a failed renewal keeps what was scheduled";
+}
+
 TEST_F(Reminders, ThePlansReminderBeginsAtTheNextEightAndOnlyTheServerEndsIt)
 {
     setClock({QDate(2026, 3, 17), QTime(8, 30)});

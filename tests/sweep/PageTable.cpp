@@ -92,7 +92,8 @@ const std::vector<SweptPage>& sweptPages()
         page(SpeedInternet{}),
         page(SpeedUpHospitals{}),
         page(ScanForPcNetwork{}),
-        page(ConfirmPcLogin{"http://portal.example/pc?sn=600057100001&mac=a0b1c2d3e4f5"}),
+        page(
+            ConfirmPcLogin{"http://portal.example/V2.0/net/openPcNet.json?sn=600057100001&mac=a0b1c2d3e4f5"}),
         page(HowToConnectWifi{}),
         page(ShareSpeedService{}),
 

@@ -186,6 +186,26 @@ TEST_F(Container, ARetryRemakesOnlyTheWebView)
     EXPECT_TRUE(shows("又回来了"));
 }
 
+TEST_F(Container, AFirstPageThatNeverCameOffersARetry)
+{
+    sandbox.answerRaw("own.html", "", "text/html", 502);
+    openPath("/own.html");
+    EXPECT_TRUE(shows("网络连接失败"));
+    shot("web-load-failed");
+
+    sandbox.restore();
+    sandbox.answerRaw("own.html", "<p>正文</p>", "text/html; charset=utf-8");
+    tap("刷新重试");
+    advance(1s);
+    EXPECT_TRUE(shows("正文"));
+    EXPECT_FALSE(showsNow("网络连接失败"));
+
+    // A link that fails later is not covered: the way back is open.
+    sandbox.answerRaw("gone.html", "", "text/html", 502);
+    visit(sandbox.address() + "/gone.html");
+    EXPECT_FALSE(showsNow("网络连接失败"));
+}
+
 TEST_F(Container, WithoutAnAddressNothingLoadsAndTheWayBackIsOpen)
 {
     openPage({});

@@ -19,4 +19,5 @@ private:
     ImageView* promptImageView;
     Label* titleLabel;
     Label* statusLabel;
+    ImageView* arrow;
 };

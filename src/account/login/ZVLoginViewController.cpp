@@ -9,6 +9,7 @@
 #include "account/form/PhoneField.h"
 #include "account/login/LoginReply.h"
 #include "account/login/LoginSteps.h"
+#include "account/login/ZVPromptLoginViewController.h"
 #include "api/AccountCalls.h"
 #include "platform/controls/Alert.h"
 #include "services/HealthTasks.h"
@@ -152,8 +153,13 @@ void ZVLoginViewController::openReset()
 void ZVLoginViewController::openSmsLogin()
 {
     Window::current().endEditing();
+    // The number goes along, so that it need not be typed again.
+    const QString phone = MyCenterTextfiled->isComplete() ? MyCenterTextfiled->digits() : QString();
+    if (auto* smsLogin = dynamic_cast<ZVPromptLoginViewController*>(routes::find<routes::PromptLogin>()))
+        smsLogin->takeNumber(phone);
     if (!PublicConfig::jumpByClass<routes::PromptLogin>())
-        routes::push(
-            routes::PromptLogin{.loginSuccess = opener.loginSuccess, .loginParaDic = opener.loginParaDic},
-            navigationController());
+        routes::push(routes::PromptLogin{.loginSuccess = opener.loginSuccess,
+                                         .loginParaDic = opener.loginParaDic,
+                                         .phone = phone},
+                     navigationController());
 }

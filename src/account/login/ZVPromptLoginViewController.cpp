@@ -77,9 +77,17 @@ void ZVPromptLoginViewController::layoutAgreement()
 
 void ZVPromptLoginViewController::restoreLastNumber()
 {
-    const QString phone = ZVUser_Info::getUserInfo().my_phoneNumber;
+    const QString phone = opener.phone.isEmpty() ? ZVUser_Info::getUserInfo().my_phoneNumber : opener.phone;
     fields->phone->setDigits(phone);
     lastCodeRequest().resumeCountdown(*fields->sendButton, phone);
+}
+
+void ZVPromptLoginViewController::takeNumber(const QString& phone)
+{
+    if (phone.isEmpty() || !fields || phone == fields->phone->digits())
+        return;
+    fields->phone->setDigits(phone);
+    updateButtons();
 }
 
 void ZVPromptLoginViewController::updateButtons()

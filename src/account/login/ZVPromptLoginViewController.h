@@ -10,6 +10,9 @@ class ZVPromptLoginViewController : public AccountPage {
 public:
     explicit ZVPromptLoginViewController(const routes::PromptLogin& opener) : opener(opener) {}
 
+    /// Takes the whole number that the user typed on another login page.
+    void takeNumber(const QString& phone);
+
 protected:
     void viewDidLoad() override;
     void didLeaveStack() override;

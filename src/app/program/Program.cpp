@@ -25,12 +25,12 @@ Program::Program(Configuration settings, const QString& profileFolder, const QSt
 {
     registerModules();
     window.setWindowTitle(configuration().isSimulated() ? "Quorin健康（模拟设备）" : "Quorin健康");
-    window.setWindowIcon(QPixmap::fromImage(Picture("brand_mark").sized({128, 128}).toImage()));
     StartUp::showLaunchPicture();
     window.show();
     window.activateWindow();
-    // The picture is on the screen while the keyring and the database are opened.
+    // The picture is on the screen while the keyring and the database are opened, and the icon drawn.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    window.setWindowIcon(QPixmap::fromImage(Picture("brand_mark").sized({128, 128}).toImage()));
     SecretStore::load({appLifetime(), [this, address] {
                            delegate.emplace().didFinishLaunching(address);
                            control.emplace(runtime.profileFolder,

@@ -50,6 +50,8 @@ UQGHHospitalListView::UQGHHospitalListView(const Frame& frame)
     cities->selectCity = {this, &UQGHHospitalListView::cityChosen};
     Notifications::LoginSuccess.observe({this, &UQGHHospitalListView::refreshView});
     Notifications::LoginStatusChange.observe({this, &UQGHHospitalListView::refreshView});
+    // The hospital that the user is in comes and goes with its Wi-Fi.
+    Notifications::AppNetChanged.observe({this, [this] { requestMyHospital(); }});
 }
 
 void UQGHHospitalListView::layoutSubviews()
@@ -165,6 +167,7 @@ void UQGHHospitalListView::refreshView()
 
 void UQGHHospitalListView::requestHospital(const PageRequest& page, OnList success, OnError failure)
 {
+    listFailed = false;
     UQHTTPRequest::getGHHospitallistByprov_code(
         selectProvCode, selectCityCode, UQGHOrderSelectView::OrderCode,
         UQGHFilterSelectView::levelCode(levelOption), page.size, page.number, success, failure);
@@ -172,6 +175,7 @@ void UQGHHospitalListView::requestHospital(const PageRequest& page, OnList succe
 
 void UQGHHospitalListView::requestFailed()
 {
+    listFailed = true;
     // The hospital that the user is in stays within reach.
     if (!currentHispital)
         HospitalPagesView::requestFailed();
@@ -191,10 +195,13 @@ void UQGHHospitalListView::requestBanner()
 
 void UQGHHospitalListView::requestMyHospital()
 {
+    // An answer that comes after the phone has left that Wi-Fi, or after a newer question, is dropped.
+    myHospitalRequest = std::make_unique<QObject>();
     if (shell::state().statusExt != NetworkState::HospitalWifi)
         return showMyHospital({});
-    UQHTTPRequest::getGHCurentHospital({this, &UQGHHospitalListView::showMyHospital},
-                                       {this, [this] { showMyHospital({}); }});
+    UQHTTPRequest::getGHCurentHospital(
+        {myHospitalRequest.get(), [this](const QJsonValue& record) { showMyHospital(record); }},
+        {myHospitalRequest.get(), [this] { showMyHospital({}); }});
 }
 
 void UQGHHospitalListView::showMyHospital(const QJsonValue& record)
@@ -206,4 +213,7 @@ void UQGHHospitalListView::showMyHospital(const QJsonValue& record)
     }
     hospitals.setEmptyText(currentHispital ? "" : NoHospitalsText);
     hospitals.itemsChanged();
+    // Without the hospital that stood in for it, a list that failed says so and offers to retry.
+    if (!currentHispital && listFailed)
+        HospitalPagesView::requestFailed();
 }

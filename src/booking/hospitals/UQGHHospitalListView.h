@@ -51,4 +51,7 @@ private:
     int levelOption = 0;
     QList<HomePageBannerItem> bigActArray;
     std::optional<UQGHHospitalListModel> currentHispital;
+    std::unique_ptr<QObject> myHospitalRequest;
+    /// The last page asked for did not come.
+    bool listFailed = false;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/controls/Button.h"
 #include "platform/pictures/Pictures.h"
+#include "platform/view/Fonts.h"
 
 #include <QLineEdit>
 #include <QProxyStyle>
@@ -55,6 +56,20 @@ void TextField::setSecure(bool secure)
     line->setEchoMode(secure ? QLineEdit::Password : QLineEdit::Normal);
     // Qt turns the input method off for a password, which would hide the editing from the window.
     line->setAttribute(Qt::WA_InputMethodEnabled);
+    fitDots();
+}
+
+void TextField::fitDots()
+{
+    // Even the small dot is shaped as wide as a Chinese character in Chinese text, so it comes from a Latin
+    // typeface.
+    QFont font = line->font();
+    const QString chinese = systemFont(font.pixelSize()).family();
+    const QStringList families = isSecure() ? QStringList{"DejaVu Sans", chinese} : QStringList{chinese};
+    if (font.families() != families) {
+        font.setFamilies(families);
+        line->setFont(font);
+    }
 }
 
 bool TextField::isSecure() const
@@ -93,6 +108,7 @@ void TextField::putInEditor(const EditedText& text)
 
 void TextField::arrange()
 {
+    fitDots();
     QRectF area = textArea();
     if (clearButton) {
         const bool offered = isEditing() && !line->text().isEmpty();
@@ -108,6 +124,7 @@ void TextField::arrange()
 
 void TextField::drawPlaceholder(QPainter& painter, TextStyle style)
 {
-    const QRectF area = QRectF(line->geometry()).adjusted(EditorMargin, EditorDrop, 0, EditorDrop);
-    paintText(painter, area, placeholder(), style);
+    const QRectF area =
+        QRectF(line->geometry()).adjusted(EditorMargin, EditorDrop, -EditorMargin, EditorDrop);
+    paintText(painter, besideCaret(area, style.align), placeholder(), style);
 }

@@ -31,6 +31,8 @@ protected:
     void drawPlaceholder(QPainter& painter, TextStyle style) override;
 
 private:
+    void fitDots();
+
     QLineEdit* line;
     Button* clearButton = nullptr;
 };

@@ -8,6 +8,8 @@
 namespace {
 
 constexpr QColor SelectionColor(0x33, 0x9e, 0xe2, 70);
+/// The caret is a point wide; the placeholder keeps two more from it.
+constexpr qreal CaretRoom = 3;
 
 EditedText digitsOf(const EditedText& edited)
 {
@@ -161,6 +163,21 @@ void TextInput::draw(QPainter& painter)
     if (!composing && accepted.isEmpty()) {
         const qreal size = promptSize > 0 ? promptSize : look.size;
         drawPlaceholder(painter, {.size = size, .color = promptColor, .align = look.align});
+    }
+}
+
+QRectF TextInput::besideCaret(const QRectF& line, Qt::Alignment align) const
+{
+    if (editor->focusPolicy() == Qt::NoFocus)
+        return line;
+    // It keeps that place while the input is not being edited, so that a tap does not make it jump.
+    switch (int(align & Qt::AlignHorizontal_Mask)) {
+    case Qt::AlignRight:
+        return line.adjusted(0, 0, -CaretRoom, 0);
+    case Qt::AlignHCenter:
+        return line;
+    default:
+        return line.adjusted(CaretRoom, 0, 0, 0);
     }
 }
 

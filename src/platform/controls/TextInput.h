@@ -59,6 +59,9 @@ protected:
     /// To be called whenever the editor's text may have changed.
     void editorChanged();
     QRectF textArea() const { return QRectF(rect()) - insets; }
+    /// The room for a placeholder set with this alignment in the editor's line: beside the caret that
+    /// an empty editor draws at the start of the line, not under it.
+    QRectF besideCaret(const QRectF& line, Qt::Alignment align) const;
 
     virtual EditedText edited() const = 0;
     virtual void putInEditor(const EditedText& text) = 0;

@@ -80,5 +80,6 @@ void TextView::drawPlaceholder(QPainter& painter, TextStyle style)
     style.align = Qt::AlignTop;
     style.lines = 0;
     style.lineSpacing = style.size * (EditorLinePitch - LineHeightFactor);
-    paintText(painter, textArea().adjusted(0, style.lineSpacing * 0.75, 0, 0), placeholder(), style);
+    const QRectF firstLine = textArea().adjusted(0, style.lineSpacing * 0.75, 0, 0);
+    paintText(painter, besideCaret(firstLine, style.align), placeholder(), style);
 }

@@ -2,11 +2,11 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/JsonFile.h"
+#include "platform/core/Keyring.h"
 #include "platform/core/PendingWork.h"
 #include "platform/core/Runtime.h"
 
 #include <QDir>
-#include <qt6keychain/keychain.h>
 
 using SecretStore::WithoutKeyring;
 
@@ -49,11 +49,9 @@ public:
         if (!hasKeyring)
             return record(key, outsideKeyring);
 
-        auto* job = keyringJob<QKeychain::WritePasswordJob>(key);
-        job->setTextData(value);
-        run(job, [=, this] {
+        run(Keyring::Job::Write, key, value, [=, this](bool succeeded, const QString&) {
             if (values.value(key) == value)
-                record(key, job->error() ? outsideKeyring : QJsonValue(true));
+                record(key, succeeded ? QJsonValue(true) : outsideKeyring);
         });
     }
 
@@ -62,7 +60,7 @@ public:
         const bool wasKnown = values.remove(key) || isInKeyring(key);
         record(key, {});
         if (hasKeyring && wasKnown)
-            run(keyringJob<QKeychain::DeletePasswordJob>(key), [] {});
+            run(Keyring::Job::Delete, key, {}, [](bool, const QString&) {});
     }
 
 private:
@@ -71,10 +69,9 @@ private:
     void fetch(const QString& key)
     {
         awaited.insert(key);
-        auto* job = keyringJob<QKeychain::ReadPasswordJob>(key);
-        run(job, [=, this] {
-            if (!job->error() && isInKeyring(key) && !values.contains(key))
-                values[key] = job->textData();
+        run(Keyring::Job::Read, key, {}, [=, this](bool succeeded, const QString& text) {
+            if (succeeded && isInKeyring(key) && !values.contains(key))
+                values[key] = text;
             awaited.remove(key);
             if (awaited.isEmpty())
                 finishLoading();
@@ -98,18 +95,18 @@ private:
             JsonFile::write(path, index);
     }
 
-    template <class Job>
-    Job* keyringJob(const QString& key) const
+    /// A keyring that cannot be loaded fails each job at once.
+    void run(Keyring::Job job, const QString& key, const QString& text,
+             const std::function<void(bool succeeded, const QString& text)>& finished)
     {
-        auto* job = new Job("Quorin Health");
-        job->setKey(QDir(profilePath(key)).absolutePath());
-        return job;
-    }
-
-    void run(QKeychain::Job* job, const std::function<void()>& finished)
-    {
-        connect(job, &QKeychain::Job::finished, this, [finished, work = PendingWork()] { finished(); });
-        job->start();
+        const Callback<bool, const QString&> done(
+            this, [finished, work = PendingWork()](bool succeeded, const QString& text) {
+                finished(succeeded, text);
+            });
+        if (const Keyring* keyring = Keyring::get())
+            keyring->start(job, "Quorin Health", QDir(profilePath(key)).absolutePath(), text, done);
+        else
+            Clock::after(0ms, {this, [done] { done(false, {}); }});
     }
 
     const bool hasKeyring = !configuration().isSimulated();

@@ -1,14 +1,9 @@
 #include "platform/device/Camera.h"
 
 #include "platform/core/NotificationCenter.h"
+#include "platform/device/Media.h"
 #include "platform/device/SamplePhotos.h"
 #include "platform/device/Simulator.h"
-
-#include <QCamera>
-#include <QMediaCaptureSession>
-#include <QMediaDevices>
-#include <QVideoFrame>
-#include <QVideoSink>
 
 namespace {
 
@@ -32,7 +27,10 @@ QImage simulatedPicture()
 
 bool Device::hasCamera()
 {
-    return configuration().isSimulated() || !QMediaDevices::defaultVideoInput().isNull();
+    if (configuration().isSimulated())
+        return true;
+    Media* media = Media::get();
+    return media && media->hasCamera();
 }
 
 bool Device::cameraAllowed()
@@ -51,12 +49,6 @@ void Device::simulateCameraPicture(const QImage& picture)
     SimulatedPictureChanged.post();
 }
 
-struct CameraView::Capture {
-    QCamera camera;
-    QVideoSink sink;
-    QMediaCaptureSession session;
-};
-
 CameraView::CameraView(const Frame& frame) : View(frame)
 {
     setBackgroundColor(Qt::black);
@@ -74,27 +66,26 @@ void CameraView::start()
         return showPicture(simulatedPicture());
 
     if (!capture) {
-        capture = std::make_unique<Capture>();
-        capture->session.setCamera(&capture->camera);
-        capture->session.setVideoSink(&capture->sink);
-        connect(&capture->sink, &QVideoSink::videoFrameChanged, this,
-                [this](const QVideoFrame& frame) { showPicture(frame.toImage()); });
+        Media* media = Media::get();
+        if (!media)
+            return;
+        capture = media->camera(Callback<const QImage&>(this, &CameraView::showPicture));
     }
-    capture->camera.start();
+    capture->start();
 }
 
 void CameraView::stop()
 {
     running = false;
     if (capture)
-        capture->camera.stop();
+        capture->stop();
 }
 
 void CameraView::setTorchOn(bool on)
 {
     torchOn = on;
     if (capture)
-        capture->camera.setTorchMode(on ? QCamera::TorchOn : QCamera::TorchOff);
+        capture->setTorchOn(on);
 }
 
 void CameraView::showPicture(const QImage& picture)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/device/Media.h"
 #include "platform/view/View.h"
 
 namespace Device {
@@ -40,11 +41,9 @@ protected:
     void draw(QPainter& painter) override;
 
 private:
-    struct Capture;
-
     void showPicture(const QImage& picture);
 
-    std::unique_ptr<Capture> capture;
+    std::unique_ptr<Media::Camera> capture;
     QImage shown;
     bool running = false;
     bool torchOn = false;

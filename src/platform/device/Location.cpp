@@ -1,12 +1,9 @@
 #include "platform/device/Location.h"
 
 #include "platform/core/Clock.h"
-
-#include <QGeoPositionInfoSource>
+#include "platform/device/Positioning.h"
 
 namespace {
-
-constexpr auto DesktopSource = "geoclue2";
 
 struct Locator : QObject {
     void request(Callback<const Device::Location&> found)
@@ -20,22 +17,24 @@ struct Locator : QObject {
 
     void askDesktop()
     {
+        const Positioning* positioning = Positioning::get();
+        if (!positioning)
+            return;
         if (!source) {
-            source = QGeoPositionInfoSource::createSource(DesktopSource, {{"desktopId", "quorin"}}, this);
+            source = positioning->newSource(
+                Callback<double, double>(this, [this](double longitude, double latitude) {
+                    answer({longitude, latitude});
+                }));
             if (!source)
                 return;
-            connect(source, &QGeoPositionInfoSource::positionUpdated, this,
-                    [this](const QGeoPositionInfo& fix) {
-                        answer({fix.coordinate().longitude(), fix.coordinate().latitude()});
-                    });
         }
-        source->requestUpdate();
+        positioning->requestUpdate(*source);
     }
 
     void answer(const Device::Location& location) { std::exchange(waiting, {})(location); }
 
     Callback<const Device::Location&> waiting;
-    QGeoPositionInfoSource* source = nullptr;
+    std::unique_ptr<QObject> source;
     Device::Location simulatedLocation{120.1551, 30.2741};
     Device::Placemark simulatedPlace{"浙江省", "杭州市"};
 };
@@ -44,8 +43,10 @@ struct Locator : QObject {
 
 bool Device::locationServicesEnabled()
 {
-    return configuration().isSimulated()
-           || QGeoPositionInfoSource::availableSources().contains(DesktopSource);
+    if (configuration().isSimulated())
+        return true;
+    const Positioning* positioning = Positioning::get();
+    return positioning && positioning->isAvailable();
 }
 
 void Device::requestLocation(Callback<const Location&> found)

@@ -2,11 +2,8 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Runtime.h"
+#include "platform/device/Media.h"
 #include "platform/device/SystemNotifications.h"
-
-#include <QAudioSink>
-#include <QBuffer>
-#include <QMediaDevices>
 
 #include <numbers>
 
@@ -42,26 +39,18 @@ QByteArray chime()
 struct Speaker : QObject {
     void ring()
     {
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        if (device.isNull())
+        Media* media = Media::get();
+        if (!media)
             return;
-        QAudioFormat format;
-        format.setSampleRate(SampleRate);
-        format.setChannelCount(1);
-        format.setSampleFormat(QAudioFormat::Int16);
-
-        output = std::make_unique<QAudioSink>(device, format);
-        if (!samples.isOpen()) {
-            samples.setData(chime());
-            samples.open(QIODevice::ReadOnly);
-        }
-        samples.seek(0);
-        output->start(&samples);
-        release.start(ChimeLength + OutputSlack, {this, [this] { output.reset(); }});
+        if (samples.isEmpty())
+            samples = chime();
+        output = media->play(samples, SampleRate);
+        if (output)
+            release.start(ChimeLength + OutputSlack, {this, [this] { output.reset(); }});
     }
 
-    QBuffer samples;
-    std::unique_ptr<QAudioSink> output;
+    QByteArray samples;
+    std::unique_ptr<QObject> output;
     Timer release;
     Duration busyUntil{};
     QList<Device::AlertSound> played;

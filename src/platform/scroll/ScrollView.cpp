@@ -225,6 +225,11 @@ bool ScrollView::wantsDrag(const Drag& drag) const
     return bounces || (drag.isHorizontal() ? room.x() : room.y()) != 0;
 }
 
+bool ScrollView::endsTapsOnMoving() const
+{
+    return scrollEnabled && (scrollsHorizontally() || scrollsVertically());
+}
+
 void ScrollView::dragBegan(const Drag&)
 {
     animation.stop();

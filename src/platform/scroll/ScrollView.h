@@ -96,6 +96,7 @@ public:
     bool touchedDown() override;
     void touchEndedWithoutDrag() override;
     bool wantsDrag(const Drag& drag) const override;
+    bool endsTapsOnMoving() const override;
     void dragBegan(const Drag& drag) override;
     void dragMoved(const Drag& drag) override;
     void dragEnded(const Drag& drag) override;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QWindow>
+#include <algorithm>
 
 namespace {
 constexpr Duration VelocityWindow = 100ms;
@@ -177,8 +178,12 @@ void TouchDispatcher::offerDrag()
     for (auto view = chain.begin(); view != chain.end() && !dragging; ++view)
         if (*view && (*view)->wantsDrag(drag))
             dragging = *view;
-    if (!dragging)
+    if (!dragging) {
+        if (std::any_of(chain.begin(), chain.end(),
+                        [](const auto& view) { return view && view->endsTapsOnMoving(); }))
+            cancelTap();
         return;
+    }
     cancelTap();
     dragging->dragBegan(drag);
 }

@@ -115,6 +115,9 @@ public:
     virtual bool wantsDrag(const Drag&) const { return false; }
     /// Asked before wantsDrag, from the window inwards, for drags that beat the subviews' own.
     virtual bool interceptsDrag(const Drag&) const { return false; }
+    /// A finger that has moved over this view taps nothing inside it, even when nothing takes the drag:
+    /// a row swiped across in a list that scrolls only up and down stays closed.
+    virtual bool endsTapsOnMoving() const { return false; }
     virtual void dragBegan(const Drag&) {}
     virtual void dragMoved(const Drag&) {}
     virtual void dragEnded(const Drag&) {}

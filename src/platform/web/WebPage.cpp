@@ -5,69 +5,62 @@
 #include "platform/web/WebProfile.h"
 
 #include <QFile>
-#include <QWebEngineLoadingInfo>
-#include <QWebEngineNewWindowRequest>
-#include <QWebEngineProfile>
-#include <QWebEngineScript>
-#include <QWebEngineScriptCollection>
 
 namespace {
 
 constexpr Duration TapCountsFor = 1s;
+constexpr auto AgentScript = "agent";
+constexpr auto BridgeScript = "bridge";
 
 QString source(const QString& name)
 {
-    QFile file(":/platform/web/" + name);
+    QFile file(":/platform/web/" + name + ".js");
     if (!file.open(QFile::ReadOnly))
         qCritical() << "Missing script" << name;
     return file.readAll();
 }
 
-QWebEngineScript earlyScript(const QString& code, QWebEngineScript::ScriptWorldId world)
-{
-    QWebEngineScript script;
-    script.setSourceCode(code);
-    script.setWorldId(world);
-    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
-    script.setRunsOnSubFrames(false);
-    return script;
-}
-
-QWebEngineProfile* sharedProfile()
-{
-    return &shared<WebProfile>().profile();
-}
-
 } // namespace
 
-WebPage::WebPage(WebView& view)
-    : QWebEnginePage(sharedProfile(), sharedProfile()), view(view), key(Device::newUuid())
+WebPage::WebPage(WebView& view, WebContext& context) : view(view), key(Device::newUuid())
 {
-    scripts().insert(
-        earlyScript(QString("(%1)('%2');").arg(source("agent.js"), key), QWebEngineScript::ApplicationWorld));
+    engine = context.newSurface(events(), &view);
+    engine->addEarlyScript(AgentScript, QString("(%1)('%2');").arg(source(AgentScript), key),
+                           WebSurface::World::Isolated);
+}
 
-    connect(this, &QWebEnginePage::loadingChanged, this, &WebPage::loadChanged);
-    connect(this, &QWebEnginePage::renderProcessTerminated, this, [this] {
-        tickets.clear();
-        endLoad(false);
-    });
-    connect(this, &QWebEnginePage::featurePermissionRequested, this,
-            [this](const QUrl& origin, Feature feature) {
-                setFeaturePermission(origin, feature, PermissionDeniedByUser);
-            });
-    connect(this, &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest& window) {
-        if (window.isUserInitiated() && isWebAddress(window.requestedUrl()))
-            request(hasBridge, [this, url = window.requestedUrl()] { load(url); });
-    });
+WebPage::~WebPage() = default;
+
+WebSurface::Events WebPage::events()
+{
+    return {
+        .navigation = [this](const QUrl& url, bool isTyped,
+                             bool isMainFrame) { return acceptNavigation(url, isTyped, isMainFrame); },
+        .loadEnded = [this](const QUrl& url, bool succeeded) { loadEnded(url, succeeded); },
+        .processEnded =
+            [this] {
+                tickets.clear();
+                endLoad(false);
+            },
+        .newWindow =
+            [this](const QUrl& url) {
+                if (isWebAddress(url))
+                    request(hasBridge, [this, url] { engine->load(url); });
+            },
+        .consoleMessage = [this](const QString& message) { consoleMessage(message); },
+        .alert = [this](const QString& message) { alert(message); },
+        .titleChanged = [this] { onTitleChange(); },
+        .contentsResized = [this] { onContentsResize(); },
+    };
 }
 
 void WebPage::open(const QUrl& url)
 {
     lastTap.reset();
     // A jump within the page is no load.
-    if (url.hasFragment() && !isOpening() && url.matches(this->url(), QUrl::RemoveFragment))
-        return load(url);
-    request(true, [this, url] { load(url); });
+    if (url.hasFragment() && !isOpening() && url.matches(engine->url(), QUrl::RemoveFragment))
+        return engine->load(url);
+    request(true, [this, url] { engine->load(url); });
 }
 
 void WebPage::openHtml(const QString& html, const QUrl& baseUrl)
@@ -75,33 +68,32 @@ void WebPage::openHtml(const QString& html, const QUrl& baseUrl)
     lastTap.reset();
     request(false, [=, this] {
         expectsHtml = true;
-        setHtml(html, isWebAddress(baseUrl) ? baseUrl : QUrl());
+        engine->loadHtml(html, isWebAddress(baseUrl) ? baseUrl : QUrl());
     });
 }
 
 void WebPage::request(bool withBridge, const std::function<void()>& start)
 {
     if (std::exchange(hasBridge, withBridge) != withBridge) {
-        const QWebEngineScript library = earlyScript(source("bridge.js"), QWebEngineScript::MainWorld);
         if (withBridge)
-            scripts().insert(library);
+            engine->addEarlyScript(BridgeScript, source(BridgeScript), WebSurface::World::Page);
         else
-            scripts().remove(library);
+            engine->removeEarlyScript(BridgeScript);
     }
     state = State::Requested;
     updateWork();
     // The engine must not be sent elsewhere from inside one of its own callbacks.
-    QMetaObject::invokeMethod(this, start, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(&life, start, Qt::QueuedConnection);
 }
 
-bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame)
+bool WebPage::acceptNavigation(const QUrl& url, bool isTyped, bool isMainFrame)
 {
     const bool wasRequested = state == State::Requested;
     const bool isOwnHtml = isMainFrame && url.scheme() == "data" && std::exchange(expectsHtml, false);
     const bool allowed = isOwnHtml || allows(url, isMainFrame);
     if (!allowed) {
         refused = url;
-        if (isMainFrame && wasRequested && type == NavigationTypeTyped)
+        if (isMainFrame && wasRequested && isTyped)
             endLoad(false);
     } else if (isMainFrame && std::exchange(state, State::Loading) != State::Loading) {
         refused.clear();
@@ -120,13 +112,14 @@ bool WebPage::allows(const QUrl& url, bool isMainFrame)
     return !navigation.isRefused && (isWebAddress(url) || (!isMainFrame && isInlineAddress(url)));
 }
 
-void WebPage::loadChanged(const QWebEngineLoadingInfo& info)
+void WebPage::loadEnded(const QUrl& url, bool succeeded)
 {
-    if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus || state != State::Loading)
+    if (state != State::Loading)
         return;
     // A page that signals through a refused address while it loads has still arrived.
-    const bool onlySignalled = info.url() == refused && !url().isEmpty() && url() != refused;
-    endLoad(info.status() == QWebEngineLoadingInfo::LoadSucceededStatus || onlySignalled);
+    const QUrl current = engine->url();
+    const bool onlySignalled = url == refused && !current.isEmpty() && current != refused;
+    endLoad(succeeded || onlySignalled);
 }
 
 void WebPage::endLoad(bool succeeded)
@@ -143,21 +136,21 @@ void WebPage::endLoad(bool succeeded)
 void WebPage::run(const QString& script, Answer result)
 {
     const int ticket = issueTicket(std::move(result));
-    runJavaScript(script, Callback<const QVariant&>(&life, [this, ticket](const QVariant& value) {
-                      redeem(ticket, value.toJsonValue());
-                  }));
+    engine->run(script, WebSurface::World::Page,
+                Callback<const QVariant&>(
+                    &life, [this, ticket](const QVariant& value) { redeem(ticket, value.toJsonValue()); }));
 }
 
 void WebPage::ask(const QString& command, const QJsonArray& arguments, Answer answer, Action begun)
 {
     const int ticket = issueTicket(std::move(answer));
     const QString call = QJsonDocument(QJsonArray{ticket, command, arguments}).toJson(QJsonDocument::Compact);
-    runJavaScript("typeof obey === 'function' && obey(..." + call + ")", QWebEngineScript::ApplicationWorld,
-                  Callback<const QVariant&>(&life, [this, ticket, begun](const QVariant& hasAgent) {
-                      begun();
-                      if (!hasAgent.toBool())
-                          redeem(ticket, {});
-                  }));
+    engine->run("typeof obey === 'function' && obey(..." + call + ")", WebSurface::World::Isolated,
+                Callback<const QVariant&>(&life, [this, ticket, begun](const QVariant& hasAgent) {
+                    begun();
+                    if (!hasAgent.toBool())
+                        redeem(ticket, {});
+                }));
 }
 
 int WebPage::issueTicket(Answer answer)
@@ -181,8 +174,7 @@ void WebPage::updateWork()
         onIdle();
 }
 
-void WebPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString& message, int,
-                                       const QString&)
+void WebPage::consoleMessage(const QString& message)
 {
     if (!message.startsWith(key))
         return;
@@ -196,7 +188,7 @@ void WebPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QStr
                         QJsonDocument::fromJson(report["bridge"].toString().toUtf8()).object());
 }
 
-void WebPage::javaScriptAlert(const QUrl&, const QString& message)
+void WebPage::alert(const QString& message)
 {
     if (view.isVisible())
         showAlert({}, message);

@@ -1,20 +1,24 @@
 #pragma once
 
 #include "platform/core/PendingWork.h"
+#include "platform/web/WebSurface.h"
 #include "platform/web/WebView.h"
 
 #include <QJsonArray>
-#include <QWebEnginePage>
 
 /// The engine's page behind a WebView: what may load, when a load begins and ends, and the line to the
 /// agent inside the page (agent.js).
 ///
 /// The agent reports through the console, behind a key that only its own script world knows.
-class WebPage : public QWebEnginePage {
+class WebPage : public QObject {
 public:
     using Answer = Callback<const QJsonValue&>;
 
-    explicit WebPage(WebView& view);
+    /// The surface is shown inside the view.
+    WebPage(WebView& view, WebContext& context);
+    ~WebPage() override;
+
+    WebSurface& surface() { return *engine; }
 
     void open(const QUrl& url);
     void openHtml(const QString& html, const QUrl& baseUrl);
@@ -29,24 +33,20 @@ public:
     /// Nothing is loading and every question is answered.
     Action onIdle;
     bool isIdle() const { return !work; }
-
-protected:
-    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
-    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString& message, int,
-                                  const QString&) override;
-    void javaScriptAlert(const QUrl&, const QString& message) override;
-    // These three would have to block until the user has answered.
-    bool javaScriptConfirm(const QUrl&, const QString&) override { return false; }
-    bool javaScriptPrompt(const QUrl&, const QString&, const QString&, QString*) override { return false; }
-    QStringList chooseFiles(FileSelectionMode, const QStringList&, const QStringList&) override { return {}; }
+    Action onTitleChange;
+    Action onContentsResize;
 
 private:
     enum class State { Idle, Requested, Loading };
 
+    WebSurface::Events events();
     void request(bool withBridge, const std::function<void()>& start);
+    bool acceptNavigation(const QUrl& url, bool isTyped, bool isMainFrame);
     bool allows(const QUrl& url, bool isMainFrame);
-    void loadChanged(const QWebEngineLoadingInfo& info);
+    void loadEnded(const QUrl& url, bool succeeded);
     void endLoad(bool succeeded);
+    void consoleMessage(const QString& message);
+    void alert(const QString& message);
     int issueTicket(Answer answer);
     void redeem(int ticket, const QJsonValue& value);
     void updateWork();
@@ -61,6 +61,7 @@ private:
     QHash<int, Answer> tickets;
     int lastTicket = 0;
     std::optional<PendingWork> work;
-    /// Owns the script callbacks, which the base class runs even while it is being destroyed.
+    std::unique_ptr<WebSurface> engine;
+    /// Owns the script callbacks, which the engine runs even while it is being destroyed, after this.
     QObject life;
 };

@@ -1,70 +1,57 @@
 #include "platform/web/WebProfile.h"
 
+#include "platform/core/Modules.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/Identity.h"
 #include "platform/view/Fonts.h"
 #include "platform/web/WebEngine.h"
 
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineSettings>
-#include <QWebEngineUrlRequestInterceptor>
+#include <QCoreApplication>
 
 namespace {
 
-class LocalAccessGuard : public QWebEngineUrlRequestInterceptor {
-public:
-    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+QtMessageHandler outerHandler = nullptr;
 
-    void interceptRequest(QWebEngineUrlRequestInfo& request) override
-    {
-        const QString scheme = request.requestUrl().scheme();
-        if (scheme == "file" || scheme == "qrc")
-            request.block(true);
-    }
-};
-
-void applySettings(QWebEngineSettings& settings)
+void withoutLateAttributeWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    for (const auto attribute :
-         {QWebEngineSettings::LocalContentCanAccessFileUrls, QWebEngineSettings::ShowScrollBars,
-          QWebEngineSettings::ErrorPageEnabled, QWebEngineSettings::PdfViewerEnabled,
-          QWebEngineSettings::AutoLoadIconsForPage, QWebEngineSettings::NavigateOnDropEnabled,
-          QWebEngineSettings::WebGLEnabled})
-        settings.setAttribute(attribute, false);
-    // Only so are tel: links and their like put to the page, which tells its owner and then refuses them.
-    settings.setUnknownUrlSchemePolicy(QWebEngineSettings::AllowAllUnknownUrlSchemes);
-    settings.setDefaultTextEncoding("UTF-8");
-    for (const auto family : {QWebEngineSettings::StandardFont, QWebEngineSettings::SansSerifFont})
-        settings.setFontFamily(family, systemFont(16).family());
+    if (!message.contains("AA_ShareOpenGLContexts"))
+        outerHandler(type, context, message);
+}
+
+/// The engine complains unless this is set, though it draws its pages by software and shares nothing. Set
+/// before the application is made, it would have Qt make an OpenGL context at every start, which on X11 takes
+/// longer than all the rest of the start; set now, it only has Qt warn that it comes late, which is no
+/// concern.
+void allowSharedContexts()
+{
+    outerHandler = qInstallMessageHandler(withoutLateAttributeWarning);
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    qInstallMessageHandler(outerHandler);
 }
 
 } // namespace
 
 WebProfile::WebProfile() = default;
 
-WebProfile::~WebProfile()
+WebProfile::~WebProfile() = default;
+
+WebContext* WebProfile::context()
 {
     if (started)
-        qDeleteAll(started->findChildren<QWebEnginePage*>(Qt::FindDirectChildrenOnly));
-}
-
-QWebEngineProfile& WebProfile::profile()
-{
-    if (!started) {
-        started = std::make_unique<QWebEngineProfile>();
-        started->setHttpUserAgent(Device::webUserAgent());
-        started->setHttpAcceptLanguage("zh-CN,zh");
-        started->setUrlRequestInterceptor(new LocalAccessGuard(started.get()));
-        applySettings(*started->settings());
-    }
-    return *started;
+        return started.get();
+    allowSharedContexts();
+    const auto make = reinterpret_cast<MakeWebContext>(Modules::function("web", MakeWebContextName));
+    if (make)
+        started.reset(make({.userAgent = Device::webUserAgent(),
+                            .acceptLanguage = "zh-CN,zh",
+                            .fontFamily = systemFont(16).family()}));
+    return started.get();
 }
 
 void WebProfile::clearCache()
 {
     if (started)
-        started->clearHttpCache();
+        started->clearCache();
 }
 
 void WebEngine::clearCache()

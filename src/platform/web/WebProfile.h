@@ -1,23 +1,21 @@
 #pragma once
 
-#include <memory>
+#include "platform/web/WebSurface.h"
 
 class QUrl;
-class QWebEngineProfile;
 
-/// What all web pages of one run share. Pages are made as children of the profile, which they must not
-/// outlive.
+/// What all web pages of one run share. Pages must not outlive it.
 class WebProfile {
 public:
     WebProfile();
     ~WebProfile();
 
-    /// Starts the engine.
-    QWebEngineProfile& profile();
+    /// Loads and starts the engine. Null when its module is missing.
+    WebContext* context();
     void clearCache();
 
 private:
-    std::unique_ptr<QWebEngineProfile> started;
+    std::unique_ptr<WebContext> started;
 };
 
 /// Whether the address is http or https.

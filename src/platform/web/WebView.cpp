@@ -1,13 +1,12 @@
 #include "platform/web/WebView.h"
 
+#include "platform/core/Runtime.h"
 #include "platform/pages/Window.h"
 #include "platform/web/WebPage.h"
 #include "platform/web/WebProfile.h"
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QWebEngineHistory>
-#include <QWebEngineView>
 
 namespace {
 
@@ -43,59 +42,63 @@ WebView::WebView(const Frame& frame) : View(frame)
                            }});
 }
 
-WebView::~WebView()
-{
-    delete surface;
-    delete page;
-}
+WebView::~WebView() = default;
 
-WebPage& WebView::startedPage()
+WebPage* WebView::startedPage()
 {
     if (page)
-        return *page;
-    page = new WebPage(*this);
-    page->setBackgroundColor(backgroundColor());
+        return page.get();
+    WebContext* context = shared<WebProfile>().context();
+    if (!context)
+        return nullptr;
+    page = std::make_unique<WebPage>(*this, *context);
+    page->surface().setBackgroundColor(backgroundColor());
     page->onIdle = {this, &WebView::becameIdle};
-    connect(page, &QWebEnginePage::titleChanged, this, [this] { onTitleChange(title()); });
-    connect(page, &QWebEnginePage::contentsSizeChanged, this, [this] {
-        runScript("document.documentElement.scrollHeight",
-                  {this, [this](const QJsonValue& height) { onContentHeightChange(height.toDouble()); }});
-    });
+    page->onTitleChange = {this, [this] { onTitleChange(title()); }};
+    page->onContentsResize = {
+        this, [this] {
+            runScript("document.documentElement.scrollHeight",
+                      {this, [this](const QJsonValue& height) { onContentHeightChange(height.toDouble()); }});
+        }};
 
     // The mouse never reaches the engine directly: it would select text where a finger scrolls.
-    surface = new QWebEngineView(page, this);
+    surface = page->surface().widget();
     surface->setAttribute(Qt::WA_TransparentForMouseEvents);
     surface->setContextMenuPolicy(Qt::NoContextMenu);
     surface->setAcceptDrops(false);
     surface->setGeometry(rect());
     surface->lower();
     surface->show();
-    return *page;
+    return page.get();
 }
 
 void WebView::load(const QUrl& url)
 {
-    if (isWebAddress(url))
-        startedPage().open(url);
+    WebPage* started = isWebAddress(url) ? startedPage() : nullptr;
+    if (started)
+        started->open(url);
     else
         Clock::after(0ms, {this, [this] { onLoadFail(); }});
 }
 
 void WebView::loadHtml(const QString& html, const QUrl& baseUrl)
 {
-    startedPage().openHtml(html, baseUrl);
+    if (WebPage* started = startedPage())
+        started->openHtml(html, baseUrl);
+    else
+        Clock::after(0ms, {this, [this] { onLoadFail(); }});
 }
 
 void WebView::reload()
 {
     if (page)
-        page->ask("painted", {}, {}, {this, [this] { page->triggerAction(QWebEnginePage::Reload); }});
+        page->ask("painted", {}, {}, {this, [this] { page->surface().reload(); }});
 }
 
 void WebView::stopLoading()
 {
     if (page)
-        page->triggerAction(QWebEnginePage::Stop);
+        page->surface().stop();
 }
 
 bool WebView::isLoading() const
@@ -105,24 +108,24 @@ bool WebView::isLoading() const
 
 bool WebView::canGoBack() const
 {
-    return page && page->history()->canGoBack();
+    return page && page->surface().canGoBack();
 }
 
 void WebView::goBack()
 {
     if (canGoBack())
-        page->ask("painted", {}, {}, {this, [this] { page->history()->back(); }});
+        page->ask("painted", {}, {}, {this, [this] { page->surface().goBack(); }});
 }
 
 QUrl WebView::url() const
 {
-    return page ? page->url() : QUrl();
+    return page ? page->surface().url() : QUrl();
 }
 
 QString WebView::title() const
 {
     // The engine names a page without a title after its address.
-    const QString title = page ? page->title() : QString();
+    const QString title = page ? page->surface().title() : QString();
     const bool isAddress = title.startsWith("data:") || title.startsWith("about:")
                            || (!url().host().isEmpty() && title.contains(url().host()));
     return isAddress ? QString() : title;

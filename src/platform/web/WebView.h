@@ -4,11 +4,10 @@
 #include "platform/view/View.h"
 #include "platform/web/WebBridge.h"
 
-class QWebEngineView;
 class WebPage;
 
 /// A web page, tapped and dragged as on a phone. It loads only http and https and reaches no local file.
-/// The engine starts with the first load.
+/// The engine is loaded and started with the first page.
 class WebView : public View, public EmbeddedText {
 public:
     /// An address, of any scheme, that the page or one of its frames is about to load.
@@ -70,7 +69,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    WebPage& startedPage();
+    /// Null when the engine cannot be loaded.
+    WebPage* startedPage();
     void click(QPointF point);
     void setEditing(bool editing);
     void beginScrolling(QPointF point, bool horizontal);
@@ -78,8 +78,8 @@ private:
     void readTexts();
     void becameIdle();
 
-    QPointer<WebPage> page;
-    QWebEngineView* surface = nullptr;
+    std::unique_ptr<WebPage> page;
+    QWidget* surface = nullptr;
 
     bool scrolls = true;
     bool scrollsSideways = false;

@@ -32,6 +32,13 @@ void PlanFormPage::viewDidLoad()
         ->setOnTap({this, &PlanFormPage::onSave});
 }
 
+void PlanFormPage::viewWillDisappear()
+{
+    ZVSuperViewController::viewWillDisappear();
+    if (sheet)
+        sheet->dismiss(false);
+}
+
 void PlanFormPage::setupDatas()
 {
     if (rows)
@@ -128,7 +135,8 @@ void PlanFormPage::showChooseFrequency()
         medicinalModel.frequencyModel = allTimes->at(row);
         setupDatas();
     };
-    (new UQMRCustomPickerView(titles, ticked, {this, chosen}))->present();
+    sheet = new UQMRCustomPickerView(titles, ticked, {this, chosen});
+    sheet->present();
 }
 
 void PlanFormPage::chooseTime(int index)
@@ -140,16 +148,17 @@ void PlanFormPage::chooseTime(int index)
         setupDatas();
     };
     const QDateTime shown = doseMoment(Clock::today(), medicinalModel.frequencyModel->timings[index]);
-    PickerSheet::pickDate({.mode = DatePicker::Mode::Time, .date = shown}, {this, chosen});
+    sheet = PickerSheet::pickDate({.mode = DatePicker::Mode::Time, .date = shown}, {this, chosen});
 }
 
 void PlanFormPage::chooseEndDate()
 {
     const QDateTime shown = dateFromString(medicinalModel.endDate, MedicationDayFormat);
-    PickerSheet::pickDate(
+    auto* picker = PickerSheet::pickDate(
         {.date = shown, .minimum = Clock::now()},
-        {this, [this](const QDateTime& day) { setEndDate(day.toString(MedicationDayFormat)); }})
-        ->replaceCancelButton("待定", {this, [this] { setEndDate({}); }}, MedicationLook::Orange);
+        {this, [this](const QDateTime& day) { setEndDate(day.toString(MedicationDayFormat)); }});
+    picker->replaceCancelButton("待定", {this, [this] { setEndDate({}); }}, MedicationLook::Orange);
+    sheet = picker;
     Analytics::event("medicationremind_actionplan_clickrate", "用药提醒计划用药至列表点击量");
 }
 

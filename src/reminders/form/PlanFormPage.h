@@ -4,6 +4,7 @@
 #include "reminders/medication/MedicationRecords.h"
 #include "ui/page/ZVSuperViewController.h"
 
+class Popup;
 class ScrollView;
 class TextField;
 
@@ -11,6 +12,7 @@ class TextField;
 class PlanFormPage : public ZVSuperViewController {
 protected:
     void viewDidLoad() override;
+    void viewWillDisappear() override;
 
     /// Builds the rows afresh from `medicinalModel`.
     void setupDatas();
@@ -43,4 +45,6 @@ private:
     std::optional<QList<UQMRFrequencyModel>> allTimes;
     /// The entry of `allTimes` that was chosen here; it keeps the times as they are edited.
     std::optional<int> chosenEntry;
+    /// The picker that is open; it goes when a page comes over this one.
+    QPointer<Popup> sheet;
 };

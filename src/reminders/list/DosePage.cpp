@@ -20,6 +20,13 @@ void DosePage::viewDidAppear()
     timeChanged();
 }
 
+void DosePage::viewWillDisappear()
+{
+    UQTableListSuperVC::viewWillDisappear();
+    if (sheet)
+        sheet->dismiss(false);
+}
+
 void DosePage::timeChanged()
 {
     const qint64 minute = Clock::now().toSecsSinceEpoch() / 60;
@@ -51,4 +58,5 @@ void DosePage::showReward()
         TextStyle{.color = Theme::Blue, .align = Qt::AlignHCenter, .lines = 0, .lineSpacing = 8});
     reward->setCancelsOnVeilTap(true);
     reward->present();
+    sheet = reward;
 }

@@ -23,6 +23,7 @@ namespace {
 
 constexpr char FirstLaunchKey[] = "UQLocalNotificationManagerFirstDidLaunching";
 constexpr int PlanReminderHour = 8;
+constexpr Duration RenewalInterval = std::chrono::days(1);
 
 /// In one step, so that a kill leaves either the old notifications or the new.
 void replace(const QString& type, const QList<LocalNotification>& notifications)
@@ -77,6 +78,15 @@ void pushOnceLoggedIn(bool animated)
 }
 
 } // namespace
+
+UQLocalNotificationManager::UQLocalNotificationManager()
+{
+    // Fetching the list is what schedules the plans; a failed fetch keeps what was scheduled.
+    renewal.repeat(RenewalInterval, {appLifetime(), [] {
+                                         if (ZVUser_Info::hasLogin())
+                                             UQMedicinalRequest::getRemindListWithCompletion({});
+                                     }});
+}
 
 void UQLocalNotificationManager::cancelAllNotificationWhenFirstDidLaunching()
 {

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "Common/shell/Reminders.h"
+#include "platform/core/Clock.h"
 #include "reminders/medication/MedicationRecords.h"
 
 /// Schedules, cancels and opens the application's local notifications. It keeps nothing itself: each
 /// scheduled notification is known by the `type` in its payload.
 class UQLocalNotificationManager : public shell::Provides<shell::Reminders> {
 public:
+    UQLocalNotificationManager();
+
     void cancelAllNotificationWhenFirstDidLaunching() override;
     void cancelAllNotificationWhenLogout() override;
     void cancelAllNotificationForType(const QString& type) override;
@@ -25,4 +28,7 @@ public:
 
 private:
     void scheduleLocalNotificationForRecoveredPlanWhenLogin();
+
+    /// Only the next few doses of each plan are scheduled, so a running application renews them each day.
+    Timer renewal;
 };

@@ -63,11 +63,11 @@ void UQMRSignedRecordVC::layoutHeader()
 
 void UQMRSignedRecordVC::onSelectDate()
 {
-    PickerSheet::pickDate({.date = showDate.startOfDay()}, {this, [this](const QDateTime& chosen) {
-                                                                showDate = chosen.date();
-                                                                reloadData();
-                                                                loadDataWith(showDate);
-                                                            }});
+    sheet = PickerSheet::pickDate({.date = showDate.startOfDay()}, {this, [this](const QDateTime& chosen) {
+                                                                        showDate = chosen.date();
+                                                                        reloadData();
+                                                                        loadDataWith(showDate);
+                                                                    }});
 }
 
 void UQMRSignedRecordVC::loadDataWith(std::optional<QDate> month)

@@ -62,10 +62,7 @@ void UQMRScanCodeVC::viewWillDisappear()
 {
     ZVSuperViewController::viewWillDisappear();
     stopScan();
-}
-
-void UQMRScanCodeVC::didLeaveStack()
-{
+    // The scan starts afresh when the page is back on top.
     if (retryAlert)
         retryAlert->dismiss();
 }
@@ -115,6 +112,8 @@ void UQMRScanCodeVC::lookUpAnswered(const QString& code, const QJsonValue& drug)
 void UQMRScanCodeVC::offerRetry(const QString& message)
 {
     stopScan();
+    if (!isShown())
+        return;
     retryAlert = showAlert("未找到该药品", message,
                            {AlertAction::cancel("重试", {this, &UQMRScanCodeVC::startScan}),
                             {"手动输入", {this, [this] { close(); }}}});

@@ -16,7 +16,6 @@ protected:
     void viewDidLoad() override;
     void viewDidAppear() override;
     void viewWillDisappear() override;
-    void didLeaveStack() override;
 
 private:
     void setupUI();

@@ -78,8 +78,12 @@ void ZVSuperViewController::setNavgationViewStyle(BarStyle style)
 void ZVSuperViewController::setBackButtonState()
 {
     const NavigationStack* stack = navigationController();
-    if (!stack || stack->count() < 2 || stack->pages().first() == this)
-        return;
+    if (stack && stack->count() > 1 && stack->pages().first() != this)
+        makeBackButton();
+}
+
+void ZVSuperViewController::makeBackButton()
+{
     leftButton->setFrame({0, Screen::StatusBarHeight, 56, 44});
     leftButton->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     leftButton->setInsets({12, 0, 0, 0});

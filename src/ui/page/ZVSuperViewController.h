@@ -36,7 +36,10 @@ protected:
 
     // The bar
     void setNavgationViewStyle(BarStyle style);
+    /// Makes the left button the back button, when there is a page to go back to.
     void setBackButtonState();
+    /// The same on a page that goes back in its own way even as the first of its stack.
+    void makeBackButton();
     /// Replaces the right button by one with a title, or with a picture.
     Button* setRightBy(const QString& title, Action action);
     Button* setRightBy(const Picture& picture, const QString& accessibleName, Action action);

@@ -33,14 +33,8 @@ void RegionPickerPage::viewDidLoad()
     ZVSuperViewController::viewDidLoad();
     setCurrentTitle("选择地区");
     hideLine();
-    layoutLeftbut();
+    makeBackButton();
     layoutTable();
-}
-
-void RegionPickerPage::layoutLeftbut()
-{
-    navgationView->add<Button>({0, Screen::StatusBarHeight, 44, 44}, Picture("back"), "返回")
-        ->setOnTap({this, &RegionPickerPage::backEvent});
 }
 
 void RegionPickerPage::layoutTable()

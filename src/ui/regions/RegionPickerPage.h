@@ -17,7 +17,6 @@ protected:
     virtual void didPick(const UQCityNewModel& province, const UQCityNewModelItem& city) = 0;
 
 private:
-    void layoutLeftbut();
     void layoutTable();
     ListView* addColumn(qreal left, qreal width, const QColor& color);
     QList<UQCityNewModelItem> shownCities() const { return provinces.value(openProvince).city_list; }

@@ -1,3 +1,4 @@
+#include "Common/Notifications.h"
 #include "Common/http/Address.h"
 #include "Common/http/DirectRequests.h"
 #include "Common/http/UQHTTPEngine.h"
@@ -229,6 +230,9 @@ TEST_F(Engine, AnExpiredLoginEndsAfterTheCallbackAndClosesOnePage)
     mainNav->push(new Page, false);
     sandbox.answer(Probe, QJsonObject{{"code", 401}});
     const Toasts toasts;
+    // Pages that show the user's own records must drop them.
+    QList<bool> announced;
+    Notifications::LoginStatusChange.observe({&owner, [&] { announced << ZVUser_Info::hasLogin(); }});
 
     bool wasLoggedIn = false;
     PublicConfig::requestByUrl(probe(), {&owner, [&] { wasLoggedIn = ZVUser_Info::hasLogin(); }});
@@ -237,6 +241,7 @@ TEST_F(Engine, AnExpiredLoginEndsAfterTheCallbackAndClosesOnePage)
 
     EXPECT_TRUE(wasLoggedIn);
     EXPECT_FALSE(ZVUser_Info::hasLogin());
+    EXPECT_THAT(announced, ElementsAre(false));
     EXPECT_EQ(mainNav->count(), 2);
     EXPECT_THAT(toasts.shown, ElementsAre("您的登录状态已过期,请重新登录"));
 }

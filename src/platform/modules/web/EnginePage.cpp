@@ -1,0 +1,163 @@
+#include "platform/modules/web/EnginePage.h"
+
+#include <QWebEngineHistory>
+#include <QWebEngineLoadingInfo>
+#include <QWebEngineNewWindowRequest>
+#include <QWebEngineProfile>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineView>
+
+namespace {
+
+quint32 worldOf(WebSurface::World world)
+{
+    return world == WebSurface::World::Page ? QWebEngineScript::MainWorld
+                                            : QWebEngineScript::ApplicationWorld;
+}
+
+} // namespace
+
+EnginePage::EnginePage(QWebEngineProfile* profile, WebSurface::Events events)
+    : QWebEnginePage(profile, profile), events(std::move(events))
+{
+    connect(this, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
+        if (info.status() != QWebEngineLoadingInfo::LoadStartedStatus && this->events.loadEnded)
+            this->events.loadEnded(info.url(), info.status() == QWebEngineLoadingInfo::LoadSucceededStatus);
+    });
+    connect(this, &QWebEnginePage::renderProcessTerminated, this, [this] {
+        if (this->events.processEnded)
+            this->events.processEnded();
+    });
+    connect(this, &QWebEnginePage::featurePermissionRequested, this,
+            [this](const QUrl& origin, Feature feature) {
+                setFeaturePermission(origin, feature, PermissionDeniedByUser);
+            });
+    connect(this, &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest& window) {
+        if (window.isUserInitiated() && this->events.newWindow)
+            this->events.newWindow(window.requestedUrl());
+    });
+    connect(this, &QWebEnginePage::titleChanged, this, [this] {
+        if (this->events.titleChanged)
+            this->events.titleChanged();
+    });
+    connect(this, &QWebEnginePage::contentsSizeChanged, this, [this] {
+        if (this->events.contentsResized)
+            this->events.contentsResized();
+    });
+}
+
+bool EnginePage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame)
+{
+    return events.navigation && events.navigation(url, type == NavigationTypeTyped, isMainFrame);
+}
+
+void EnginePage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString& message, int,
+                                          const QString&)
+{
+    if (events.consoleMessage)
+        events.consoleMessage(message);
+}
+
+void EnginePage::javaScriptAlert(const QUrl&, const QString& message)
+{
+    if (events.alert)
+        events.alert(message);
+}
+
+EngineSurface::EngineSurface(QWebEngineProfile& profile, Events events, QWidget* parent)
+    : page(new EnginePage(&profile, std::move(events))), view(new QWebEngineView(page, parent))
+{
+}
+
+EngineSurface::~EngineSurface()
+{
+    if (page)
+        page->silence();
+    delete view;
+    delete page;
+}
+
+QWidget* EngineSurface::widget()
+{
+    return view;
+}
+
+void EngineSurface::setBackgroundColor(QColor color)
+{
+    if (page)
+        page->setBackgroundColor(color);
+}
+
+void EngineSurface::load(const QUrl& url)
+{
+    if (page)
+        page->load(url);
+}
+
+void EngineSurface::loadHtml(const QString& html, const QUrl& baseUrl)
+{
+    if (page)
+        page->setHtml(html, baseUrl);
+}
+
+void EngineSurface::reload()
+{
+    if (page)
+        page->triggerAction(QWebEnginePage::Reload);
+}
+
+void EngineSurface::stop()
+{
+    if (page)
+        page->triggerAction(QWebEnginePage::Stop);
+}
+
+bool EngineSurface::canGoBack() const
+{
+    return page && page->history()->canGoBack();
+}
+
+void EngineSurface::goBack()
+{
+    if (page)
+        page->history()->back();
+}
+
+QUrl EngineSurface::url() const
+{
+    return page ? page->url() : QUrl();
+}
+
+QString EngineSurface::title() const
+{
+    return page ? page->title() : QString();
+}
+
+void EngineSurface::addEarlyScript(const QString& name, const QString& source, World world)
+{
+    QWebEngineScript script;
+    script.setName(name);
+    script.setSourceCode(source);
+    script.setWorldId(worldOf(world));
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setRunsOnSubFrames(false);
+    removeEarlyScript(name);
+    earlyScripts[name] = script;
+    if (page)
+        page->scripts().insert(script);
+}
+
+void EngineSurface::removeEarlyScript(const QString& name)
+{
+    const QWebEngineScript script = earlyScripts.take(name);
+    if (page && !script.name().isEmpty())
+        page->scripts().remove(script);
+}
+
+void EngineSurface::run(const QString& script, World world, std::function<void(const QVariant&)> result)
+{
+    if (page)
+        page->runJavaScript(script, worldOf(world), std::move(result));
+    else
+        result({});
+}
