@@ -1,6 +1,7 @@
 #include "Common/session/ZVUser_Info.h"
 #include "Common/shell/Tabs.h"
 #include "platform/driver/ScreenReader.h"
+#include "support/Distortions.h"
 #include "support/app/AppTest.h"
 
 #include <QRandomGenerator>
@@ -81,7 +82,7 @@ private:
 
     void disturb()
     {
-        const int choice = below(10);
+        const int choice = below(12);
         if (choice < 3) {
             act("log in", [&] { ZVUser_Info::hasLogin() ? QString() : logIn(); });
         } else if (choice < 6) {
@@ -99,9 +100,33 @@ private:
             act("push " + payload["type"].toString(), [&] {
                 send({{"event", "push"}, {"payload", payload}, {"opened", true}});
             });
-        } else {
+        } else if (choice < 10) {
             act("home", [&] { shell::tabs().jumpHome(); });
+        } else {
+            changeTheServersMood();
         }
+    }
+
+    /// The server mends, or from now until its mood changes again every reply fails or is distorted, or the
+    /// next one is held back.
+    void changeTheServersMood()
+    {
+        sandbox.restore();
+        const auto kinds = distortions();
+        const int choice = below(int(kinds.size()) + 3);
+        if (choice == 0) {
+            act("server mends", [] {});
+        } else if (choice == 1) {
+            act("server fails", [&] { sandbox.fail(sandbox.everyPath, 500); });
+        } else if (choice == 2) {
+            // Holding every reply would also hold the requests that queue behind them for a connection,
+            // which the driver cannot tell from work that never ends.
+            act("server holds the next reply", [&] { sandbox.stallNext(sandbox.everyPath); });
+        } else {
+            const auto& [name, distortion] = kinds[choice - 3];
+            act(QString("server distorts, ") + name, [&] { sandbox.distortResults(distortion); });
+        }
+        settle();
     }
 
     QRandomGenerator random{quint32(setting("MONKEY_SEED", 1))};
@@ -113,6 +138,8 @@ TEST_F(Monkey, FindsNothing)
     printf("seed %d, %d steps\n", setting("MONKEY_SEED", 1), steps);
     for (int left = steps; left > 0; --left)
         step();
+    sandbox.restore();
+    settle();
 }
 
 } // namespace

@@ -1,47 +1,10 @@
 #include "platform/controls/Spinner.h"
+#include "support/Distortions.h"
 #include "support/app/AppTest.h"
 #include "sweep/PageTable.h"
 #include "ui/lists/RefreshHeader.h"
 
 namespace {
-
-using Distortion = std::function<QJsonValue(const QJsonValue&)>;
-
-/// Keeps the lists and objects, and distorts what they hold.
-Distortion leaves(const Distortion& change)
-{
-    return [change](const QJsonValue& value) -> QJsonValue {
-        const auto changeEach = [&](auto container) {
-            for (auto member : container)
-                member = leaves(change)(member);
-            return container;
-        };
-        if (value.isArray())
-            return changeEach(value.toArray());
-        return value.isObject() ? changeEach(value.toObject()) : change(value);
-    };
-}
-
-Distortion always(const QJsonValue& replacement)
-{
-    return [replacement](const QJsonValue&) { return replacement; };
-}
-
-const std::pair<const char*, Distortion> Distortions[] = {
-    {"null", always(QJsonValue::Null)},
-    {"text", always("<b>?</b>")},
-    {"empty",
-     [](const QJsonValue& value) { return value.isArray() ? QJsonValue(QJsonArray()) : QJsonObject(); }},
-    {"swapped",
-     [](const QJsonValue& value) {
-         return value.isArray() ? QJsonValue(QJsonObject{{"list", 7}}) : QJsonArray{QJsonValue(), 7, "x"};
-     }},
-    {"null-fields", leaves(always(QJsonValue::Null))},
-    {"wrong-fields", leaves([](const QJsonValue& value) {
-         return value.isString() ? QJsonValue(-2147483648.0) : QJsonArray{1};
-     })},
-    {"huge-fields", leaves(always(9e18))},
-};
 
 /// Opens and closes a page under every kind of reply. With QUORIN_SHOTS set it writes a screenshot of each
 /// page, and with QUORIN_SHOTS_ALL one for each kind of reply too.
@@ -113,7 +76,7 @@ TEST_P(Sweep, SurvivesEveryReply)
 {
     logIn();
     visit("normal");
-    for (const auto& [name, distortion] : Distortions) {
+    for (const auto& [name, distortion] : distortions()) {
         sandbox.distortResults(distortion);
         visit(name);
     }

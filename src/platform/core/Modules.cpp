@@ -12,11 +12,11 @@ QString pathOf(const char* module)
 }
 
 /// A loaded module stays loaded for the rest of the process, whichever run loaded it: a library such as
-/// the web engine cannot be unloaded.
+/// the web engine cannot be unloaded. Nor is the table destroyed: what still runs at exit may ask for one.
 QHash<QString, QLibrary*>& loaded()
 {
-    static QHash<QString, QLibrary*> libraries;
-    return libraries;
+    static auto* const libraries = new QHash<QString, QLibrary*>;
+    return *libraries;
 }
 
 QLibrary* library(const char* module)
