@@ -76,8 +76,9 @@ TEST_F(Controls, AnAlertTitleLeavesNoWordAloneOnItsLastLine)
          }) {
         const QPointer<Alert> alert = showAlert(title, "说明");
         Label* shown = nullptr;
-        for (Label* label : alert->findChildren<Label*>())
-            if (label->text() == title)
+        // Views have no meta-object of their own, so they are told apart by their type.
+        for (QWidget* view : alert->findChildren<QWidget*>())
+            if (auto* label = dynamic_cast<Label*>(view); label && label->text() == title)
                 shown = label;
         ASSERT_TRUE(shown) << title.toStdString();
         EXPECT_EQ(shown->lineCount(), lines) << title.toStdString();

@@ -29,9 +29,10 @@ protected:
 
     int backButtons()
     {
-        const QList<Button*> buttons = window().findChildren<Button*>();
-        return int(std::count_if(buttons.begin(), buttons.end(), [](Button* button) {
-            return button->isVisible() && button->accessibleName() == "返回";
+        // Views have no meta-object of their own, so they are told apart by their type.
+        const QList<QWidget*> views = window().findChildren<QWidget*>();
+        return int(std::count_if(views.begin(), views.end(), [](QWidget* view) {
+            return dynamic_cast<Button*>(view) && view->isVisible() && view->accessibleName() == "返回";
         }));
     }
 
