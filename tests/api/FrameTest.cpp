@@ -6,6 +6,7 @@
 #include "api/frame/Call.h"
 #include "api/frame/MacLookup.h"
 #include "models/ZVMyFilingModel.h"
+#include "platform/device/Network.h"
 
 using namespace api;
 using sandbox::ok;
@@ -72,6 +73,56 @@ TEST_F(RequestFrame, RefusalsCarryTheCallsOwnText)
         EXPECT_EQ(error.description, description);
         EXPECT_EQ(error.code, code);
     }
+}
+
+TEST_F(RequestFrame, EachFailureSaysWhatItWasAndWhatTheServerSaid)
+{
+    using Kind = RequestError::Kind;
+    struct Case {
+        sandbox::Reply reply;
+        Kind kind;
+        QString serverCode;
+        QString errorMsg;
+    };
+    const Case cases[] = {
+        {refuse("号源已满", "20005"), Kind::Refusal, "20005", "号源已满"},
+        {sandbox::json(QJsonObject{{"code", 1}, {"errorMsg", "no"}}), Kind::Refusal, "1", "no"},
+        {sandbox::json(QJsonObject{{"result", 1}}), Kind::BadReply, "", ""},
+        {sandbox::json(QJsonArray{0}), Kind::BadReply, "", ""},
+        {sandbox::html("<p>维护中</p>"), Kind::BadReply, "", ""},
+        {sandbox::json(QJsonObject{{"code", "0"}}, 500), Kind::Transport, "", ""},
+    };
+    for (const Case& each : cases) {
+        sandbox.answer("x.json", each.reply);
+        get(Base::Main, "x.json").result(success, failure);
+        const RequestError error = failed();
+        EXPECT_EQ(error.kind, each.kind) << each.serverCode.toStdString();
+        EXPECT_EQ(error.serverCode, each.serverCode);
+        EXPECT_EQ(error.errorMsg, each.errorMsg);
+        EXPECT_EQ(error.refusedWith("20005"), each.serverCode == "20005");
+    }
+
+    Device::simulateNetwork(Device::NetworkKind::None);
+    get(Base::Main, "x.json").result(success, failure);
+    EXPECT_EQ(failed().kind, Kind::NoNetwork);
+}
+
+TEST_F(RequestFrame, AMissingCodeIsGrantedOnlyWhereTheCallSaysSo)
+{
+    const Call call = get(Base::Main, "x.json");
+    for (const QJsonValue& code : {QJsonValue(QJsonValue::Undefined), QJsonValue(QJsonValue::Null)}) {
+        QJsonObject reply{{"result", "yes"}};
+        if (!code.isUndefined())
+            reply["code"] = code;
+        sandbox.answer("x.json", reply);
+        call.result(success, failure);
+        EXPECT_EQ(failed().kind, RequestError::Kind::BadReply);
+        Call(call).acceptingMissingCode().result(success, failure);
+        EXPECT_EQ(granted(), "yes");
+    }
+    sandbox.answer("x.json", refuse("no"));
+    Call(call).acceptingMissingCode().result(success, failure);
+    EXPECT_EQ(failed().kind, RequestError::Kind::Refusal);
 }
 
 TEST_F(RequestFrame, AResultOfAnotherShapeGivesEmptyLists)

@@ -20,7 +20,10 @@ constexpr qint64 LargestReply = 64 << 20;
 RequestError transportError(RequestError::Code code)
 {
     const auto error = [code](const char* description) {
-        return RequestError{.code = code, .description = description};
+        return RequestError{.code = code,
+                            .description = description,
+                            .kind = code == RequestError::NoNetwork ? RequestError::Kind::NoNetwork
+                                                                    : RequestError::Kind::Transport};
     };
     switch (code) {
     case RequestError::BadAddress:

@@ -6,7 +6,12 @@ constexpr auto LoadErrorDomain = "加载失败";
 
 RequestError RequestError::refusal(const QString& text, int code)
 {
-    return {.code = code, .description = text};
+    return {.code = code, .description = text, .kind = Kind::Refusal};
+}
+
+bool RequestError::refusedWith(const QString& code) const
+{
+    return isRefusal() && serverCode == code;
 }
 
 RequestError RequestError::loadError()

@@ -5,8 +5,15 @@
 #include <QJsonValue>
 #include <QString>
 
-/// Why a request failed: the transport's error, or one made from a refused reply.
+/// Why a request failed: no network, a broken exchange, a reply that is no envelope, or a refusal.
 struct RequestError {
+    enum class Kind {
+        NoNetwork, ///< nothing was sent
+        Transport, ///< the exchange broke, or the HTTP status was not a success
+        BadReply,  ///< the server answered with something other than a reply envelope
+        Refusal,   ///< the envelope's `code` was not one that the call grants
+    };
+
     enum Code {
         Unknown = -1,
         BadAddress = -1000,
@@ -32,6 +39,9 @@ struct RequestError {
     QString message() const;
     bool isNoNetwork() const { return code == NoNetwork; }
     bool isUnauthorized() const { return httpStatusCode == 401; }
+    bool isRefusal() const { return kind == Kind::Refusal; }
+    /// A refusal whose envelope said this `code`.
+    bool refusedWith(const QString& serverCode) const;
 
     QString domain = "NSURLErrorDomain";
     int code = Unknown;
@@ -40,6 +50,10 @@ struct RequestError {
     int httpStatusCode = 0;
     /// Set by the engine: the text for the user.
     QString errorMessage;
+    Kind kind = Kind::Transport;
+    /// For a refusal or a bad reply: the envelope's `code` and `errorMsg`, as the server sent them.
+    QString serverCode;
+    QString errorMsg;
 };
 
 using OnReply = Callback<const QJsonValue&>;

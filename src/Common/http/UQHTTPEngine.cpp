@@ -65,13 +65,16 @@ std::optional<RequestError> problemOf(const HttpResponse& response, const QJsonV
     const bool hasBody = !response.body.trimmed().isEmpty();
     const bool isReadable = isAcceptedType(response.contentType, handling);
     if (hasBody && isReadable && reply.isUndefined())
-        return RequestError{.code = RequestError::NotJson, .description = "未能读取数据，因为它的格式不正确"};
+        return RequestError{.code = RequestError::NotJson,
+                            .description = "未能读取数据，因为它的格式不正确",
+                            .kind = RequestError::Kind::BadReply};
     if (!response.isOk())
         return RequestError{.code = RequestError::BadReply,
                             .description = QString("请求失败(%1)").arg(response.status)};
     if (hasBody && !isReadable)
         return RequestError{.code = RequestError::BadContentType,
-                            .description = "服务器返回了无法识别的内容"};
+                            .description = "服务器返回了无法识别的内容",
+                            .kind = RequestError::Kind::BadReply};
     return std::nullopt;
 }
 
@@ -188,7 +191,8 @@ RequestError UQHTTPEngine::noNetWorkError()
     return {.code = RequestError::NoNetwork,
             .description = text,
             .httpStatusCode = RequestError::NoNetwork,
-            .errorMessage = text};
+            .errorMessage = text,
+            .kind = RequestError::Kind::NoNetwork};
 }
 
 QString UQHTTPEngine::localDescriptionForHttpStatusCode(int status, const QString& defaultDescription)

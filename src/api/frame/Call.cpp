@@ -29,6 +29,23 @@ Parameters resolved(const Fields& fields, const QString& mac)
     return parameters;
 }
 
+bool hasCode(const QJsonValue& reply)
+{
+    const QJsonValue code = reply["code"];
+    return !code.isUndefined() && !code.isNull();
+}
+
+/// The refusal's own error, told apart from a reply that is no envelope at all, with what the server said.
+RequestError refused(const Refusal& makeRefusal, const QJsonValue& reply)
+{
+    RequestError error = makeRefusal(reply);
+    error.kind =
+        reply.isObject() && hasCode(reply) ? RequestError::Kind::Refusal : RequestError::Kind::BadReply;
+    error.serverCode = UQstringForKey(reply, "code");
+    error.errorMsg = errorMsgOf(reply);
+    return error;
+}
+
 OnError loggingOutOn401(const OnError& failure)
 {
     return {appLifetime(), [failure, sent = currentValue(Current::Token)](const RequestError& error) {
@@ -82,6 +99,12 @@ Call& Call::accepting(const QString& code)
     return *this;
 }
 
+Call& Call::acceptingMissingCode()
+{
+    grantsMissingCode = true;
+    return *this;
+}
+
 Call& Call::textCodeOnly()
 {
     needsTextCode = true;
@@ -115,8 +138,8 @@ void Call::reply(OnReply success, OnError failure) const
     const auto test = [call = *this, success, failure](const QJsonValue& reply) {
         const QString code =
             call.needsTextCode ? getStringValueForKey(reply, "code") : UQstringForKey(reply, "code");
-        if (!call.grantedCodes.contains(code))
-            return failure(call.makeRefusal(reply));
+        if (!call.grantedCodes.contains(code) && !(call.grantsMissingCode && !hasCode(reply)))
+            return failure(refused(call.makeRefusal, reply));
         if (!call.cacheName.isEmpty())
             PublicConfig::updateDataServicesToLocalData(objectExtForKey(reply, "result", QJsonArray()),
                                                         call.cacheName);

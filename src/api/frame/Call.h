@@ -42,6 +42,8 @@ public:
     Call& refusal(const QString& text);
     /// Counts this `code` as success, beside "0".
     Call& accepting(const QString& code);
+    /// Counts a reply object with no `code`, or a null one, as success.
+    Call& acceptingMissingCode();
     /// Counts a `code` that is not a text as a refusal, the number 0 included.
     Call& textCodeOnly();
     /// Ends the local login before handing on an error with HTTP status 401.
@@ -49,10 +51,13 @@ public:
     /// Keeps a granted reply's `result` (an empty list when it has none) in the local data cache.
     Call& cachedAs(const QString& name);
 
-    /// Hands on every reply untested, refused ones too.
+    /// Hands on every reply untested, refused ones too. Only for a reply that is no envelope: a partner's,
+    /// or a page's own JSON.
     void raw(OnReply success, OnError failure) const;
 
-    // These endings test the reply's `code`. Each is named after what success receives.
+    // These endings test the reply's `code`. Each is named after what success receives. Anything but a
+    // granted envelope reaches failure, as a refusal (with the server's `code` and `errorMsg`) or a bad
+    // reply.
 
     void reply(OnReply success, OnError failure) const;
     void result(OnReply success, OnError failure) const;
@@ -108,6 +113,7 @@ private:
     QStringList grantedCodes{"0"};
     QString cacheName;
     bool needsTextCode = false;
+    bool grantsMissingCode = false;
     bool macFirst = false;
     bool endsLoginOn401 = false;
 };
