@@ -1,3 +1,4 @@
+#include "platform/core/LatestRequest.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/UserDefaults.h"
 #include "support/ScreenTest.h"
@@ -34,6 +35,24 @@ TEST_F(Core, NothingRunsAfterItsOwnerIsGone)
     advance(2s);
 
     EXPECT_EQ(calls, 10);
+}
+
+TEST_F(Core, OnlyTheLatestRequestIsHeard)
+{
+    LatestRequest latest;
+    QStringList heard;
+    const auto ask = [&](const QString& name) {
+        return Callback<>{latest.renew(), [&heard, name] { heard << name; }};
+    };
+    const auto first = ask("first");
+    const auto second = ask("second");
+    first();
+    second();
+    EXPECT_TRUE(latest.isPending());
+    latest.drop();
+    second();
+    EXPECT_FALSE(latest.isPending());
+    EXPECT_EQ(heard, QStringList{"second"});
 }
 
 TEST_F(Core, DelaysRunInOrderAndIgnoreTheWallClock)
