@@ -41,9 +41,7 @@ void PublicConfig::getLotteryActivity()
 
 void PublicConfig::getPPTIsPlayState()
 {
-    const auto answered = [](const QJsonValue& reply) {
-        shared<TvGateway>().state = isSuccess(reply) ? intOf(resultOf(reply)) : TvGatewayUnavailable;
-    };
+    const auto answered = [](int state) { shared<TvGateway>().state = state; };
     const auto failed = [] { shared<TvGateway>().state = TvGatewayUnavailable; };
     UQHTTPRequest::getPingPingTongIsPlayStaceSuccess({appLifetime(), answered}, {appLifetime(), failed});
 }
