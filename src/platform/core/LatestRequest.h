@@ -25,6 +25,9 @@ public:
     /// A request was started and has not been dropped.
     bool isPending() const { return bool(current); }
 
+    /// The owner of what is under way, for a later step of the same request; null when nothing is.
+    const QObject* owner() const { return current.get(); }
+
 private:
     std::unique_ptr<QObject> current;
 };
