@@ -25,7 +25,7 @@ public:
     /// A request was started and has not been dropped.
     bool isPending() const { return bool(current); }
 
-    /// The owner of what is under way, for a later step of the same request; null when nothing is.
+    /// The owner of what is under way, for a further request that belongs with it; none once dropped.
     const QObject* owner() const { return current.get(); }
 
 private:
