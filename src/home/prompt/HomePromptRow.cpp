@@ -76,10 +76,9 @@ void HomePromptRow::reloadNetStatusPrompt(const QJsonObject& prompt)
 
 void HomePromptRow::requestActivity()
 {
-    activityRequest = std::make_unique<QObject>();
-    HTTPRequest::getHotActivity(
-        {activityRequest.get(), [this](const QJsonValue& reply) { activityArrived(reply); }},
-        {activityRequest.get(), [this] { removeNoNetPromp(); }});
+    const QObject* request = activityRequest.renew();
+    HTTPRequest::getHotActivity({request, [this](const QJsonValue& reply) { activityArrived(reply); }},
+                                {request, [this] { removeNoNetPromp(); }});
 }
 
 void HomePromptRow::activityArrived(const QJsonValue& reply)
@@ -95,7 +94,7 @@ void HomePromptRow::activityArrived(const QJsonValue& reply)
 
 void HomePromptRow::showPrompt(Kind kind, const QJsonObject& details)
 {
-    activityRequest.reset();
+    activityRequest.drop();
     isDue = kind != Kind::None;
     homeTableHeadView->reloadData(kind, details);
     onChange();
