@@ -38,9 +38,7 @@ void PublicConfig::getLotteryActivity()
 
 void PublicConfig::getPPTIsPlayState()
 {
-    const auto answered = [](const QJsonValue& reply) {
-        shell::state().isPlayState = isSuccess(reply) ? intOf(resultOf(reply)) : shell::TvGatewayUnavailable;
-    };
+    const auto answered = [](int state) { shell::state().isPlayState = state; };
     const auto failed = [] { shell::state().isPlayState = shell::TvGatewayUnavailable; };
     UQHTTPRequest::getPingPingTongIsPlayStaceSuccess({appLifetime(), answered}, {appLifetime(), failed});
 }

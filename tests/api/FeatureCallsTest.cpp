@@ -346,7 +346,8 @@ TEST_F(FeatureCalls, FirstGrantedReplyEarnsItsTask)
     storeHealthTasks(
         {{.Id = "2"}, {.Id = "4", .score = 10, .h_score = 5, .task_name = "回答", .multiple = 1.25}});
 
-    EXPECT_TRUE(ask(refuse("不行"), submit));
+    EXPECT_FALSE(ask(refuse("不行"), submit));
+    EXPECT_EQ(error.value().errorMsg, "不行");
     advance(1s);
     EXPECT_TRUE(alerts.shown.isEmpty());
 

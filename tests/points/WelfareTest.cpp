@@ -83,6 +83,20 @@ TEST_F(Welfare, OnlyACodeOfZeroIsAClaim)
     EXPECT_EQ(sandbox.count(Claim), 3);
 }
 
+TEST_F(Welfare, ARefusedWalletSaysNothingButAFailedOneSaysWhy)
+{
+    logIn();
+    sandbox.answer(Wallet, sandbox::refuse("钱包维护中"));
+    open(routes::WelfareTab{});
+    EXPECT_FALSE(shows("钱包维护中"));
+    EXPECT_TRUE(showsNow("--"));
+
+    sandbox.fail(Wallet, 503);
+    push(new Page);
+    back();
+    EXPECT_TRUE(shows("出了点小差错，一会再试试吧(503)!"));
+}
+
 TEST_F(Welfare, EachEntryLeadsToItsPage)
 {
     const std::pair<QString, std::type_index> entries[] = {

@@ -195,14 +195,14 @@ void UQWifiNetTopView::jsBtnClick()
 
 void UQWifiNetTopView::openSpeedCards()
 {
-    const auto counted = [this](const QJsonValue& reply) {
-        if (!isSuccess(reply))
-            return;
-        if (intOf(resultOf(reply)) <= 0)
+    const auto counted = [this](int cards) {
+        if (cards <= 0)
             return UQScoreTool::jumpShopCard();
         PublicConfig::authenticateRun({this, [] { routes::push(routes::SpeedCards{}); }});
     };
     const auto failed = [](const RequestError& error) {
+        if (error.isRefusal())
+            return;
         if (error.isUnauthorized())
             ComponentsFactory::logout();
         else
