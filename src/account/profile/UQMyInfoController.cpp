@@ -4,6 +4,7 @@
 #include "platform/controls/ImageView.h"
 #include "routes/AccountRoutes.h"
 #include "routes/MallRoutes.h"
+#include "ui/Theme.h"
 
 namespace {
 constexpr qreal W = Screen::Width;
@@ -15,7 +16,7 @@ void UQMyInfoController::viewDidLoad()
 {
     ProfilePage::viewDidLoad();
     setCurrentTitle("个人信息");
-    setBackgroundColor(0xeeeeee);
+    setBackgroundColor(Theme::GroupedBackground);
 
     View* avatarRow = addRow(Gap, "头像", {this, &UQMyInfoController::selectImage});
     addAvatar(*avatarRow, {W - 66, 10, 32, 32});
@@ -39,8 +40,8 @@ void UQMyInfoController::viewWillAppear()
 
 View* UQMyInfoController::addRow(qreal top, const QString& title, const Action& action)
 {
-    auto* row =
-        uqBgView()->add<Button>({0, top, W, RowHeight}, title, TextStyle{.size = 15, .align = Qt::AlignLeft});
+    auto* row = uqBgView()->add<Button>({0, top, W, RowHeight}, title,
+                                        TextStyle{.size = Theme::LeadSize, .align = Qt::AlignLeft});
     row->filled(Qt::white)->setInsets({15, 0, 0, 0});
     row->add<ImageView>({W - 23, (RowHeight - 13) / 2, 8, 13}, "arrowIcon");
     row->setOnTap(action);

@@ -10,6 +10,7 @@
 #include "routes/CardsRoutes.h"
 #include "routes/WebRoutes.h"
 #include "services/PageJumps.h"
+#include "ui/Theme.h"
 #include "ui/cards/UQHomeHealTipView.h"
 #include "ui/overlays/Messages.h"
 
@@ -48,7 +49,7 @@ void UQGHBookingSuccessVC::viewDidLoad()
     analyticsName = "挂号预约成功";
     setCurrentTitle("预约详情");
     setRightBy("返回首页", {this, &UQGHBookingSuccessVC::backClick})
-        ->setTextStyle({.size = 14, .color = Theme::Blue});
+        ->setTextStyle({.size = Theme::BodySize, .color = Theme::Blue});
     request();
 }
 
@@ -113,14 +114,16 @@ qreal UQGHBookingSuccessVC::addState(qreal top)
     block->setBackgroundColor(Qt::white);
 
     const Outcome outcome = outcomeOf(model.subStatus);
-    auto* headline = block->add<Button>({0, 24, Screen::Width, 32}, outcome.text, TextStyle{.size = 18});
+    auto* headline =
+        block->add<Button>({0, 24, Screen::Width, 32}, outcome.text, TextStyle{.size = Theme::TitleSize});
     headline->setPicture(outcome.picture);
     headline->setPicturePlace(Button::PicturePlace::Left, 10);
     headline->setInteractive(false);
 
     block->add<Label>(
         {40, 62, Screen::Width - 80, 44}, "请携带身份证原件(儿童患者请携带户口本原件),在预约当日来院取号。",
-        TextStyle{.size = 11, .color = BookingLook::Caption, .align = Qt::AlignCenter, .lines = 0});
+        TextStyle{
+            .size = Theme::MinorSize, .color = BookingLook::Caption, .align = Qt::AlignCenter, .lines = 0});
     return block->bottom();
 }
 
@@ -130,7 +133,7 @@ qreal UQGHBookingSuccessVC::addHints(qreal top)
     BookingLook::addLine(block, 0);
     const auto addHint = [block](int line, const QString& text) {
         return block->add<Label>({32, 9.0 + 16 * line, Screen::Width - 50, 16}, text,
-                                 TextStyle{.size = 11, .color = BookingLook::Value});
+                                 TextStyle{.size = Theme::MinorSize, .color = BookingLook::Value});
     };
 
     addDot(block, 14);
@@ -173,7 +176,7 @@ qreal UQGHBookingSuccessVC::addArticles(qreal top)
         scrollView->add<View>({0, top, Screen::Width, model.healthZXList.size() * ArticleHeight + 94});
     block->setBackgroundColor(Qt::white);
     block->add<View>({0, 22, 4, 18})->setBackgroundColor(Theme::Blue);
-    block->add<Label>({12, 17, 180, 28}, "相关资讯", TextStyle{.size = 16});
+    block->add<Label>({12, 17, 180, 28}, "相关资讯", TextStyle{.size = Theme::HeadingSize});
 
     qreal y = 48;
     for (const UQHealthHomeModel& article : std::as_const(model.healthZXList)) {

@@ -3,6 +3,7 @@
 #include "booking/BookingLook.h"
 #include "platform/controls/ImageView.h"
 #include "platform/controls/Label.h"
+#include "ui/Theme.h"
 
 DoctorIntroPanel::DoctorIntroPanel(const Frame& frame) : View(frame)
 {
@@ -21,11 +22,11 @@ qreal DoctorIntroPanel::addSection(qreal top, const Picture& icon, const QString
                                    const QString& text)
 {
     add<ImageView>({18, top + 13, 15, 15}, icon);
-    add<Label>({40, top + 10, 44, 20}, heading, TextStyle{.size = 14, .color = 0x959595});
+    add<Label>({40, top + 10, 44, 20}, heading, TextStyle{.size = Theme::BodySize, .color = 0x959595});
     BookingLook::addLine(this, top + 36);
-    auto* body =
-        add<Label>({20, top + 46, Screen::Width - 40, 0}, text,
-                   TextStyle{.size = 12, .color = BookingLook::Caption, .lines = 0, .lineSpacing = 5});
+    auto* body = add<Label>(
+        {20, top + 46, Screen::Width - 40, 0}, text,
+        TextStyle{.size = Theme::CaptionSize, .color = BookingLook::Caption, .lines = 0, .lineSpacing = 5});
     body->fitHeight();
     return std::ceil(body->bottom()) + 10;
 }

@@ -9,6 +9,7 @@
 #include "booking/reviews/UQReviewDoctorListCell.h"
 #include "booking/reviews/UQReviewLevelCountCell.h"
 #include "services/LoginGate.h"
+#include "ui/Theme.h"
 #include "ui/overlays/Messages.h"
 
 namespace {
@@ -42,8 +43,9 @@ void UQGHNewView::layOutTable()
     top->setTitle("医生微站");
     top->seg->onSelect = {this, &UQGHNewView::showSegment};
 
-    noDataLabel = m_tableView->add<Label>({0, 400, Screen::Width, 26}, "暂无数据!",
-                                          TextStyle{.size = 18, .color = 0x979797, .align = Qt::AlignCenter});
+    noDataLabel = m_tableView->add<Label>(
+        {0, 400, Screen::Width, 26}, "暂无数据!",
+        TextStyle{.size = Theme::TitleSize, .color = 0x979797, .align = Qt::AlignCenter});
     noDataLabel->hide();
 }
 

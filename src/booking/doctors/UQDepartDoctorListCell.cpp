@@ -1,6 +1,7 @@
 #include "booking/doctors/UQDepartDoctorListCell.h"
 
 #include "booking/BookingLook.h"
+#include "ui/Theme.h"
 
 namespace {
 
@@ -18,14 +19,14 @@ Picture badgeOf(const QString& status)
 UQDepartDoctorListCell::UQDepartDoctorListCell(const Frame& frame) : View(frame)
 {
     setBackgroundColor(Qt::white);
-    const TextStyle detail{.size = 13, .color = 0x575757};
+    const TextStyle detail{.size = Theme::FootnoteSize, .color = 0x575757};
     photo = add<ImageView>({10, 17, 60, 60})->round();
     nameLabel = add<Label>({TextLeft, 14, 100, 20});
-    postLabel = add<Label>({0, 14, 0, 20}, QString(), TextStyle{.size = 14, .color = 0x555555});
+    postLabel = add<Label>({0, 14, 0, 20}, QString(), TextStyle{.size = Theme::BodySize, .color = 0x555555});
     doctStatusImage = add<ImageView>({Screen::Width - 50, 14, 40, 20});
     visitTimeLabel = add<Label>({TextLeft, 38, 200, 18}, QString(), detail);
 
-    auto* caption = add<Label>({TextLeft, 60, 0, 18}, "擅长:", TextStyle{.size = 14});
+    auto* caption = add<Label>({TextLeft, 60, 0, 18}, "擅长:", TextStyle{.size = Theme::BodySize});
     caption->fitWidth();
     const qreal skillLeft = caption->right() + 4;
     skillLabel = add<Label>({skillLeft, 60, Screen::Width - skillLeft - 10, 18}, QString(), detail);

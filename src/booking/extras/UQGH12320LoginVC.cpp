@@ -1,6 +1,7 @@
 #include "booking/extras/UQGH12320LoginVC.h"
 
 #include "platform/controls/TextField.h"
+#include "ui/Theme.h"
 
 void UQGH12320LoginVC::viewDidLoad()
 {
@@ -14,7 +15,8 @@ void UQGH12320LoginVC::viewDidLoad()
 
 TextField* UQGH12320LoginVC::addField(qreal top, const QString& placeholder)
 {
-    auto* field = add<TextField>({20, top, Screen::Width - 40, 44}, placeholder, TextStyle{.size = 16});
+    auto* field =
+        add<TextField>({20, top, Screen::Width - 40, 44}, placeholder, TextStyle{.size = Theme::HeadingSize});
     add<Hairline>({field->left(), field->bottom(), field->frame().width(), Hairline::Thickness});
     return field;
 }

@@ -7,9 +7,10 @@
 UQGHHospitalCell::UQGHHospitalCell(const Frame& frame)
     : View(frame),
       iconIv(add<ImageView>({13, 13, 35, 35}, Picture("logo_duv"))),
-      hospitalNameLabel(add<Label>({62, 13, Screen::Width - 76, 20}, "", TextStyle{.size = 14})),
-      gradeLabel(add<Label>({62, 38, 0, 15}, "",
-                            TextStyle{.size = 10, .color = Theme::Blue, .align = Qt::AlignCenter}))
+      hospitalNameLabel(add<Label>({62, 13, Screen::Width - 76, 20}, "", TextStyle{.size = Theme::BodySize})),
+      gradeLabel(
+          add<Label>({62, 38, 0, 15}, "",
+                     TextStyle{.size = Theme::TinySize, .color = Theme::Blue, .align = Qt::AlignCenter}))
 {
     setBackgroundColor(Qt::white);
     iconIv->setCornerRadius(4);

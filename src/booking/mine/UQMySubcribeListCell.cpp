@@ -2,6 +2,7 @@
 
 #include "booking/BookingLook.h"
 #include "booking/summary/BookingStatus.h"
+#include "ui/Theme.h"
 
 namespace {
 constexpr qreal Margin = 15;
@@ -15,13 +16,13 @@ UQMySubcribeListCell::UQMySubcribeListCell(const Frame& frame) : View(frame)
     subcribeStatusImage = add<ImageView>({Screen::Width - Margin - 65, 16, 65, 19});
     isReadImage = add<ImageView>({subcribeStatusImage->left() - 8, 13, 6, 6}, Picture("hasnewdataprompt"));
     isReadImage->setAccessibleName("有新动态");
-    hosNameLabel =
-        add<Label>({Margin, 14, isReadImage->left() - Margin, 22}, QString(), TextStyle{.size = 16});
+    hosNameLabel = add<Label>({Margin, 14, isReadImage->left() - Margin, 22}, QString(),
+                              TextStyle{.size = Theme::HeadingSize});
 
     const Frame line{Margin, 40, 50, 20};
-    departNameLabel = add<Label>(line, QString(), TextStyle{.size = 14});
-    registerTypeLabel = add<Label>(line, QString(), TextStyle{.size = 14});
-    visitNoLabel = add<Label>(line, QString(), TextStyle{.size = 14});
+    departNameLabel = add<Label>(line, QString(), TextStyle{.size = Theme::BodySize});
+    registerTypeLabel = add<Label>(line, QString(), TextStyle{.size = Theme::BodySize});
+    visitNoLabel = add<Label>(line, QString(), TextStyle{.size = Theme::BodySize});
 
     visitTimeLabel = addField(64, "就诊时间:", 260);
     visitCostLabel = addField(88, "挂号费:", 110);
@@ -34,11 +35,11 @@ UQMySubcribeListCell::UQMySubcribeListCell(const Frame& frame) : View(frame)
 
 Label* UQMySubcribeListCell::addField(qreal top, const QString& caption, qreal width)
 {
-    auto* label =
-        add<Label>({Margin, top, 0, 20}, caption, TextStyle{.size = 14, .color = BookingLook::Caption});
+    auto* label = add<Label>({Margin, top, 0, 20}, caption,
+                             TextStyle{.size = Theme::BodySize, .color = BookingLook::Caption});
     label->fitWidth();
     return add<Label>({label->right() + Gap, top, width, 20}, QString(),
-                      TextStyle{.size = 14, .color = 0x575757});
+                      TextStyle{.size = Theme::BodySize, .color = 0x575757});
 }
 
 Button* UQMySubcribeListCell::addButton(const Picture& picture, const Action& action)

@@ -1,13 +1,15 @@
 #include "booking/reviews/UQReviewDoctorListCell.h"
 
 #include "booking/BookingLook.h"
+#include "ui/Theme.h"
 
 namespace {
 
 constexpr int StarCount = 5;
 constexpr qreal StripHeight = 40;
 constexpr qreal ContentWidth = Screen::Width - 20;
-const TextStyle contentStyle{.size = 12, .color = BookingLook::Value, .lines = 0, .lineSpacing = 3};
+const TextStyle contentStyle{
+    .size = Theme::CaptionSize, .color = BookingLook::Value, .lines = 0, .lineSpacing = 3};
 
 qreal contentHeight(const UQReviewDoctorModel& review)
 {
@@ -23,7 +25,7 @@ UQReviewDoctorListCell::UQReviewDoctorListCell(const Frame& frame) : View(frame)
         stars += add<ImageView>({10.0 + 17 * i, 14, 16, 12});
     reviewContentLabel = add<Label>({10, StripHeight, ContentWidth, 0}, QString(), contentStyle);
 
-    const TextStyle quiet{.size = 12, .color = 0xa6a6a6};
+    const TextStyle quiet{.size = Theme::CaptionSize, .color = 0xa6a6a6};
     footer = add<View>({0, 0, Screen::Width, StripHeight});
     nameLabel = footer->add<Label>({10, 10, 100, 20}, QString(), quiet);
     dateLabel = footer->add<Label>({170, 10, 80, 20}, QString(), quiet);

@@ -4,6 +4,7 @@
 #include "booking/doctor/UQGHBookingCell.h"
 #include "booking/reviews/UQReviewDoctorListView.h"
 #include "booking/tabs/SampleIntroduction.h"
+#include "ui/Theme.h"
 
 namespace {
 constexpr int PlaceholderDays = 4;
@@ -27,10 +28,10 @@ void UQGHTimeSelectVC::viewDidLoad()
 
 qreal UQGHTimeSelectVC::addSection(qreal top, const QString& heading, const QString& text)
 {
-    scrollView->add<Label>({40, top, 44, 20}, heading, TextStyle{.size = 14});
+    scrollView->add<Label>({40, top, 44, 20}, heading, TextStyle{.size = Theme::BodySize});
     BookingLook::addLine(scrollView, top + 26, BookingLook::ListBackground);
     auto* body = scrollView->add<Label>({20, top + 34, Screen::Width - 40, 0}, text,
-                                        TextStyle{.size = 14, .lines = 0});
+                                        TextStyle{.size = Theme::BodySize, .lines = 0});
     body->fitHeight();
     return body->bottom();
 }

@@ -2,6 +2,7 @@
 
 #include "home/cards/CardLook.h"
 #include "routes/PlansRoutes.h"
+#include "ui/Theme.h"
 
 #include <QPainter>
 
@@ -47,7 +48,7 @@ UQHomeRecoveredPlanItemView::UQHomeRecoveredPlanItemView(const Frame& frame,
     setOnTap({this, [this] { onComplete(); }});
 
     contentView->add<Label>({26, task.hasArticle ? 8.0 : 17.0, frame.width() - 92, 36}, task.name,
-                            TextStyle{.size = 14, .color = Theme::SecondaryText, .lines = 2});
+                            TextStyle{.size = Theme::BodySize, .color = Theme::SecondaryText, .lines = 2});
     contentView->add<ImageView>({frame.width() - 36, 27, 16, 16},
                                 Picture::glyph(0xE60F, 16, Theme::HintText));
     if (task.hasArticle)
@@ -56,9 +57,9 @@ UQHomeRecoveredPlanItemView::UQHomeRecoveredPlanItemView(const Frame& frame,
 
 void UQHomeRecoveredPlanItemView::addNotesLink(const QString& taskId)
 {
-    auto* link =
-        contentView->add<Button>({25, 43, 110, 22}, "查看注意事项",
-                                 TextStyle{.size = 12, .color = Theme::Blue, .align = Qt::AlignLeft});
+    auto* link = contentView->add<Button>(
+        {25, 43, 110, 22}, "查看注意事项",
+        TextStyle{.size = Theme::CaptionSize, .color = Theme::Blue, .align = Qt::AlignLeft});
     link->setPicture(Picture::glyph(0xE613, 12, Theme::HintText));
     link->setOnTap({this, [taskId] { routes::push(routes::PlanTask{.taskID = taskId}); }});
 }

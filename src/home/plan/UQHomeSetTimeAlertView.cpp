@@ -46,7 +46,7 @@ UQHomeSetTimeAlertView::UQHomeSetTimeAlertView(int hours, int minute, bool onRec
     setCancelsOnVeilTap(true);
 
     card()->add<Label>({20, 22, width - 40, 20}, "设置提醒",
-                       TextStyle{.size = 14, .align = Qt::AlignHCenter});
+                       TextStyle{.size = Theme::BodySize, .align = Qt::AlignHCenter});
     card()
         ->add<Button>({221, 13, 30, 30}, Picture("XXclearbg.png"), "关闭")
         ->setOnTap({this, &UQHomeSetTimeAlertView::dismissAlert});
@@ -54,13 +54,13 @@ UQHomeSetTimeAlertView::UQHomeSetTimeAlertView(int hours, int minute, bool onRec
     pickView = card()->add<DatePicker>({0, 58, width, 162}, DatePicker::Mode::Time);
     pickView->setDate(QDateTime(Clock::today(), QTime(hours, minute)));
 
-    card()->add<Label>({46, 260, 100, 18}, "接受消息提示", TextStyle{.size = 14});
+    card()->add<Label>({46, 260, 100, 18}, "接受消息提示", TextStyle{.size = Theme::BodySize});
     uiSwitch = card()->add<Switch>({172, 254, 0, 0}, "消息提示开关", onReceiveMsg);
     uiSwitch->setOnColor(Theme::Blue);
 
     card()
         ->add<Button>({(width - 120) / 2, 300, 120, 30}, "保  存",
-                      TextStyle{.size = 14, .color = Qt::white, .bold = true})
+                      TextStyle{.size = Theme::BodySize, .color = Qt::white, .bold = true})
         ->filled(Theme::Blue, 4)
         ->setOnTap({this, &UQHomeSetTimeAlertView::saveBtnClick});
 }

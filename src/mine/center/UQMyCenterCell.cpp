@@ -12,7 +12,7 @@ UQMyCenterCell::UQMyCenterCell(const Frame& frame)
           TextStyle{.size = Theme::CaptionSize, .color = Theme::HintText, .align = Qt::AlignRight})),
       icon(add<ImageView>({15, 11, 28, 28})),
       title(add<Label>({56, 0, 84, Height})),
-      lineView(add<Hairline>({56, Height - 0.5, frame.width() - 56, 0.5}, 0xe5e5e5))
+      lineView(add<Hairline>({56, Height - 0.5, frame.width() - 56, 0.5}, Theme::LightLine))
 {
     setBackgroundColor(Qt::white);
     add<ImageView>({frame.width() - 22, 20, 6, 10}, "rightarrow");

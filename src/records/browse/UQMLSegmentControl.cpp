@@ -18,9 +18,10 @@ void UQMLSegmentControl::addSegment(const QString& title, const QString& image)
     auto* button = add<View>({index * half, 0, half, frame().height()});
     button->setOnTap({this, [this, index] { setSelectedIndex(index); }});
     button->add<Label>({84, middle - 19, half - 88, 20}, title);
-    segments.append({image, button->add<ImageView>({38, middle - 18, 36, 36}),
-                     button->add<Label>({84, middle + 3, half - 88, 16}, QString(),
-                                        TextStyle{.size = 12, .color = Theme::SecondaryText})});
+    segments.append(
+        {image, button->add<ImageView>({38, middle - 18, 36, 36}),
+         button->add<Label>({84, middle + 3, half - 88, 16}, QString(),
+                            TextStyle{.size = Theme::CaptionSize, .color = Theme::SecondaryText})});
 }
 
 void UQMLSegmentControl::setSelectedIndex(int index)

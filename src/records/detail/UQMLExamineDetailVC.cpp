@@ -9,6 +9,7 @@
 #include "records/detail/UQMLRemindTimeView.h"
 #include "services/LoginGate.h"
 #include "share/UQShareView.h"
+#include "ui/Theme.h"
 #include "ui/alerts/UQAlertController.h"
 #include "ui/overlays/Messages.h"
 
@@ -39,7 +40,7 @@ void UQMLExamineDetailVC::layoutButtons()
 {
     constexpr qreal Width = (Screen::Width - 25) / 2;
     const auto addButton = [this](qreal x, const QString& title) {
-        return add<Button>({x, Screen::Height - 35, Width, 25}, title, TextStyle{.size = 14})
+        return add<Button>({x, Screen::Height - 35, Width, 25}, title, TextStyle{.size = Theme::BodySize})
             ->outlined(Theme::Text, 5);
     };
     addButton(10, "设置提醒")->setOnTap({this, &UQMLExamineDetailVC::onRemind});

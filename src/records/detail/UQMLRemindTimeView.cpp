@@ -35,7 +35,7 @@ void UQMLRemindTimeView::layoutCard()
     contentView->setBackgroundColor(Qt::white);
     contentView->setCornerRadius(10);
 
-    const TextStyle style{.size = 14, .color = Theme::Blue};
+    const TextStyle style{.size = Theme::BodySize, .color = Theme::Blue};
     contentView->add<Button>({0, 0, 68, 38}, "取消", style)->setOnTap({this, &UQMLRemindTimeView::onHidden});
     contentView->add<Button>({width - 68, 0, 68, 38}, "完成", style)
         ->setOnTap({this, &UQMLRemindTimeView::onDone});

@@ -8,12 +8,14 @@ constexpr qreal CardWidth = Screen::Width - 6;
 
 UQMLRemindManageCell::UQMLRemindManageCell(const Frame& frame) : View(frame), card(add<View>({}))
 {
-    setBackgroundColor(0xeeeeee);
+    setBackgroundColor(Theme::GroupedBackground);
     layoutSubviews();
     card->setBackgroundColor(Qt::white);
     card->setCornerRadius(10);
-    nameLabel = card->add<Label>({17, 10, CardWidth - 94, 18}, QString(), TextStyle{.size = 16});
-    timeLabel = card->add<Label>({17, 31, CardWidth - 94, 13}, QString(), TextStyle{.size = 12});
+    nameLabel =
+        card->add<Label>({17, 10, CardWidth - 94, 18}, QString(), TextStyle{.size = Theme::HeadingSize});
+    timeLabel =
+        card->add<Label>({17, 31, CardWidth - 94, 13}, QString(), TextStyle{.size = Theme::CaptionSize});
     remindSwitch = card->add<Switch>({CardWidth - 71, 11, 51, 31}, QString());
     remindSwitch->onChange = {this, [this](bool on) { didSwitched(on); }};
 }
@@ -23,7 +25,9 @@ void UQMLRemindManageCell::layoutEditor()
     constexpr qreal Height = ExpandedHeight - 4;
     editor = card->add<View>({0, 0, CardWidth, Height});
     datePicker = editor->add<RemindTimePicker>({10, 35, CardWidth - 20, 200});
-    editor->add<Button>({CardWidth - 68, 0, 68, 38}, "完成", TextStyle{.size = 16, .color = Theme::Blue})
+    editor
+        ->add<Button>({CardWidth - 68, 0, 68, 38}, "完成",
+                      TextStyle{.size = Theme::HeadingSize, .color = Theme::Blue})
         ->setOnTap({this, [this] { didFinishChanged(datePicker->pickedTime()); }});
 
     auto* deleteButton = editor->add<Button>({(CardWidth - 140) / 2, Height - 43, 140, 36}, "删除提醒",

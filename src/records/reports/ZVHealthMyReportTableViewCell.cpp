@@ -1,5 +1,7 @@
 #include "records/reports/ZVHealthMyReportTableViewCell.h"
 
+#include "ui/Theme.h"
+
 namespace {
 constexpr QColor PromptGrey{194, 194, 194};
 constexpr QColor ValueGrey{40, 40, 40};
@@ -9,15 +11,17 @@ constexpr qreal LineHeight = 18;
 
 ZVHealthMyReportTableViewCell::ZVHealthMyReportTableViewCell(const Frame& frame) : View(frame)
 {
-    add<Label>({16, 14, 54, 15}, "检查时间:", TextStyle{.size = 12, .color = PromptGrey});
-    time = add<Label>({76, 14, 120, 15}, QString(), TextStyle{.size = 12, .color = ValueGrey});
-    result = add<Label>({W - 79, 14, 55, 15}, QString(), TextStyle{.size = 12});
+    add<Label>({16, 14, 54, 15}, "检查时间:", TextStyle{.size = Theme::CaptionSize, .color = PromptGrey});
+    time =
+        add<Label>({76, 14, 120, 15}, QString(), TextStyle{.size = Theme::CaptionSize, .color = ValueGrey});
+    result = add<Label>({W - 79, 14, 55, 15}, QString(), TextStyle{.size = Theme::CaptionSize});
     arrow = add<ImageView>({W - 26, 16, 6, 10}, "rightarrow");
 
     add<Label>({16, 43, 36, LineHeight}, "项目:", TextStyle{.color = PromptGrey});
     object = add<Label>({60, 43, 250, LineHeight}, QString(), TextStyle{.color = ValueGrey, .lines = 0});
     cidPrompt = add<Label>({16, 70, 36, LineHeight}, "编号:", TextStyle{.color = PromptGrey});
-    cid = add<Label>({60, 70, 250, LineHeight}, QString(), TextStyle{.size = 16, .color = ValueGrey});
+    cid = add<Label>({60, 70, 250, LineHeight}, QString(),
+                     TextStyle{.size = Theme::HeadingSize, .color = ValueGrey});
     lineLabel1 = add<Hairline>({0, 102.5, W, 0.5});
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/scroll/ListView.h"
 #include "reminders/MedicationLook.h"
+#include "ui/Theme.h"
 
 namespace {
 
@@ -12,7 +13,8 @@ constexpr qreal StripHeight = 10;
 struct ChoiceCell : View {
     using View::View;
 
-    Label* title = add<Label>({15, 0, Screen::Width - 70, RowHeight}, QString(), TextStyle{.size = 16});
+    Label* title =
+        add<Label>({15, 0, Screen::Width - 70, RowHeight}, QString(), TextStyle{.size = Theme::HeadingSize});
     ImageView* tick = add<ImageView>({Screen::Width - 41, 9, 26, 26}, MedicationLook::tick());
 };
 

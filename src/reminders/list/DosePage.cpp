@@ -4,12 +4,13 @@
 #include "platform/controls/Popup.h"
 #include "reminders/MedicationLook.h"
 #include "reminders/medication/UQMedicinalRequest.h"
+#include "ui/Theme.h"
 #include "ui/overlays/Messages.h"
 
 void DosePage::viewDidLoad()
 {
     UQTableListSuperVC::viewDidLoad();
-    tableBackColor = MedicationLook::Background;
+    tableBackColor = Theme::GroupedBackground;
     Notifications::MedicationRemindSigned.observe({this, [this](qint64 doseId) { dosePunched(doseId); }});
 }
 

@@ -15,7 +15,7 @@ UQMRMainCell::UQMRMainCell(const Frame& frame, const QColor& textColor, Callback
     signedLabel->setAccessibleName("已打卡");
 
     signButton = add<Button>({frame.width() - 65, middle - 12.5, 50, 25}, QString(),
-                             TextStyle{.size = 13, .color = Qt::white});
+                             TextStyle{.size = Theme::FootnoteSize, .color = Qt::white});
     signButton->filled(Theme::Blue, 5)->setBackgroundColor(0xcccccc, Button::Disabled);
     signButton->setOnTap({this, [this, signedFromCell] {
                               signedFromCell(doseId);

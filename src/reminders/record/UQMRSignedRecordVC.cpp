@@ -6,6 +6,7 @@
 #include "reminders/list/UQMRMainCell.h"
 #include "reminders/medication/UQMedicinalRequest.h"
 #include "reminders/record/UQPunchDatePickerView.h"
+#include "ui/Theme.h"
 #include "ui/overlays/Messages.h"
 
 namespace {
@@ -47,8 +48,8 @@ void UQMRSignedRecordVC::layoutHeader()
         ->setPieces(MedicationLook::punchSummary(plan.finishedPunch, plan.notFinishedPunch));
     header->add<Hairline>({0, SummaryHeight - Hairline::Thickness, W, Hairline::Thickness});
 
-    pickerButton =
-        header->add<Button>({W - 105, 9.5, 90, 26}, QString(), TextStyle{.size = 12, .color = Theme::Blue});
+    pickerButton = header->add<Button>({W - 105, 9.5, 90, 26}, QString(),
+                                       TextStyle{.size = Theme::CaptionSize, .color = Theme::Blue});
     pickerButton->filled({234, 247, 255})->outlined(Theme::Blue, 5, Hairline::Thickness);
     pickerButton->setPicture(Picture::glyph(0xE61A, 9, Theme::HintText));
     pickerButton->setPicturePlace(Button::PicturePlace::Right);

@@ -2,6 +2,7 @@
 
 #include "platform/controls/ImageView.h"
 #include "platform/controls/Label.h"
+#include "ui/Theme.h"
 
 namespace {
 constexpr qreal PictureSize = 100;
@@ -24,7 +25,7 @@ void NoDataPrompt::show(View* host, const QString& text, std::optional<qreal> of
                              Picture("emptyViewShow"));
         label =
             view->add<Label>({0, PictureSize + gap - TextMargin, room.width(), TextHeight + 2 * TextMargin},
-                             text, TextStyle{.size = 16, .color = 0xaba8a8, .align = Qt::AlignCenter});
+                             text, Theme::EmptyPrompt);
     }
     label->setText(text);
 }

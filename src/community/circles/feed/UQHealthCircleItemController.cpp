@@ -19,8 +19,6 @@ namespace {
 using Feed = UQHealthCircleItemController;
 using Post = UQCircleContentModel;
 
-constexpr QColor Backdrop{0xee, 0xee, 0xee};
-
 /// Where a list opens after a switch. While the strips are in sight they stay where they are; past them,
 /// each list has its own position.
 qreal offsetAfterSwitch(qreal present, qreal saved, qreal shared)
@@ -58,7 +56,7 @@ void UQHealthCircleItemController::layoutList()
     PostDelegate delegate = usualPostDelegate(this, {this, &Feed::openPost}, {this, &Feed::edit});
     delegate.didTapGridCell = {this, &Feed::countGridTap};
 
-    tableBackColor = Backdrop;
+    tableBackColor = Theme::GroupedBackground;
     list = addTable(bounds().adjusted(0, Screen::NavBarHeight, 0, 0));
     list->showsSeparators = false;
     list->rowCount = [this](int) { return int(shownPosts().pager.items.size()); };
@@ -72,7 +70,7 @@ void UQHealthCircleItemController::layoutList()
     };
 
     refreshHeader = addRefreshHeader(list, {this, &Feed::freshData});
-    refreshHeader->setBackgroundColor(Backdrop);
+    refreshHeader->setBackgroundColor(Theme::GroupedBackground);
     fetchMoreFooter = addFetchMoreFooter(list, {this, &Feed::loadMoreData}, FetchMoreLook::Arrow);
 }
 
