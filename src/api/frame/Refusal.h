@@ -26,4 +26,8 @@ RequestError serverFaultWithMessage(const QJsonValue& reply);
 /// "加载失败", code 201, whatever the reply says.
 RequestError loadError(const QJsonValue& reply = {});
 
+/// What a reply that is not granted becomes: a refusal when it is an envelope with a `code`, else a bad
+/// reply, either way with the server's `code` and `errorMsg`.
+RequestError refusedReply(const Refusal& makeRefusal, const QJsonValue& reply);
+
 } // namespace api

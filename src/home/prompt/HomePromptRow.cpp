@@ -74,16 +74,15 @@ void HomePromptRow::reloadNetStatusPrompt(const QJsonObject& prompt)
 
 void HomePromptRow::requestActivity()
 {
-    activityRequest = std::make_unique<QObject>();
-    HTTPRequest::getHotActivity(
-        {activityRequest.get(), [this](const QJsonValue& reply) { activityArrived(reply); }},
-        {activityRequest.get(), [this] { removeNoNetPromp(); }});
+    const QObject* request = activityRequest.renew();
+    HTTPRequest::getHotActivity({request, [this](const QJsonValue& result) { activityArrived(result); }},
+                                {request, [this] { removeNoNetPromp(); }});
 }
 
-void HomePromptRow::activityArrived(const QJsonValue& reply)
+void HomePromptRow::activityArrived(const QJsonValue& result)
 {
-    const QJsonObject newest = arrayObjectForKey(resultOf(reply), "banner").at(0).toObject();
-    if (!isSuccess(reply) || newest.isEmpty())
+    const QJsonObject newest = arrayObjectForKey(result, "banner").at(0).toObject();
+    if (newest.isEmpty())
         return removeNoNetPromp();
 
     saveAdvertisingToLocal(newest);
@@ -93,7 +92,7 @@ void HomePromptRow::activityArrived(const QJsonValue& reply)
 
 void HomePromptRow::showPrompt(Kind kind, const QJsonObject& details)
 {
-    activityRequest.reset();
+    activityRequest.drop();
     isDue = kind != Kind::None;
     homeTableHeadView->reloadData(kind, details);
     onChange();

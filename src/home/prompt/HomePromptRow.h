@@ -1,6 +1,7 @@
 #pragma once
 
 #include "home/prompt/UQHomeTableHeadView.h"
+#include "platform/core/LatestRequest.h"
 
 /// The home page's row for the prompt strip. It decides what the strip says; the latest call wins.
 class HomePromptRow : public View {
@@ -24,10 +25,10 @@ public:
 private:
     using Kind = UQHomeTableHeadView::Kind;
 
-    void activityArrived(const QJsonValue& reply);
+    void activityArrived(const QJsonValue& result);
     void showPrompt(Kind kind, const QJsonObject& details = {});
     void removeNoNetPromp() { showPrompt(Kind::None); }
 
     bool isDue = false;
-    std::unique_ptr<QObject> activityRequest; ///< dropped when a newer prompt overtakes the request
+    LatestRequest activityRequest; ///< dropped when a newer prompt overtakes the request
 };

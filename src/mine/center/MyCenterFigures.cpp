@@ -16,28 +16,27 @@ constexpr auto Unused = "0";
 void MyCenterFigures::loginStatusChange()
 {
     const QString current = ZVUser_Info::getUserInfo().my_User_id;
-    if (std::exchange(userId, current) != current || !requests) {
-        requests = std::make_unique<QObject>();
+    if (std::exchange(userId, current) != current)
         cardCount = scoreNumber = healthPoint = unCompleteTastk = 0;
-    }
+    const QObject* requests = latest.renew();
     changed();
     if (!ZVUser_Info::hasLogin())
         return;
 
-    const OnError failed{requests.get(), [this](const RequestError& error) { requestFailed(error); }};
+    const OnError failed{requests, [this](const RequestError& error) { requestFailed(error); }};
     const auto tasksCounted = [this](const QJsonValue& result) {
         healthPoint = intForKey(result, "h_score");
         unCompleteTastk = intForKey(result, "undone_task_num");
         changed();
     };
-    HTTPRequest::newGetUSerOrderCountPro_type(AnyProduct, Paid, Unused, storeIn(cardCount), failed);
-    HTTPRequest::userGetScore(storeIn(scoreNumber), failed);
-    UQCenterRequest::findCountUndoneTaskSuccess({requests.get(), tasksCounted}, failed);
+    HTTPRequest::newGetUSerOrderCountPro_type(AnyProduct, Paid, Unused, storeIn(cardCount, requests), failed);
+    HTTPRequest::userGetScore(storeIn(scoreNumber, requests), failed);
+    UQCenterRequest::findCountUndoneTaskSuccess({requests, tasksCounted}, failed);
 }
 
-OnReply MyCenterFigures::storeIn(int& figure)
+OnReply MyCenterFigures::storeIn(int& figure, const QObject* requests)
 {
-    return {requests.get(), [this, &figure](const QJsonValue& reply) {
+    return {requests, [this, &figure](const QJsonValue& reply) {
                 if (!isSuccess(reply))
                     return refused(errorMsgOf(reply));
                 figure = intOf(resultOf(reply));

@@ -52,10 +52,10 @@ void UQMyMessageVC::loadData()
 
 void UQMyMessageVC::request()
 {
-    latestLoad = std::make_unique<QObject>();
+    const QObject* load = latestLoad.renew();
     UQHomeRequest::getMyMessageSuccess(
-        {latestLoad.get(), [this](const QJsonArray& list) { showGroups(list); }},
-        {latestLoad.get(), [this](const RequestError& error) { showFailure(error); }});
+        {load, [this](const QJsonArray& list) { showGroups(list); }},
+        {load, [this, load](const RequestError& error) { showFailure(error, load); }});
 }
 
 void UQMyMessageVC::showGroups(const QJsonArray& list)
@@ -69,11 +69,11 @@ void UQMyMessageVC::showGroups(const QJsonArray& list)
     clearFilaseView();
 }
 
-void UQMyMessageVC::showFailure(const RequestError& error)
+void UQMyMessageVC::showFailure(const RequestError& error, const QObject* load)
 {
     if (!error.message().isEmpty())
         toast(error.message());
-    Clock::after(FailedViewDelay, {latestLoad.get(), [this] { loadFilaseView(); }});
+    Clock::after(FailedViewDelay, {load, [this] { loadFilaseView(); }});
 }
 
 void UQMyMessageVC::loginChanged()
@@ -81,7 +81,7 @@ void UQMyMessageVC::loginChanged()
     const QString current = ZVUser_Info::getUserInfo().my_User_id;
     if (std::exchange(userId, current) == current)
         return;
-    latestLoad.reset();
+    latestLoad.drop();
     groups.clear();
     m_tableView->reloadData();
     isSelectedItem = isApplicationActive = false;

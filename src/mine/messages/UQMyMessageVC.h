@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mine/messages/UQMyMessageModel.h"
+#include "platform/core/LatestRequest.h"
 #include "ui/lists/UQTableListSuperVC.h"
 
 /// The messages tab: one row for each group of messages, with its unread count.
@@ -14,15 +15,16 @@ private:
     void loadData();
     void request();
     void showGroups(const QJsonArray& list);
-    void showFailure(const RequestError& error);
+    /// `load` owns the delayed failed view, which a newer request cancels.
+    void showFailure(const RequestError& error, const QObject* load);
     void loginChanged();
     void open(RowIndex index);
     void updateTabbarCount();
 
     ListView* m_tableView = nullptr;
     QList<UQMyMessageModel> groups;
-    QString userId;                      ///< whose groups these are
-    std::unique_ptr<QObject> latestLoad; ///< owns the callbacks of the request that counts
+    QString userId; ///< whose groups these are
+    LatestRequest latestLoad;
 
     // Each spares the next appearance its reload.
     bool isSelectedItem = false;
