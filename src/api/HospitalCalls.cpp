@@ -2,7 +2,7 @@
 
 #include "Common/cache/LocalData.h"
 #include "Common/json/Readers.h"
-#include "Common/shell/State.h"
+#include "Common/shell/Network.h"
 #include "api/frame/Call.h"
 #include "api/frame/MacLookup.h"
 
@@ -106,7 +106,7 @@ void HTTPRequest::getServices(OnReply success, OnError failure)
 {
     // The network state is the one at the time of sending, which may be after the MAC has been fetched.
     startGetMacRequestExt({appLifetime(), [success, failure](const QString& mac) {
-                               if (shell::state().statusExt == NetworkState::HospitalWifi)
+                               if (shell::network().status() == NetworkState::HospitalWifi)
                                    getServicesInHospital(mac, success, failure);
                                else
                                    getServicesElsewhere(mac, success, failure);

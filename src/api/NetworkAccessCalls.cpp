@@ -1,13 +1,17 @@
 #include "api/NetworkAccessCalls.h"
 
 #include "Common/json/Readers.h"
-#include "Common/shell/State.h"
 #include "api/frame/Call.h"
 #include "platform/clients/Analytics.h"
 
 using namespace api;
 
 namespace {
+
+struct LastRate {
+    bool isSpeed = false;
+    QString title;
+};
 
 Call netOpenedCheck()
 {
@@ -17,7 +21,7 @@ Call netOpenedCheck()
 
 void rateUnknown(const OnError& failure, const RequestError& error)
 {
-    shell::state().rateIsSpeed = false;
+    shared<LastRate>().isSpeed = false;
     failure(error);
 }
 
@@ -71,7 +75,7 @@ void HTTPRequest::getApIsSpeed(OnReply success, OnError failure)
 void HTTPRequest::get_isDownRateSuccess(OnFlag success, OnError failure)
 {
     const auto answered = [success](bool fullRate) {
-        shell::state().rateIsSpeed = fullRate;
+        shared<LastRate>().isSpeed = fullRate;
         success(fullRate);
     };
     get(Base::Main, "get_isDownRate.json?")
@@ -84,8 +88,7 @@ void HTTPRequest::getDownRateInfoSuccess(OnFlag success, OnError failure)
 {
     const auto answered = [success](const QJsonValue& rate) {
         const bool fullRate = boolForKey(rate, "net_status");
-        shell::state().rateIsSpeed = fullRate;
-        shell::state().net_title = fullRate ? QString() : UQstringForKey(rate, "net_title");
+        shared<LastRate>() = {fullRate, fullRate ? QString() : UQstringForKey(rate, "net_title")};
         success(fullRate);
     };
     const auto failed = [failure](const RequestError& error) {
@@ -96,4 +99,14 @@ void HTTPRequest::getDownRateInfoSuccess(OnFlag success, OnError failure)
     get(Base::SecondRoot, "api/ap/net_downRate.json")
         .refusal(loadError)
         .result({appLifetime(), answered}, {appLifetime(), failed});
+}
+
+bool HTTPRequest::rateIsSpeed()
+{
+    return shared<LastRate>().isSpeed;
+}
+
+QString HTTPRequest::net_title()
+{
+    return shared<LastRate>().title;
 }

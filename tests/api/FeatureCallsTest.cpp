@@ -3,8 +3,8 @@
 #include "Common/identity/ZVCommonTool.h"
 #include "Common/json/Readers.h"
 #include "Common/session/ZVUser_Info.h"
+#include "Common/shell/Network.h"
 #include "Common/shell/Points.h"
-#include "Common/shell/State.h"
 #include "api/AdSlotCalls.h"
 #include "api/BookingCalls.h"
 #include "api/EarlyBirdCalls.h"
@@ -205,13 +205,13 @@ TEST_F(FeatureCalls, OnlyGrantedServicesAreKept)
     };
     EXPECT_TRUE(HTTPRequest::getDataServicesByLocalData().isUndefined());
 
-    shell::state().statusExt = NetworkState::HospitalWifi;
+    shell::network().setStatus(NetworkState::HospitalWifi);
     EXPECT_TRUE(ask(ok("inside"), services));
     EXPECT_EQ(sandbox.last()["sn"], "300000000001");
     EXPECT_FALSE(ask(refuse("不行"), services));
     EXPECT_EQ(error.value().description, "服务器异常");
 
-    shell::state().statusExt = NetworkState::Cellular4G;
+    shell::network().setStatus(NetworkState::Cellular4G);
     EXPECT_TRUE(ask(refuse("不行"), services));
     EXPECT_EQ(sandbox.last()["sn"], "400000000002");
     EXPECT_EQ(resultOf(HTTPRequest::getDataServicesByLocalData()), "inside");
@@ -346,7 +346,8 @@ TEST_F(FeatureCalls, FirstGrantedReplyEarnsItsTask)
     storeHealthTasks(
         {{.Id = "2"}, {.Id = "4", .score = 10, .h_score = 5, .task_name = "回答", .multiple = 1.25}});
 
-    EXPECT_TRUE(ask(refuse("不行"), submit));
+    EXPECT_FALSE(ask(refuse("不行"), submit));
+    EXPECT_EQ(error.value().errorMsg, "不行");
     advance(1s);
     EXPECT_TRUE(alerts.shown.isEmpty());
 

@@ -1,7 +1,6 @@
 #include "account/profile/ProfileChanges.h"
 
 #include "Common/session/ZVUser_Info.h"
-#include "Common/shell/State.h"
 #include "account/form/FormMessages.h"
 #include "api/AccountCalls.h"
 #include "api/ProfileCalls.h"
@@ -33,11 +32,10 @@ void avatarFailed(const RequestError& error)
 {
     if (error.isRefusal())
         return toastFailure(error.errorMsg);
-    bool& alertIsOpen = shell::state().tokenInvalidViewIsShow;
     if (!error.isUnauthorized()) {
-        alertIsOpen = false;
+        ComponentsFactory::setTokenInvalidViewIsShow(false);
         toastFailure(error.message());
-    } else if (!alertIsOpen) {
+    } else if (!ComponentsFactory::tokenInvalidViewIsShow()) {
         ComponentsFactory::showTokenLoseAlert({appLifetime(), ComponentsFactory::tokenInvalid});
     }
 }

@@ -3,7 +3,7 @@
 #include "Common/Notifications.h"
 #include "Common/http/DirectRequests.h"
 #include "Common/location/UQLocationService.h"
-#include "Common/shell/State.h"
+#include "Common/shell/Network.h"
 #include "api/ActivityBannerCalls.h"
 #include "api/BookingCalls.h"
 #include "booking/BookingLook.h"
@@ -197,7 +197,7 @@ void UQGHHospitalListView::requestMyHospital()
 {
     // An answer that comes after the phone has left that Wi-Fi, or after a newer question, is dropped.
     myHospitalRequest = std::make_unique<QObject>();
-    if (shell::state().statusExt != NetworkState::HospitalWifi)
+    if (shell::network().status() != NetworkState::HospitalWifi)
         return showMyHospital({});
     UQHTTPRequest::getGHCurentHospital(
         {myHospitalRequest.get(), [this](const QJsonValue& record) { showMyHospital(record); }},

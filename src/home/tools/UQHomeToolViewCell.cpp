@@ -2,7 +2,7 @@
 
 #include "Common/Notifications.h"
 #include "Common/json/Readers.h"
-#include "Common/shell/State.h"
+#include "Common/shell/Network.h"
 #include "api/HospitalCalls.h"
 #include "home/cards/CardLook.h"
 #include "services/PageJumps.h"
@@ -14,7 +14,7 @@ constexpr qreal PromptWidth = 160;
 
 bool onHospitalWifi()
 {
-    return shell::state().statusExt == NetworkState::HospitalWifi;
+    return shell::network().status() == NetworkState::HospitalWifi;
 }
 
 } // namespace

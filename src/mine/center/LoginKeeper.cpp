@@ -12,6 +12,7 @@
 #include "mine/center/MyCenterFigures.h"
 #include "platform/core/Clock.h"
 #include "services/HealthTasks.h"
+#include "ui/factory/Prompts.h"
 #include "ui/overlays/Messages.h"
 
 namespace {
@@ -19,7 +20,7 @@ namespace {
 void storeSpeedStatus(const QJsonValue& status)
 {
     if (ZVUser_Info::hasLogin())
-        shell::state().isSpeedStatus = boolForKey(status, "is_speed");
+        ZVUser_Info::getUserInfo().isSpeedStatus = boolForKey(status, "is_speed");
 }
 
 } // namespace
@@ -113,7 +114,7 @@ void LoginKeeper::automaticLoginGranted(const QJsonValue& user)
     Notifications::ShowNavBar.post();
     Notifications::LoginStatusChange.post();
     PublicConfig::requestHealthTaskList();
-    shell::state().tokenInvalidViewIsShow = false;
+    ComponentsFactory::setTokenInvalidViewIsShow(false);
     checkLogin();
     endAutomaticLogin();
 }

@@ -1,11 +1,11 @@
 #include "mine/center/MyCenterFigures.h"
 
 #include "Common/session/ZVUser_Info.h"
-#include "Common/shell/State.h"
 #include "account/profile/UQCenterRequest.h"
 #include "api/GoodsCalls.h"
 #include "api/OrderCalls.h"
 #include "api/frame/LocalLogout.h"
+#include "ui/factory/Prompts.h"
 
 namespace {
 constexpr auto AnyProduct = "";
@@ -16,30 +16,35 @@ constexpr auto Unused = "0";
 void MyCenterFigures::loginStatusChange()
 {
     const QString current = ZVUser_Info::getUserInfo().my_User_id;
-    if (std::exchange(userId, current) != current)
+    if (std::exchange(userId, current) != current || !requests.isPending()) {
+        requests.renew();
         cardCount = scoreNumber = healthPoint = unCompleteTastk = 0;
-    const QObject* requests = latest.renew();
+    }
     changed();
     if (!ZVUser_Info::hasLogin())
         return;
 
-    const OnError failed{requests, [this](const RequestError& error) { requestFailed(error); }};
+    const OnError failed{requests.owner(), [this](const RequestError& error) { requestFailed(error); }};
+    const OnError figureFailed{requests.owner(), [this](const RequestError& error) {
+                                   // The server's reason for withholding a figure is told; no figure changes.
+                                   if (error.isRefusal())
+                                       return refused(error.errorMsg);
+                                   requestFailed(error);
+                               }};
     const auto tasksCounted = [this](const QJsonValue& result) {
         healthPoint = intForKey(result, "h_score");
         unCompleteTastk = intForKey(result, "undone_task_num");
         changed();
     };
-    HTTPRequest::newGetUSerOrderCountPro_type(AnyProduct, Paid, Unused, storeIn(cardCount, requests), failed);
-    HTTPRequest::userGetScore(storeIn(scoreNumber, requests), failed);
-    UQCenterRequest::findCountUndoneTaskSuccess({requests, tasksCounted}, failed);
+    HTTPRequest::newGetUSerOrderCountPro_type(AnyProduct, Paid, Unused, storeIn(cardCount), figureFailed);
+    HTTPRequest::userGetScore(storeIn(scoreNumber), figureFailed);
+    UQCenterRequest::findCountUndoneTaskSuccess({requests.owner(), tasksCounted}, failed);
 }
 
-OnReply MyCenterFigures::storeIn(int& figure, const QObject* requests)
+Callback<int> MyCenterFigures::storeIn(int& figure)
 {
-    return {requests, [this, &figure](const QJsonValue& reply) {
-                if (!isSuccess(reply))
-                    return refused(errorMsgOf(reply));
-                figure = intOf(resultOf(reply));
+    return {requests.owner(), [this, &figure](int value) {
+                figure = value;
                 changed();
             }};
 }
@@ -49,5 +54,5 @@ void MyCenterFigures::requestFailed(const RequestError& error)
     if (error.isUnauthorized())
         ComponentsFactory::logout();
     else
-        shell::state().tokenInvalidViewIsShow = false;
+        ComponentsFactory::setTokenInvalidViewIsShow(false);
 }

@@ -20,10 +20,10 @@ public:
     Signal<const QString&> refused;
 
 private:
-    OnReply storeIn(int& figure, const QObject* requests);
+    Callback<int> storeIn(int& figure);
     void requestFailed(const RequestError& error);
 
     QString userId;
-    /// Owns the callbacks of the latest requests, which a newer round or another user overtakes.
-    LatestRequest latest;
+    /// Owns the callbacks of the present user's requests.
+    LatestRequest requests;
 };

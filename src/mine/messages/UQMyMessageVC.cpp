@@ -53,9 +53,8 @@ void UQMyMessageVC::loadData()
 void UQMyMessageVC::request()
 {
     const QObject* load = latestLoad.renew();
-    UQHomeRequest::getMyMessageSuccess(
-        {load, [this](const QJsonArray& list) { showGroups(list); }},
-        {load, [this, load](const RequestError& error) { showFailure(error, load); }});
+    UQHomeRequest::getMyMessageSuccess({load, [this](const QJsonArray& list) { showGroups(list); }},
+                                       {load, [this](const RequestError& error) { showFailure(error); }});
 }
 
 void UQMyMessageVC::showGroups(const QJsonArray& list)
@@ -69,11 +68,11 @@ void UQMyMessageVC::showGroups(const QJsonArray& list)
     clearFilaseView();
 }
 
-void UQMyMessageVC::showFailure(const RequestError& error, const QObject* load)
+void UQMyMessageVC::showFailure(const RequestError& error)
 {
     if (!error.message().isEmpty())
         toast(error.message());
-    Clock::after(FailedViewDelay, {load, [this] { loadFilaseView(); }});
+    Clock::after(FailedViewDelay, {latestLoad.owner(), [this] { loadFilaseView(); }});
 }
 
 void UQMyMessageVC::loginChanged()

@@ -15,8 +15,7 @@ private:
     void loadData();
     void request();
     void showGroups(const QJsonArray& list);
-    /// `load` owns the delayed failed view, which a newer request cancels.
-    void showFailure(const RequestError& error, const QObject* load);
+    void showFailure(const RequestError& error);
     void loginChanged();
     void open(RowIndex index);
     void updateTabbarCount();

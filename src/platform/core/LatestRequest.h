@@ -25,6 +25,9 @@ public:
     /// A request was started and has not been dropped.
     bool isPending() const { return bool(current); }
 
+    /// The owner of what is under way, for a further request that belongs with it; none once dropped.
+    const QObject* owner() const { return current.get(); }
+
 private:
     std::unique_ptr<QObject> current;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/LatestRequest.h"
 #include "platform/view/View.h"
 
 class Label;
@@ -23,5 +24,5 @@ private:
     void signBtnClick();
 
     int score = UsualScore;
-    std::unique_ptr<QObject> request; ///< owns the callbacks of the request that counts
+    LatestRequest request;
 };

@@ -2,7 +2,6 @@
 
 #include "Common/session/ZVUser_Info.h"
 #include "Common/shell/Home.h"
-#include "Common/shell/State.h"
 #include "api/NetworkAccessCalls.h"
 #include "api/frame/LocalLogout.h"
 #include "platform/clients/Analytics.h"
@@ -61,7 +60,7 @@ void UQWifiNetDriftingView::getUserSpeedStatus()
 void UQWifiNetDriftingView::statusAnswered(const QJsonValue& result)
 {
     const auto status = ZVUserNetInfo::from(result);
-    shell::state().isSpeedStatus = status.is_speed;
+    ZVUser_Info::getUserInfo().isSpeedStatus = status.is_speed;
     uqWifiNetTopView->updateByUserNetInfo(status);
 }
 
