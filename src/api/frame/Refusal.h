@@ -25,6 +25,8 @@ RequestError serverMessageAndCode(const QJsonValue& reply);
 RequestError serverFaultWithMessage(const QJsonValue& reply);
 /// "加载失败", code 201, whatever the reply says.
 RequestError loadError(const QJsonValue& reply = {});
+/// The error for a granted reply whose `result` is not what the call needs: a bad reply.
+RequestError unreadable(RequestError error);
 
 /// What a reply that is not granted becomes: a refusal when it is an envelope with a `code`, else a bad
 /// reply, either way with the server's `code` and `errorMsg`.

@@ -13,10 +13,9 @@ constexpr int Yesterday = -1;
 
 void getPedometerDailyData(int steps)
 {
-    const auto answered = [userId = ZVUser_Info::getUserInfo().my_User_id](const QJsonValue& reply) {
-        if (isSuccess(reply) && ZVUser_Info::isMySelf(userId))
-            ZVUser_Info::getUserInfo().setPedometerRedIsVisble(
-                PedometerModel::from(resultOf(reply)).canBeClaimed());
+    const auto answered = [userId = ZVUser_Info::getUserInfo().my_User_id](const PedometerModel& earned) {
+        if (ZVUser_Info::isMySelf(userId))
+            ZVUser_Info::getUserInfo().setPedometerRedIsVisble(earned.canBeClaimed());
     };
     PedometerRequest::getDailySportInfoRequestStepNum(steps, {appLifetime(), answered}, {});
 }

@@ -1,7 +1,6 @@
 #include "booking/mine/UQMySubcribeListView.h"
 
 #include "api/BookingCalls.h"
-#include "booking/PageReplies.h"
 #include "booking/mine/UQMySubcribeListCell.h"
 #include "booking/summary/BookingStatus.h"
 #include "routes/BookingRoutes.h"
@@ -29,10 +28,15 @@ UQMySubcribeListView::UQMySubcribeListView(const Frame& frame) : ZVViewWithPullR
     m_tableView->onSelect = {this, &UQMySubcribeListView::openBooking};
     layOutNoDataPrompt();
 
-    bookings.attach(m_tableView, {.emptyText = {}, .showsFailedView = false, .toast = FailureToast::Never},
+    bookings.attach(body,
+                    {.paging = {.end = ListEnd::ShortPage},
+                     .emptyText = {},
+                     .showsFailedView = false,
+                     .toast = FailureToast::Never},
                     [this](const auto& page) { request(page); });
     bookings.onLoaded = {this, [this] { noDataPrompt->setVisible(bookings.items().isEmpty()); }};
     bookings.onFailed = {this, [this] { loadFilaseView(); }};
+    body.show(&bookings);
 }
 
 void UQMySubcribeListView::layOutNoDataPrompt()
@@ -60,7 +64,7 @@ View* UQMySubcribeListView::rowAt(RowIndex index)
 void UQMySubcribeListView::request(const PageLoad<UQSubcribeInfoModel>& page)
 {
     lastAskedFirstPage = page.isFirst;
-    HTTPRequest::GH_mySubcribeList(page.number, page.size, rowsOfReply(this, page), page.failure);
+    HTTPRequest::GH_mySubcribeList(page.number, page.size, page.success, page.failure);
 }
 
 void UQMySubcribeListView::reLoadView()

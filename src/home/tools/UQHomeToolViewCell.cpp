@@ -48,12 +48,12 @@ void UQHomeToolViewCell::showAway()
     hospitalPromptEnd->hide();
 }
 
-void UQHomeToolViewCell::showHospital(const QJsonValue& reply)
+void UQHomeToolViewCell::showHospital(const QJsonValue& hospital)
 {
-    if (!isSuccess(reply) || !onHospitalWifi())
+    if (!onHospitalWifi())
         return;
-    const QString name = UQstringForKey(resultOf(reply), "hospital_name");
-    const QString page = UQstringForKey(resultOf(reply), "h5_url");
+    const QString name = UQstringForKey(hospital, "hospital_name");
+    const QString page = UQstringForKey(hospital, "h5_url");
 
     hospitalPrompt->setText(name);
     hospitalPrompt->setTextColor(Theme::Blue);
