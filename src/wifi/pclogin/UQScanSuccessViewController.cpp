@@ -1,6 +1,5 @@
 #include "wifi/pclogin/UQScanSuccessViewController.h"
 
-#include "Common/json/Readers.h"
 #include "api/frame/Call.h"
 #include "platform/clients/Analytics.h"
 #include "platform/controls/Button.h"
@@ -60,19 +59,19 @@ void UQScanSuccessViewController::loginAction()
         return toast(LoginFailed);
 
     actionButton->setEnabled(false);
-    api::get(address).raw({this, &UQScanSuccessViewController::loginAnswered},
-                          {this, [this](const RequestError& error) {
-                               actionButton->setEnabled(true);
-                               showError(error.message(), this);
-                           }});
+    api::get(address).done({this, &UQScanSuccessViewController::loginAnswered},
+                           {this, [this](const RequestError& error) {
+                                actionButton->setEnabled(true);
+                                // A refusal, or a reply that says nothing, is simply a failed login.
+                                if (error.isRefusal() || error.message().isEmpty())
+                                    toast(LoginFailed);
+                                else
+                                    showError(error.message(), this);
+                            }});
 }
 
-void UQScanSuccessViewController::loginAnswered(const QJsonValue& reply)
+void UQScanSuccessViewController::loginAnswered()
 {
-    if (!isSuccess(reply)) {
-        actionButton->setEnabled(true);
-        return toast(LoginFailed);
-    }
     toast("登录连网成功，3S后将自动返回首页");
     Clock::after(3s, {this, &UQScanSuccessViewController::jumpHome});
 }
