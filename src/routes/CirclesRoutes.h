@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/UQMoreCircleModel.h"
 #include "routes/Routes.h"
 
 namespace routes {
@@ -14,11 +15,20 @@ struct AllPosts {};
 struct Circle {
     qint64 typeId = 0;
     QString name;
+    /// The circle as it is after the user joined or left it there.
+    Callback<const UQMoreCircleModel&> joinOrQuitCircle;
 };
 
 /// UQCirclePageViewController, showing one discussion topic.
 struct Topic {
     qint64 talkingId = 0;
+    /// Shown until the topic has loaded.
+    QString talkingName;
+};
+
+/// UQCircleManagerListVC: the managers of a circle.
+struct CircleManagers {
+    qint64 typeId = 0;
 };
 
 /// UQMoreCircleGroupVC.

@@ -2,6 +2,7 @@
 
 #include "community/circles/address/UQSelecteAddressForCircleVC.h"
 #include "community/circles/feed/UQHealthCircleItemController.h"
+#include "community/circles/page/UQCirclePageViewController.h"
 #include "community/circles/tab/UQHealthVC.h"
 #include "platform/pictures/Pictures.h"
 #include "routes/CirclesRoutes.h"
@@ -32,6 +33,8 @@ void registerCirclesModule()
     using Feed = UQHealthCircleItemController;
     registerPictures();
     routes::add<routes::CirclesTab, UQHealthVC>();
+    routes::add<routes::Circle, UQCirclePageViewController>();
+    routes::add<routes::Topic, UQCirclePageViewController>();
     routes::add<routes::PickCity, UQSelecteAddressForCircleVC>();
     routes::add<routes::AllPosts>([](const routes::AllPosts&) { return new Feed(Feed::Mode::AllPosts); });
 }
