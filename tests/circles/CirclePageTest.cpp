@@ -1,4 +1,5 @@
 #include "Common/Notifications.h"
+#include "api/CirclePostCalls.h"
 #include "community/circles/page/TopicPageViews.h"
 #include "models/UQCircleContentModel.h"
 #include "platform/scroll/ListView.h"
@@ -81,6 +82,61 @@ TEST_F(CirclePage, ANonMemberJoinsToPostAndSeesThePostFirstThenLeaves)
     EXPECT_EQ(sandbox.last(Join)["status"], "1");
     EXPECT_TRUE(canTap("加入圈子"));
     EXPECT_EQ(reports, 2);
+}
+
+TEST_F(CirclePage, AManagerPinsUnpinsAndDeletesThenFollowsAnotherManager)
+{
+    logIn();
+    open(routes::Circle{.typeId = 201});
+    EXPECT_TRUE(shows("湖滨病友圈"));
+    EXPECT_TRUE(shows("新病友必看：住院须知和陪护证办理流程"));
+    shot("circle-page-manager");
+
+    // The newest post is pinned already.
+    tap("帖子操作");
+    tap("取消置顶");
+    settle();
+    EXPECT_EQ(sandbox.last("adminStickBack.json")["tiezi_id"], "5008");
+    EXPECT_FALSE(showsNow("新病友必看：住院须知和陪护证办理流程"));
+    EXPECT_TRUE(showsNow("本周六上午营养科义诊，欢迎报名"));
+
+    tap("帖子操作");
+    tap("置顶");
+    ASSERT_TRUE(routes::isOnTop<routes::PinPost>());
+    EXPECT_EQ(pinning.contentId, 5008);
+    EXPECT_EQ(pinning.circleId, 201);
+    UQHealthVCRequest::topCircle(5008, "夜班护士的故事，值得每位病友看看", 201,
+                                 {&window(), [this](const QJsonValue& entry) {
+                                      pinning.didTopCircle(entry.toObject());
+                                  }},
+                                 {});
+    settle();
+    back();
+    EXPECT_LT(rectOf("夜班护士的故事，值得每位病友看看").top(), rectOf("本周六上午营养科义诊，欢迎报名").top());
+
+    tap("帖子操作");
+    tap("删除帖子");
+    settle();
+    EXPECT_FALSE(showsNow("谢谢心内科的夜班护士"));
+    EXPECT_FALSE(showsNow("夜班护士的故事，值得每位病友看看"));
+    EXPECT_TRUE(shows("七点半前到二楼自助机取号"));
+
+    tap("西湖边的老周");
+    ASSERT_TRUE(routes::isOnTop<routes::CircleManagers>());
+    EXPECT_TRUE(shows(" 管理员 "));
+    shot("circle-managers");
+    tap("关注西湖边的老周");
+    settle();
+    EXPECT_EQ(sandbox.last("focusOrNot.json")["status"], "0");
+    tap("取消关注西湖边的老周");
+    settle();
+    EXPECT_EQ(sandbox.last("focusOrNot.json")["status"], "1");
+    EXPECT_TRUE(canTap("关注西湖边的老周"));
+
+    sandbox.fail("focusOrNot.json");
+    tap("关注西湖边的老周");
+    settle();
+    EXPECT_TRUE(canTap("关注西湖边的老周"));
 }
 
 } // namespace

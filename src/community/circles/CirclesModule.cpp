@@ -2,6 +2,7 @@
 
 #include "community/circles/address/UQSelecteAddressForCircleVC.h"
 #include "community/circles/feed/UQHealthCircleItemController.h"
+#include "community/circles/managers/UQCircleManagerListVC.h"
 #include "community/circles/page/UQCirclePageViewController.h"
 #include "community/circles/tab/UQHealthVC.h"
 #include "platform/pictures/Pictures.h"
@@ -35,6 +36,7 @@ void registerCirclesModule()
     routes::add<routes::CirclesTab, UQHealthVC>();
     routes::add<routes::Circle, UQCirclePageViewController>();
     routes::add<routes::Topic, UQCirclePageViewController>();
+    routes::add<routes::CircleManagers, UQCircleManagerListVC>();
     routes::add<routes::PickCity, UQSelecteAddressForCircleVC>();
     routes::add<routes::AllPosts>([](const routes::AllPosts&) { return new Feed(Feed::Mode::AllPosts); });
 }
