@@ -109,7 +109,34 @@ QJsonObject managedPost(Request& r)
     return post;
 }
 
+bool mentions(const QJsonValue& row, const QString& key, const QString& word)
+{
+    return !word.isEmpty() && row[key].toString().contains(word);
+}
+
+/// Posts come as search records: their own `id`, and the post's as `tiezi_id`.
+Reply search(Request& r)
+{
+    const QString word = r["word"];
+    if (r["type"] == "2") {
+        QJsonArray circles;
+        for (const QJsonValue circle : shownCircles(r))
+            if (mentions(circle, "circle", word) || mentions(circle, "descp", word))
+                circles << circle;
+        return ok(QJsonObject{{"qzList", r.page(circles, "pageNo", "pageSize")}});
+    }
+    QJsonArray found;
+    for (const QJsonValue post : newestFirst(posts(r).all()))
+        if (mentions(post, "content", word) || mentions(post, "title", word))
+            found << post;
+    QJsonArray records;
+    for (const QJsonValue post : shownPosts(r, r.page(found, "pageNo", "pageSize")))
+        records << merged(post.toObject(), {{"id", 700000 + post["id"].toInt()}, {"tiezi_id", post["id"]}});
+    return ok(QJsonObject{{"tzList", records}});
+}
+
 const Topic circlePages([](Server& server) {
+    server.on("V2.0/circle/searchListNew.json", search);
     server.on("V2.0/circle/quanZiInfo2.json", circleDetail);
     server.on("V2.0/circle/getCirTopicInfo.json", topicDetail);
     server.on("V2.0/circle/getManagerList.json", [](Request& r) { return ok(managers(r, r["type_id"])); });

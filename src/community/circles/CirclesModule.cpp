@@ -4,6 +4,7 @@
 #include "community/circles/feed/UQHealthCircleItemController.h"
 #include "community/circles/managers/UQCircleManagerListVC.h"
 #include "community/circles/page/UQCirclePageViewController.h"
+#include "community/circles/search/UQCircleSearchGroupVC.h"
 #include "community/circles/tab/UQHealthVC.h"
 #include "platform/pictures/Pictures.h"
 #include "routes/CirclesRoutes.h"
@@ -37,6 +38,7 @@ void registerCirclesModule()
     routes::add<routes::Circle, UQCirclePageViewController>();
     routes::add<routes::Topic, UQCirclePageViewController>();
     routes::add<routes::CircleManagers, UQCircleManagerListVC>();
+    routes::add<routes::CircleSearchResults, UQCircleSearchGroupVC>();
     routes::add<routes::PickCity, UQSelecteAddressForCircleVC>();
     routes::add<routes::AllPosts>([](const routes::AllPosts&) { return new Feed(Feed::Mode::AllPosts); });
 }
