@@ -76,6 +76,8 @@ Reply circleDetail(Request& r)
     const QJsonObject circle = find(shownCircles(r), "id", r["type_id"]);
     if (circle.isEmpty())
         return ok(QJsonValue::Null);
+    if (r.isLoggedIn())
+        r.myTable("circles/seen").put("id", {{"id", circle["id"]}});
     const QJsonArray rows = newestFirst(posts(r).where("circle_id", circle["id"]));
     const QJsonArray managing = managers(r, circle["id"]);
     return ok(QJsonObject{

@@ -2,6 +2,8 @@
 
 #include "community/circles/address/UQSelecteAddressForCircleVC.h"
 #include "community/circles/feed/UQHealthCircleItemController.h"
+#include "community/circles/lists/UQMoreCircleGroupVC.h"
+#include "community/circles/lists/UQMyCircleViewController.h"
 #include "community/circles/managers/UQCircleManagerListVC.h"
 #include "community/circles/page/UQCirclePageViewController.h"
 #include "community/circles/search/UQCircleSearchGroupVC.h"
@@ -39,6 +41,11 @@ void registerCirclesModule()
     routes::add<routes::Topic, UQCirclePageViewController>();
     routes::add<routes::CircleManagers, UQCircleManagerListVC>();
     routes::add<routes::CircleSearchResults, UQCircleSearchGroupVC>();
+    routes::add<routes::AllCircles, UQMoreCircleGroupVC>();
+    routes::add<routes::PickCircle>([](const routes::PickCircle& route) {
+        return new UQMyCircleViewController(
+            {.isSelectForCircle = true, .isPostTalking = route.isPostTalking, .isBackTwo = route.isBackTwo});
+    });
     routes::add<routes::PickCity, UQSelecteAddressForCircleVC>();
     routes::add<routes::AllPosts>([](const routes::AllPosts&) { return new Feed(Feed::Mode::AllPosts); });
 }

@@ -38,7 +38,7 @@ void UQCircleSearchController::viewDidLoad()
     UQTableListSuperVC::viewDidLoad();
     setCurrentTitle("搜索");
     tableBackColor = Theme::GroupedBackground;
-    tableView = addTable();
+    tableView = addTable(bounds().adjusted(0, Screen::NavBarHeight, 0, 0));
     tableView->showsSeparators = false;
 
     PostDelegate delegate = usualPostDelegate(this, {this, &Search::openPost}, {this, &Search::edit});
