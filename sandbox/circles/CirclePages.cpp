@@ -22,7 +22,8 @@ bool isAdmin(Request& r, const QJsonValue& circleId)
     if (!r.isLoggedIn())
         return false;
     for (const QJsonValue row : managerRows(r, circleId))
-        if (text(row["user_id"]) == r.userId() || (row["phone"].isString() && row["phone"] == r.user()["cellnumber"]))
+        if (text(row["user_id"]) == r.userId()
+            || (row["phone"].isString() && row["phone"] == r.user()["cellnumber"]))
             return true;
     return false;
 }

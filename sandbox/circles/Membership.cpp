@@ -45,7 +45,8 @@ const Topic membership([](Server& server) {
     });
     server.on("V2.0/circle/suggestCircle2.json",
               [](Request& r) { return ok(slice(where(shownCircles(r), "status", 0), 0, 4)); });
-    server.on("V2.0/circle/getCircleParentList.json", [](Request& r) { return ok(r.list("circles/types.json")); });
+    server.on("V2.0/circle/getCircleParentList.json",
+              [](Request& r) { return ok(r.list("circles/types.json")); });
     server.on("V2.0/circle/getMoreCircleList3.json", [](Request& r) {
         return ok(r.page(where(shownCircles(r), "type_id", r["type_id"]), "pageNo", "pageSize"));
     });

@@ -39,9 +39,11 @@ protected:
     void didLaunch() override
     {
         PageTest::didLaunch();
-        routes::add<routes::NewPost>([this](const routes::NewPost& route) { return writing = route, new Page; });
+        routes::add<routes::NewPost>(
+            [this](const routes::NewPost& route) { return writing = route, new Page; });
         routes::add<routes::Post>([this](const routes::Post& route) { return opened = route, new Page; });
-        routes::add<routes::PinPost>([this](const routes::PinPost& route) { return pinning = route, new Page; });
+        routes::add<routes::PinPost>(
+            [this](const routes::PinPost& route) { return pinning = route, new Page; });
     }
 };
 
@@ -105,14 +107,13 @@ TEST_F(CirclePage, AManagerPinsUnpinsAndDeletesThenFollowsAnotherManager)
     ASSERT_TRUE(routes::isOnTop<routes::PinPost>());
     EXPECT_EQ(pinning.contentId, 5008);
     EXPECT_EQ(pinning.circleId, 201);
-    UQHealthVCRequest::topCircle(5008, "夜班护士的故事，值得每位病友看看", 201,
-                                 {&window(), [this](const QJsonValue& entry) {
-                                      pinning.didTopCircle(entry.toObject());
-                                  }},
-                                 {});
+    UQHealthVCRequest::topCircle(
+        5008, "夜班护士的故事，值得每位病友看看", 201,
+        {&window(), [this](const QJsonValue& entry) { pinning.didTopCircle(entry.toObject()); }}, {});
     settle();
     back();
-    EXPECT_LT(rectOf("夜班护士的故事，值得每位病友看看").top(), rectOf("本周六上午营养科义诊，欢迎报名").top());
+    EXPECT_LT(rectOf("夜班护士的故事，值得每位病友看看").top(),
+              rectOf("本周六上午营养科义诊，欢迎报名").top());
 
     tap("帖子操作");
     tap("删除帖子");
@@ -137,6 +138,31 @@ TEST_F(CirclePage, AManagerPinsUnpinsAndDeletesThenFollowsAnotherManager)
     tap("关注西湖边的老周");
     settle();
     EXPECT_TRUE(canTap("关注西湖边的老周"));
+}
+
+TEST_F(CirclePage, ATopicSharesOnlyOnceItsLinkIsKnownAndItsBarTurnsOpaque)
+{
+    sandbox.stall("getCirTopicInfo.json");
+    open(routes::Topic{.talkingId = 301, .talkingName = "我的康复日记"});
+    tap("分享");
+    EXPECT_FALSE(showsNow("朋友圈"));
+    release("getCirTopicInfo.json");
+    settle();
+    EXPECT_TRUE(shows("主持人：健康圈小助手"));
+    shot("topic-page");
+
+    auto* bar = window().findChild<TopicTopBar*>();
+    ASSERT_TRUE(bar);
+    list().scrollTo({0, 63.9}, false);
+    settle();
+    EXPECT_FALSE(bar->isOpaque());
+    list().scrollTo({0, 64}, false);
+    settle();
+    EXPECT_TRUE(bar->isOpaque());
+    shot("topic-page-scrolled");
+
+    tap("分享");
+    EXPECT_TRUE(shows("朋友圈"));
 }
 
 } // namespace

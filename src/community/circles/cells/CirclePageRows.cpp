@@ -28,9 +28,9 @@ UQCircleTopInfoCell::UQCircleTopInfoCell(const Frame& frame)
       topLine(add<Hairline>({Screen::SideMargin, 0, frame.width() - Screen::SideMargin, Hairline::Thickness}))
 {
     setBackgroundColor(Qt::white);
-    auto* desIcon = add<Label>({Screen::SideMargin, (frame.height() - BadgeHeight) / 2, BadgeWidth, BadgeHeight},
-                               "置顶",
-                               TextStyle{.size = Theme::TinySize, .color = Theme::Blue, .align = Qt::AlignCenter});
+    auto* desIcon =
+        add<Label>({Screen::SideMargin, (frame.height() - BadgeHeight) / 2, BadgeWidth, BadgeHeight}, "置顶",
+                   TextStyle{.size = Theme::TinySize, .color = Theme::Blue, .align = Qt::AlignCenter});
     desIcon->setCornerRadius(2);
     desIcon->setBorder(Theme::Blue, 1);
 }
@@ -62,7 +62,8 @@ void UQCellTopDesCell::show(const std::optional<UQManagerInfo>& manager)
     containerView->setVisible(manager.has_value());
     if (!manager)
         return;
-    icon->setImageWithURL(manager->userImgUrl, ComponentsFactory::drawOriginalWhiteImage(icon->frame().size()));
+    icon->setImageWithURL(manager->userImgUrl,
+                          ComponentsFactory::drawOriginalWhiteImage(icon->frame().size()));
     desLabel->setText(manager->nickName);
     desLabel->fitWidth(MaxNameWidth);
     qunLabel->setLeft(desLabel->right() + 6);
@@ -72,8 +73,10 @@ void UQCellTopDesCell::show(const std::optional<UQManagerInfo>& manager)
 
 UQHomePageCircleInfoHeaderView::UQHomePageCircleInfoHeaderView(const Frame& frame)
     : View(frame),
-      icon(add<ImageView>({Screen::SideMargin, (Height - CircleIconSize) / 2, CircleIconSize, CircleIconSize})),
-      nameLabel(add<Label>({icon->right() + 12, 16, frame.width() - icon->right() - 24 - JoinSize, 24}, QString(),
+      icon(add<ImageView>(
+          {Screen::SideMargin, (Height - CircleIconSize) / 2, CircleIconSize, CircleIconSize})),
+      nameLabel(add<Label>({icon->right() + 12, 16, frame.width() - icon->right() - 24 - JoinSize, 24},
+                           QString(),
                            TextStyle{.size = Theme::TitleSize, .color = Theme::Text, .bold = true})),
       joinIcon(add<Button>({frame.width() - JoinSize - 6, (Height - JoinSize) / 2, JoinSize, JoinSize})),
       personCountLabel(add<Label>({nameLabel->left() + 16, 44, 160, 18}, QString(),
@@ -82,17 +85,18 @@ UQHomePageCircleInfoHeaderView::UQHomePageCircleInfoHeaderView(const Frame& fram
     setBackgroundColor(Qt::white);
     icon->setCornerRadius(6);
     add<ImageView>({nameLabel->left(), 47, 12, 12}, Picture::glyph(0xE626, 12, Theme::HintText));
-    joinIcon->setOnTap({this, [this] {
-                            PublicConfig::authenticateRun(
-                                {this, [this] { didTapButton(UQMoreCircleModel(circleInfo)); }});
-                        }});
+    joinIcon->setOnTap(
+        {this, [this] {
+             PublicConfig::authenticateRun({this, [this] { didTapButton(UQMoreCircleModel(circleInfo)); }});
+         }});
     add<Hairline>({0, Height - Hairline::Thickness, frame.width(), Hairline::Thickness});
 }
 
 void UQHomePageCircleInfoHeaderView::initHeader(const UQMoreCircleModel& circle)
 {
     circleInfo = circle;
-    icon->setImageWithURL(circle.imageUrlStr, ComponentsFactory::drawOriginalWhiteImage(icon->frame().size()));
+    icon->setImageWithURL(circle.imageUrlStr,
+                          ComponentsFactory::drawOriginalWhiteImage(icon->frame().size()));
     nameLabel->setText(circle.circleName);
     joinIcon->setPicture(Picture::glyph(circle.isJoin ? 0xE61E : 0xE625, 22, Theme::HintText));
     joinIcon->setAccessibleName(circle.isJoin ? "已加入" : "加入");

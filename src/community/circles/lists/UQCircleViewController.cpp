@@ -90,9 +90,8 @@ void UQCircleViewController::didSelect(const UQMoreCircleModel& circle)
         const auto joinedThere = [this](const UQMoreCircleModel& changed) {
             markJoined(changed.circleId, changed.isJoin);
         };
-        return routes::push(routes::Circle{.typeId = circle.circleId,
-                                           .name = circle.circleName,
-                                           .joinOrQuitCircle = {this, joinedThere}});
+        return routes::push(routes::Circle{
+            .typeId = circle.circleId, .name = circle.circleName, .joinOrQuitCircle = {this, joinedThere}});
     }
     if (circle.isJoin)
         return pickCircle(this, circle, picking.isBackTwo);
@@ -109,10 +108,11 @@ void UQCircleViewController::didTapButton(const UQMoreCircleModel& circle)
         return;
     if (!circle.isJoin)
         return joinOrQuitCircle(circle);
-    UQAlertController::showActionSheet({}, "取消", "退出圈子", {}, {this, [this, circle](int index, const QString&) {
-                                                                   if (index == 0)
-                                                                       joinOrQuitCircle(circle);
-                                                               }});
+    UQAlertController::showActionSheet({}, "取消", "退出圈子", {},
+                                       {this, [this, circle](int index, const QString&) {
+                                            if (index == 0)
+                                                joinOrQuitCircle(circle);
+                                        }});
 }
 
 void UQCircleViewController::joinOrQuitCircle(const UQMoreCircleModel& circle)

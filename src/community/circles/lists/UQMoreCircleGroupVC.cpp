@@ -64,11 +64,14 @@ void UQMoreCircleGroupVC::viewDidLoad()
     placeBar->setBackgroundColor(Qt::white);
     placeBar->setAccessibleName("选择地区");
     placeBar->setOnTap({this, &MoreCircles::changeAddress});
-    placeBar->add<ImageView>({Screen::SideMargin, (PlaceHeight - 14) / 2, 14, 14}, Picture::glyph(0xE61F, 14, PlaceGreen));
-    addressName = placeBar->add<Label>({Screen::SideMargin + 20, 0, Screen::Width - 100, PlaceHeight}, QString(),
-                                       TextStyle{.size = Theme::FootnoteSize, .color = Theme::SecondaryText});
-    placeBar->add<Label>({Screen::Width - 70, 0, 55, PlaceHeight}, "切换地区",
-                         TextStyle{.size = Theme::FootnoteSize, .color = Theme::Blue, .align = Qt::AlignRight});
+    placeBar->add<ImageView>({Screen::SideMargin, (PlaceHeight - 14) / 2, 14, 14},
+                             Picture::glyph(0xE61F, 14, PlaceGreen));
+    addressName =
+        placeBar->add<Label>({Screen::SideMargin + 20, 0, Screen::Width - 100, PlaceHeight}, QString(),
+                             TextStyle{.size = Theme::FootnoteSize, .color = Theme::SecondaryText});
+    placeBar->add<Label>(
+        {Screen::Width - 70, 0, 55, PlaceHeight}, "切换地区",
+        TextStyle{.size = Theme::FootnoteSize, .color = Theme::Blue, .align = Qt::AlignRight});
     placeBar->add<Hairline>({0, PlaceHeight - Hairline::Thickness, Screen::Width, Hairline::Thickness});
 
     const qreal top = placeBar->bottom();
@@ -151,9 +154,10 @@ void UQMoreCircleGroupVC::select(int index)
 
 void UQMoreCircleGroupVC::changeAddress()
 {
-    Window::current().present(routes::make(routes::PickCity{.provinceName = place.provinceName,
-                                                           .cityName = place.cityName,
-                                                           .finishSelect = {this, &MoreCircles::finishSelect}}));
+    Window::current().present(
+        routes::make(routes::PickCity{.provinceName = place.provinceName,
+                                      .cityName = place.cityName,
+                                      .finishSelect = {this, &MoreCircles::finishSelect}}));
 }
 
 void UQMoreCircleGroupVC::finishSelect(const routes::PickCity::Place& picked)

@@ -35,8 +35,9 @@ class UQNoCircleCell : public View {
 public:
     explicit UQNoCircleCell(const Frame& frame)
         : View(frame),
-          titleLabel(add<Label>(bounds(), QString(),
-                                TextStyle{.size = Theme::BodySize, .color = Theme::HintText, .align = Qt::AlignCenter}))
+          titleLabel(add<Label>(
+              bounds(), QString(),
+              TextStyle{.size = Theme::BodySize, .color = Theme::HintText, .align = Qt::AlignCenter}))
     {
         setBackgroundColor(Qt::white);
     }
@@ -57,7 +58,9 @@ void UQMyCircleViewController::viewDidLoad()
     tableView = addTable(bounds().adjusted(0, Screen::NavBarHeight, 0, 0));
     tableView->showsSeparators = false;
     tableView->sectionCount = [this] { return sectionCount(); };
-    tableView->rowCount = [this](int s) { return s == 0 ? std::max(1, int(myCircles.size())) : int(recommended.size()); };
+    tableView->rowCount = [this](int s) {
+        return s == 0 ? std::max(1, int(myCircles.size())) : int(recommended.size());
+    };
     tableView->heightFor = [this](RowIndex index) { return heightFor(index); };
     tableView->rowFor = [this](RowIndex index) { return rowFor(index); };
     tableView->headerHeightFor = [this](int s) {
@@ -100,7 +103,8 @@ View* UQMyCircleViewController::rowFor(RowIndex index)
 {
     if (index.section == 0 && myCircles.isEmpty()) {
         auto* cell = tableView->reuse<UQNoCircleCell>();
-        cell->titleLabel->setText(isPicking() ? "需要先选择圈子，再发布话题哦" : "还没有加入圈子，看看下面的推荐吧");
+        cell->titleLabel->setText(isPicking() ? "需要先选择圈子，再发布话题哦"
+                                              : "还没有加入圈子，看看下面的推荐吧");
         return cell;
     }
     const UQMoreCircleModel& circle = section(index.section).at(index.row);
@@ -187,7 +191,8 @@ void UQMyCircleViewController::didSelect(RowIndex index)
 
 void UQMyCircleViewController::didTapButton(const UQMoreCircleModel& circle)
 {
-    const bool isMine = std::ranges::any_of(myCircles, [&](const auto& each) { return each.circleId == circle.circleId; });
+    const bool isMine =
+        std::ranges::any_of(myCircles, [&](const auto& each) { return each.circleId == circle.circleId; });
     if (!isMine || isPicking())
         return quitOrJoinCircle(circle);
     UQAlertController::showActionSheet({}, "取消", {}, {"置顶圈子", "退出圈子"},

@@ -28,23 +28,27 @@ public:
     explicit CircleManagerRow(const Frame& frame)
         : View(frame),
           icon(add<ImageView>({Screen::SideMargin, (RowHeight - AvatarSize) / 2, AvatarSize, AvatarSize})),
-          daRenIcon(add<ImageView>({icon->right() - ExpertSize, icon->bottom() - ExpertSize, ExpertSize, ExpertSize})),
+          daRenIcon(add<ImageView>(
+              {icon->right() - ExpertSize, icon->bottom() - ExpertSize, ExpertSize, ExpertSize})),
           nameLabel(add<Label>({icon->right() + 12, 14, MaxNameWidth, 22}, QString(),
                                TextStyle{.size = Theme::LeadSize, .color = Theme::Text})),
           managerIcon(add<RoleBadge>({nameLabel->left(), 40, 0, BadgeHeight})),
-          watchButton(add<Button>({frame.width() - Screen::SideMargin - WatchSize.width(),
-                                   (RowHeight - WatchSize.height()) / 2, WatchSize.width(), WatchSize.height()},
-                                  QString(), TextStyle{.size = Theme::FootnoteSize}))
+          watchButton(
+              add<Button>({frame.width() - Screen::SideMargin - WatchSize.width(),
+                           (RowHeight - WatchSize.height()) / 2, WatchSize.width(), WatchSize.height()},
+                          QString(), TextStyle{.size = Theme::FootnoteSize}))
     {
         setBackgroundColor(Qt::white);
         icon->setCornerRadius(AvatarSize / 2);
         watchButton->setCornerRadius(4);
-        add<Hairline>({Screen::SideMargin, RowHeight - Hairline::Thickness, frame.width(), Hairline::Thickness});
+        add<Hairline>(
+            {Screen::SideMargin, RowHeight - Hairline::Thickness, frame.width(), Hairline::Thickness});
     }
 
     void show(const UQTopManModel& manager, const Callback<const UQTopManModel&>& watch)
     {
-        icon->setImageWithURL(manager.imageUrlStr, ComponentsFactory::drawOriginalWhiteImage(icon->frame().size()));
+        icon->setImageWithURL(manager.imageUrlStr,
+                              ComponentsFactory::drawOriginalWhiteImage(icon->frame().size()));
         daRenIcon->setPicture(manager.isDaRen == 1 ? "v_s1" : manager.isDaRen == 2 ? "v_s2" : "");
         daRenIcon->setVisible(manager.isDaRen != 0);
         nameLabel->setText(manager.nickName);
@@ -56,9 +60,10 @@ public:
         watchButton->setTitleColor(tint);
         watchButton->setBorder(tint, 1);
         watchButton->setAccessibleName((manager.status ? "取消关注" : "关注") + manager.nickName);
-        watchButton->setOnTap({this, [this, watch, manager] {
-                                   PublicConfig::authenticateRun({this, [watch, manager] { watch(manager); }});
-                               }});
+        watchButton->setOnTap(
+            {this, [this, watch, manager] {
+                 PublicConfig::authenticateRun({this, [watch, manager] { watch(manager); }});
+             }});
     }
 
 private:
@@ -103,7 +108,8 @@ void UQCircleManagerListVC::loadManagerList()
         collectionView->reloadData();
     };
     showLoadingGif(this);
-    UQHealthVCRequest::getManagerList(typeId, {this, arrived}, {this, [this](const RequestError&) { hideAllHuds(this); }});
+    UQHealthVCRequest::getManagerList(typeId, {this, arrived},
+                                      {this, [this](const RequestError&) { hideAllHuds(this); }});
 }
 
 void UQCircleManagerListVC::didTapWatchButton(const UQTopManModel& manager)
@@ -118,5 +124,6 @@ void UQCircleManagerListVC::didTapWatchButton(const UQTopManModel& manager)
         collectionView->reloadData();
     };
     showLoadingGif(this);
-    UQHealthVCRequest::watch(userId, wasFollowed, {this, changed}, {this, [this](const RequestError&) { hideAllHuds(this); }});
+    UQHealthVCRequest::watch(userId, wasFollowed, {this, changed},
+                             {this, [this](const RequestError&) { hideAllHuds(this); }});
 }

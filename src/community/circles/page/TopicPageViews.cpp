@@ -33,17 +33,20 @@ qreal TopicPageHeader::heightFor(const UQTalkingModel& talking)
 TopicPageHeader::TopicPageHeader(const Frame& frame)
     : View(frame),
       backdrop(add<ImageView>({0, 0, frame.width(), BackdropHeight})),
-      picture(add<ImageView>({Screen::SideMargin, BackdropHeight - PictureSize / 2, PictureSize, PictureSize})),
-      nameLabel(add<Label>({picture->right() + 10, BackdropHeight + 4, frame.width() - picture->right() - 25, 24},
-                           QString(), TextStyle{.size = Theme::HeadingSize, .color = Theme::Text, .bold = true})),
-      hostLabel(add<Label>({Screen::SideMargin, 186, frame.width() - 2 * Screen::SideMargin, 18}, QString(),
-                           TextStyle{.size = Theme::CaptionSize, .color = Theme::SecondaryText})),
-      countLabel(add<Label>({nameLabel->left(), nameLabel->bottom() + 2, nameLabel->width() - DetailWidth, 18},
+      picture(
+          add<ImageView>({Screen::SideMargin, BackdropHeight - PictureSize / 2, PictureSize, PictureSize})),
+      nameLabel(
+          add<Label>({picture->right() + 10, BackdropHeight + 2, frame.width() - picture->right() - 25, 22},
+                     QString(), TextStyle{.size = Theme::HeadingSize, .color = Theme::Text, .bold = true})),
+      hostLabel(add<Label>({Screen::SideMargin, DesTop - 20, frame.width() - 2 * Screen::SideMargin, 18},
+                           QString(), TextStyle{.size = Theme::CaptionSize, .color = Theme::SecondaryText})),
+      countLabel(add<Label>({nameLabel->left(), nameLabel->bottom(), nameLabel->frame().width(), 18},
                             QString(), TextStyle{.size = Theme::CaptionSize, .color = Theme::HintText})),
       desLabel(add<Label>({10, DesTop, frame.width() - 20, 0}, QString(),
                           TextStyle{.size = DesSize, .color = Theme::SecondaryText, .lines = 0})),
-      detailButton(add<Button>({frame.width() - Screen::SideMargin - DetailWidth, hostLabel->top(), DetailWidth, 18},
-                               "话题详情", TextStyle{.size = Theme::CaptionSize, .color = Theme::Blue}))
+      detailButton(
+          add<Button>({frame.width() - Screen::SideMargin - DetailWidth, hostLabel->top(), DetailWidth, 18},
+                      "话题详情", TextStyle{.size = Theme::CaptionSize, .color = Theme::Blue}))
 {
     setBackgroundColor(Qt::white);
     backdrop->setBackgroundColor(Theme::SoftBlue);
@@ -56,7 +59,8 @@ void TopicPageHeader::initTalkingDetailHeaderView(const UQTalkingModel& talking)
 {
     record = talking;
     backdrop->setImageWithURL(talking.backgroundImageUrlStr);
-    picture->setImageWithURL(talking.imageUrlStr, ComponentsFactory::drawOriginalWhiteImage(picture->frame().size()));
+    picture->setImageWithURL(talking.imageUrlStr,
+                             ComponentsFactory::drawOriginalWhiteImage(picture->frame().size()));
     nameLabel->setText('#' + talking.talkingName + '#');
     hostLabel->setText(talking.nickName.isEmpty() ? QString() : "主持人：" + talking.nickName);
     countLabel->setText(QString("阅读 %1  参与 %2").arg(talking.readCount).arg(talking.joinCount));
@@ -70,10 +74,11 @@ TopicTopBar::TopicTopBar(const Frame& frame, Action back, Action share)
       backButton(add<Button>({0, frame.height() - BarButtonSize, BarButtonSize, BarButtonSize})),
       titleLabel(add<Label>({BarButtonSize + 20, frame.height() - BarButtonSize,
                              frame.width() - 2 * (BarButtonSize + 20), BarButtonSize},
-                            QString(), TextStyle{.size = Theme::TitleSize, .bold = true, .align = Qt::AlignHCenter})),
+                            QString(),
+                            TextStyle{.size = Theme::TitleSize, .bold = true, .align = Qt::AlignHCenter})),
       line(add<Hairline>({0, frame.height() - Hairline::Thickness, frame.width(), Hairline::Thickness})),
-      shareButton(add<Button>({frame.width() - BarButtonSize - 5, frame.height() - BarButtonSize, BarButtonSize,
-                               BarButtonSize}))
+      shareButton(add<Button>(
+          {frame.width() - BarButtonSize - 5, frame.height() - BarButtonSize, BarButtonSize, BarButtonSize}))
 {
     backButton->setAccessibleName("返回");
     backButton->setOnTap(std::move(back));

@@ -93,8 +93,8 @@ void UQCirclePageViewController::viewDidLoad()
     layoutList();
     if (isShowWithTalking()) {
         navgationView->hide();
-        topView = add<TopicTopBar>({0, 0, Screen::Width, Screen::NavBarHeight}, Action{this, [this] { goBack(); }},
-                                   Action{this, &CirclePage::share});
+        topView = add<TopicTopBar>({0, 0, Screen::Width, Screen::NavBarHeight},
+                                   Action{this, [this] { goBack(); }}, Action{this, &CirclePage::share});
         topView->setTitle('#' + talking.talkingName + '#');
         addPostButton(this, bounds(), {this, &CirclePage::postTalking});
     } else {
@@ -173,7 +173,8 @@ qreal UQCirclePageViewController::heightOf(int row) const
     case RowKind::Pinned:
         return UQCircleTopInfoCell::Height;
     case RowKind::Post:
-        return postOf(items[at.index])->height(isShowWithTalking() || row != firstPostRow() || !topList.isEmpty());
+        return postOf(items[at.index])
+            ->height(isShowWithTalking() || row != firstPostRow() || !topList.isEmpty());
     }
     return 0;
 }
@@ -264,14 +265,15 @@ void UQCirclePageViewController::layoutBottomBar()
     bottomView->hide();
 
     postCircleContainer = bottomView->add<View>({0, 0, JoinWidth + 2 * Screen::SideMargin, BottomBarHeight});
-    auto* joinButton = postCircleContainer->add<Button>({Screen::SideMargin, 8, JoinWidth, BottomBarHeight - 16},
-                                                         "加入圈子", TextStyle{.size = Theme::LeadSize,
-                                                                              .color = Theme::Blue});
+    auto* joinButton =
+        postCircleContainer->add<Button>({Screen::SideMargin, 8, JoinWidth, BottomBarHeight - 16}, "加入圈子",
+                                         TextStyle{.size = Theme::LeadSize, .color = Theme::Blue});
     joinButton->setCornerRadius(4);
     joinButton->setBorder(Theme::Blue, 1);
     joinButton->setOnTap({this, &CirclePage::joinCircle});
 
-    auto* post = postButton = bottomView->add<Button>({}, "发帖", TextStyle{.size = Theme::LeadSize, .color = Qt::white});
+    auto* post = postButton =
+        bottomView->add<Button>({}, "发帖", TextStyle{.size = Theme::LeadSize, .color = Qt::white});
     post->setBackgroundColor(Theme::Blue);
     post->setCornerRadius(4);
     post->setOnTap({this, &CirclePage::postTalking});
@@ -285,7 +287,8 @@ void UQCirclePageViewController::requestPage(const PageLoad<Entry>& page)
             pendingPinned[serial] = detail.pinned;
             page.success(entriesOf(detail.subject, detail.posts));
         };
-        UQHealthVCRequest::getTalkingDetail(talking.talkingId, page.number, page.size, {this, arrived}, page.failure);
+        UQHealthVCRequest::getTalkingDetail(talking.talkingId, page.number, page.size, {this, arrived},
+                                            page.failure);
     } else {
         const auto arrived = [this, page, serial](const CircleDetail& detail) {
             pendingPinned[serial] = detail.pinned;
@@ -333,7 +336,8 @@ void UQCirclePageViewController::initPostCircleContainer()
     if (!circle || !postCircleContainer)
         return;
     postCircleContainer->setVisible(!circle->isJoin);
-    const qreal left = circle->isJoin ? Screen::SideMargin : postCircleContainer->right() + Screen::SideMargin;
+    const qreal left =
+        circle->isJoin ? Screen::SideMargin : postCircleContainer->right() + Screen::SideMargin;
     postButton->setFrame({left, 8, Screen::Width - Screen::SideMargin - left, BottomBarHeight - 16});
 }
 
@@ -353,10 +357,10 @@ void UQCirclePageViewController::didSelect(int row)
 PostDelegate UQCirclePageViewController::postDelegate()
 {
     PostDelegate delegate = usualPostDelegate(this, {this, &CirclePage::openPost}, {this, &CirclePage::edit});
-    delegate.gotoCirclePage = {this, [](const Post& post) {
-                                   routes::push(routes::Topic{.talkingId = post.topicId.toLongLong(),
-                                                              .talkingName = post.topic});
-                               }};
+    delegate.gotoCirclePage = {
+        this, [](const Post& post) {
+            routes::push(routes::Topic{.talkingId = post.topicId.toLongLong(), .talkingName = post.topic});
+        }};
     delegate.topCircle = {this, &CirclePage::topCircle};
     delegate.deleteCircle = {this, &CirclePage::deleteCircle};
     return delegate;
@@ -416,9 +420,9 @@ void UQCirclePageViewController::didTapButton()
     if (!circle->isJoin)
         return joinOrQuitCircle(1);
     UQAlertController::showActionSheet({}, "取消", "退出圈子", {}, {this, [this](int index, const QString&) {
-                                                                   if (index == 0)
-                                                                       joinOrQuitCircle(1);
-                                                               }});
+                                                                        if (index == 0)
+                                                                            joinOrQuitCircle(1);
+                                                                    }});
 }
 
 void UQCirclePageViewController::joinOrQuitCircle(int falg)
@@ -448,7 +452,8 @@ void UQCirclePageViewController::joinOrQuitCircle(int falg)
         showError(error.message(), this);
     };
     showLoadingGif(this);
-    UQHealthVCRequest::joinAndQuitCircle(QString::number(circleId), wasJoined, {this, joined}, {this, failed});
+    UQHealthVCRequest::joinAndQuitCircle(QString::number(circleId), wasJoined, {this, joined},
+                                         {this, failed});
 }
 
 void UQCirclePageViewController::postTalking()
@@ -471,11 +476,11 @@ void UQCirclePageViewController::postTopic()
                                        if (circle->isJoin)
                                            return openPostingPage();
                                        UQAlertController::showAlert(
-                                           {}, QString("加入\"%1\"圈,并发布帖子").arg(circle->circleName), "取消",
-                                           {"确定"}, {this, [this](int index, const QString&) {
-                                                          if (index == 1)
-                                                              joinOrQuitCircle(2);
-                                                      }});
+                                           {}, QString("加入\"%1\"圈,并发布帖子").arg(circle->circleName),
+                                           "取消", {"确定"}, {this, [this](int index, const QString&) {
+                                                                  if (index == 1)
+                                                                      joinOrQuitCircle(2);
+                                                              }});
                                    }});
 }
 
@@ -488,7 +493,8 @@ void UQCirclePageViewController::openPostingPage()
                                             .talkingName = talking.talkingName,
                                             .didPost = posted});
     }
-    routes::push(routes::NewPost{.circleId = circleType->typeId, .circleName = circleType->circle, .didPost = posted});
+    routes::push(
+        routes::NewPost{.circleId = circleType->typeId, .circleName = circleType->circle, .didPost = posted});
 }
 
 void UQCirclePageViewController::didPost(const Post& post)
@@ -524,7 +530,8 @@ void UQCirclePageViewController::topCircle(const Post& post)
         edit(editOfPost(id, [](Post& listed) { listed.isTop = false; }));
     };
     showLoadingGif(this);
-    UQHealthVCRequest::cancelTopCircle(id, {this, unpinned}, {this, [this](const RequestError&) { hideAllHuds(this); }});
+    UQHealthVCRequest::cancelTopCircle(id, {this, unpinned},
+                                       {this, [this](const RequestError&) { hideAllHuds(this); }});
 }
 
 void UQCirclePageViewController::didTopCircle(qint64 contentId, const QJsonObject& entry)
@@ -549,7 +556,8 @@ void UQCirclePageViewController::deleteCircle(const Post& post)
     const auto deleted = [this, id] {
         hideAllHuds(this);
         removeTopListData(id);
-        detailList.remove([id](const Entry& entry) { return postOf(entry) && postOf(entry)->post.contentId == id; });
+        detailList.remove(
+            [id](const Entry& entry) { return postOf(entry) && postOf(entry)->post.contentId == id; });
         collectionView->reloadData();
     };
     const auto failed = [this](const RequestError& error) {

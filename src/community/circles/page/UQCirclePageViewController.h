@@ -14,7 +14,8 @@
 class TopicPageHeader;
 class TopicTopBar;
 
-/// The page of one circle or of one discussion topic: its head, its pinned posts, then its posts page by page.
+/// The page of one circle or of one discussion topic: its head, its pinned posts, then its posts page by
+/// page.
 class UQCirclePageViewController : public UQTableListSuperVC {
 public:
     explicit UQCirclePageViewController(const routes::Circle& route);

@@ -87,7 +87,8 @@ void UQCircleSearchController::viewDidLoad()
 void UQCircleSearchController::search(const PageLoad<Result>& page)
 {
     const auto found = [page](const CircleSearchResult& reply) { page.success(resultsOf(reply)); };
-    UQHealthVCRequest::searchHealthCircle(key, searchType, page.number, page.size, {this, found}, page.failure);
+    UQHealthVCRequest::searchHealthCircle(key, searchType, page.number, page.size, {this, found},
+                                          page.failure);
 }
 
 void UQCircleSearchController::didTapButton(const UQMoreCircleModel& circle)

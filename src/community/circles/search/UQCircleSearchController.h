@@ -10,7 +10,10 @@
 /// One kind of result of a search in the circles, posts or circles, ten at a time, with the word coloured.
 class UQCircleSearchController : public UQTableListSuperVC {
 public:
-    UQCircleSearchController(const QString& key, CircleSearchType searchType) : key(key), searchType(searchType) {}
+    UQCircleSearchController(const QString& key, CircleSearchType searchType)
+        : key(key), searchType(searchType)
+    {
+    }
 
     using Result = std::variant<PostRow, UQMoreCircleModel>;
 
