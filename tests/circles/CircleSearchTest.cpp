@@ -13,7 +13,12 @@ TEST_F(CircleSearch, PostsComeFirstAndActOnThePostNotTheSearchRecord)
     logIn();
     open(routes::CircleSearchResults{.key = "康复"});
     EXPECT_TRUE(shows("康复科的王老师"));
-    EXPECT_EQ(sandbox.last("searchListNew.json")["type"], "1");
+    EXPECT_FALSE(canTap("加入骨科康复"));
+    QStringList types;
+    for (const auto& request : sandbox.requests("searchListNew.json"))
+        types << request["type"];
+    types.sort();
+    EXPECT_EQ(types, QStringList({"1", "2"}));
     shot("circle-search-posts");
 
     tap("帖子操作");
