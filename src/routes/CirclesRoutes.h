@@ -31,18 +31,18 @@ struct CircleManagers {
     qint64 typeId = 0;
 };
 
-/// How a list of circles is opened to pick the circle of a new post.
-struct CirclePicking {
-    bool isSelectForCircle = false;
-    /// For a topic rather than a post.
-    bool isPostTalking = false;
-    /// Presented over the posting page, rather than pushed above it.
-    bool isBackTwo = false;
-};
-
 /// UQMoreCircleGroupVC: the circles by type and place; it begins with the user's own when it does not pick.
 struct AllCircles {
-    CirclePicking picking;
+    /// How a list of circles is opened to pick the circle of a new post.
+    struct Picking {
+        bool isSelectForCircle = false;
+        /// For a topic rather than a post.
+        bool isPostTalking = false;
+        /// Presented over the posting page, rather than pushed above it.
+        bool isBackTwo = false;
+    };
+
+    Picking picking;
 };
 
 /// UQMyCircleViewController as the posting page's picker; it posts DidSelectCircle.

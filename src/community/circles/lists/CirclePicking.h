@@ -4,7 +4,7 @@
 
 class Page;
 
-using routes::CirclePicking;
+using CirclePicking = routes::AllCircles::Picking;
 
 /// The question before a circle that the user has not joined is picked.
 QString joinToPickQuestion(const UQMoreCircleModel& circle, bool isPostTalking);

@@ -28,7 +28,7 @@ private:
     void searchBtnClick();
     void postTopic();
 
-    const routes::CirclePicking picking;
+    const routes::AllCircles::Picking picking;
     QList<UQCircleTypeModel> circleList;
     /// One per strip entry, made when the entry is first chosen.
     QList<QPointer<Page>> viewControllerList;
