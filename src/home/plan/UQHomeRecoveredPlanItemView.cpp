@@ -91,5 +91,7 @@ void UQHomeRecoveredPlanItemView::drawTick(Action done)
     // The window widens over the picture, uncovering it from left to right.
     auto* window = add<View>({9, 27, 0, 16});
     window->add<ImageView>({0, 0, 16, 16}, Picture("homehealthcomplate.png"));
-    window->animateFrame({9, 27, 16, 16}, 300ms, std::move(done));
+    window->animateFrame({9, 27, 16, 16}, TickUncovering);
+    // The task is reported done while its tick is still being uncovered.
+    Clock::after(TickReported, std::move(done));
 }
