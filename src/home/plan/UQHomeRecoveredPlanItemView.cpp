@@ -11,6 +11,8 @@ constexpr qreal Radius = 4;
 constexpr qreal EdgeWidth = 10;
 constexpr qreal DoneEdgeWidth = 34;
 constexpr qreal SwipeDistance = 40;
+constexpr Duration TickUncovering = 300ms;
+constexpr Duration TickReported = 200ms;
 
 /// The row's coloured edge, rounded on its outer side only.
 class TaskEdge : public View {
