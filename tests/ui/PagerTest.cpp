@@ -40,12 +40,32 @@ TEST(Pager, EndsByItsRule)
         {ListEnd::EmptyPage, {1}, {}, true},      {ListEnd::EmptyPage, {}, {}, false},
         {ListEnd::Total, {1}, 2, true},           {ListEnd::Total, {1, 2}, 2, false},
         {ListEnd::Total, {}, 9, false},           {ListEnd::Total, {1}, {}, false},
-        {ListEnd::SinglePage, {1, 2}, {}, false},
+        {ListEnd::SinglePage, {1, 2}, {}, false}, {ListEnd::ShortFirstPage, {1}, {}, false},
+        {ListEnd::ShortFirstPage, {1, 2}, {}, true},
     };
     for (const auto& each : cases) {
         Pager<int> pager({.pageSize = 2, .end = each.end});
         pager.succeed(pager.askFirst(), each.page, each.total);
         EXPECT_EQ(pager.hasMore(), each.more) << "case " << &each - cases;
+    }
+}
+
+TEST(Pager, AShortLaterPageLeavesTheListOpenWhereOnlyAShortFirstPageEndsIt)
+{
+    for (const ListEnd end : {ListEnd::ShortPage, ListEnd::ShortFirstPage}) {
+        Pager<int> pager({.pageSize = 2, .end = end});
+        pager.succeed(pager.askFirst(), {1, 2});
+        pager.succeed(*pager.askNext(), {3});
+        const bool open = end == ListEnd::ShortFirstPage;
+        ASSERT_EQ(pager.hasMore(), open);
+        if (!open)
+            continue;
+        const auto third = pager.askNext();
+        ASSERT_TRUE(third);
+        EXPECT_EQ(third->number, 3);
+        pager.succeed(*third, {});
+        EXPECT_FALSE(pager.hasMore());
+        EXPECT_EQ(pager.items, (QList<int>{1, 2, 3}));
     }
 }
 

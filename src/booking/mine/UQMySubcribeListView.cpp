@@ -28,7 +28,12 @@ UQMySubcribeListView::UQMySubcribeListView(const Frame& frame) : ZVViewWithPullR
     m_tableView->onSelect = {this, &UQMySubcribeListView::openBooking};
     layOutNoDataPrompt();
 
-    bookings.attach(m_tableView, {.emptyText = {}, .showsFailedView = false, .toast = FailureToast::Never},
+    // Only a short first page shows that there is no more; a short later page still asks for the next.
+    bookings.attach(m_tableView,
+                    {.paging = {.end = ListEnd::ShortFirstPage},
+                     .emptyText = {},
+                     .showsFailedView = false,
+                     .toast = FailureToast::Never},
                     [this](const auto& page) { request(page); });
     bookings.onLoaded = {this, [this] { noDataPrompt->setVisible(bookings.items().isEmpty()); }};
     bookings.onFailed = {this, [this] { loadFilaseView(); }};

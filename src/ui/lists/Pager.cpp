@@ -19,7 +19,7 @@ void PageCounter::arrived(const PageRequest& request, int received, int rowCount
 {
     loading = false;
     nextPage = request.number + 1;
-    more = !endsList(received, rowCount, total);
+    more = !endsList(request.isFirst, received, rowCount, total);
 }
 
 void PageCounter::reset()
@@ -28,10 +28,12 @@ void PageCounter::reset()
     more = false;
 }
 
-bool PageCounter::endsList(int received, int rowCount, std::optional<int> total) const
+bool PageCounter::endsList(bool isFirst, int received, int rowCount, std::optional<int> total) const
 {
     if (received == 0 || paging.end == ListEnd::SinglePage)
         return true;
+    if (paging.end == ListEnd::ShortFirstPage)
+        return isFirst && received < paging.pageSize;
     if (paging.end == ListEnd::Total && total)
         return rowCount >= *total;
     return paging.end != ListEnd::EmptyPage && received < paging.pageSize;

@@ -12,6 +12,8 @@ enum class ListEnd {
     EmptyPage,  ///< nothing else
     Total,      ///< as many rows as the reply's total; as ShortPage where it gives none
     SinglePage, ///< there is only one
+    /// A first page with fewer rows than were asked for; a short later page leaves the list open.
+    ShortFirstPage,
 };
 
 struct Paging {
@@ -51,7 +53,7 @@ public:
     bool hasMore() const { return more; }
 
 private:
-    bool endsList(int received, int rowCount, std::optional<int> total) const;
+    bool endsList(bool isFirst, int received, int rowCount, std::optional<int> total) const;
 
     int serial = 0;
     int nextPage = 0;
