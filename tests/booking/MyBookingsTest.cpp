@@ -97,7 +97,10 @@ TEST_F(MyBookings, ShortLaterPagesOfBookingsAndDoctorsStillAskForTheNext)
         std::function<void()> open;
     } lists[] = {
         {List, [this] { open(routes::MyBookings{}); }},
-        {"getDoctorList.html", [this] { open(routes::DepartmentDoctors{"1001101", "心血管内科"}); }},
+        {"getDoctorList.html",
+         [this] {
+             open(routes::DepartmentDoctors{"1001101", "心血管内科"});
+         }},
     };
     for (const auto& list : lists) {
         // Pages of 10, 3 and none.

@@ -104,8 +104,8 @@ using TaskTick = PageTest;
 
 TEST_F(TaskTick, ATickedTaskIsReportedDoneWhileItsTickIsStillBeingUncovered)
 {
-    auto* row = push(new Page)->add<UQHomeRecoveredPlanItemView>(Frame{5, 100, 365, 70},
-                                                                  UQHomeTodayHealthPlanTaskModel{.name = "慢走"});
+    auto* row = push(new Page)->add<UQHomeRecoveredPlanItemView>(
+        Frame{5, 100, 365, 70}, UQHomeTodayHealthPlanTaskModel{.name = "慢走"});
     const Duration start = Clock::uptime();
     std::optional<Duration> reported;
     row->playCompletion({&owner, [&] { reported = Clock::uptime() - start; }});

@@ -36,11 +36,16 @@ TEST(Pager, EndsByItsRule)
         std::optional<int> total;
         bool more;
     } cases[] = {
-        {ListEnd::ShortPage, {1, 2}, {}, true},   {ListEnd::ShortPage, {1}, {}, false},
-        {ListEnd::EmptyPage, {1}, {}, true},      {ListEnd::EmptyPage, {}, {}, false},
-        {ListEnd::Total, {1}, 2, true},           {ListEnd::Total, {1, 2}, 2, false},
-        {ListEnd::Total, {}, 9, false},           {ListEnd::Total, {1}, {}, false},
-        {ListEnd::SinglePage, {1, 2}, {}, false}, {ListEnd::ShortFirstPage, {1}, {}, false},
+        {ListEnd::ShortPage, {1, 2}, {}, true},
+        {ListEnd::ShortPage, {1}, {}, false},
+        {ListEnd::EmptyPage, {1}, {}, true},
+        {ListEnd::EmptyPage, {}, {}, false},
+        {ListEnd::Total, {1}, 2, true},
+        {ListEnd::Total, {1, 2}, 2, false},
+        {ListEnd::Total, {}, 9, false},
+        {ListEnd::Total, {1}, {}, false},
+        {ListEnd::SinglePage, {1, 2}, {}, false},
+        {ListEnd::ShortFirstPage, {1}, {}, false},
         {ListEnd::ShortFirstPage, {1, 2}, {}, true},
     };
     for (const auto& each : cases) {

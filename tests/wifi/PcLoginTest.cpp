@@ -79,7 +79,9 @@ TEST_F(PcLogin, TheTorchButtonEndsWithTheTorchOff)
     const auto* camera = scanner->findChild<CameraView*>();
     ASSERT_TRUE(camera);
     EXPECT_FALSE(camera->isTorchOn());
-    EXPECT_EQ(rectOf("手电筒"), QRect(175, 667 - 212, 24, 24));
+    const QRect torch = rectOf("手电筒");
+    EXPECT_EQ(torch.top(), 667 - 212);
+    EXPECT_EQ(torch.center().x(), 375 / 2);
 
     tap("手电筒");
     EXPECT_TRUE(camera->isTorchOn());

@@ -214,11 +214,11 @@ void UQGHHospitalListView::requestMyHospital()
     myHospitalFailed = false;
     if (shell::network().status() != NetworkState::HospitalWifi)
         return showMyHospital({});
-    UQHTTPRequest::getGHCurentHospital({request, [this](const QJsonValue& record) { showMyHospital(record); }},
-                                       {request, [this] {
-                                            myHospitalFailed = true;
-                                            showMyHospital({});
-                                        }});
+    UQHTTPRequest::getGHCurentHospital(
+        {request, [this](const QJsonValue& record) { showMyHospital(record); }}, {request, [this] {
+                                                                                      myHospitalFailed = true;
+                                                                                      showMyHospital({});
+                                                                                  }});
 }
 
 void UQGHHospitalListView::showMyHospital(const QJsonValue& record)
