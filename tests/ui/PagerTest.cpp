@@ -55,22 +55,22 @@ TEST(Pager, EndsByItsRule)
     }
 }
 
-TEST(Pager, AShortLaterPageLeavesTheListOpenWhereOnlyAShortFirstPageEndsIt)
+TEST(Pager, EndsALaterPageByItsRule)
 {
-    for (const ListEnd end : {ListEnd::ShortPage, ListEnd::ShortFirstPage}) {
-        Pager<int> pager({.pageSize = 2, .end = end});
-        pager.succeed(pager.askFirst(), {1, 2});
-        pager.succeed(*pager.askNext(), {3});
-        const bool open = end == ListEnd::ShortFirstPage;
-        ASSERT_EQ(pager.hasMore(), open);
-        if (!open)
-            continue;
-        const auto third = pager.askNext();
-        ASSERT_TRUE(third);
-        EXPECT_EQ(third->number, 3);
-        pager.succeed(*third, {});
-        EXPECT_FALSE(pager.hasMore());
-        EXPECT_EQ(pager.items, (QList<int>{1, 2, 3}));
+    const struct {
+        ListEnd end;
+        QList<int> page;
+        bool more;
+    } cases[] = {
+        {ListEnd::ShortPage, {3}, false},     {ListEnd::EmptyPage, {3}, true},
+        {ListEnd::ShortFirstPage, {3}, true}, {ListEnd::ShortFirstPage, {}, false},
+        {ListEnd::Total, {3}, false},
+    };
+    for (const auto& each : cases) {
+        Pager<int> pager({.pageSize = 2, .end = each.end});
+        pager.succeed(pager.askFirst(), {1, 2}, 9);
+        pager.succeed(pager.askNext().value(), each.page);
+        EXPECT_EQ(pager.hasMore(), each.more) << "case " << &each - cases;
     }
 }
 

@@ -15,11 +15,12 @@ UQDepartDoctorListView::UQDepartDoctorListView(const Frame& frame,
     m_tableView->bind<UQDepartDoctorListCell>(doctors.items(), &UQDepartDoctorListCell::updateViewByData,
                                               {this, &UQDepartDoctorListView::openDoctor});
     // Only a short first page shows that there is no more; a short later page still asks for the next.
-    doctors.attach(m_tableView, {.paging = {.end = ListEnd::ShortFirstPage}, .showsFailedView = false},
+    doctors.attach(body, {.paging = {.end = ListEnd::ShortFirstPage}, .showsFailedView = false},
                    [code = department.departMentId](const PageLoad<UQDepartmentDoctorModel>& page) {
                        HTTPRequest::GH_depDoctorList(code, page.number, page.size, page.success,
                                                      page.failure);
                    });
+    body.show(&doctors);
 }
 
 void UQDepartDoctorListView::openDoctor(const UQDepartmentDoctorModel& doctor)
