@@ -89,6 +89,37 @@ TEST_F(MyBookings, AFailedPageIsAskedForAgain)
     scrollTo("宁波月湖医院");
 }
 
+TEST_F(MyBookings, ShortLaterPagesOfBookingsAndDoctorsStillAskForTheNext)
+{
+    logIn();
+    const struct {
+        QString path;
+        std::function<void()> open;
+    } lists[] = {
+        {List, [this] { open(routes::MyBookings{}); }},
+        {"getDoctorList.html",
+         [this] {
+             open(routes::DepartmentDoctors{"1001101", "心血管内科"});
+         }},
+    };
+    for (const auto& list : lists) {
+        // Pages of 10, 3 and none.
+        sandbox.answerWith(list.path, [](sandbox::Request& request) {
+            const int page = request["pageNo"].toInt();
+            QJsonArray rows;
+            for (int row = 0; row < (page == 1 ? 10 : page == 2 ? 3 : 0); ++row)
+                rows += QJsonObject{};
+            return sandbox::ok(rows);
+        });
+        list.open();
+        EXPECT_EQ(pullUpFor(list.path), "2") << list.path;
+        EXPECT_EQ(pullUpFor(list.path), "3") << list.path;
+        EXPECT_EQ(pullUpFor(list.path), "") << list.path;
+        back();
+        sandbox.restore();
+    }
+}
+
 TEST_F(MyBookings, AnEmptyRefreshLeavesOnlyThePrompt)
 {
     openList();

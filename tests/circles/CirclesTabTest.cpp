@@ -48,6 +48,17 @@ TEST_F(CirclesStory, AVisitorLogsInToAddAHotCircleAndLeavesNothingBehind)
     EXPECT_NE(rectOf("糖友之家").center().y(), rectOf("推荐").center().y());
 }
 
+TEST_F(CirclesStory, EscapeLeavesTheSearch)
+{
+    tap("健康圈");
+    tap("搜索");
+    ASSERT_TRUE(shows("取消"));
+    back();
+    EXPECT_FALSE(showsNow("取消"));
+    EXPECT_TRUE(canTap("搜索"));
+    EXPECT_TRUE(showsNow("热门话题"));
+}
+
 class CirclesTab : public PageTest {
 protected:
     void join(const QString& circleId)

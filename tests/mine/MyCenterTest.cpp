@@ -51,6 +51,21 @@ TEST_F(MyCenter, ShowsTheUsersFiguresAndAVisitorNone)
     shot("center");
 }
 
+TEST_F(MyCenter, FiguresThatHaveNotComeShowAPlaceholderAndNoZero)
+{
+    logIn();
+    sandbox.fail(sandbox::Sandbox::everyPath);
+    open(routes::MyCenter{});
+    EXPECT_EQ(texts().count("--"), 3) << texts().join(" | ");
+    EXPECT_FALSE(showsNow("0分"));
+    shot("center-server-down");
+    back();
+
+    sandbox.restore();
+    open(routes::MyCenter{});
+    EXPECT_TRUE(waitUntil([&] { return !texts().contains("--"); }));
+}
+
 TEST_F(MyCenter, ARefusedFigureIsExplainedAndAnExpiredLoginEnds)
 {
     logIn();

@@ -181,15 +181,29 @@ void UQGHHospitalListView::requestFailed()
         HospitalPagesView::requestFailed();
 }
 
+void UQGHHospitalListView::reLoadView()
+{
+    HospitalPagesView::reLoadView();
+    // What failed with the list is asked for again with it.
+    if (bannerFailed)
+        requestBanner();
+    if (myHospitalFailed)
+        requestMyHospital();
+}
+
 void UQGHHospitalListView::requestBanner()
 {
+    bannerFailed = false;
     const auto arrived = [this](const QJsonArray& banners) {
         bigActArray = recordsFrom<HomePageBannerItem>(banners);
         if (bigActArray.isEmpty())
             Analytics::event("homeBigActivityNome", "首页大活动请求接口无数据");
         m_tableView->reloadData();
     };
-    const auto failed = [] { Analytics::event("homeBigActivityFialse", "首页大活动请求接口失败"); };
+    const auto failed = [this] {
+        bannerFailed = true;
+        Analytics::event("homeBigActivityFialse", "首页大活动请求接口失败");
+    };
     HTTPRequest::getHomeBigActivity({this, arrived}, {this, failed});
 }
 
@@ -197,11 +211,14 @@ void UQGHHospitalListView::requestMyHospital()
 {
     // An answer that comes after the phone has left that Wi-Fi, or after a newer question, is dropped.
     const QObject* request = myHospitalRequest.renew();
+    myHospitalFailed = false;
     if (shell::network().status() != NetworkState::HospitalWifi)
         return showMyHospital({});
     UQHTTPRequest::getGHCurentHospital(
-        {request, [this](const QJsonValue& record) { showMyHospital(record); }},
-        {request, [this] { showMyHospital({}); }});
+        {request, [this](const QJsonValue& record) { showMyHospital(record); }}, {request, [this] {
+                                                                                      myHospitalFailed = true;
+                                                                                      showMyHospital({});
+                                                                                  }});
 }
 
 void UQGHHospitalListView::showMyHospital(const QJsonValue& record)

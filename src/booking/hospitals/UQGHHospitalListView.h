@@ -23,6 +23,7 @@ public:
 protected:
     void requestHospital(const PageRequest& page, OnList success, OnError failure) override;
     void requestFailed() override;
+    void reLoadView() override;
     void layoutSubviews() override;
 
 private:
@@ -55,4 +56,6 @@ private:
     LatestRequest myHospitalRequest;
     /// The last page asked for did not come.
     bool listFailed = false;
+    bool bannerFailed = false;
+    bool myHospitalFailed = false;
 };
