@@ -28,6 +28,7 @@ constexpr qreal TitleTop = 29;
 constexpr qreal SearchButtonWidth = 42;
 constexpr qreal MoreButtonWidth = 46;
 constexpr qreal MoreButtonRight = 6;
+constexpr qreal BarButtonGap = 2;
 constexpr qreal SearchGlyphSize = 22;
 
 void detach(QPointer<Page>& child)
@@ -91,8 +92,8 @@ void UQHealthVC::layoutBar()
     titleView->didSelect = {this, &UQHealthVC::didSelectSegment};
 
     navgationView
-        ->add<Button>({W - MoreButtonRight - MoreButtonWidth - SearchButtonWidth, Screen::StatusBarHeight,
-                       SearchButtonWidth, Screen::BarHeight},
+        ->add<Button>({W - MoreButtonRight - MoreButtonWidth - BarButtonGap - SearchButtonWidth,
+                       Screen::StatusBarHeight, SearchButtonWidth, Screen::BarHeight},
                       Picture::glyph(0xE606, SearchGlyphSize, Qt::white), "搜索")
         ->setOnTap({this, &UQHealthVC::searchBtnClick});
     navgationView
