@@ -4,6 +4,7 @@
 #include "account/login/LoginReply.h"
 #include "api/AccountCalls.h"
 #include "routes/AccountRoutes.h"
+#include "ui/Theme.h"
 #include "ui/overlays/Messages.h"
 
 void AccountPage::leaveAccountPages(NavigationStack* stack, bool animated)
@@ -27,7 +28,7 @@ void AccountPage::viewDidLoad()
 
 Button* AccountPage::addSubmitButton(const Frame& frame, const QString& title, const Action& submit)
 {
-    auto* button = uqBgView()->add<Button>(frame, title, TextStyle{.size = 18, .color = Qt::white});
+    auto* button = uqBgView()->add<Button>(frame, title, Theme::ActionTitle);
     button->filled(Theme::Blue, 4)->setBackgroundColor(Theme::Disabled, Button::Disabled);
     button->setOnTap(submit);
     return button;
@@ -36,7 +37,8 @@ Button* AccountPage::addSubmitButton(const Frame& frame, const QString& title, c
 void AccountPage::addLink(const Frame& frame, const QString& title, Qt::Alignment align, const Action& action)
 {
     uqBgView()
-        ->add<Button>(frame, title, TextStyle{.size = 12, .color = Theme::SecondaryText, .align = align})
+        ->add<Button>(frame, title,
+                      TextStyle{.size = Theme::CaptionSize, .color = Theme::SecondaryText, .align = align})
         ->setOnTap(action);
 }
 

@@ -1,5 +1,7 @@
 #include "booking/doctor/UQGHDoctorTopView.h"
 
+#include "ui/Theme.h"
+
 namespace {
 constexpr qreal SegmentsHeight = 32;
 constexpr qreal PhotoSize = 80;
@@ -24,9 +26,9 @@ UQGHDoctorTopView::UQGHDoctorTopView(const Frame& frame, std::optional<int> type
     band->setBackgroundColor(Theme::Blue);
     titleLabel = band->add<Label>(
         {TitleInset, Screen::StatusBarHeight, Screen::Width - 2 * TitleInset, Screen::BarHeight}, QString(),
-        TextStyle{.size = 18, .color = Qt::white, .bold = true, .align = Qt::AlignCenter});
+        TextStyle{.size = Theme::TitleSize, .color = Qt::white, .bold = true, .align = Qt::AlignCenter});
 
-    const TextStyle nameStyle{.size = 15, .color = Qt::white, .bold = true};
+    const TextStyle nameStyle{.size = Theme::LeadSize, .color = Qt::white, .bold = true};
     doctorLabel = add<Label>({NameLeft, photoBottom - NameRaise, 60, NameHeight}, QString(), nameStyle);
     positionsLabel = add<Label>({192, doctorLabel->top(), 120, NameHeight}, QString(), nameStyle);
     avatarImageView =

@@ -33,7 +33,7 @@ public:
         for (int option = 0; option < std::ssize(Levels); ++option) {
             auto* button =
                 add<Button>({Gap + (ButtonWidth + Gap) * option, ButtonTop, ButtonWidth, ButtonHeight},
-                            Levels[option].name, TextStyle{.size = 14, .color = Qt::black});
+                            Levels[option].name, TextStyle{.size = Theme::BodySize, .color = Qt::black});
             button->setBackgroundPicture("lable_grey_n");
             button->setBackgroundPicture("lable_biue_n", Button::Selected);
             button->setTitleColor(Qt::white, Button::Selected);
@@ -56,8 +56,8 @@ private:
             arrayButton[option]->setSelected(option == chosen);
     }
 
-    Label* const titleLabel =
-        add<Label>({ItemInset, ItemInset, TitleWidth, TitleHeight}, "", TextStyle{.size = 12});
+    Label* const titleLabel = add<Label>({ItemInset, ItemInset, TitleWidth, TitleHeight}, "",
+                                         TextStyle{.size = Theme::CaptionSize});
     QList<Button*> arrayButton;
 };
 

@@ -36,7 +36,8 @@ public:
     explicit CurrentHospitalHeading(const Frame& frame) : View(frame)
     {
         setBackgroundColor(Qt::white);
-        add<Label>({HeadingLeft, 0, HeadingWidth, Height}, "当前所在的医院", TextStyle{.size = 14});
+        add<Label>({HeadingLeft, 0, HeadingWidth, Height}, "当前所在的医院",
+                   TextStyle{.size = Theme::BodySize});
         BookingLook::addLine(this, Height - Hairline::Thickness, 0xcccccc);
     }
 };

@@ -17,7 +17,8 @@ public:
 
     UQGHOrderSelectViewItem(const Frame& frame, const QString& title) : View(frame)
     {
-        add<Label>({TitleLeft, 0, TitleWidth, Height}, title, TextStyle{.size = 14, .color = Theme::Blue});
+        add<Label>({TitleLeft, 0, TitleWidth, Height}, title,
+                   TextStyle{.size = Theme::BodySize, .color = Theme::Blue});
         add<ImageView>(
             {Screen::Width - CheckRight - CheckSize, (Height - CheckSize) / 2, CheckSize, CheckSize},
             Picture("select_n"));

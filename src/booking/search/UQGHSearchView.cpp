@@ -43,7 +43,7 @@ public:
 
 private:
     Label* const titleLabel =
-        add<Label>({Screen::SideMargin, 0, KeywordWidth, RowHeight}, "", TextStyle{.size = 14});
+        add<Label>({Screen::SideMargin, 0, KeywordWidth, RowHeight}, "", TextStyle{.size = Theme::BodySize});
     Button* const deleteButton =
         add<Button>({Screen::Width - DeleteButtonRight - DeleteButtonWidth, 0, DeleteButtonWidth, RowHeight},
                     Picture("XXclearbg"), "删除");
@@ -53,7 +53,7 @@ class ClearHistoryRow : public View {
 public:
     explicit ClearHistoryRow(const Frame& frame) : View(frame)
     {
-        add<Label>(bounds(), "清除历史", TextStyle{.size = 14, .align = Qt::AlignCenter});
+        add<Label>(bounds(), "清除历史", TextStyle{.size = Theme::BodySize, .align = Qt::AlignCenter});
         add<ImageView>({Screen::Width / 2 - ClearIconOffset, (RowHeight - ClearIconSize) / 2, ClearIconSize,
                         ClearIconSize},
                        Picture("clearbtn"));
@@ -82,7 +82,7 @@ void UQGHSearchView::layoutSearBar()
     searchbar->inputField->setWidth(searchbar->frame().width() - searchbar->inputField->left()
                                     - FieldRightInset);
     searchbar->inputField->setPlaceholder("搜索医院");
-    searchbar->inputField->setTextStyle({.size = 14});
+    searchbar->inputField->setTextStyle({.size = Theme::BodySize});
     searchbar->onSearch = {this, &UQGHSearchView::startLoadSearResult};
     searchbar->onChange = {this, &UQGHSearchView::searchValueChange};
     // The field can take the focus only once the view is on screen.
@@ -93,7 +93,7 @@ void UQGHSearchView::showRightBtn()
 {
     add<Button>(
         {Screen::Width - CancelButtonWidth, Screen::StatusBarHeight, CancelButtonWidth, Screen::BarHeight},
-        "取消", TextStyle{.size = 16, .color = Theme::HintText})
+        "取消", TextStyle{.size = Theme::HeadingSize, .color = Theme::HintText})
         ->setOnTap({this, [this] { cancelBtnClickSearchView(); }});
 }
 

@@ -4,6 +4,7 @@
 #include "guide/channel/UQHospitalViewCell.h"
 #include "platform/clients/Analytics.h"
 #include "routes/WebRoutes.h"
+#include "ui/Theme.h"
 #include "ui/overlays/Messages.h"
 
 namespace {
@@ -56,7 +57,7 @@ void UQHospitalVC::viewWillAppear()
 void UQHospitalVC::setupList()
 {
     m_tableView = body->add<ListView>(body->bounds());
-    m_tableView->setBackgroundColor(0xeeeeee);
+    m_tableView->setBackgroundColor(Theme::GroupedBackground);
     m_tableView->showsSeparators = false;
     m_tableView->stickyHeaders = false;
     m_tableView->rowHeight = UQHospitalViewCell::Height;
@@ -90,9 +91,9 @@ void UQHospitalVC::setupEmptyView()
     const qreal top = (emptyView->frame().height() - EmptyHeight) / 2;
     emptyView->add<ImageView>(
         {(Screen::Width - EmptyPictureSize) / 2, top, EmptyPictureSize, EmptyPictureSize}, "emptyViewShow");
-    emptyView->add<Label>({0, top + EmptyTextTop, Screen::Width, EmptyTextHeight},
-                          "您还未收藏任何医院，快来搜索一下吧",
-                          TextStyle{.size = 14, .color = Theme::HintText, .align = Qt::AlignHCenter});
+    emptyView->add<Label>(
+        {0, top + EmptyTextTop, Screen::Width, EmptyTextHeight}, "您还未收藏任何医院，快来搜索一下吧",
+        TextStyle{.size = Theme::BodySize, .color = Theme::HintText, .align = Qt::AlignHCenter});
     emptyView
         ->add<Button>(
             {EmptyButtonInset, top + EmptyButtonTop, Screen::Width - 2 * EmptyButtonInset, EmptyButtonHeight},

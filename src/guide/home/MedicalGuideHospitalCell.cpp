@@ -49,19 +49,21 @@ MedicalGuideHospitalCell::MedicalGuideHospitalCell(const Frame& frame)
     : View(frame),
       imgTop(add<ImageView>({0, 0, Screen::Width, PictureHeight}, "background_hospital", ContentMode::Fill)),
       lblHospital(add<Label>({Screen::SideMargin, PictureHeight, Screen::Width - NameRight, NameHeight},
-                             QString(), TextStyle{.size = 17, .lines = 2})),
+                             QString(), TextStyle{.size = Theme::LargeSize, .lines = 2})),
       btnCall(add<Button>(
           {Screen::Width - Screen::SideMargin - CallSize, PictureHeight + CallTop, CallSize, CallSize},
           Picture::glyph(0xE685, CallGlyphSize, Theme::Blue), "联系医院")),
       addressView(add<View>({0, PictureHeight + NameHeight, Screen::Width, 0})),
-      lblAddress(addressView->add<Label>({AddressLeft, 0, AddressWidth, 0}, QString(),
-                                         TextStyle{.size = 14, .color = Theme::SecondaryText, .lines = 0})),
+      lblAddress(addressView->add<Label>(
+          {AddressLeft, 0, AddressWidth, 0}, QString(),
+          TextStyle{.size = Theme::BodySize, .color = Theme::SecondaryText, .lines = 0})),
       btnSearch(add<GuideSearchButton>(
           {Screen::SideMargin, 0, Screen::Width - 2 * Screen::SideMargin, SearchButtonHeight}))
 {
     setBackgroundColor(Qt::white);
     addressView->add<Hairline>(
-        {Screen::SideMargin, 0, Screen::Width - 2 * Screen::SideMargin, Hairline::Thickness}, 0xe5e5e5);
+        {Screen::SideMargin, 0, Screen::Width - 2 * Screen::SideMargin, Hairline::Thickness},
+        Theme::LightLine);
     addressView->add<ImageView>({Screen::SideMargin, PinTop, PinSize, PinSize},
                                 Picture::glyph(0xE61F, PinSize, Theme::Placeholder));
     btnCall->filled(Theme::PaleBlue, CallSize / 2)
@@ -81,7 +83,7 @@ void MedicalGuideHospitalCell::setData(const MedicalGuideHomeHeaderModel& hospit
     else
         lblHospital->setPieces(
             {{hospital.station_name},
-             {" (" + hospital.station_level + ") ", {.size = 14, .color = Theme::HintText}}});
+             {" (" + hospital.station_level + ") ", {.size = Theme::BodySize, .color = Theme::HintText}}});
     numberToDial = diallingCharacters(hospital.station_phone);
     btnCall->setHidden(numberToDial.isEmpty());
     showAddress(hospital.station_address);

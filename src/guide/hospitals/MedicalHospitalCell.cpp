@@ -19,12 +19,12 @@ constexpr qreal TitleRightOfMark = 105;
 MedicalHospitalCell::MedicalHospitalCell(const Frame& frame)
     : View(frame),
       lblTitle(add<Label>({Screen::SideMargin, TitleTop, TextWidth, TitleHeight}, QString(),
-                          TextStyle{.size = 16})),
+                          TextStyle{.size = Theme::HeadingSize})),
       lblDesc(add<Label>({Screen::SideMargin, DetailTop, TextWidth, DetailHeight}, QString(),
-                         TextStyle{.size = 14, .color = Theme::HintText}))
+                         TextStyle{.size = Theme::BodySize, .color = Theme::HintText}))
 {
     setBackgroundColor(Qt::white);
-    add<Hairline>({0, Height - Hairline::Thickness, Screen::Width, Hairline::Thickness}, 0xe5e5e5);
+    add<Hairline>({0, Height - Hairline::Thickness, Screen::Width, Hairline::Thickness}, Theme::LightLine);
 }
 
 void MedicalHospitalCell::setData(const MedicalGuideHospitalCommModel& hospital)
@@ -50,7 +50,7 @@ void MedicalCurrentHospitalCell::setShowStatus(HospitalRelation relation)
 }
 
 MedicalHospitalHeaderView::MedicalHospitalHeaderView(const Frame& frame)
-    : Label(frame, {}, {.size = 13, .color = Theme::HintText})
+    : Label(frame, {}, {.size = Theme::FootnoteSize, .color = Theme::HintText})
 {
     setBackgroundColor(Theme::Background);
     setInsets({Screen::SideMargin, 0, Screen::SideMargin, 0});

@@ -31,11 +31,11 @@ ZVHealthTableViewCell::ZVHealthTableViewCell(const Frame& frame)
       imageView1(add<ImageView>(IconFrame)),
       titleLabel(add<Label>({TextLeft, TitleTop, TitleWidth, LineHeight})),
       contentLabel(add<Label>({TextLeft, DetailTop, DetailWidth, LineHeight}, QString(),
-                              TextStyle{.size = 12, .color = 0x949494})),
+                              TextStyle{.size = Theme::CaptionSize, .color = 0x949494})),
       imageviewTag(
           add<View>({imageView1->right() - NewMarkOverlap, imageView1->top(), NewMarkSize, NewMarkSize}))
 {
-    add<Hairline>({0, 0, frame.width(), Hairline::Thickness}, 0xe5e5e5);
+    add<Hairline>({0, 0, frame.width(), Hairline::Thickness}, Theme::LightLine);
     add<ImageView>(
         {{frame.width() - ArrowRight - ArrowSize.width(), (Height - ArrowSize.height()) / 2}, ArrowSize},
         "rightarrow");
@@ -71,5 +71,5 @@ void ZVHealthColumnsTableViewCell::addColumn(Column column, qreal left, const QS
     auto* image = view->add<ImageView>(
         {{(ColumnWidth - ColumnPictureSize.width()) / 2, ColumnPictureTop}, ColumnPictureSize}, picture);
     view->add<Label>({0, image->bottom() + ColumnTitleGap, ColumnWidth, ColumnTitleHeight}, title,
-                     TextStyle{.size = 14, .align = Qt::AlignHCenter});
+                     TextStyle{.size = Theme::BodySize, .align = Qt::AlignHCenter});
 }

@@ -1,6 +1,7 @@
 #include "home/cards/HeadlinePair.h"
 
 #include "home/cards/CardLook.h"
+#include "ui/Theme.h"
 
 namespace {
 
@@ -22,18 +23,20 @@ HeadlinePair::HeadlinePair(const Frame& frame, const QString& badge, Callback<in
     setBackgroundColor(Qt::white);
 
     auto* badgeLabel = add<Label>(
-        BadgeFrame, badge, TextStyle{.size = 10, .color = Qt::white, .align = Qt::AlignHCenter, .lines = 2});
+        BadgeFrame, badge,
+        TextStyle{.size = Theme::TinySize, .color = Qt::white, .align = Qt::AlignHCenter, .lines = 2});
     badgeLabel->setBackgroundColor(Theme::Blue);
     badgeLabel->setCornerRadius(2);
 
     constexpr qreal half = Screen::Width / 2;
-    const TextStyle style{.size = 14, .color = Theme::SecondaryText, .lines = 2, .lineSpacing = 1};
+    const TextStyle style{
+        .size = Theme::BodySize, .color = Theme::SecondaryText, .lines = 2, .lineSpacing = 1};
     labels = {add<Label>({FirstLeft, HeadlineTop, half - FirstLeft - FirstGap, HeadlineHeight}, "", style),
               add<Label>({half + SecondGap, HeadlineTop, half - SecondGap - SecondRight, HeadlineHeight}, "",
                          style)};
     for (int index : {0, 1})
         labels[index]->setOnTap({this, [onSelect, index] { onSelect(index); }});
-    add<Hairline>({half, RuleTop, Hairline::Thickness, RuleHeight}, CardLook::Line);
+    add<Hairline>({half, RuleTop, Hairline::Thickness, RuleHeight}, Theme::LightLine);
     showHeadlines({});
 }
 

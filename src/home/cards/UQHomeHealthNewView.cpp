@@ -2,6 +2,7 @@
 
 #include "platform/controls/ImageView.h"
 #include "platform/controls/Label.h"
+#include "ui/Theme.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ UQHomeHealthNewView::UQHomeHealthNewView(const Frame& frame)
     : View(frame),
       imageView(add<ImageView>({(frame.width() - IconSize) / 2, IconTop, IconSize, IconSize})),
       titleLabel(add<Label>({0, TitleTop, frame.width(), TitleHeight}, "",
-                            TextStyle{.size = 14, .align = Qt::AlignHCenter})),
+                            TextStyle{.size = Theme::BodySize, .align = Qt::AlignHCenter})),
       qdImageView(add<ImageView>({{frame.width() - MarkRight - MarkSize.width(), 0}, MarkSize}))
 {
 }

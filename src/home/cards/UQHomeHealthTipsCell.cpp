@@ -8,6 +8,7 @@
 #include "platform/clients/Analytics.h"
 #include "services/PageJumps.h"
 #include "services/PublicStatistics.h"
+#include "ui/Theme.h"
 #include "ui/cards/UQHomeHealTipView.h"
 
 namespace {
@@ -104,9 +105,10 @@ qreal UQHomeHealthTipsCell::addTags(const QStringList& tags)
     qreal bottom = 0;
     for (qsizetype index = 0; index < tags.size(); ++index) {
         const qsizetype row = index / TagColumns;
-        auto* button = bgView->add<Button>({(width + TagGap) * (index % TagColumns) + TagInset,
-                                            (TagHeight + TagGap) * row + TagGap, width, TagHeight},
-                                           tags[index], TextStyle{.size = 15, .color = Theme::Blue});
+        auto* button =
+            bgView->add<Button>({(width + TagGap) * (index % TagColumns) + TagInset,
+                                 (TagHeight + TagGap) * row + TagGap, width, TagHeight},
+                                tags[index], TextStyle{.size = Theme::LeadSize, .color = Theme::Blue});
         button->outlined(Theme::Blue, 4, 0.5);
         button->setOnTap({this, [tag = tags[index]] { openTag(tag); }});
         bottom = button->bottom() + TagsBottom;

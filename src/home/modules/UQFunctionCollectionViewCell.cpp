@@ -19,8 +19,9 @@ constexpr qreal NameInset = 5;
 UQFunctionCollectionViewCell::UQFunctionCollectionViewCell(const Frame& frame)
     : View(frame),
       iconImageView(add<ImageView>({(frame.width() - IconSize) / 2, IconTop, IconSize, IconSize})),
-      nameLabel(add<Label>({NameInset, NameTop, frame.width() - 2 * NameInset, NameHeight}, "",
-                           TextStyle{.size = 13, .color = Theme::SecondaryText, .align = Qt::AlignHCenter})),
+      nameLabel(add<Label>(
+          {NameInset, NameTop, frame.width() - 2 * NameInset, NameHeight}, "",
+          TextStyle{.size = Theme::FootnoteSize, .color = Theme::SecondaryText, .align = Qt::AlignHCenter})),
       redPointImageView(addRedDot(iconImageView))
 {
 }

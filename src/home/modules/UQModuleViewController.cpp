@@ -36,7 +36,7 @@ public:
 
     Label* const title =
         add<Label>({GroupTitleInset, GroupTitleTop, Screen::Width - 2 * GroupTitleInset, GroupTitleHeight},
-                   "", TextStyle{.size = 13, .color = Theme::SecondaryText});
+                   "", TextStyle{.size = Theme::FootnoteSize, .color = Theme::SecondaryText});
 };
 
 } // namespace
@@ -72,7 +72,7 @@ void UQModuleViewController::addGrid()
     collectionView->footerHeightFor = [](int) { return GroupGap; };
     collectionView->footerFor = [this](int section) {
         auto* band = collectionView->reuse<View>();
-        band->setBackgroundColor(section == datas.size() - 1 ? 0xffffff : 0xeeeeee);
+        band->setBackgroundColor(section == datas.size() - 1 ? Qt::white : Theme::GroupedBackground);
         return band;
     };
     collectionView->onSelect = {this, [this](RowIndex index) {
@@ -87,7 +87,8 @@ void UQModuleViewController::addSearchBox()
     auto* box = navgationView->add<Button>(
         {SearchLeft, Screen::StatusBarHeight + (Screen::BarHeight - SearchHeight) / 2,
          Screen::Width - SearchLeft - SearchRight, SearchHeight},
-        "输入要搜索的功能名称", TextStyle{.size = 13, .color = Theme::HintText, .align = Qt::AlignLeft});
+        "输入要搜索的功能名称",
+        TextStyle{.size = Theme::FootnoteSize, .color = Theme::HintText, .align = Qt::AlignLeft});
     box->filled(Qt::white)->outlined(Theme::Placeholder, SearchHeight / 2);
     box->setInsets({SearchTextInset, 0, SearchGlyphRoom, 0});
     box->add<ImageView>({box->frame().width() - SearchGlyphRight - SearchGlyphSize,

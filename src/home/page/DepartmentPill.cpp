@@ -24,7 +24,7 @@ DepartmentPill::DepartmentPill(const Frame& frame)
       pill(add<View>({{Margin, Margin}, frame.size()})),
       nameLabel(pill->add<Label>(
           pill->bounds().adjusted(NameInset, 0, -NameInset, 0), QString(),
-          TextStyle{.size = 15, .color = Theme::Blue, .bold = true, .align = Qt::AlignHCenter}))
+          TextStyle{.size = Theme::LeadSize, .color = Theme::Blue, .bold = true, .align = Qt::AlignHCenter}))
 {
     setPassesTouchesThrough(true);
     pill->setBackgroundColor(Qt::white);

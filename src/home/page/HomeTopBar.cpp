@@ -6,6 +6,7 @@
 #include "api/HomeCalls.h"
 #include "platform/controls/ImageView.h"
 #include "platform/controls/Label.h"
+#include "ui/Theme.h"
 #include "ui/search/UQSearchBtn.h"
 
 namespace {
@@ -35,7 +36,7 @@ HomeTopBar::HomeTopBar(const Frame& frame) : View(frame)
     network->add<ImageView>({WifiIconLeft, (RowHeight - WifiIconSize) / 2, WifiIconSize, WifiIconSize},
                             "home_wifi_icon");
     netInfoLabel = network->add<Label>(network->bounds().adjusted(NetworkTextLeft, 0, 0, 0), QString(),
-                                       TextStyle{.size = 13, .color = Qt::white});
+                                       TextStyle{.size = Theme::FootnoteSize, .color = Qt::white});
 
     auto* searchBtn = add<UQSearchBtn>({Screen::Width - SearchWidth, SearchTop, SearchWidth, SearchHeight});
     searchBtn->setSearchType(UQSearchBtn::Type::Bare);

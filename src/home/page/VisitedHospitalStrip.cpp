@@ -17,10 +17,10 @@ constexpr qreal HospitalRight = 40;
 VisitedHospitalStrip::VisitedHospitalStrip(const Frame& frame)
     : View(frame),
       hospitalPrompt(add<Label>({HospitalLeft, 0, Screen::Width - HospitalLeft - HospitalRight, Height},
-                                QString(), TextStyle{.size = 14, .color = Theme::Blue}))
+                                QString(), TextStyle{.size = Theme::BodySize, .color = Theme::Blue}))
 {
     setBackgroundColor(Qt::white);
-    add<Label>({LeadLeft, 0, LeadWidth, Height}, "您最近到过", TextStyle{.size = 14});
+    add<Label>({LeadLeft, 0, LeadWidth, Height}, "您最近到过", TextStyle{.size = Theme::BodySize});
     const auto fadeOut = [this] { animateAlpha(0, 500ms, {this, [this] { setDue(false); }}); };
     add<Button>({Screen::Width - Height, 0, Height, Height}, Picture("icon_x"), "关闭")
         ->setOnTap({this, fadeOut});

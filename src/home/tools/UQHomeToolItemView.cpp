@@ -7,6 +7,7 @@
 #include "routes/ToolsRoutes.h"
 #include "routes/WifiRoutes.h"
 #include "services/LoginGate.h"
+#include "ui/Theme.h"
 
 namespace {
 
@@ -20,8 +21,9 @@ constexpr qreal TitleHeight = 16;
 UQHomeToolItemView::UQHomeToolItemView(const Frame& frame)
     : View(frame),
       imageView(add<ImageView>({(frame.width() - IconSize) / 2, IconTop, IconSize, IconSize})),
-      titleLabel(add<Label>({0, TitleTop, frame.width(), TitleHeight}, "",
-                            TextStyle{.size = 12, .color = Theme::SecondaryText, .align = Qt::AlignHCenter})),
+      titleLabel(add<Label>(
+          {0, TitleTop, frame.width(), TitleHeight}, "",
+          TextStyle{.size = Theme::CaptionSize, .color = Theme::SecondaryText, .align = Qt::AlignHCenter})),
       redDot(addRedDot(imageView))
 {
     setBackgroundColor(Qt::white);

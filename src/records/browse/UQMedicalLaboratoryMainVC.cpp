@@ -11,6 +11,7 @@
 #include "routes/InfoRoutes.h"
 #include "routes/RecordsRoutes.h"
 #include "services/PageJumps.h"
+#include "ui/Theme.h"
 #include "ui/overlays/Messages.h"
 
 namespace {
@@ -25,7 +26,6 @@ constexpr qreal SegmentsHeight = 64;
 constexpr qreal SearchInset = 25;
 constexpr qreal SearchButtonHeight = 25;
 constexpr qreal SearchGlyphGap = 8;
-constexpr QColor Grey{0xee, 0xee, 0xee};
 
 } // namespace
 
@@ -51,18 +51,19 @@ void UQMedicalLaboratoryMainVC::layoutSearch()
 {
     auto* button = add<Button>({SearchInset, Screen::NavBarHeight + (SearchHeight - SearchButtonHeight) / 2,
                                 W - 2 * SearchInset, SearchButtonHeight},
-                               "搜索项目关键词，如肝功能", TextStyle{.size = 13, .color = Theme::HintText});
+                               "搜索项目关键词，如肝功能",
+                               TextStyle{.size = Theme::FootnoteSize, .color = Theme::HintText});
     button->outlined(0xcccccc, 6)->setPicture(Picture::glyph(0xE606, 17, Theme::HintText));
     button->setPicturePlace(Button::PicturePlace::Left, SearchGlyphGap);
     button->setOnTap({this, &UQMedicalLaboratoryMainVC::onSearch});
-    add<View>({0, BrowserTop - Gap, W, Gap})->setBackgroundColor(Grey);
+    add<View>({0, BrowserTop - Gap, W, Gap})->setBackgroundColor(Theme::GroupedBackground);
 }
 
 void UQMedicalLaboratoryMainVC::layoutBrowser()
 {
     // Taller than its room by the gap that slides away as the items scroll.
     browser = add<View>({0, BrowserTop, W, Screen::Height - BrowserTop + Gap});
-    browser->setBackgroundColor(Grey);
+    browser->setBackgroundColor(Theme::GroupedBackground);
 
     // The hot items are kept filled, but the page gives them no height.
     hotItemView = browser->add<UQMLHotItemsView>({0, 0, W, 0});
@@ -89,7 +90,7 @@ void UQMedicalLaboratoryMainVC::layoutBrowser()
 void UQMedicalLaboratoryMainVC::layoutCategories(const Frame& frame)
 {
     parentTableView = browser->add<ListView>(frame);
-    parentTableView->setBackgroundColor(Grey);
+    parentTableView->setBackgroundColor(Theme::GroupedBackground);
     parentTableView->setContentInset({.bottom = Gap});
     parentTableView->rowHeight = CategoryRowHeight;
     parentTableView->showsSeparators = false;

@@ -11,6 +11,7 @@
 #include "platform/controls/Label.h"
 #include "routes/MallRoutes.h"
 #include "services/LoginGate.h"
+#include "ui/Theme.h"
 #include "wifi/bar/UQLocalHispitalServiceView.h"
 #include "wifi/bar/UQWifiNetTopView.h"
 #include "wifi/bar/ZVUserNetInfo.h"
@@ -38,9 +39,9 @@ UQWifiNetDriftingView::UQWifiNetDriftingView(const Frame& frame)
 
 void UQWifiNetDriftingView::layoutNote()
 {
-    add<Hairline>({0, NoteTop, W, 1}, 0xeeeeee);
-    auto* note =
-        add<Label>({0, NoteTop, W, NoteHeight}, "上网过程中，请确保APP为打开状态", TextStyle{.size = 13});
+    add<Hairline>({0, NoteTop, W, 1}, Theme::PaleLine);
+    auto* note = add<Label>({0, NoteTop, W, NoteHeight}, "上网过程中，请确保APP为打开状态",
+                            TextStyle{.size = Theme::FootnoteSize});
     note->fitWidth();
     auto* icon = add<ImageView>({(W - note->width() - 19) / 2, NoteTop + 7, 15, 15}, "gradesigh");
     note->setLeft(icon->right() + 4);

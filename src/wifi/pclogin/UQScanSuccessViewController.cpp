@@ -22,20 +22,21 @@ constexpr auto LoginFailed = "登录失败";
 void UQScanSuccessViewController::viewDidLoad()
 {
     setBackgroundColor(Qt::white);
-    auto* closeButton =
-        add<Button>({0, 0, 100, 100}, "关闭",
-                    TextStyle{.size = 17, .color = Theme::Blue, .align = Qt::AlignLeft | Qt::AlignTop});
+    auto* closeButton = add<Button>(
+        {0, 0, 100, 100}, "关闭",
+        TextStyle{.size = Theme::LargeSize, .color = Theme::Blue, .align = Qt::AlignLeft | Qt::AlignTop});
     closeButton->setInsets({15, 32, 0, 0});
     closeButton->setOnTap({this, [this] { close(); }});
 
     auto* picture = add<ImageView>({0, 150, W, 150}, "icon_cp");
-    add<Label>({10, picture->bottom() + 10, W - 20, 60},
-               code ? "电脑上网畅享登录确认"
-                    : "“扫一扫”仅支持院内WiFi上网共享二维码，其他二维码扫描后续陆续开放，敬请期待~",
-               TextStyle{.size = 12, .align = Qt::AlignHCenter, .lines = 0, .lineSpacing = 4});
+    add<Label>(
+        {10, picture->bottom() + 10, W - 20, 60},
+        code ? "电脑上网畅享登录确认"
+             : "“扫一扫”仅支持院内WiFi上网共享二维码，其他二维码扫描后续陆续开放，敬请期待~",
+        TextStyle{.size = Theme::CaptionSize, .align = Qt::AlignHCenter, .lines = 0, .lineSpacing = 4});
 
     actionButton = add<Button>({(W - 150) / 2, Screen::Height - 126, 150, 36}, code ? "登录" : "重新扫描",
-                               TextStyle{.size = 16, .color = Theme::Blue});
+                               TextStyle{.size = Theme::HeadingSize, .color = Theme::Blue});
     actionButton->outlined(Theme::Blue, 4)->setOnTap({this, &UQScanSuccessViewController::loginAction});
 }
 

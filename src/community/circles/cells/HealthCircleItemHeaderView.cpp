@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr TextStyle CaptionStyle{.size = 12, .color = Theme::HintText};
+constexpr TextStyle CaptionStyle{.size = Theme::CaptionSize, .color = Theme::HintText};
 constexpr qreal TitleWidth = 120;
 /// The points and their range follow the title.
 constexpr qreal PointsLeft = Screen::SideMargin + TitleWidth;
@@ -25,9 +25,9 @@ HealthCircleItemHeaderView::HealthCircleItemHeaderView(const Frame& frame)
     : View(frame),
       contenLabel(add<Label>({Screen::SideMargin, 0, TitleWidth, Height})),
       containerView(add<View>({PointsLeft, 0, RangeLeft + RangeWidth, Height})),
-      doudouLabel(
-          containerView->add<Label>({0, 0, PointsWidth, Height}, QString(),
-                                    TextStyle{.size = 14, .color = Theme::Orange, .align = Qt::AlignRight})),
+      doudouLabel(containerView->add<Label>(
+          {0, 0, PointsWidth, Height}, QString(),
+          TextStyle{.size = Theme::BodySize, .color = Theme::Orange, .align = Qt::AlignRight})),
       rangeLabel(containerView->add<Label>({RangeLeft, 0, RangeWidth, Height}, QString(), CaptionStyle)),
       moreButton(add<Button>({frame.width() - MoreWidth, 0, MoreWidth, Height}, "更多", CaptionStyle)),
       topLine(add<Hairline>({0, 0, frame.width(), Hairline::Thickness})),

@@ -38,7 +38,8 @@ UQCircleCell::UQCircleCell(const Frame& frame)
       bottomLine(add<Hairline>({0, 0, frame.width(), Hairline::Thickness})),
       friendLabel(add<ImageView>({0, 0, FriendsIconSize, FriendsIconSize},
                                  Picture::glyph(0xE626, FriendsIconSize, Theme::HintText))),
-      personCountLabel(add<Label>({}, QString(), TextStyle{.size = 12, .color = Theme::HintText}))
+      personCountLabel(
+          add<Label>({}, QString(), TextStyle{.size = Theme::CaptionSize, .color = Theme::HintText}))
 {
     setBackgroundColor(Qt::white);
     icon->setCornerRadius(6);

@@ -92,7 +92,7 @@ MomentSelectedHotCollectionCell::MomentSelectedHotCollectionCell(const Frame& fr
     : View(frame), myMainScrollview(add<ScrollView>({0, CardsTop, W, cardSize.height()})), cardSize(cardSize)
 {
     setBackgroundColor(Qt::white);
-    add<Label>(TitleFrame, title, TextStyle{.size = 17, .align = Qt::AlignCenter});
+    add<Label>(TitleFrame, title, TextStyle{.size = Theme::LargeSize, .align = Qt::AlignCenter});
     myMainScrollview->showsScrollIndicator = false;
 }
 

@@ -19,7 +19,7 @@ UQRecomendAndNewestHeaderView::UQRecomendAndNewestHeaderView(const Frame& frame)
       newestButton(addButton(FeedList::Newest, "最新")),
       underline(bar->add<View>({0, ButtonHeight - UnderlineThickness, UnderlineWidth, UnderlineThickness}))
 {
-    setBackgroundColor(0xeeeeee);
+    setBackgroundColor(Theme::GroupedBackground);
     bar->setBackgroundColor(Qt::white);
     bar->add<Hairline>({0, ButtonHeight - Hairline::Thickness, frame.width(), Hairline::Thickness})->lower();
     underline->setBackgroundColor(Theme::Blue);

@@ -12,7 +12,7 @@ constexpr qreal PillPadding = 30;
 class MomentSelectedButton : public Button {
 public:
     MomentSelectedButton(const Frame& frame, const QString& title)
-        : Button(frame, title, {.size = 15, .color = Qt::white})
+        : Button(frame, title, {.size = Theme::LeadSize, .color = Qt::white})
     {
         setWidth(textWidth(title, 15) + PillPadding);
         setCornerRadius(frame.height() / 2);

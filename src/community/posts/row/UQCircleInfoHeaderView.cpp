@@ -40,11 +40,12 @@ constexpr qreal ReplyTop = 15;
 constexpr QSizeF ReplySize{66, 26};
 constexpr QColor MarkerColor{0x50, 0x7d, 0xaf};
 
-constexpr TextStyle TitleStyle{.size = 17, .color = Theme::Text, .align = Qt::AlignTop, .lines = 0};
+constexpr TextStyle TitleStyle{
+    .size = Theme::LargeSize, .color = Theme::Text, .align = Qt::AlignTop, .lines = 0};
 
 TextStyle textStyle(int lines)
 {
-    return {.size = 14, .align = Qt::AlignTop, .lines = lines, .lineSpacing = 5};
+    return {.size = Theme::BodySize, .align = Qt::AlignTop, .lines = lines, .lineSpacing = 5};
 }
 
 qreal titleHeight(const QString& title)
@@ -62,7 +63,7 @@ qreal UQCircleInfoHeaderView::heightFor(const UQCircleContentModel& post, int li
 
 UQCircleInfoHeaderView::UQCircleInfoHeaderView(const Frame& frame) : View(frame)
 {
-    setBackgroundColor(0xeeeeee);
+    setBackgroundColor(Theme::GroupedBackground);
     body = add<View>(bounds().adjusted(0, PaddingTop, 0, 0));
     body->setBackgroundColor(Qt::white);
     topLine = body->add<Hairline>({0, 0, W, Hairline::Thickness});
@@ -81,11 +82,11 @@ void UQCircleInfoHeaderView::layoutAuthor()
     icon->setOnTap(openAuthor);
     daRenIcon = body->add<ImageView>(ExpertMarkFrame);
     nickNameLabel = body->add<Label>({NameLeft, NameTop, WidestName, NameHeight}, QString(),
-                                     TextStyle{.size = 14, .color = Theme::Blue});
+                                     TextStyle{.size = Theme::BodySize, .color = Theme::Blue});
     nickNameLabel->setOnTap(openAuthor);
     quanZhuIcon = body->add<RoleBadge>({0, 0, 0, BadgeHeight});
     timeLabel = body->add<Label>({NameLeft, TimeTop, TimeWidth, TimeHeight}, QString(),
-                                 TextStyle{.size = 11, .color = Theme::HintText});
+                                 TextStyle{.size = Theme::MinorSize, .color = Theme::HintText});
 }
 
 void UQCircleInfoHeaderView::layoutButtons()
@@ -96,7 +97,7 @@ void UQCircleInfoHeaderView::layoutButtons()
                              }});
 
     repeatButton = body->add<Button>({{W - ReplyRight - ReplySize.width(), ReplyTop}, ReplySize}, "回复",
-                                     TextStyle{.size = 12, .color = Theme::Blue});
+                                     TextStyle{.size = Theme::CaptionSize, .color = Theme::Blue});
     repeatButton->outlined(Theme::Blue, 4)->hide();
     const Action reply{this, [this] { delegate.repeat(msg.value_or(UQHealthCircleMsgModel())); }};
     repeatButton->setOnTap({this, [reply] { PublicConfig::authenticateRun(reply); }});

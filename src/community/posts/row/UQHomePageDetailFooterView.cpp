@@ -24,7 +24,7 @@ constexpr qreal AddressIconTop = 15;
 constexpr qreal AddressGap = 10;
 constexpr qreal AddressTextGap = 3;
 constexpr int Counters = 3;
-constexpr TextStyle CaptionStyle{.size = 12, .color = Theme::HintText};
+constexpr TextStyle CaptionStyle{.size = Theme::CaptionSize, .color = Theme::HintText};
 
 QString counterText(qint64 count)
 {
@@ -39,8 +39,8 @@ UQHomePageDetailFooterView::UQHomePageDetailFooterView(const Frame& frame) : Vie
     const Action gotoDetail{this, [this] { report(delegate.gotoTieZiDetail); }};
     setOnTap(gotoDetail);
 
-    gotoCircleButton =
-        add<Button>({Margin, PillTop, 0, PillHeight}, QString(), TextStyle{.size = 12, .color = Theme::Blue});
+    gotoCircleButton = add<Button>({Margin, PillTop, 0, PillHeight}, QString(),
+                                   TextStyle{.size = Theme::CaptionSize, .color = Theme::Blue});
     gotoCircleButton->filled(Theme::PaleBlue, PillHeight / 2)->setPicture("post_circle");
     gotoCircleButton->setInsets({PillTextLeft, 0, PillTextRight, 0});
     gotoCircleButton->setOnTap({this, [this] { report(delegate.gotoCircle); }});
@@ -48,7 +48,7 @@ UQHomePageDetailFooterView::UQHomePageDetailFooterView(const Frame& frame) : Vie
                                  Picture::glyph(0xE61F, AddressIconSize, Theme::HintText));
     addressLabel = add<Label>({0, PillTop, 0, PillHeight}, QString(), CaptionStyle);
 
-    add<Hairline>({Margin, CountersTop, W - 2 * Margin, Hairline::Thickness}, QColor(0xe5e5e5));
+    add<Hairline>({Margin, CountersTop, W - 2 * Margin, Hairline::Thickness}, Theme::LightLine);
     visitButton = addCounter(0, "阅读", "post_reads");
     visitButton->setOnTap(gotoDetail);
     replyButton = addCounter(1, "评论", "post_replies");
