@@ -1,11 +1,11 @@
 #include "mine/center/MyCenterFigures.h"
 
+#include "Common/session/LocalLogout.h"
 #include "Common/session/ZVUser_Info.h"
 #include "Common/shell/State.h"
 #include "account/profile/UQCenterRequest.h"
 #include "api/GoodsCalls.h"
 #include "api/OrderCalls.h"
-#include "api/frame/LocalLogout.h"
 
 namespace {
 constexpr auto AnyProduct = "";

@@ -8,7 +8,7 @@ class Spinner;
 /// Pull up, or turn the wheel at the end, for the next page. A PagedList has one of its own; on any other
 /// scroll view:
 ///
-///     footer = addFetchMoreFooter(list, {this, &Page::loadNextPage});
+///     footer = addFetchMoreFooter(m_tableView, {this, &UQGHNewView::requestMore});
 ///     ...
 ///     footer->setContents(FetchMoreFooter::Contents::More); // when a request has ended, well or badly
 class FetchMoreFooter : public View {

@@ -13,18 +13,21 @@ struct PageLoad : PageRequest {
 };
 
 /// Everything that a paged list or grid does: pull to refresh, fetch more, the loading overlay, the empty
-/// prompt, the load-failed view with its retry. Keep one as a member, `PagedList<Doctor> doctors;`:
+/// prompt, the load-failed view with its retry. Keep one as a member, as `UQDepartDoctorListView` keeps
+/// `PagedList<UQDepartmentDoctorModel> doctors;`:
 ///
-///     auto* list = add<ListView>(Screen::BelowNavBar);
-///     list->rowHeight = 80;
-///     list->bind<DoctorCell>(doctors.items(), &DoctorCell::show, {this, &Page::openDoctor});
-///     doctors.attach(list, {.emptyText = "暂无医生"}, [this](const PageLoad<Doctor>& page) {
-///         HTTPRequest::getDoctors(department, page.number, page.size, page.success, page.failure);
-///     });
+///     m_tableView->rowHeight = UQDepartDoctorListCell::Height;
+///     m_tableView->bind<UQDepartDoctorListCell>(doctors.items(), &UQDepartDoctorListCell::updateViewByData,
+///                                               {this, &UQDepartDoctorListView::openDoctor});
+///     doctors.attach(m_tableView, {.emptyText = "暂无医生"},
+///                    [this](const PageLoad<UQDepartmentDoctorModel>& page) {
+///                        HTTPRequest::GH_depDoctorList(department.departMentId, page.number, page.size,
+///                                                      rowsOfReply(this, page), page.failure);
+///                    });
 ///     doctors.refresh();
 ///
-/// A call that answers with something else converts it first:
-/// `{this, [page](const QJsonValue& reply) { page.success(recordsFrom<Doctor>(reply["list"])); }}`.
+/// `page.success` takes the rows; `rowsOfReply` hands them over from a call that answers with the whole
+/// reply.
 template <class Item>
 class PagedList : public QObject {
 public:
