@@ -102,17 +102,20 @@ void UQHealthVCRequest::getOthersCircleList(const QString& userId, OnRecords<UQM
 void UQHealthVCRequest::joinAndQuitCircle(const QString& typeId, bool isJoined, Action success,
                                           OnError failure)
 {
-    const auto answered = [success, failure](const QJsonValue& reply) {
+    // Whether the server grants the change or refuses it, the user's circles are told to look again.
+    const auto changed = [success] {
         Notifications::FreshMyCircleMessage.post();
-        if (isSuccess(reply))
-            success();
-        else
-            failure(serverMessage(reply));
+        success();
+    };
+    const auto refused = [failure](const RequestError& error) {
+        if (error.isRefusal())
+            Notifications::FreshMyCircleMessage.post();
+        failure(error);
     };
     call("addQuanziOrExit.json", user)
         .query({{"version", "4.7"}})
         .with({{"type_id", typeId}, {"status", isJoined}})
-        .raw({appLifetime(), answered}, failure);
+        .done({appLifetime(), changed}, {appLifetime(), refused});
 }
 
 void UQHealthVCRequest::stickMyCircle(qint64 typeId, Action success, OnError failure)
@@ -177,12 +180,12 @@ void UQHealthVCRequest::getTalkingDetail(qint64 topicId, int pageNo, int pageSiz
         .read(read, success, failure);
 }
 
-void UQHealthRequest::getMeCircleList(OnReply success, OnError failure)
+void UQHealthRequest::getMeCircleList(OnRecords<UQCircleTypeModel> success, OnError failure)
 {
-    call("giveMeCircleList.json").raw(success, failure);
+    call("giveMeCircleList.json").acceptingMissingCode().records(success, failure);
 }
 
-void UQQARequest::gethotCircleList(OnReply success, OnError failure)
+void UQQARequest::gethotCircleList(OnRecords<MomentsHotCirModel> success, OnError failure)
 {
-    call("hotCircleList.json").raw(success, failure);
+    call("hotCircleList.json").records(success, failure);
 }

@@ -3,6 +3,7 @@
 #include "Common/http/Parameters.h"
 #include "Common/http/RequestError.h"
 #include "api/frame/Callbacks.h"
+#include "models/MomentsHotCirModel.h"
 #include "models/UQCircleContentModel.h"
 #include "models/UQMoreCircleModel.h"
 #include "models/UQTalkingModel.h"
@@ -66,7 +67,7 @@ void getProvinceAnCity(OnList success, OnError failure);
 void myCircleCount(Callback<int> success, OnError failure);
 void getMyCircleList(OnRecords<UQMoreCircleModel> success, OnError failure);
 void getOthersCircleList(const QString& userId, OnRecords<UQMoreCircleModel> success, OnError failure);
-/// `isJoined` is the state before the change. Any reply, even a refusal, first posts FreshMyCircleMessage.
+/// `isJoined` is the state before the change. A granted or refused change first posts FreshMyCircleMessage.
 void joinAndQuitCircle(const QString& typeId, bool isJoined, Action success, OnError failure);
 /// Puts a circle first among the user's.
 void stickMyCircle(qint64 typeId, Action success, OnError failure);
@@ -89,11 +90,11 @@ void getTalkingDetail(qint64 topicId, int pageNo, int pageSize, OnRecord<Talking
 } // namespace UQHealthVCRequest
 
 namespace UQHealthRequest {
-/// The joined circles, by `id` and `circle`. The reply is handed on untested.
-void getMeCircleList(OnReply success, OnError failure);
+/// The joined circles, by `id` and `circle`. A reply without `code` counts as granted.
+void getMeCircleList(OnRecords<UQCircleTypeModel> success, OnError failure);
 } // namespace UQHealthRequest
 
 namespace UQQARequest {
-/// The circles that the feed offers. The reply is handed on untested.
-void gethotCircleList(OnReply success, OnError failure);
+/// The circles that the feed offers.
+void gethotCircleList(OnRecords<MomentsHotCirModel> success, OnError failure);
 } // namespace UQQARequest

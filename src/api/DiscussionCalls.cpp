@@ -45,7 +45,7 @@ void HTTPRequest::myJoinTopicPageSize(int pageSize, int id, int slide, OnList su
 void HTTPRequest::voteWithId(int topicId, int optionId, OnReply success, OnError failure)
 {
     discussion("discuss/vote.json", {{"id", topicId}, {"vote_id", optionId}, common::userId, common::token})
-        .raw(success, failure);
+        .reply(success, failure);
 }
 
 void HTTPRequest::submitUserCommentWithID(const QString& topicId, const QString& comment, OnReply success,
@@ -58,5 +58,5 @@ void HTTPRequest::submitUserCommentWithID(const QString& topicId, const QString&
           common::token,
           common::deviceId,
           {"comment", escapedOnceMore(comment)}})
-        .raw(success, failure);
+        .reply(success, failure);
 }

@@ -12,7 +12,7 @@ void commentListOfTopicWithId(const QString& topicId, int pageSize, int commentI
                               OnList success, OnError failure);
 void myJoinTopicPageSize(int pageSize, int id, int slide, OnList success, OnError failure);
 
-// These two hand on every reply untested.
+// Success receives the whole reply, once it is granted.
 
 void voteWithId(int topicId, int optionId, OnReply success, OnError failure);
 void submitUserCommentWithID(const QString& topicId, const QString& comment, OnReply success,

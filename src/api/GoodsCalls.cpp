@@ -1,5 +1,6 @@
 #include "api/GoodsCalls.h"
 
+#include "Common/json/Readers.h"
 #include "api/frame/Call.h"
 
 using namespace api;
@@ -13,19 +14,19 @@ void HTTPRequest::getGoodsList(const QString& payType, int pageNo, const QString
           {"pagesize", pageSize},
           {"pro_type", productType},
           common::sn})
-        .raw(success, failure);
+        .reply(success, failure);
 }
 
 void HTTPRequest::getGoodsDetail(const QString& goodsId, OnReply success, OnError failure)
 {
-    post(Base::User, "score/goods_detail.html").query({{"id", goodsId}}).raw(success, failure);
+    post(Base::User, "score/goods_detail.html").query({{"id", goodsId}}).reply(success, failure);
 }
 
 void HTTPRequest::getGoodsTime(const QString& goodsId, OnReply success, OnError failure)
 {
     post(Base::User, "score/getUsersssdfssassdas.html")
         .query({{"id", goodsId}, common::mac, common::sn})
-        .raw(success, failure);
+        .reply(success, failure);
 }
 
 void HTTPRequest::scoreExchange(const QString& goodsId, OnReply success, OnError failure)
@@ -40,12 +41,13 @@ void HTTPRequest::scoreExchange(const QString& goodsId, OnReply success, OnError
           {"fap_sn", serial},
           common::platformOs,
           common::mac})
-        .raw(success, failure);
+        .reply(success, failure);
 }
 
-void HTTPRequest::userGetScore(OnReply success, OnError failure)
+void HTTPRequest::userGetScore(Callback<int> success, OnError failure)
 {
-    post(Base::User, "user/user_get_score.html", {common::userId, common::token}).raw(success, failure);
+    post(Base::User, "user/user_get_score.html", {common::userId, common::token})
+        .read(intOf, success, failure);
 }
 
 void HTTPRequest::getUserScoreDetailList(const QString& scoreType, int pageNo, const QString& pageSize,
@@ -57,5 +59,5 @@ void HTTPRequest::getUserScoreDetailList(const QString& scoreType, int pageNo, c
           {"score_type", scoreType},
           {"pageno", pageNo},
           {"pagesize", pageSize}})
-        .raw(success, failure);
+        .reply(success, failure);
 }

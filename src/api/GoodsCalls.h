@@ -2,7 +2,8 @@
 
 #include "api/frame/Callbacks.h"
 
-/// Points and the goods that points or money buy. Every reply is handed on untested.
+/// Points and the goods that points or money buy. Success receives the whole reply, once it is granted,
+/// unless noted.
 namespace HTTPRequest {
 
 /// `payType` is "score" or "money".
@@ -12,7 +13,8 @@ void getGoodsDetail(const QString& goodsId, OnReply success, OnError failure);
 void getGoodsTime(const QString& goodsId, OnReply success, OnError failure);
 /// Exchanges points for goods.
 void scoreExchange(const QString& goodsId, OnReply success, OnError failure);
-void userGetScore(OnReply success, OnError failure);
+/// The user's points.
+void userGetScore(Callback<int> success, OnError failure);
 void getUserScoreDetailList(const QString& scoreType, int pageNo, const QString& pageSize, OnReply success,
                             OnError failure);
 

@@ -1,5 +1,6 @@
 #include "api/LiveTvCalls.h"
 
+#include "Common/json/Readers.h"
 #include "api/frame/Call.h"
 
 using namespace api;
@@ -7,19 +8,19 @@ using namespace api;
 void UQHTTPRequest::tvLiveSuccess(OnReply success, OnError failure)
 {
     get(Base::Hospital, "user_hospital/get_tv_info.json", {common::userId, common::token, common::sn})
-        .raw(success, failure);
+        .reply(success, failure);
 }
 
-void UQHTTPRequest::getPingPingTongIsPlayStaceSuccess(OnReply success, OnError failure)
+void UQHTTPRequest::getPingPingTongIsPlayStaceSuccess(Callback<int> success, OnError failure)
 {
-    get(Base::Hospital, "user_hospital/gateway_source.json", {common::sn}).raw(success, failure);
+    get(Base::Hospital, "user_hospital/gateway_source.json", {common::sn}).read(intOf, success, failure);
 }
 
 void UQHTTPRequest::addUserPlayMemoryWithTVId(const QString& tvId, OnReply success, OnError failure)
 {
     get(Base::Hospital, "user_hospital/add_pingpingtong_history.json",
         {{"id", tvId}, common::userId, common::token})
-        .raw(success, failure);
+        .reply(success, failure);
 }
 
 void UQHTTPRequest::get_hot_Live_banner_success(OnReply success, OnError failure)

@@ -6,11 +6,11 @@
 
 namespace UQHTTPRequest {
 
-// Success receives the whole reply, granted or not.
+// Success receives the whole reply, once it is granted.
 
 void tvLiveSuccess(OnReply success, OnError failure);
-/// The state of the hospital's TV gateway.
-void getPingPingTongIsPlayStaceSuccess(OnReply success, OnError failure);
+/// The state of the hospital's TV gateway, a whole number.
+void getPingPingTongIsPlayStaceSuccess(Callback<int> success, OnError failure);
 void addUserPlayMemoryWithTVId(const QString& tvId, OnReply success, OnError failure);
 
 // Success receives `result`.

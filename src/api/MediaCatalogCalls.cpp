@@ -81,7 +81,7 @@ void HTTPRequest::getProductBySpecialTopicWithTopic_id(const QString& topicId, O
 
 void HTTPRequest::installedMandatoryWithType(const QString& type, OnReply success, OnError failure)
 {
-    listing("product/necessaryApp_ios_" + Address::encode(type) + ".html").raw(success, failure);
+    listing("product/necessaryApp_ios_" + Address::encode(type) + ".html").reply(success, failure);
 }
 
 void HTTPRequest::getAPLocalProductsSuccess(OnReply success, OnError failure)
@@ -96,5 +96,5 @@ void HTTPRequest::getAPLocalProductsSuccess(OnReply success, OnError failure, bo
 {
     if (!isOnHospitalWifi)
         return failure(loadError());
-    get(Base::AppRoot, "get_local_products.html").raw(success, failure);
+    get(Base::AppRoot, "get_local_products.html").reply(success, failure);
 }

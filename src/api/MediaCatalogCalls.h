@@ -22,7 +22,7 @@ void getBooksPiledWithPage(int page, int rows, const QString& tagIds, const QStr
                            OnError failure);
 void getProductBySpecialTopicWithTopic_id(const QString& topicId, OnReply success, OnError failure);
 
-// These hand on every reply untested.
+// These hand on the whole reply, once it is granted.
 
 /// The applications that everyone should have.
 void installedMandatoryWithType(const QString& type, OnReply success, OnError failure);

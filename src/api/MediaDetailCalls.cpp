@@ -18,7 +18,7 @@ void HTTPRequest::getProductDetailWithType(const QString& type, const QString& p
 {
     // No product type has a dot, and ".." would leave the base.
     get(Base::Main, Address::encode(type).remove('.') + "/" + Address::encode(productId) + ".html", reader())
-        .raw(success, failure);
+        .reply(success, failure);
 }
 
 void HTTPRequest::getRecommendByProduct_id(const QString& productId, const QString& productType,
@@ -26,7 +26,7 @@ void HTTPRequest::getRecommendByProduct_id(const QString& productId, const QStri
 {
     get(Base::Main, "product/getRecommends.html",
         {{"product_id", productId}, {"product_type", productType}, common::os, common::sn})
-        .raw(success, failure);
+        .reply(success, failure);
 }
 
 void HTTPRequest::getProductFiles(const QString& productId, const QString& type, const QString& startNo,
@@ -34,7 +34,7 @@ void HTTPRequest::getProductFiles(const QString& productId, const QString& type,
 {
     get(Base::Main, "product/getProductFiles.html",
         {{"product_id", productId}, {"type", type}, {"start_no", startNo}, {"end_no", endNo}, common::sn})
-        .raw(success, failure);
+        .reply(success, failure);
 }
 
 void HTTPRequest::getProductFiles2(const QString& productId, const QString& partnerId, const QString& startNo,

@@ -5,7 +5,7 @@
 /// The details, files and recommendations of media products.
 namespace HTTPRequest {
 
-// These hand on every reply untested.
+// These hand on the whole reply, once it is granted.
 
 void getProductDetailWithType(const QString& type, const QString& productId, OnReply success,
                               OnError failure);

@@ -73,7 +73,7 @@ void HTTPRequest::getUserSingleChase(const QString& type, int page, int rows, On
          {"pagesize", rows},
          common::deviceId,
          common::sn})
-        .raw(success, failure);
+        .reply(success, failure);
 }
 
 void HTTPRequest::addSingleChaseWith(const QString& productId, const QString& type, OnReply success,

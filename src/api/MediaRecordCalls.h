@@ -14,7 +14,7 @@ void addFavoriteWith(const QString& productId, const QString& type, OnReply succ
 void CancelFavoriteWith(const QString& productIds, OnReply success, OnError failure);
 void CancelAllFavoriteWith(const QString& type, OnReply success, OnError failure);
 
-/// The followed series; hands on every reply untested.
+/// The followed series; hands on the whole reply, once it is granted.
 void getUserSingleChase(const QString& type, int page, int rows, OnReply success, OnError failure);
 void addSingleChaseWith(const QString& productId, const QString& type, OnReply success, OnError failure);
 void cancellSingleChaseWith(const QString& productId, OnReply success, OnError failure);

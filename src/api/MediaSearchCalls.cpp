@@ -22,43 +22,43 @@ void HTTPRequest::getTagWithType(const QString& type, OnList success, OnError fa
 
 void HTTPRequest::getHotTagWithSuccess(OnReply success, OnError failure)
 {
-    get(Base::Main, "hottag/ios.html", {common::sn}).raw(success, failure);
+    get(Base::Main, "hottag/ios.html", {common::sn}).reply(success, failure);
 }
 
 void HTTPRequest::getSingerWithType(const QString& type, OnReply success, OnError failure)
 {
-    get(Base::Main, "singer/list_" + Address::encode(type) + ".html").raw(success, failure);
+    get(Base::Main, "singer/list_" + Address::encode(type) + ".html").reply(success, failure);
 }
 
 void HTTPRequest::getSingerFirstAlpWithSuccess(OnReply success, OnError failure)
 {
-    get(Base::Main, "singer/alphabet.html").raw(success, failure);
+    get(Base::Main, "singer/alphabet.html").reply(success, failure);
 }
 
 void HTTPRequest::alphabeticalIndexWithAlphabet(const QString& letter, int page, OnReply success,
                                                 OnError failure)
 {
-    get(Base::Main, pagePath("singer/group/%1_%2.html", letter, page)).raw(success, failure);
+    get(Base::Main, pagePath("singer/group/%1_%2.html", letter, page)).reply(success, failure);
 }
 
 void HTTPRequest::getSinglesBySingerWithSinger_id(const QString& singerId, int page, OnReply success,
                                                   OnError failure)
 {
     get(Base::Main, pagePath("singer/single/list_%1_%2.html", singerId, page), {common::sn})
-        .raw(success, failure);
+        .reply(success, failure);
 }
 
 void HTTPRequest::getAlbumBySingerWithSinger_id(const QString& singerId, int page, OnReply success,
                                                 OnError failure)
 {
     get(Base::Main, pagePath("singer/album/list_%1_%2.html", singerId, page), {common::sn})
-        .raw(success, failure);
+        .reply(success, failure);
 }
 
 void HTTPRequest::searchCountWithKey(const QString& word, OnReply success, OnError failure)
 {
     get(Base::Main, "cgi-bin/getSearchCount.cgi", {{"q", word}, common::os, common::sn})
-        .raw(success, failure);
+        .reply(success, failure);
 }
 
 void HTTPRequest::searchProcuctWithKey(const QString& word, const QString& type, int page, int rows,
@@ -66,5 +66,5 @@ void HTTPRequest::searchProcuctWithKey(const QString& word, const QString& type,
 {
     get(Base::Main, "cgi-bin/search.cgi",
         {{"q", word}, {"pageno", page}, {"pagesize", rows}, common::os, {"type", type}, common::sn})
-        .raw(success, failure);
+        .reply(success, failure);
 }

@@ -2,7 +2,8 @@
 
 #include "api/frame/Callbacks.h"
 
-/// The media catalog's tags, singers and search. Replies are handed on untested unless they are lists.
+/// The media catalog's tags, singers and search. Success receives the whole reply, once it is granted,
+/// unless it is a list.
 namespace HTTPRequest {
 
 void getTagWithType(const QString& type, OnList success, OnError failure);

@@ -1,5 +1,6 @@
 #include "api/OrderCalls.h"
 
+#include "Common/json/Readers.h"
 #include "api/frame/Call.h"
 
 using namespace api;
@@ -36,33 +37,33 @@ void HTTPRequest::createOrder(const QString& amount, const QString& quantity, co
           common::deviceId,
           common::platformOs,
           common::mac})
-        .raw(success, failure);
+        .reply(success, failure);
 }
 
 void HTTPRequest::orderCanPay(const QString& orderId, OnReply success, OnError failure)
 {
-    post(Base::User, "score/order_can_pay.html", ownOrder(orderId)).raw(success, failure);
+    post(Base::User, "score/order_can_pay.html", ownOrder(orderId)).reply(success, failure);
 }
 
 void HTTPRequest::refundOrder(const QString& orderId, OnReply success, OnError failure)
 {
-    post(Base::User, "user/refund_order.html", ownOrder(orderId)).raw(success, failure);
+    post(Base::User, "user/refund_order.html", ownOrder(orderId)).reply(success, failure);
 }
 
 void HTTPRequest::cancelOrder(const QString& orderId, OnReply success, OnError failure)
 {
-    post(Base::User, "user/cancel_order.html").query(ownOrder(orderId)).raw(success, failure);
+    post(Base::User, "user/cancel_order.html").query(ownOrder(orderId)).reply(success, failure);
 }
 
 void HTTPRequest::newCancelOrder(const QString& ids, OnReply success, OnError failure)
 {
     post(Base::User, "user/del_order_score", {common::userId, common::token, {"ids", ids}})
-        .raw(success, failure);
+        .reply(success, failure);
 }
 
 void HTTPRequest::deleteOrder(const QString& orderId, OnReply success, OnError failure)
 {
-    post(Base::User, "user/del_order.html").query(ownOrder(orderId)).raw(success, failure);
+    post(Base::User, "user/del_order.html").query(ownOrder(orderId)).reply(success, failure);
 }
 
 void HTTPRequest::getUserOrderList(const QString& orderStatus, const QString& isUsed,
@@ -77,12 +78,12 @@ void HTTPRequest::getUserOrderList(const QString& orderStatus, const QString& is
           {"is_cancel", isCancelled},
           common::userId,
           common::token})
-        .raw(success, failure);
+        .reply(success, failure);
 }
 
 void HTTPRequest::getUserOrderListCommodity(OnReply success, OnError failure)
 {
-    post(Base::User, "user/get_my_goods", {common::userId, common::token}).raw(success, failure);
+    post(Base::User, "user/get_my_goods", {common::userId, common::token}).reply(success, failure);
 }
 
 void HTTPRequest::newGetUserOrderPro_type(const QString& productType, const QString& orderStatus,
@@ -91,15 +92,15 @@ void HTTPRequest::newGetUserOrderPro_type(const QString& productType, const QStr
 {
     post(Base::User, "user/get_my_goods", ownGoods(productType, orderStatus, isUsedOrCancelled))
         .with({{"pageno", pageNo}, {"pagesize", pageSize}})
-        .raw(success, failure);
+        .reply(success, failure);
 }
 
 void HTTPRequest::newGetUSerOrderCountPro_type(const QString& productType, const QString& orderStatus,
-                                               const QString& isUsedOrCancelled, OnReply success,
+                                               const QString& isUsedOrCancelled, Callback<int> success,
                                                OnError failure)
 {
     post(Base::User, "user/get_my_goods_count", ownGoods(productType, orderStatus, isUsedOrCancelled))
-        .raw(success, failure);
+        .read(intOf, success, failure);
 }
 
 void HTTPRequest::getOrderByOrderId(const QString& orderId, OnReply success, OnError failure)

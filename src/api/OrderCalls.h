@@ -2,7 +2,8 @@
 
 #include "api/frame/Callbacks.h"
 
-/// Orders and the goods that the user owns. Replies are handed on untested unless noted.
+/// Orders and the goods that the user owns. Success receives the whole reply, once it is granted, unless
+/// noted.
 namespace HTTPRequest {
 
 void createOrder(const QString& amount, const QString& quantity, const QString& goodsId, OnReply success,
@@ -22,8 +23,9 @@ void getUserOrderListCommodity(OnReply success, OnError failure);
 void newGetUserOrderPro_type(const QString& productType, const QString& orderStatus,
                              const QString& isUsedOrCancelled, int pageNo, int pageSize, OnReply success,
                              OnError failure);
+/// The number of the user's goods.
 void newGetUSerOrderCountPro_type(const QString& productType, const QString& orderStatus,
-                                  const QString& isUsedOrCancelled, OnReply success, OnError failure);
+                                  const QString& isUsedOrCancelled, Callback<int> success, OnError failure);
 
 // A refusal of these two is an error with the reply's own code and message.
 

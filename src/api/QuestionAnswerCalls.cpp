@@ -1,6 +1,5 @@
 #include "api/QuestionAnswerCalls.h"
 
-#include "Common/json/Readers.h"
 #include "api/frame/Call.h"
 #include "models/HealthTaskList.h"
 
@@ -55,8 +54,7 @@ void UQHTTPRequest::reply_submit(const QString& questionId, const QString& reply
 {
     const OnReply answered{appLifetime(), [success](const QJsonValue& reply) {
                                success(reply);
-                               if (isSuccess(reply))
-                                   PublicConfig::finshTaskOfAlertView(replyTaskId);
+                               PublicConfig::finshTaskOfAlertView(replyTaskId);
                            }};
     post(Base::Main, "helpTalk/reply_submit.json")
         .query({common::userId,
@@ -65,7 +63,7 @@ void UQHTTPRequest::reply_submit(const QString& questionId, const QString& reply
                 {"reply_id", replyId},
                 {"comment", comment},
                 {"source", source}})
-        .raw(answered, failure);
+        .reply(answered, failure);
 }
 
 void UQHTTPRequest::get_my_questions_id(const QString& anchorId, int pageSize, int slide, OnReply success,

@@ -14,7 +14,7 @@ void getHelpTalk_listById(const QString& anchorId, const QString& topicId, const
 void gettalk_InfoDetail(const QString& anchorId, const QString& questionId, const QString& pageSize,
                         const QString& slide, const QString& source, const QString& replyId, OnReply success,
                         OnError failure);
-/// Success receives the whole reply, granted or not. A granted one finishes the daily task.
+/// Success receives the whole reply, once it is granted; it finishes the daily task.
 void reply_submit(const QString& questionId, const QString& replyId, const QString& comment,
                   const QString& source, OnReply success, OnError failure);
 /// Success receives `result`.

@@ -28,17 +28,17 @@ Call videoDetail(const QString& folder, const QString& videoId, const QString& d
 
 void HTTPRequest::getHotCategory(OnReply success, OnError failure)
 {
-    get(Base::Main, "video/category.html", {common::platformOs, common::sn}).raw(success, failure);
+    get(Base::Main, "video/category.html", {common::platformOs, common::sn}).reply(success, failure);
 }
 
 void HTTPRequest::getHotMovieBanner(OnReply success, OnError failure)
 {
-    get(Base::Main, "video/banner.html", {common::platformOs, common::sn}).raw(success, failure);
+    get(Base::Main, "video/banner.html", {common::platformOs, common::sn}).reply(success, failure);
 }
 
 void HTTPRequest::getVideoArea(const QString& upCode, OnReply success, OnError failure)
 {
-    get(Base::Main, "tag/ios/getVideoArea.html", {common::sn, {"upCode", upCode}}).raw(success, failure);
+    get(Base::Main, "tag/ios/getVideoArea.html", {common::sn, {"upCode", upCode}}).reply(success, failure);
 }
 
 void HTTPRequest::getProductTag(const QString& upCode, const QString& productType, OnReply success,
@@ -46,13 +46,13 @@ void HTTPRequest::getProductTag(const QString& upCode, const QString& productTyp
 {
     get(Base::Main, "tag/ios/getProductTag.html",
         {common::sn, {"upCode", upCode}, {"product_type", productType}})
-        .raw(success, failure);
+        .reply(success, failure);
 }
 
 void HTTPRequest::hotTag(const QString& productType, OnReply success, OnError failure)
 {
     get(Base::Main, "tag/ios/hotTag2.html", {common::sn, {"product_type", productType}})
-        .raw(success, failure);
+        .reply(success, failure);
 }
 
 void HTTPRequest::getLocalProduct(const QString& productType, int pageIndex, int pageSize, OnReply success,
@@ -70,19 +70,19 @@ void HTTPRequest::getOutProduct(const QString& productType, int pageIndex, int p
 void HTTPRequest::getVideoDetailWithVideo_id(const QString& videoId, const QString& deviceId, OnReply success,
                                              OnError failure)
 {
-    videoDetail("video/", videoId, deviceId).raw(success, failure);
+    videoDetail("video/", videoId, deviceId).reply(success, failure);
 }
 
 void HTTPRequest::getVideoDetailSplitWithVideo_id(const QString& videoId, const QString& deviceId,
                                                   OnReply success, OnError failure)
 {
-    videoDetail("video/split/", videoId, deviceId).raw(success, failure);
+    videoDetail("video/split/", videoId, deviceId).reply(success, failure);
 }
 
 void HTTPRequest::getMovieDetail(const QString& videoId, const QString& deviceId, OnReply success,
                                  OnError failure)
 {
-    videoDetail("video/split2/", videoId, deviceId).raw(success, failure);
+    videoDetail("video/split2/", videoId, deviceId).reply(success, failure);
 }
 
 void HTTPRequest::videoRequestUrl(const QString& address, OnReply success, OnError failure)

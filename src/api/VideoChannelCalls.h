@@ -2,7 +2,8 @@
 
 #include "api/frame/Callbacks.h"
 
-/// The video channel and a video's detail. Replies are handed on untested unless noted.
+/// The video channel and a video's detail. Success receives the whole reply, once it is granted, unless
+/// noted.
 namespace HTTPRequest {
 
 void getHotCategory(OnReply success, OnError failure);
@@ -23,7 +24,7 @@ void getVideoDetailWithVideo_id(const QString& videoId, const QString& deviceId,
 void getVideoDetailSplitWithVideo_id(const QString& videoId, const QString& deviceId, OnReply success,
                                      OnError failure);
 void getMovieDetail(const QString& videoId, const QString& deviceId, OnReply success, OnError failure);
-/// Fetches a partner site's play list.
+/// Fetches a partner site's play list, which is no reply envelope, and hands it on untested.
 void videoRequestUrl(const QString& address, OnReply success, OnError failure);
 
 } // namespace HTTPRequest

@@ -3,10 +3,11 @@
 #include "Common/Notifications.h"
 #include "Common/cache/LocalData.h"
 #include "Common/session/ZVMyFilingModel.h"
+#include "Common/session/ZVUser_Info.h"
 #include "Common/shell/Home.h"
 #include "Common/shell/MyCenter.h"
+#include "Common/shell/Network.h"
 #include "Common/shell/Reminders.h"
-#include "Common/shell/State.h"
 #include "api/frame/Call.h"
 #include "api/frame/MacLookup.h"
 #include "platform/device/Network.h"
@@ -166,7 +167,7 @@ TEST_F(RequestFrame, TheMacIsLookedUpOnlyWhenTheStoredOneWillNotDo)
         SCOPED_TRACE(&each - cases);
         sandbox.clearRequests();
         ZVCommonTool::saveMac(each.stored);
-        shell::state().statusExt = each.network;
+        shell::network().setStatus(each.network);
         sandbox.answer("get_mac.html", sandbox::json(QJsonObject{{"mac", each.reported.value_or("")}},
                                                      each.reported ? 200 : 500));
 
@@ -199,7 +200,7 @@ TEST_F(RequestFrame, The401StepLogsOutBeforeTheCallerHears)
     Notifications::LoginStatusChange.observe({&owner, [&] { events << "logout"; }});
     const OnError note{&owner,
                        [&](const RequestError& error) { events << QString::number(error.httpStatusCode); }};
-    shell::state().isSpeedStatus = true;
+    ZVUser_Info::getUserInfo().isSpeedStatus = true;
     ZVMyFilingModel::share().TrueName = "张三";
 
     for (const int status : {500, 401}) {
@@ -209,7 +210,7 @@ TEST_F(RequestFrame, The401StepLogsOutBeforeTheCallerHears)
     }
     EXPECT_EQ(events, QStringList({"500", "logout", "401"}));
     EXPECT_FALSE(ZVUser_Info::hasLogin());
-    EXPECT_FALSE(shell::state().isSpeedStatus);
+    EXPECT_FALSE(ZVUser_Info::getUserInfo().isSpeedStatus);
     EXPECT_EQ(ZVMyFilingModel::share().TrueName, "");
 }
 
@@ -231,7 +232,7 @@ struct LoggedOutState : shell::Provides<shell::MyCenter>,
         return QString("login %1, token '%2', patient '%3', speed-up %4; heard: %5")
             .arg(ZVUser_Info::hasLogin())
             .arg(ZVUser_Info::getUserInfo().my_token, ZVMyFilingModel::share().TrueName)
-            .arg(shell::state().isSpeedStatus)
+            .arg(ZVUser_Info::getUserInfo().isSpeedStatus)
             .arg(heard.join(", "));
     }
 
@@ -245,7 +246,7 @@ TEST_F(RequestFrame, TheFacadesAndTheEngineEndAnExpiredLoginAlike)
     for (const auto& [way, relays] : ways) {
         ZVUser_Info::getUserInfo().loadData(QJsonObject{{"userid", "7"}, {"token", "T"}});
         ZVMyFilingModel::setDataWith({.TrueName = "张三"});
-        shell::state().isSpeedStatus = true;
+        ZVUser_Info::getUserInfo().isSpeedStatus = true;
         const LoggedOutState state;
 
         sandbox.fail("x.json", 401);

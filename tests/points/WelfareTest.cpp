@@ -1,4 +1,4 @@
-#include "Common/shell/State.h"
+#include "Common/session/ZVUser_Info.h"
 #include "Common/shell/Tabs.h"
 #include "platform/clients/Analytics.h"
 #include "points/welfare/UQWelfareView.h"
@@ -83,6 +83,20 @@ TEST_F(Welfare, OnlyACodeOfZeroIsAClaim)
     EXPECT_EQ(sandbox.count(Claim), 3);
 }
 
+TEST_F(Welfare, ARefusedWalletSaysNothingButAFailedOneSaysWhy)
+{
+    logIn();
+    sandbox.answer(Wallet, sandbox::refuse("钱包维护中"));
+    open(routes::WelfareTab{});
+    EXPECT_FALSE(shows("钱包维护中"));
+    EXPECT_TRUE(showsNow("--"));
+
+    sandbox.fail(Wallet, 503);
+    push(new Page);
+    back();
+    EXPECT_TRUE(shows("出了点小差错，一会再试试吧(503)!"));
+}
+
 TEST_F(Welfare, EachEntryLeadsToItsPage)
 {
     const std::tuple<QString, std::type_index, Built> entries[] = {
@@ -125,7 +139,7 @@ TEST_F(Welfare, AFinishedTaskIsInertAndAVisitorMustLogIn)
 
 TEST_F(Welfare, ThePedometersDotLeavesWithItsRow)
 {
-    shell::setPedometerRedIsVisble(true);
+    ZVUser_Info::getUserInfo().setPedometerRedIsVisble(true);
     open(routes::WelfareTab{});
     const auto dots = [this] {
         return std::ranges::count_if(window().findChildren<QWidget*>(), [](const QWidget* view) {

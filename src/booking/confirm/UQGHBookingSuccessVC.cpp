@@ -63,17 +63,15 @@ void UQGHBookingSuccessVC::backClick()
 void UQGHBookingSuccessVC::request()
 {
     showLoadingView("努力加载中...");
+    // Without a booking to show there is nothing to congratulate the user on.
     HTTPRequest::GH_subcribeDetail(
         booked.Nid, "0", {this, &UQGHBookingSuccessVC::detailArrived},
         {this, [this](const RequestError& error) { detailFailed(error.message()); }});
 }
 
-void UQGHBookingSuccessVC::detailArrived(const QJsonValue& reply)
+void UQGHBookingSuccessVC::detailArrived(const UQSubcribeInfoModel& booking)
 {
-    // Without a booking to show there is nothing to congratulate the user on.
-    if (!isSuccess(reply) || !resultOf(reply).isObject())
-        return detailFailed(errorMsgOf(reply));
-    model = UQSubcribeInfoModel::from(resultOf(reply));
+    model = booking;
     requestQueueCall();
 }
 
@@ -87,10 +85,10 @@ void UQGHBookingSuccessVC::requestQueueCall()
 {
     if (booked.stationId.isEmpty())
         return loadData();
-    const OnReply found{this, [this](const QJsonValue& reply) {
-                            jumpUrl = getStringValueForKey(reply, "result");
-                            loadData();
-                        }};
+    const OnText found{this, [this](const QString& address) {
+                           jumpUrl = address;
+                           loadData();
+                       }};
     HTTPRequest::getQueueCallForStationId(booked.stationId, found, {this, &UQGHBookingSuccessVC::loadData});
 }
 

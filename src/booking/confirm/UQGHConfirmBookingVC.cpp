@@ -33,14 +33,11 @@ Label* addChoice(View* panel, int index, const QString& caption, const Action& a
     return row->add<Label>({100, 0, Screen::Width - 132, ChoiceHeight}, QString(), captionStyle);
 }
 
-void bookingAnswered(const routes::ConfirmBooking& order, const QJsonValue& reply)
+void booked(const routes::ConfirmBooking& order, const QString& bookingId)
 {
-    if (!isSuccess(reply))
-        return toast(errorMsgOf(reply));
     order.bookSuccessBlock();
     Notifications::RequestMyNewRead.post();
-    routes::push(
-        routes::BookingSuccess{.Nid = UQstringForKey(reply, "result"), .stationId = order.stationId});
+    routes::push(routes::BookingSuccess{.Nid = bookingId, .stationId = order.stationId});
 }
 
 } // namespace
@@ -94,16 +91,13 @@ void UQGHConfirmBookingVC::layOutChoices()
 
 void UQGHConfirmBookingVC::requestInfo()
 {
-    patientsRequest = std::make_unique<QObject>();
-    HTTPRequest::getHealThRecords(
-        {patientsRequest.get(), [this](const QJsonValue& reply) { patientsArrived(reply); }}, {});
+    const auto arrived = [this](const QList<ZVMyFilingModel>& patients) { patientsArrived(patients); };
+    HTTPRequest::getHealThRecords({patientsRequest.renew(), arrived}, {});
 }
 
-void UQGHConfirmBookingVC::patientsArrived(const QJsonValue& reply)
+void UQGHConfirmBookingVC::patientsArrived(const QList<ZVMyFilingModel>& patients)
 {
-    if (!isSuccess(reply))
-        return;
-    arrayPeople = recordsFrom<ZVMyFilingModel>(resultOf(reply));
+    arrayPeople = patients;
 
     if (const auto created = getBy(std::exchange(createRecordId, {})))
         choosePatient(created);
@@ -178,15 +172,20 @@ void UQGHConfirmBookingVC::btnClick()
     if (!patient || isLoadingViewShown())
         return;
     // From here on, a late list must not put another name over the booking that is under way.
-    patientsRequest.reset();
+    patientsRequest.drop();
     showLoadingView("努力加载中...");
 
     // The slot is booked whether or not the user waits for it, so the answer outlives this page.
     const Action stopWaiting{this, [this] { removeLoadingView(); }};
-    const OnReply answered{appLifetime(), [stopWaiting, order = order](const QJsonValue& reply) {
-                               stopWaiting();
-                               bookingAnswered(order, reply);
-                           }};
+    const OnText answered{appLifetime(), [stopWaiting, order = order](const QString& bookingId) {
+                              stopWaiting();
+                              booked(order, bookingId);
+                          }};
+    const OnError failed{appLifetime(), [stopWaiting](const RequestError& error) {
+                             stopWaiting();
+                             if (error.isAnswer())
+                                 toast(error.message());
+                         }};
     HTTPRequest::GH_confirmSubcribe(order.model.Nid, patient->Id, QString::number(int(visitType)), answered,
-                                    {this, stopWaiting});
+                                    failed);
 }

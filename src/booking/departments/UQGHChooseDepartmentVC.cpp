@@ -61,16 +61,17 @@ void UQGHChooseDepartmentVC::request()
 {
     showLoadingView("努力加载中...");
     HTTPRequest::GH_hosDepartmentList(station_id, {this, &UQGHChooseDepartmentVC::departmentsArrived},
-                                      {this, [this] { removeLoadingView(); }});
+                                      {this, [this](const RequestError& error) {
+                                           removeLoadingView();
+                                           if (error.isAnswer())
+                                               toast(error.message());
+                                       }});
 }
 
-void UQGHChooseDepartmentVC::departmentsArrived(const QJsonValue& reply)
+void UQGHChooseDepartmentVC::departmentsArrived(const QJsonArray& departments)
 {
     removeLoadingView();
-    if (!isSuccess(reply))
-        return toast(errorMsgOf(reply));
-
-    arrayData = recordsFrom<UQDepartmentParentModel>(resultOf(reply));
+    arrayData = recordsFrom<UQDepartmentParentModel>(departments);
     if (arrayData.isEmpty())
         hasNodata();
     else

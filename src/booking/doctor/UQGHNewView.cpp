@@ -148,22 +148,18 @@ void UQGHNewView::request()
         showLoadingGif(this);
 }
 
-void UQGHNewView::descriptionArrived(const QJsonValue& reply)
+void UQGHNewView::descriptionArrived(const UQGHDoctorDesModel& description)
 {
-    if (!isSuccess(reply))
-        return;
-    doctorModel = UQGHDoctorDesModel::from(resultOf(reply));
+    doctorModel = description;
     top->updateDocotorInfo(doctorModel);
     doctorView->showDoctor(doctorModel);
     if (type == Segment::Introduction)
         reload();
 }
 
-void UQGHNewView::summaryArrived(const QJsonValue& reply)
+void UQGHNewView::summaryArrived(const UQReviewLevelCountModel& summary)
 {
-    if (!isSuccess(reply))
-        return;
-    reviewSummary = UQReviewLevelCountModel::from(resultOf(reply));
+    reviewSummary = summary;
     if (type == Segment::Reviews)
         reload();
 }
@@ -178,19 +174,15 @@ void UQGHNewView::requestSlots()
                                  reload();
                              toast(error.message());
                          }};
-    const OnReply answered{slotRequest.get(), [this, failed](const QJsonValue& reply) {
-                               if (isSuccess(reply))
-                                   slotsArrived(reply);
-                               else
-                                   failed(RequestError::refusal(errorMsgOf(reply)));
-                           }};
+    const OnRecords<UQGHBookingModel> answered{
+        slotRequest.get(), [this](const QList<UQGHBookingModel>& days) { slotsArrived(days); }};
     HTTPRequest::GH_registerSubcribeTimeList(doctor.departmentId, doctor.doctorId, answered, failed);
 }
 
-void UQGHNewView::slotsArrived(const QJsonValue& reply)
+void UQGHNewView::slotsArrived(const QList<UQGHBookingModel>& days)
 {
     slotRequest.reset();
-    arrayData = recordsFrom<UQGHBookingModel>(resultOf(reply));
+    arrayData = days;
     setIsExpansion();
 }
 
@@ -255,15 +247,13 @@ void UQGHNewView::requestReviews(const PageRequest& page)
 {
     HTTPRequest::reviewDoctorList(
         doctor.departmentId, doctor.doctorId, page.number, page.size,
-        {this, [this, page](const QJsonValue& reply) { reviewsArrived(page, reply); }},
+        {this, [this, page](const QJsonArray& list) { reviewsArrived(page, list); }},
         {this, [this, page](const RequestError& error) { reviewsFailed(page, error.message()); }});
 }
 
-void UQGHNewView::reviewsArrived(const PageRequest& page, const QJsonValue& reply)
+void UQGHNewView::reviewsArrived(const PageRequest& page, const QJsonArray& list)
 {
-    if (!isSuccess(reply))
-        return reviewsFailed(page, {});
-    if (!reviews.succeed(page, recordsFrom<UQReviewDoctorModel>(resultOf(reply))))
+    if (!reviews.succeed(page, recordsFrom<UQReviewDoctorModel>(list)))
         return;
     refreshHeader->stopPullToRefreshAnimation();
     if (type == Segment::Reviews)

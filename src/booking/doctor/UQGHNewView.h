@@ -46,18 +46,18 @@ private:
     void reload();
     void reFreshTableView();
 
-    void descriptionArrived(const QJsonValue& reply);
-    void summaryArrived(const QJsonValue& reply);
+    void descriptionArrived(const UQGHDoctorDesModel& description);
+    void summaryArrived(const UQReviewLevelCountModel& summary);
 
     void requestSlots();
-    void slotsArrived(const QJsonValue& reply);
+    void slotsArrived(const QList<UQGHBookingModel>& days);
     void selectDay(RowIndex index);
     void setIsExpansion();
     void viewItemClick(const UQGHBookingModel& day, const UQGHBookingModelItem& slot);
 
     void requestReviews(const PageRequest& page);
     void requestMore();
-    void reviewsArrived(const PageRequest& page, const QJsonValue& reply);
+    void reviewsArrived(const PageRequest& page, const QJsonArray& list);
     void reviewsFailed(const PageRequest& page, const QString& message);
 
     const routes::Doctor doctor;

@@ -1,7 +1,6 @@
 #include "booking/doctors/UQDepartDoctorListView.h"
 
 #include "api/BookingCalls.h"
-#include "booking/PageReplies.h"
 #include "booking/doctors/UQDepartDoctorListCell.h"
 #include "ui/Theme.h"
 
@@ -16,8 +15,8 @@ UQDepartDoctorListView::UQDepartDoctorListView(const Frame& frame,
     m_tableView->bind<UQDepartDoctorListCell>(doctors.items(), &UQDepartDoctorListCell::updateViewByData,
                                               {this, &UQDepartDoctorListView::openDoctor});
     doctors.attach(m_tableView, {.showsFailedView = false},
-                   [this, code = department.departMentId](const PageLoad<UQDepartmentDoctorModel>& page) {
-                       HTTPRequest::GH_depDoctorList(code, page.number, page.size, rowsOfReply(this, page),
+                   [code = department.departMentId](const PageLoad<UQDepartmentDoctorModel>& page) {
+                       HTTPRequest::GH_depDoctorList(code, page.number, page.size, page.success,
                                                      page.failure);
                    });
 }

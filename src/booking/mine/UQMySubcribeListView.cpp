@@ -1,7 +1,6 @@
 #include "booking/mine/UQMySubcribeListView.h"
 
 #include "api/BookingCalls.h"
-#include "booking/PageReplies.h"
 #include "booking/mine/UQMySubcribeListCell.h"
 #include "booking/summary/BookingStatus.h"
 #include "routes/BookingRoutes.h"
@@ -60,7 +59,7 @@ View* UQMySubcribeListView::rowAt(RowIndex index)
 void UQMySubcribeListView::request(const PageLoad<UQSubcribeInfoModel>& page)
 {
     lastAskedFirstPage = page.isFirst;
-    HTTPRequest::GH_mySubcribeList(page.number, page.size, rowsOfReply(this, page), page.failure);
+    HTTPRequest::GH_mySubcribeList(page.number, page.size, page.success, page.failure);
 }
 
 void UQMySubcribeListView::reLoadView()

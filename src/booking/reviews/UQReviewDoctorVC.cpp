@@ -105,24 +105,25 @@ void UQReviewDoctorVC::actionReview()
 void UQReviewDoctorVC::submit()
 {
     // The list of bookings hears of the review even when this page has been left meanwhile.
-    const auto answered = [form = QPointer(this), didReview = booking.didReview](const QJsonValue& reply) {
+    const auto answered = [form = QPointer(this), didReview = booking.didReview] {
         if (form)
             form->removeLoadingView();
-        if (!isSuccess(reply))
-            return toast(errorMsgOf(reply));
         toast("评价提交成功！");
         didReview();
         if (form && form->isShown())
             form->openDoctor();
     };
-    const auto failed = [this](const RequestError& error) {
-        removeLoadingView();
-        toast(error.message());
+    // A refusal is told even when the page has been left; a failed exchange only to the page.
+    const auto failed = [form = QPointer(this)](const RequestError& error) {
+        if (form)
+            form->removeLoadingView();
+        if (form || error.isAnswer())
+            toast(error.message());
     };
     showLoadingView("正在提交您的评价...");
     HTTPRequest::reviewDoctor(
         booking.yuyueId, my_proposeTextView->text(), anonymousButton->isSelected() ? "1" : "0",
-        QString::number(starEvaluation->rating()), {appLifetime(), answered}, {this, failed});
+        QString::number(starEvaluation->rating()), {appLifetime(), answered}, {appLifetime(), failed});
 }
 
 void UQReviewDoctorVC::openDoctor() const

@@ -34,16 +34,18 @@ void SpeedCardFlow::checkSpeed(bool animated)
 
 void SpeedCardFlow::countCards(Callback<bool> done)
 {
-    const auto answered = [this, done](const QJsonValue& reply) {
-        if (isSuccess(reply))
-            cardCount = intOf(resultOf(reply));
-        done(!isSuccess(reply));
+    const auto counted = [this, done](int cards) {
+        cardCount = cards;
+        done(false);
     };
-    const auto failed = [this, done] {
+    const auto failed = [this, done](const RequestError& error) {
+        // A refusal keeps the count that was known.
+        if (error.isRefusal())
+            return done(true);
         cardCount = 0;
         done(false);
     };
-    HTTPRequest::newGetUSerOrderCountPro_type({}, Paid, Unused, {this, answered}, {this, failed});
+    HTTPRequest::newGetUSerOrderCountPro_type({}, Paid, Unused, {this, counted}, {this, failed});
 }
 
 void SpeedCardFlow::openCards(bool animated)

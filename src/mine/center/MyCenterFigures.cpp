@@ -2,10 +2,10 @@
 
 #include "Common/session/LocalLogout.h"
 #include "Common/session/ZVUser_Info.h"
-#include "Common/shell/State.h"
 #include "account/profile/UQCenterRequest.h"
 #include "api/GoodsCalls.h"
 #include "api/OrderCalls.h"
+#include "ui/factory/Prompts.h"
 
 namespace {
 constexpr auto AnyProduct = "";
@@ -16,31 +16,35 @@ constexpr auto Unused = "0";
 void MyCenterFigures::loginStatusChange()
 {
     const QString current = ZVUser_Info::getUserInfo().my_User_id;
-    if (std::exchange(userId, current) != current || !requests) {
-        requests = std::make_unique<QObject>();
+    if (std::exchange(userId, current) != current || !requests.isPending()) {
+        requests.renew();
         cardCount = scoreNumber = healthPoint = unCompleteTastk = 0;
     }
     changed();
     if (!ZVUser_Info::hasLogin())
         return;
 
-    const OnError failed{requests.get(), [this](const RequestError& error) { requestFailed(error); }};
+    const OnError failed{requests.owner(), [this](const RequestError& error) { requestFailed(error); }};
+    const OnError figureFailed{requests.owner(), [this](const RequestError& error) {
+                                   // The server's reason for withholding a figure is told; no figure changes.
+                                   if (error.isRefusal())
+                                       return refused(error.errorMsg);
+                                   requestFailed(error);
+                               }};
     const auto tasksCounted = [this](const QJsonValue& result) {
         healthPoint = intForKey(result, "h_score");
         unCompleteTastk = intForKey(result, "undone_task_num");
         changed();
     };
-    HTTPRequest::newGetUSerOrderCountPro_type(AnyProduct, Paid, Unused, storeIn(cardCount), failed);
-    HTTPRequest::userGetScore(storeIn(scoreNumber), failed);
-    UQCenterRequest::findCountUndoneTaskSuccess({requests.get(), tasksCounted}, failed);
+    HTTPRequest::newGetUSerOrderCountPro_type(AnyProduct, Paid, Unused, storeIn(cardCount), figureFailed);
+    HTTPRequest::userGetScore(storeIn(scoreNumber), figureFailed);
+    UQCenterRequest::findCountUndoneTaskSuccess({requests.owner(), tasksCounted}, failed);
 }
 
-OnReply MyCenterFigures::storeIn(int& figure)
+Callback<int> MyCenterFigures::storeIn(int& figure)
 {
-    return {requests.get(), [this, &figure](const QJsonValue& reply) {
-                if (!isSuccess(reply))
-                    return refused(errorMsgOf(reply));
-                figure = intOf(resultOf(reply));
+    return {requests.owner(), [this, &figure](int value) {
+                figure = value;
                 changed();
             }};
 }
@@ -50,5 +54,5 @@ void MyCenterFigures::requestFailed(const RequestError& error)
     if (error.isUnauthorized())
         ComponentsFactory::logout();
     else
-        shell::state().tokenInvalidViewIsShow = false;
+        ComponentsFactory::setTokenInvalidViewIsShow(false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/http/RequestError.h"
+#include "platform/core/LatestRequest.h"
 
 /// The numbers in my center's header. They are kept while the page is closed, and are 0 for a visitor.
 class MyCenterFigures : public QObject {
@@ -19,10 +20,10 @@ public:
     Signal<const QString&> refused;
 
 private:
-    OnReply storeIn(int& figure);
+    Callback<int> storeIn(int& figure);
     void requestFailed(const RequestError& error);
 
     QString userId;
     /// Owns the callbacks of the present user's requests.
-    std::unique_ptr<QObject> requests;
+    LatestRequest requests;
 };

@@ -7,10 +7,8 @@
 /// The owner of the callbacks of the one request that still counts. Starting another drops the earlier
 /// one's callbacks, so an overtaken reply is never heard:
 ///
-///     const QObject* load = search.renew();
-///     UQHTTPRequest::getGHHospitallistByKey(words, 10, 1, {load, [this](const QJsonArray& found) {
-///     show(found); }},
-///                                           {load, [this](const RequestError& error) { failed(error); }});
+///     const QObject* request = load.renew();
+///     UQMedicinalRequest::getRemindListWithCompletion({request, answered}, {request, failed});
 class LatestRequest {
 public:
     /// Drops whatever was under way, and owns the callbacks of what starts now.
@@ -25,6 +23,9 @@ public:
 
     /// A request was started and has not been dropped.
     bool isPending() const { return bool(current); }
+
+    /// The owner of what is under way, for a further request that belongs with it; none once dropped.
+    const QObject* owner() const { return current.get(); }
 
 private:
     std::unique_ptr<QObject> current;

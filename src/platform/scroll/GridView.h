@@ -5,9 +5,8 @@
 /// Items that flow into lines, spread evenly across each. See RecyclingView for how they are given.
 ///
 ///     collectionView = add<GridView>(Screen::BelowNavBar);
-///     collectionView->setColumns(4, 90);
-///     collectionView->bind<UQFunctionCollectionViewCell>(modules,
-///     &UQFunctionCollectionViewCell::showModule);
+///     collectionView->itemSize = Cell::Size;
+///     collectionView->bind<Cell>(datasource, &Cell::refreViewModel, {this, open});
 class GridView : public RecyclingView {
 public:
     explicit GridView(const Frame& frame, Qt::Orientation axis = Qt::Vertical);

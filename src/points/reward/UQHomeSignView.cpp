@@ -29,7 +29,7 @@ UQHomeSignView::UQHomeSignView(const Frame& frame)
 
 void UQHomeSignView::reFreshStatus()
 {
-    request = std::make_unique<QObject>();
+    const QObject* asked = request.renew();
     if (!ZVUser_Info::hasLogin()) {
         score = UsualScore;
         return setSign(false);
@@ -38,8 +38,8 @@ void UQHomeSignView::reFreshStatus()
         score = intForKey(result, "score");
         setSign(boolForKey(result, "isSign"));
     };
-    UQHomeRequest::getTodaySignSuccess({request.get(), answered},
-                                       {request.get(), [this](const RequestError&) { setSign(false); }});
+    UQHomeRequest::getTodaySignSuccess({asked, answered},
+                                       {asked, [this](const RequestError&) { setSign(false); }});
 }
 
 void UQHomeSignView::setSign(bool signedToday)

@@ -1,6 +1,7 @@
 /// The badge that invites the user to sign in for the day.
 #pragma once
 
+#include "platform/core/LatestRequest.h"
 #include "platform/view/View.h"
 
 class Label;
@@ -24,5 +25,5 @@ private:
     void signBtnClick();
 
     int score = UsualScore;
-    std::unique_ptr<QObject> request; ///< owns the callbacks of the request that counts
+    LatestRequest request;
 };

@@ -6,23 +6,23 @@ using namespace api;
 
 void AwardRequest::getWelfareWalletRequestsuccess(OnReply success, OnError failure)
 {
-    get(Base::Main, "task/myWelfareWallet.json").raw(success, failure);
+    get(Base::Main, "task/myWelfareWallet.json").result(success, failure);
 }
 
-void AwardRequest::getTimedtasklistRequestsuccess(OnReply success, OnError failure)
+void AwardRequest::getTimedtasklistRequestsuccess(OnRecords<AwardTimeTaskModel> success, OnError failure)
 {
-    get(Base::Main, "task/timed_task_list.json").raw(success, failure);
+    get(Base::Main, "task/timed_task_list.json").records(success, failure);
 }
 
 void AwardRequest::getSubmitTaskActionRequestTasktype(const QString& taskType, const QString& taskId,
-                                                      OnReply success, OnError failure)
+                                                      Action success, OnError failure)
 {
     get(Base::Main, "task/submit_task_action.json", {{"task_type", taskType}, {"task_id", taskId}})
-        .raw(success, failure);
+        .done(success, failure);
 }
 
-void AwardRequest::getBannerWelfateRequestsuccess(OnReply success, OnError failure)
+void AwardRequest::getBannerWelfateRequestsuccess(OnRecords<AwardBannerModel> success, OnError failure)
 {
     get(Base::Main, "banner/ios/welfare_banner.json", {common::sn, common::mac, common::appVersion})
-        .raw(success, failure);
+        .records("banner", success, failure);
 }

@@ -1,15 +1,17 @@
 #pragma once
 
-#include "Common/http/RequestError.h"
+#include "api/frame/Callbacks.h"
+#include "points/welfare/WelfareRecords.h"
 
-/// The welfare tab's calls. Success receives the whole reply, granted or not.
+/// The welfare tab's calls.
 namespace AwardRequest {
 
+/// The user's points and wallet, as `score` and `balance`.
 void getWelfareWalletRequestsuccess(OnReply success, OnError failure);
-void getTimedtasklistRequestsuccess(OnReply success, OnError failure);
+void getTimedtasklistRequestsuccess(OnRecords<AwardTimeTaskModel> success, OnError failure);
 /// Claims a timed task's reward.
-void getSubmitTaskActionRequestTasktype(const QString& taskType, const QString& taskId, OnReply success,
+void getSubmitTaskActionRequestTasktype(const QString& taskType, const QString& taskId, Action success,
                                         OnError failure);
-void getBannerWelfateRequestsuccess(OnReply success, OnError failure);
+void getBannerWelfateRequestsuccess(OnRecords<AwardBannerModel> success, OnError failure);
 
 } // namespace AwardRequest

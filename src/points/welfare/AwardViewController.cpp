@@ -79,6 +79,7 @@ void invite(const QString& address)
 void AwardViewController::viewDidLoad()
 {
     ZVSuperViewController::viewDidLoad();
+    userRequests.renew();
     setCurrentTitle("福利社");
     setupUI();
     describeRows();
@@ -181,11 +182,9 @@ View* AwardViewController::taskRow(int row)
 
 void AwardViewController::getBannerData()
 {
-    const auto answered = [this](const QJsonValue& reply) {
+    const auto answered = [this](const QList<AwardBannerModel>& banners) {
         hideAllHuds(this);
-        if (!isSuccess(reply))
-            return showError(errorMsgOf(reply), this);
-        myBannerArr = recordsFrom<AwardBannerModel>(resultOf(reply)["banner"]);
+        myBannerArr = banners;
         QStringList pictures;
         for (const AwardBannerModel& banner : std::as_const(myBannerArr))
             pictures << banner.img_url;
@@ -202,13 +201,11 @@ void AwardViewController::getBannerData()
 
 void AwardViewController::getScoreLayoutData()
 {
-    const auto completed = [this](const std::optional<RequestError>& error, const QJsonArray& entries) {
-        if (error)
-            return;
+    const auto arrived = [this](const QJsonArray& entries) {
         myLayoutView->setupUI(recordsFrom<AwardEntry>(entries));
         myTableView->reloadData();
     };
-    UQHealthRequest::getScoreBannerWithCompletion({this, completed});
+    UQHealthRequest::getScoreBannerWithCompletion({this, arrived}, {});
 }
 
 void AwardViewController::getUserData()
@@ -220,24 +217,25 @@ void AwardViewController::getUserData()
 
 void AwardViewController::getTimeTaskData()
 {
-    const auto answered = [this](const QJsonValue& reply) {
-        if (!isSuccess(reply))
-            return;
-        myTimeTaskArr = recordsFrom<AwardTimeTaskModel>(resultOf(reply));
+    const auto answered = [this](const QList<AwardTimeTaskModel>& tasks) {
+        myTimeTaskArr = tasks;
         myTableView->reloadData();
     };
-    AwardRequest::getTimedtasklistRequestsuccess({userRequests.get(), answered}, {});
+    AwardRequest::getTimedtasklistRequestsuccess({userRequests.owner(), answered}, {});
 }
 
 void AwardViewController::getWallerMoneyData()
 {
-    const auto answered = [this](const QJsonValue& reply) {
-        const QJsonValue wallet = resultOf(reply);
-        if (isSuccess(reply))
-            myScoreWalletView->setFigures(numberUQstringForKey(wallet, "score"),
-                                          centsForKey(wallet, "balance"));
+    const auto answered = [this](const QJsonValue& wallet) {
+        myScoreWalletView->setFigures(numberUQstringForKey(wallet, "score"), centsForKey(wallet, "balance"));
     };
-    AwardRequest::getWelfareWalletRequestsuccess({userRequests.get(), answered}, tellingFailure());
+    const auto failed = [told = tellingFailure()](const RequestError& error) {
+        // A refused wallet leaves the figures as they are, without a word.
+        if (!error.isRefusal())
+            told(error);
+    };
+    AwardRequest::getWelfareWalletRequestsuccess({userRequests.owner(), answered},
+                                                 {userRequests.owner(), failed});
 }
 
 void AwardViewController::getOtherData()
@@ -247,12 +245,12 @@ void AwardViewController::getOtherData()
             (intOf(group.nameId) == NewUserGroup ? myFreshTaskArr : myEveryTaskArr) = group.taskArray;
         myTableView->reloadData();
     };
-    UQHTTPRequest::gethealth_taskList({}, {userRequests.get(), answered}, tellingFailure());
+    UQHTTPRequest::gethealth_taskList({}, {userRequests.owner(), answered}, tellingFailure());
 }
 
 OnError AwardViewController::tellingFailure()
 {
-    return {userRequests.get(), [this](const RequestError& error) { showError(error.message(), this); }};
+    return {userRequests.owner(), [this](const RequestError& error) { showError(error.message(), this); }};
 }
 
 bool AwardViewController::forgetFormerUser()
@@ -260,7 +258,7 @@ bool AwardViewController::forgetFormerUser()
     const QString current = ZVUser_Info::getUserInfo().my_User_id;
     if (std::exchange(userId, current) == current)
         return false;
-    userRequests = std::make_unique<QObject>();
+    userRequests.renew();
     myScoreWalletView->clearFigures();
     myTimeTaskArr.clear();
     myFreshTaskArr.clear();
@@ -312,11 +310,9 @@ void AwardViewController::openTimedTask(AwardTimeTaskModel task)
 
 void AwardViewController::getSubmitTaskActionDataTaskId(const QString& taskId, const QString& taskType)
 {
-    const auto answered = [this](const QJsonValue& reply) {
-        if (!isSuccess(reply))
-            return;
+    const auto claimed = [this] {
         showSuccess("领取成功");
         getTimeTaskData();
     };
-    AwardRequest::getSubmitTaskActionRequestTasktype(taskType, taskId, {userRequests.get(), answered}, {});
+    AwardRequest::getSubmitTaskActionRequestTasktype(taskType, taskId, {userRequests.owner(), claimed}, {});
 }

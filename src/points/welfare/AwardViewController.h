@@ -2,6 +2,7 @@
 #pragma once
 
 #include "models/UQHealthTaskModel.h"
+#include "platform/core/LatestRequest.h"
 #include "platform/scroll/RowIndex.h"
 #include "points/welfare/WelfareRecords.h"
 #include "ui/page/ZVSuperViewController.h"
@@ -55,5 +56,5 @@ private:
 
     QString userId;
     /// Owns the callbacks of that user's requests, so that no late reply reaches the next user.
-    std::unique_ptr<QObject> userRequests = std::make_unique<QObject>();
+    LatestRequest userRequests;
 };

@@ -12,8 +12,6 @@
 #include "ui/alerts/UQAlertController.h"
 #include "ui/overlays/Messages.h"
 
-using MaybeError = std::optional<RequestError>;
-
 void UQMLExamineDetailVC::viewDidLoad()
 {
     ExaminationPage::viewDidLoad();
@@ -48,15 +46,17 @@ void UQMLExamineDetailVC::layoutButtons()
 
 void UQMLExamineDetailVC::requestData()
 {
-    const auto answered = [this](const MaybeError& error, const UQExamineProjectModel& project) {
+    const auto answered = [this](const UQExamineProjectModel& project) {
         removeLoadingView();
-        if (error)
-            showError(error->message(), this);
-        else if (!project.projectDescription.isEmpty())
+        if (!project.projectDescription.isEmpty())
             webView->loadHtml(project.projectDescription);
     };
+    const auto failed = [this](const RequestError& error) {
+        removeLoadingView();
+        showError(error.message(), this);
+    };
     showLoadingView();
-    UQMLRequest::getExamineProjectDetailWithID(projectID, {this, answered});
+    UQMLRequest::getExamineProjectDetailWithID(projectID, {this, answered}, {this, failed});
 }
 
 void UQMLExamineDetailVC::onRemind()
@@ -71,22 +71,23 @@ void UQMLExamineDetailVC::onRemind()
 void UQMLExamineDetailVC::saveRemindWithTime(const QDateTime& time)
 {
     showLoading("正在设置...", this);
-    const Callback<const MaybeError&> tell{
-        this, [this](const MaybeError& error) {
-            hideAllHuds(this);
-            if (error)
-                showError(error->message(), this);
-            else
-                UQAlertController::showAlert({}, "设置成功。您可在“我的提醒中”查看明细", "我知道了");
-        }};
+    const Action told{this, [this] {
+                          hideAllHuds(this);
+                          UQAlertController::showAlert({}, "设置成功。您可在“我的提醒中”查看明细",
+                                                       "我知道了");
+                      }};
+    const OnError failed{this, [this](const RequestError& error) {
+                             hideAllHuds(this);
+                             showError(error.message(), this);
+                         }};
     // A saved reminder rings even when this page was closed before the reply.
-    const auto saved = [tell, user = ZVUser_Info::getUserInfo().my_User_id](
-                           const MaybeError& error, const UQExamineRemindModel& reminder) {
-        tell(error);
-        if (!error && ZVUser_Info::isMySelf(user))
+    const auto saved = [told,
+                        user = ZVUser_Info::getUserInfo().my_User_id](const UQExamineRemindModel& reminder) {
+        told();
+        if (ZVUser_Info::isMySelf(user))
             shell::reminders().scheduleLocalNotificationForExamineWithData(reminder);
     };
-    UQMLRequest::saveExamineRemindWithProjectID(projectID, time, {appLifetime(), saved});
+    UQMLRequest::saveExamineRemindWithProjectID(projectID, time, {appLifetime(), saved}, failed);
 }
 
 void UQMLExamineDetailVC::onShare()

@@ -29,14 +29,16 @@ void DosePage::timeChanged()
 
 void DosePage::signedFromCell(int doseId)
 {
-    const auto answered = [this](const std::optional<RequestError>& error, const QJsonValue&) {
+    const auto answered = [this] {
         hideAllHuds(this);
-        if (error)
-            return showError(error->message(), this);
         showReward();
     };
+    const auto failed = [this](const RequestError& error) {
+        hideAllHuds(this);
+        showError(error.message(), this);
+    };
     showLoading("正在打卡...", this);
-    UQMedicinalRequest::punchCardByID(doseId, Clock::now(), {this, answered});
+    UQMedicinalRequest::punchCardByID(doseId, Clock::now(), {this, answered}, {this, failed});
 }
 
 void DosePage::showReward()

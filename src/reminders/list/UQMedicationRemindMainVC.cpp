@@ -13,8 +13,6 @@
 
 namespace {
 
-using MaybeError = std::optional<RequestError>;
-
 class PlanNameCell : public View {
 public:
     explicit PlanNameCell(const Frame& frame)
@@ -125,21 +123,22 @@ View* UQMedicationRemindMainVC::footerFor(const UQMedicinalModel& plan)
 
 void UQMedicationRemindMainVC::loadData()
 {
-    const auto answered = [this, day = Clock::today()](const MaybeError& error,
-                                                       const QList<UQMedicinalModel>& plans) {
-        load.reset();
+    const auto answered = [this, day = Clock::today()](const QList<UQMedicinalModel>& plans) {
+        load.drop();
         removeLoadingView();
-        if (error) {
-            showError(error->message(), this);
-        } else {
-            datas = plans;
-            listedDay = day;
-        }
+        datas = plans;
+        listedDay = day;
+        reloadData();
+    };
+    const auto failed = [this](const RequestError& error) {
+        load.drop();
+        removeLoadingView();
+        showError(error.message(), this);
         reloadData();
     };
     showLoadingView();
-    load = std::make_unique<QObject>();
-    UQMedicinalRequest::getRemindListWithCompletion({load.get(), answered});
+    const QObject* request = load.renew();
+    UQMedicinalRequest::getRemindListWithCompletion({request, answered}, {request, failed});
 }
 
 void UQMedicationRemindMainVC::reloadData()
@@ -154,7 +153,7 @@ void UQMedicationRemindMainVC::reloadData()
 void UQMedicationRemindMainVC::minuteChanged()
 {
     tableView->reloadData();
-    if (listedDay != Clock::today() && !load)
+    if (listedDay != Clock::today() && !load.isPending())
         loadData();
 }
 
@@ -173,24 +172,25 @@ void UQMedicationRemindMainVC::confirmRemoval(int planId)
 
 void UQMedicationRemindMainVC::remove(int planId)
 {
-    const Callback<const MaybeError&> tell{
-        this, [this, planId](const MaybeError& error) { removalAnswered(planId, error); }};
+    const Action told{this, [this, planId] { removed(planId); }};
     // The plan falls silent at once, whether or not this page is still open or the list can be fetched.
-    const auto answered = [tell, rest = without(datas, planId),
-                           user = ZVUser_Info::getUserInfo().my_User_id](const MaybeError& error) {
-        if (!error && ZVUser_Info::isMySelf(user))
+    const auto answered = [told, rest = without(datas, planId),
+                           user = ZVUser_Info::getUserInfo().my_User_id] {
+        if (ZVUser_Info::isMySelf(user))
             shared<UQLocalNotificationManager>().scheduleLocalNotificationForMedicationRemindWithDatas(rest);
-        tell(error);
+        told();
+    };
+    const auto failed = [this](const RequestError& error) {
+        hideAllHuds(this);
+        showError(error.message(), this);
     };
     showLoading("正在删除...", this);
-    UQMedicinalRequest::deleteRemindPlanByRemindID(planId, {appLifetime(), answered});
+    UQMedicinalRequest::deleteRemindPlanByRemindID(planId, {appLifetime(), answered}, {this, failed});
 }
 
-void UQMedicationRemindMainVC::removalAnswered(int planId, const MaybeError& error)
+void UQMedicationRemindMainVC::removed(int planId)
 {
     hideAllHuds(this);
-    if (error)
-        return showError(error->message(), this);
     datas = without(datas, planId);
     reloadData();
     Notifications::MedicationRemindChanged.post();

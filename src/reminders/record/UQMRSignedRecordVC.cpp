@@ -72,17 +72,19 @@ void UQMRSignedRecordVC::onSelectDate()
 
 void UQMRSignedRecordVC::loadDataWith(std::optional<QDate> month)
 {
-    const auto answered = [this](const std::optional<RequestError>& error, const QJsonValue& result) {
+    const auto failed = [this](const RequestError& error) {
         removeLoadingView();
-        if (error)
-            return showError(error->message(), this);
+        showError(error.message(), this);
+    };
+    const auto answered = [this](const QJsonValue& result) {
+        removeLoadingView();
         for (const QJsonValue day : arrayObjectForKey(result, "monthPunch"))
             dictionary[QDate::fromString(getStringValueForKey(day, "punchday"), MedicationDayFormat)] =
                 recordsFrom<UQMedicinalPunchModel>(day["punchlist"]);
         reloadData();
     };
     showLoadingView();
-    UQMedicinalRequest::getPunchRecordByRemindID(plan.remindID, month, {this, answered});
+    UQMedicinalRequest::getPunchRecordByRemindID(plan.remindID, month, {this, answered}, {this, failed});
 }
 
 void UQMRSignedRecordVC::reloadData()

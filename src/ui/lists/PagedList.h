@@ -20,14 +20,11 @@ struct PageLoad : PageRequest {
 ///     m_tableView->bind<UQDepartDoctorListCell>(doctors.items(), &UQDepartDoctorListCell::updateViewByData,
 ///                                               {this, &UQDepartDoctorListView::openDoctor});
 ///     doctors.attach(m_tableView, {.emptyText = "暂无医生"},
-///                    [this](const PageLoad<UQDepartmentDoctorModel>& page) {
-///                        HTTPRequest::GH_depDoctorList(department.departMentId, page.number, page.size,
-///                                                      rowsOfReply(this, page), page.failure);
+///                    [code = department.departMentId](const PageLoad<UQDepartmentDoctorModel>& page) {
+///                        HTTPRequest::GH_depDoctorList(code, page.number, page.size, page.success,
+///                                                      page.failure);
 ///                    });
 ///     doctors.refresh();
-///
-/// `page.success` takes the rows; `rowsOfReply` hands them over from a call that answers with the whole
-/// reply.
 template <class Item>
 class PagedList : public QObject {
 public:

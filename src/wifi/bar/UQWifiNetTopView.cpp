@@ -19,6 +19,7 @@
 #include "services/SpeedCardShop.h"
 #include "ui/Theme.h"
 #include "ui/alerts/UQCommonAlertView.h"
+#include "ui/factory/Prompts.h"
 #include "ui/overlays/Messages.h"
 #include "wifi/bar/UQWifiProgressView.h"
 #include "wifi/bar/ZVUserNetInfo.h"
@@ -195,18 +196,18 @@ void UQWifiNetTopView::jsBtnClick()
 
 void UQWifiNetTopView::openSpeedCards()
 {
-    const auto counted = [this](const QJsonValue& reply) {
-        if (!isSuccess(reply))
-            return;
-        if (intOf(resultOf(reply)) <= 0)
+    const auto counted = [this](int cards) {
+        if (cards <= 0)
             return UQScoreTool::jumpShopCard();
         PublicConfig::authenticateRun({this, [] { routes::push(routes::SpeedCards{}); }});
     };
     const auto failed = [](const RequestError& error) {
+        if (error.isRefusal())
+            return;
         if (error.isUnauthorized())
             ComponentsFactory::logout();
         else
-            shell::state().tokenInvalidViewIsShow = false;
+            ComponentsFactory::setTokenInvalidViewIsShow(false);
     };
     const QString anyKind, paid = "1", unused = "0";
     HTTPRequest::newGetUSerOrderCountPro_type(anyKind, paid, unused, {this, counted}, {this, failed});

@@ -6,7 +6,6 @@
 #include "Common/session/ZVUser_Info.h"
 #include "api/CircleCalls.h"
 #include "api/CirclePostCalls.h"
-#include "models/Records.h"
 #include "platform/clients/Analytics.h"
 #include "routes/CirclesRoutes.h"
 #include "routes/Routes.h"
@@ -113,10 +112,8 @@ void FeedStrips::getHotCirarrData()
 {
     if (isClosed)
         return;
-    const auto answered = [this](const QJsonValue& reply) {
-        if (!isSuccess(reply))
-            return;
-        myHotCirArr = recordsFrom<MomentsHotCirModel>(resultOf(reply));
+    const auto answered = [this](const QList<MomentsHotCirModel>& circles) {
+        myHotCirArr = circles;
         hotCircles->setArr(myHotCirArr);
         arrange();
     };

@@ -1,14 +1,12 @@
 #include "community/circles/tab/UQHealthVC.h"
 
 #include "Common/Notifications.h"
-#include "Common/json/Readers.h"
 #include "Common/session/ZVUser_Info.h"
 #include "api/CircleCalls.h"
 #include "community/circles/CircleSearch.h"
 #include "community/circles/cells/PostButton.h"
 #include "community/circles/feed/UQHealthCircleItemController.h"
 #include "community/circles/tab/MomentSelectedView.h"
-#include "models/Records.h"
 #include "platform/clients/Analytics.h"
 #include "platform/controls/ImageView.h"
 #include "routes/CirclesRoutes.h"
@@ -160,12 +158,8 @@ void UQHealthVC::didSelectSegment(Segment segment)
 
 void UQHealthVC::getMyCirleListData()
 {
-    const auto answered = [this, request = ++stripRequest](const QJsonValue& reply) {
-        const bool isGranted = isSuccess(reply) || reply["code"].isUndefined();
-        if (request == stripRequest && isGranted)
-            showCircles(recordsFrom<UQCircleTypeModel>(resultOf(reply)));
-    };
-    UQHealthRequest::getMeCircleList({this, answered}, {});
+    const auto found = [this](const QList<UQCircleTypeModel>& circles) { showCircles(circles); };
+    UQHealthRequest::getMeCircleList({stripRequest.renew(), found}, {});
 }
 
 void UQHealthVC::showCircles(const QList<UQCircleTypeModel>& circles)
@@ -186,7 +180,7 @@ void UQHealthVC::loginStatusChanged()
     if (ZVUser_Info::hasLogin())
         return;
     // Nothing of the former user may stay, whether or not the server can be reached.
-    ++stripRequest;
+    stripRequest.drop();
     detach(moreCircle);
     replaceFeed();
     showCircles({});

@@ -3,6 +3,7 @@
 
 #include "community/circles/tab/UQHealthTitleView.h"
 #include "models/UQMoreCircleModel.h"
+#include "platform/core/LatestRequest.h"
 #include "ui/page/ZVSuperViewController.h"
 
 class ImageView;
@@ -52,6 +53,6 @@ private:
     QPointer<Page> circlePage;
     QPointer<Page> moreCircle;
     QPointer<Page> searchVC;
-    /// Only the reply to the latest request for the strip counts.
-    int stripRequest = 0;
+    /// The latest request for the strip, the only one whose reply counts.
+    LatestRequest stripRequest;
 };
