@@ -14,11 +14,12 @@ UQDepartDoctorListView::UQDepartDoctorListView(const Frame& frame,
     m_tableView->rowHeight = UQDepartDoctorListCell::Height;
     m_tableView->bind<UQDepartDoctorListCell>(doctors.items(), &UQDepartDoctorListCell::updateViewByData,
                                               {this, &UQDepartDoctorListView::openDoctor});
-    doctors.attach(m_tableView, {.showsFailedView = false},
+    doctors.attach(body, {.paging = {.end = ListEnd::ShortPage}, .showsFailedView = false},
                    [code = department.departMentId](const PageLoad<UQDepartmentDoctorModel>& page) {
                        HTTPRequest::GH_depDoctorList(code, page.number, page.size, page.success,
                                                      page.failure);
                    });
+    body.show(&doctors);
 }
 
 void UQDepartDoctorListView::openDoctor(const UQDepartmentDoctorModel& doctor)

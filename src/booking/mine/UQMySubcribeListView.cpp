@@ -28,10 +28,15 @@ UQMySubcribeListView::UQMySubcribeListView(const Frame& frame) : ZVViewWithPullR
     m_tableView->onSelect = {this, &UQMySubcribeListView::openBooking};
     layOutNoDataPrompt();
 
-    bookings.attach(m_tableView, {.emptyText = {}, .showsFailedView = false, .toast = FailureToast::Never},
+    bookings.attach(body,
+                    {.paging = {.end = ListEnd::ShortPage},
+                     .emptyText = {},
+                     .showsFailedView = false,
+                     .toast = FailureToast::Never},
                     [this](const auto& page) { request(page); });
     bookings.onLoaded = {this, [this] { noDataPrompt->setVisible(bookings.items().isEmpty()); }};
     bookings.onFailed = {this, [this] { loadFilaseView(); }};
+    body.show(&bookings);
 }
 
 void UQMySubcribeListView::layOutNoDataPrompt()

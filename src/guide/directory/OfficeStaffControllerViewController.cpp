@@ -77,7 +77,11 @@ void OfficeStaffControllerViewController::setupList()
                                            {this, openDoctor});
     myDoctorArr.attach(
         myTableView,
-        {.emptyText = {}, .showsLoading = false, .showsFailedView = false, .toast = FailureToast::Never},
+        {.paging = {.end = ListEnd::ShortPage},
+         .emptyText = {},
+         .showsLoading = false,
+         .showsFailedView = false,
+         .toast = FailureToast::Never},
         [this](const Doctors& page) { page.isFirst ? requestFirstPage(page) : requestNextPage(page); });
     myDoctorArr.header()->setShowPullToRefresh(false);
 

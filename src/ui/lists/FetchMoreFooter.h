@@ -5,10 +5,10 @@
 class Label;
 class Spinner;
 
-/// Pull up, or turn the wheel at the end, for the next page. A PagedList has one of its own; on any other
-/// scroll view:
+/// Pull up, or turn the wheel at the end, for the next page. A ListBody makes its own as any other scroll
+/// view's is made:
 ///
-///     footer = addFetchMoreFooter(m_tableView, {this, &UQGHNewView::requestMore});
+///     footer = addFetchMoreFooter(view, {this, &ListBody::fetchMore}, footerLook);
 ///     ...
 ///     footer->setContents(FetchMoreFooter::Contents::More); // when a request has ended, well or badly
 class FetchMoreFooter : public View {
@@ -63,6 +63,7 @@ enum class FetchMoreLook {
     Arrow,  ///< UQRefreshBackNormalFooter, which ends with "全部加载完毕"
 };
 
-/// A scroll view that has a footer keeps it, with its first action.
+/// A scroll view has one footer: a second call gives back the one it has, in its first look, with the new
+/// action.
 FetchMoreFooter* addFetchMoreFooter(ScrollView* scrollView, Action onFetchMore,
                                     FetchMoreLook look = FetchMoreLook::Blocks);
