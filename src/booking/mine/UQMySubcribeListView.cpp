@@ -11,6 +11,10 @@
 
 namespace {
 
+constexpr qreal PromptTop = 170;
+constexpr qreal PromptHeight = 180;
+constexpr qreal PromptPictureSize = 100;
+
 void openWebPage(const QString& url, const QString& title)
 {
     routes::push(routes::Web{.url = url, .title = title, .needHideShare = true});
@@ -41,9 +45,11 @@ UQMySubcribeListView::UQMySubcribeListView(const Frame& frame) : ZVViewWithPullR
 
 void UQMySubcribeListView::layOutNoDataPrompt()
 {
-    noDataPrompt = m_tableView->add<View>({0, 170, Screen::Width, 180});
+    noDataPrompt = m_tableView->add<View>({0, PromptTop, Screen::Width, PromptHeight});
     noDataPrompt->setInteractive(false);
-    noDataPrompt->add<ImageView>({(Screen::Width - 100) / 2, 0, 100, 100}, Picture("appointmentRegister"));
+    noDataPrompt->add<ImageView>(
+        {(Screen::Width - PromptPictureSize) / 2, 0, PromptPictureSize, PromptPictureSize},
+        Picture("appointmentRegister"));
     noDataPrompt->add<Label>({0, 128, Screen::Width, 24}, "您还没有预约任何业务哦...",
                              TextStyle{.size = 16, .color = 0xaba8a8, .align = Qt::AlignCenter});
     noDataPrompt->add<Label>({0, 154, Screen::Width, 22}, "预约挂号方便快捷给您省去好多麻烦哦",

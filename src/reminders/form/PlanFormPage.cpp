@@ -92,7 +92,10 @@ void PlanFormPage::addEndDateRow()
 void PlanFormPage::addSwitchRow(const QString& title, bool UQMedicinalModel::*setting)
 {
     auto* control =
-        addRow(title)->add<Switch>({Screen::Width - 66, 6.5, 51, 31}, title, medicinalModel.*setting);
+        addRow(title)->add<Switch>({{Screen::Width - Screen::SideMargin - Switch::StandardSize.width(),
+                                     (PlanRow::Height - Switch::StandardSize.height()) / 2},
+                                    Switch::StandardSize},
+                                   title, medicinalModel.*setting);
     control->setOnColor(Theme::Blue);
     control->onChange = {this, [this, setting](bool on) { medicinalModel.*setting = on; }};
 }
