@@ -31,16 +31,18 @@ bool JsonFile::write(const QString& path, const QJsonObject& contents)
 {
     const QByteArray text = QJsonDocument(contents).toJson();
     QSaveFile file(path);
-    // A buffered write can fail only at the flush, which commit() does not report: so each step is checked, and
-    // the old file stays in place unless the new one is whole.
+    // A buffered write can fail only at the flush, which commit() does not report: so each step is checked,
+    // and the old file stays in place unless the new one is whole.
     const bool written = file.open(QIODevice::WriteOnly)
                          && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)
-                         && file.write(text) == text.size() && file.flush() && file.error() == QFileDevice::NoError
-                         && file.commit();
+                         && file.write(text) == text.size() && file.flush()
+                         && file.error() == QFileDevice::NoError && file.commit();
     const QString problem = file.errorString();
     if (!written)
         file.cancelWriting();
-    QSet<QString>& failed = shared<FailedWrites>().paths;
+    // A program without a run, such as the sandbox, tells of every failure.
+    FailedWrites alone;
+    QSet<QString>& failed = (Runtime::exists() ? shared<FailedWrites>() : alone).paths;
     if (written)
         failed.remove(path);
     else if (!failed.contains(path)) {
