@@ -90,8 +90,8 @@ TEST_F(Core, DefaultsSurviveARestartAndADamagedFileIsSetAside)
     EXPECT_TRUE(QFile::exists(path + ".damaged"));
 }
 
-/// While it lives, no file may grow past a few bytes: a write fails as on a full disk, and a buffered one only
-/// when it is flushed.
+/// While it lives, no file may grow past a few bytes: a write fails as on a full disk, and a buffered one
+/// only when it is flushed.
 class FullDisk {
 public:
     FullDisk()
