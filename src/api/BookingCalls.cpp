@@ -1,40 +1,42 @@
 #include "api/BookingCalls.h"
 
+#include "Common/json/Readers.h"
 #include "api/frame/Call.h"
 #include "api/frame/Payloads.h"
 
 using namespace api;
 
-void HTTPRequest::GH_hosDepartmentList(const QString& stationId, OnReply success, OnError failure)
+void HTTPRequest::GH_hosDepartmentList(const QString& stationId, OnList success, OnError failure)
 {
-    get(Base::Hospital, "guahao/getDepartmentList.html", {{"station_id", stationId}}).raw(success, failure);
+    get(Base::Hospital, "guahao/getDepartmentList.html", {{"station_id", stationId}}).list(success, failure);
 }
 
-void HTTPRequest::GH_depDoctorList(const QString& deptCode, int pageNo, int pageSize, OnReply success,
-                                   OnError failure)
+void HTTPRequest::GH_depDoctorList(const QString& deptCode, int pageNo, int pageSize,
+                                   OnRecords<UQDepartmentDoctorModel> success, OnError failure)
 {
     get(Base::Hospital, "guahao/getDoctorList.html",
         {{"dept_code", deptCode}, {"pageSize", pageSize}, {"pageNo", pageNo}})
-        .raw(success, failure);
+        .refusal(QString())
+        .records(success, failure);
 }
 
-void HTTPRequest::GH_doctorDescription(const QString& deptCode, const QString& docCode, OnReply success,
-                                       OnError failure)
+void HTTPRequest::GH_doctorDescription(const QString& deptCode, const QString& docCode,
+                                       OnRecord<UQGHDoctorDesModel> success, OnError failure)
 {
     get(Base::Hospital, "guahao/getDoctorDescription.html", {{"dept_code", deptCode}, {"doc_code", docCode}})
-        .raw(success, failure);
+        .record(success, failure);
 }
 
 void HTTPRequest::GH_registerSubcribeTimeList(const QString& deptCode, const QString& docCode,
-                                              OnReply success, OnError failure)
+                                              OnRecords<UQGHBookingModel> success, OnError failure)
 {
     get(Base::Hospital, "guahao/registerSubcribeTimeList.html",
         {{"dept_code", deptCode}, {"doc_code", docCode}})
-        .raw(success, failure);
+        .records(success, failure);
 }
 
 void HTTPRequest::GH_confirmSubcribe(const QString& haoCode, const QString& patientId,
-                                     const QString& visitType, OnReply success, OnError failure)
+                                     const QString& visitType, OnText success, OnError failure)
 {
     get(Base::Hospital, "guahao/confirmSubcribe.html",
         {common::userId,
@@ -43,34 +45,43 @@ void HTTPRequest::GH_confirmSubcribe(const QString& haoCode, const QString& pati
          {"hao_code", haoCode},
          {"patient_id", patientId},
          common::deviceId})
-        .raw(success, failure);
+        .read(textOf, success, failure);
 }
 
-void HTTPRequest::GH_mySubcribeList(int pageNo, int pageSize, OnReply success, OnError failure)
+void HTTPRequest::GH_mySubcribeList(int pageNo, int pageSize, OnRecords<UQSubcribeInfoModel> success,
+                                    OnError failure)
 {
     get(Base::Hospital, "guahao/mySubcribeList.html",
         {common::userId, common::token, common::platformOs, {"pageNo", pageNo}, {"pageSize", pageSize}})
-        .raw(success, failure);
+        .refusal(QString())
+        .records(success, failure);
 }
 
-void HTTPRequest::GH_subcribeDetail(const QString& bookingId, const QString& fromList, OnReply success,
-                                    OnError failure)
+void HTTPRequest::GH_subcribeDetail(const QString& bookingId, const QString& fromList,
+                                    OnRecord<UQSubcribeInfoModel> success, OnError failure)
 {
+    const OnReply granted{appLifetime(), [success, failure](const QJsonValue& reply) {
+                              if (resultOf(reply).isObject())
+                                  success(UQSubcribeInfoModel::from(resultOf(reply)));
+                              else
+                                  failure(unreadable(serverMessage(reply)));
+                          }};
     get(Base::Hospital, "guahao/subcribeDetail.html",
         {common::userId, common::token, {"yuyue_id", bookingId}, {"from_list", fromList}})
-        .raw(success, failure);
+        .reply(granted, failure);
 }
 
-void HTTPRequest::GH_cancelSubcribe(const QString& bookingId, OnReply success, OnError failure)
+void HTTPRequest::GH_cancelSubcribe(const QString& bookingId, Action success, OnError failure)
 {
     get(Base::Hospital, "guahao/cancelSubcribe.html",
         {common::userId, common::token, {"yuyue_id", bookingId}, common::deviceId})
-        .raw(success, failure);
+        .done(success, failure);
 }
 
 void HTTPRequest::getWaitVisitCount(OnReply success, OnError failure)
 {
-    get(Base::Hospital, "guahao/waitVisitCount.html", {common::userId, common::token}).raw(success, failure);
+    get(Base::Hospital, "guahao/waitVisitCount.html", {common::userId, common::token})
+        .result(success, failure);
 }
 
 void HTTPRequest::getGHprovCityList(OnList success, OnError failure)
@@ -79,23 +90,24 @@ void HTTPRequest::getGHprovCityList(OnList success, OnError failure)
 }
 
 void HTTPRequest::reviewDoctorList(const QString& deptCode, const QString& docCode, int pageNo, int pageSize,
-                                   OnReply success, OnError failure)
+                                   OnList success, OnError failure)
 {
     get(Base::Hospital, "pingjia/reviewDoctorList.html",
         {{"doc_code", docCode}, {"pageNo", pageNo}, {"pageSize", pageSize}, {"dept_code", deptCode}})
-        .raw(success, failure);
+        .refusal(QString())
+        .list(success, failure);
 }
 
-void HTTPRequest::reviewDoctorLevelAndCount(const QString& deptCode, const QString& docCode, OnReply success,
-                                            OnError failure)
+void HTTPRequest::reviewDoctorLevelAndCount(const QString& deptCode, const QString& docCode,
+                                            OnRecord<UQReviewLevelCountModel> success, OnError failure)
 {
     get(Base::Hospital, "pingjia/reviewDoctorLevelAndCount.html",
         {{"doc_code", docCode}, {"dept_code", deptCode}})
-        .raw(success, failure);
+        .record(success, failure);
 }
 
 void HTTPRequest::reviewDoctor(const QString& bookingId, const QString& content, const QString& anonymous,
-                               const QString& level, OnReply success, OnError failure)
+                               const QString& level, Action success, OnError failure)
 {
     get(Base::Hospital, "pingjia/reviewDoctor.html",
         {common::userId,
@@ -104,7 +116,7 @@ void HTTPRequest::reviewDoctor(const QString& bookingId, const QString& content,
          {"content", content},
          {"is_niming", anonymous},
          {"level", level}})
-        .raw(success, failure);
+        .done(success, failure);
 }
 
 void UQHTTPRequest::getGHHospitallistByprov_code(const QString& provinceCode, const QString& cityCode,

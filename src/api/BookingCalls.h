@@ -1,33 +1,45 @@
 #pragma once
 
 #include "api/frame/Callbacks.h"
+#include "models/DoctorRecords.h"
+#include "models/UQGHBookingModel.h"
+#include "models/UQSubcribeInfoModel.h"
 
-// Registration booking and doctors' reviews. An OnReply here receives the whole reply, granted or not.
+// Registration booking and doctors' reviews. An OnReply receives a granted reply's `result`.
 
 namespace HTTPRequest {
 
-void GH_hosDepartmentList(const QString& stationId, OnReply success, OnError failure);
-void GH_depDoctorList(const QString& deptCode, int pageNo, int pageSize, OnReply success, OnError failure);
-void GH_doctorDescription(const QString& deptCode, const QString& docCode, OnReply success, OnError failure);
+void GH_hosDepartmentList(const QString& stationId, OnList success, OnError failure);
+/// A refusal carries no words.
+void GH_depDoctorList(const QString& deptCode, int pageNo, int pageSize,
+                      OnRecords<UQDepartmentDoctorModel> success, OnError failure);
+void GH_doctorDescription(const QString& deptCode, const QString& docCode,
+                          OnRecord<UQGHDoctorDesModel> success, OnError failure);
 /// The doctor's bookable slots.
-void GH_registerSubcribeTimeList(const QString& deptCode, const QString& docCode, OnReply success,
-                                 OnError failure);
-/// Books a slot. The visit type is "1" for a first visit and "2" for a return.
+void GH_registerSubcribeTimeList(const QString& deptCode, const QString& docCode,
+                                 OnRecords<UQGHBookingModel> success, OnError failure);
+/// Books a slot. The visit type is "1" for a first visit and "2" for a return. Success receives the booking's
+/// id.
 void GH_confirmSubcribe(const QString& haoCode, const QString& patientId, const QString& visitType,
-                        OnReply success, OnError failure);
-void GH_mySubcribeList(int pageNo, int pageSize, OnReply success, OnError failure);
-/// `fromList` is "1" when opened from the list of bookings, "0" right after booking.
-void GH_subcribeDetail(const QString& bookingId, const QString& fromList, OnReply success, OnError failure);
-void GH_cancelSubcribe(const QString& bookingId, OnReply success, OnError failure);
+                        OnText success, OnError failure);
+/// A refusal carries no words.
+void GH_mySubcribeList(int pageNo, int pageSize, OnRecords<UQSubcribeInfoModel> success, OnError failure);
+/// `fromList` is "1" when opened from the list of bookings, "0" right after booking. A `result` that is no
+/// object is a bad reply.
+void GH_subcribeDetail(const QString& bookingId, const QString& fromList,
+                       OnRecord<UQSubcribeInfoModel> success, OnError failure);
+/// Success means the booking is cancelled; the refusal "20001" means the hospital is cancelling it.
+void GH_cancelSubcribe(const QString& bookingId, Action success, OnError failure);
 void getWaitVisitCount(OnReply success, OnError failure);
 void getGHprovCityList(OnList success, OnError failure);
 
+/// A refusal carries no words.
 void reviewDoctorList(const QString& deptCode, const QString& docCode, int pageNo, int pageSize,
-                      OnReply success, OnError failure);
-void reviewDoctorLevelAndCount(const QString& deptCode, const QString& docCode, OnReply success,
-                               OnError failure);
+                      OnList success, OnError failure);
+void reviewDoctorLevelAndCount(const QString& deptCode, const QString& docCode,
+                               OnRecord<UQReviewLevelCountModel> success, OnError failure);
 void reviewDoctor(const QString& bookingId, const QString& content, const QString& anonymous,
-                  const QString& level, OnReply success, OnError failure);
+                  const QString& level, Action success, OnError failure);
 
 } // namespace HTTPRequest
 

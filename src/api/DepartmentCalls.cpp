@@ -6,46 +6,48 @@ using namespace api;
 
 namespace {
 
-void listDepartments(Call call, const UQDepartMentRequest::OnDepartments& completion)
+void listDepartments(Call call, const UQDepartMentRequest::OnDepartments& success, const OnError& failure)
 {
-    call.refusal(serverMessageOrFault).records<UQDeptModel>(succeeding(completion), failing(completion));
+    call.refusal(serverMessageOrFault).records<UQDeptModel>(success, failure);
 }
 
 } // namespace
 
-void UQDepartMentRequest::getCommenddeptListSuccess(OnDepartments completion)
+void UQDepartMentRequest::getCommenddeptListSuccess(OnDepartments success, OnError failure)
 {
-    listDepartments(get(Base::Main, "treat/getCommenddeptList.json"), completion);
+    listDepartments(get(Base::Main, "treat/getCommenddeptList.json"), success, failure);
 }
 
-void UQDepartMentRequest::getTwodeptListSuccess(OnDepartments completion)
+void UQDepartMentRequest::getTwodeptListSuccess(OnDepartments success, OnError failure)
 {
-    listDepartments(get(Base::Main, "treat/getTwodeptList.json"), completion);
+    listDepartments(get(Base::Main, "treat/getTwodeptList.json"), success, failure);
 }
 
-void UQDepartMentRequest::getUqdeptList(const QString& groupId, OnDepartments completion)
+void UQDepartMentRequest::getUqdeptList(const QString& groupId, OnDepartments success, OnError failure)
 {
-    listDepartments(get(Base::Main, "treat/getUqdeptList.json", {{"parent_id", groupId}}), completion);
+    listDepartments(get(Base::Main, "treat/getUqdeptList.json", {{"parent_id", groupId}}), success, failure);
 }
 
-void UQDepartMentRequest::submitUqdeptId(const QString& deptId, OnReply success, OnError failure)
+void UQDepartMentRequest::submitUqdeptId(const QString& deptId, Action success, OnError failure)
 {
-    get(Base::Main, "treat/submitUqdept.json", {{"dept_id", deptId}}).raw(success, failure);
+    get(Base::Main, "treat/submitUqdept.json", {{"dept_id", deptId}}).done(success, failure);
 }
 
-void UQDepartMentRequest::findModuleByDeptId(const QString& deptId, OnReply success, OnError failure)
+void UQDepartMentRequest::findModuleByDeptId(const QString& deptId, OnModules success, OnError failure)
 {
-    get(Base::Second, "module/findModuleByDept.json", {{"deptId", deptId}}).raw(success, failure);
+    get(Base::Second, "module/findModuleByDept.json", {{"deptId", deptId}}).records(success, failure);
 }
 
-void UQDepartMentRequest::findAssociationModuleByModuleId(const QString& moduleId, OnReply success,
+void UQDepartMentRequest::findAssociationModuleByModuleId(const QString& moduleId, OnModules success,
                                                           OnError failure)
 {
-    get(Base::Second, "module/findAssociationModule.json", {{"moduleId", moduleId}}).raw(success, failure);
+    get(Base::Second, "module/findAssociationModule.json", {{"moduleId", moduleId}})
+        .records(success, failure);
 }
 
 void UQDepartMentRequest::getDeptId(const QString& deptId, const QString& isfrom, OnReply success,
                                     OnError failure)
 {
-    get(Base::Main, "treat/getDeptId.json", {{"dept_id", deptId}, {"isfrom", isfrom}}).raw(success, failure);
+    get(Base::Main, "treat/getDeptId.json", {{"dept_id", deptId}, {"isfrom", isfrom}})
+        .result(success, failure);
 }

@@ -28,7 +28,7 @@ void UQHomeRequest::getSignInfo(OnRecord<UQBirdSignInfoModel> success, OnError f
 
 void UQHomeRequest::birdsHasSignInfoV2Success(OnReply success, OnError failure)
 {
-    get(Base::Main, "yiyuan/hasSignInfoV2.json").raw(success, failure);
+    get(Base::Main, "yiyuan/hasSignInfoV2.json").result(success, failure);
 }
 
 void UQHomeRequest::getLotteryInfo(OnRecord<UQBirdLotteryInfoModel> success, OnError failure)
@@ -48,7 +48,7 @@ void UQHomeRequest::getActivityList(OnRecords<UQBirdActivityModel> success, OnEr
 
 void UQHomeRequest::shareYydbTaskSuccess(OnReply success, OnError failure)
 {
-    get(Base::Main, "yiyuan/share_yydb_task.json").raw(success, failure);
+    get(Base::Main, "yiyuan/share_yydb_task.json").result(success, failure);
 }
 
 void UQHomeRequest::generateOrder(const Parameters& parameters, OnRecord<UQBirdOrderInfoModel> success,
@@ -68,7 +68,7 @@ void UQHomeRequest::generate_orderV2Order_money(int orderMoney, int quantity, co
          {"quantity", quantity},
          {"issue_id", issueId},
          {"punch_status", punchStatus}})
-        .raw(success, failure);
+        .result(success, failure);
 }
 
 void UQHomeRequest::getPayByRestRequestQuantity(int quantity, const QString& punchStatus, OnReply success,
@@ -76,7 +76,7 @@ void UQHomeRequest::getPayByRestRequestQuantity(int quantity, const QString& pun
 {
     get(Base::Main, "/yiyuan/payByRest.json",
         {{"quantity", quantity}, common::sn, {"punch_status", punchStatus}})
-        .raw(success, failure);
+        .result(success, failure);
 }
 
 void UQHomeRequest::getMyRestTreasure(Callback<double> success, OnError failure)

@@ -4,7 +4,7 @@
 #include "api/frame/Callbacks.h"
 #include "models/EarlyBirdRecords.h"
 
-// The early-bird game and its treasure. An OnReply receives the whole reply, granted or not.
+// The early-bird game and its treasure. An OnReply receives a granted reply's `result`.
 
 namespace UQHomeRequest {
 

@@ -9,70 +9,66 @@ using namespace api;
 
 namespace {
 
-void ask(const QString& path, const Fields& fields, const OnReply& granted, const OnError& failure)
+Call examinationCall(const QString& path, const Fields& fields)
 {
-    get(Base::Examination, path, fields)
-        .refusal(serverMessageOrFault)
-        .textCodeOnly()
-        .result(granted, failure);
+    return get(Base::Examination, path, fields).refusal(serverMessageOrFault).textCodeOnly();
 }
 
 template <class Reader, class Value>
-void read(const QString& path, const Fields& fields, Reader reader, const Completion<Value>& completion)
+void read(const QString& path, const Fields& fields, Reader reader, Callback<Value> success, OnError failure)
 {
-    const auto granted = [reader, completion](const QJsonValue& result) {
-        completion(std::nullopt, reader(result));
-    };
-    ask(path, fields, {appLifetime(), granted}, failing<Value>(completion));
+    examinationCall(path, fields).read(reader, success, failure);
 }
 
-void change(const QString& path, const Fields& fields, const Completion<>& completion)
+void change(const QString& path, const Fields& fields, Action success, OnError failure)
 {
-    ask(path, fields, {appLifetime(), [completion] { completion(std::nullopt); }}, failing<>(completion));
+    examinationCall(path, fields).done(success, failure);
 }
 
 } // namespace
 
-void UQMLRequest::getAllExamineWithType(ExamineGrouping grouping,
-                                        Completion<const ExamineCategories&> completion)
+void UQMLRequest::getAllExamineWithType(ExamineGrouping grouping, Callback<const ExamineCategories&> success,
+                                        OnError failure)
 {
     const auto categories = [](const QJsonValue& result) {
         return ExamineCategories{recordsFrom<UQExamineTypeModel>(result["list"]),
                                  intForKey(result, "totalTypes"), intForKey(result, "totalDepts")};
     };
-    read("findAllExamine.json", {{"type", int(grouping)}}, categories, completion);
+    read("findAllExamine.json", {{"type", int(grouping)}}, categories, success, failure);
 }
 
-void UQMLRequest::getExamineProjectWithType(ExamineGrouping grouping, int categoryId, OnProjects completion)
+void UQMLRequest::getExamineProjectWithType(ExamineGrouping grouping, int categoryId, OnProjects success,
+                                            OnError failure)
 {
     const bool byType = grouping == ExamineGrouping::ByType;
     read(byType ? "findExProjectByTypeId.json" : "findExProjectByDeptId.json",
-         {{byType ? "typeId" : "deptId", categoryId}}, recordsFrom<UQExamineProjectModel>, completion);
+         {{byType ? "typeId" : "deptId", categoryId}}, recordsFrom<UQExamineProjectModel>, success, failure);
 }
 
 void UQMLRequest::getExamineProjectDetailWithID(qint64 projectId,
-                                                Completion<const UQExamineProjectModel&> completion)
+                                                Callback<const UQExamineProjectModel&> success,
+                                                OnError failure)
 {
-    read("findExProjectByProId.json", {{"proId", projectId}}, UQExamineProjectModel::from, completion);
+    read("findExProjectByProId.json", {{"proId", projectId}}, UQExamineProjectModel::from, success, failure);
 }
 
 void UQMLRequest::getSearchResultWithKeyword(const QString& keyword, int pageSize, int pageNo,
-                                             OnProjects completion)
+                                             OnProjects success, OnError failure)
 {
     const auto projects = [](const QJsonValue& result) {
         return recordsFrom<UQExamineProjectModel>(result["projectList"]);
     };
     read("projectSearch.json", {{"keywords", keyword}, {"pageNo", pageNo}, {"pageSize", pageSize}}, projects,
-         completion);
+         success, failure);
 }
 
-void UQMLRequest::updateProjectSearchCountWithID(qint64 projectId, Completion<> completion)
+void UQMLRequest::updateProjectSearchCountWithID(qint64 projectId, Action success, OnError failure)
 {
-    change("updateExProjectSearchCount.json", {{"projectId", projectId}}, completion);
+    change("updateExProjectSearchCount.json", {{"projectId", projectId}}, success, failure);
 }
 
-void UQMLRequest::getExamineRemindListWithCompletion(
-    Completion<const QList<UQExamineRemindModel>&> completion)
+void UQMLRequest::getExamineRemindListWithCompletion(Callback<const QList<UQExamineRemindModel>&> success,
+                                                     OnError failure)
 {
     const auto schedule = [user = ZVUser_Info::getUserInfo().my_User_id](const QJsonValue& result) {
         const auto reminders = recordsFrom<UQExamineRemindModel>(result);
@@ -81,25 +77,27 @@ void UQMLRequest::getExamineRemindListWithCompletion(
             shell::reminders().scheduleLocalNotificationForExamineWithDatas(reminders);
         return reminders;
     };
-    read("findExUserList.json", {}, schedule, completion);
+    read("findExUserList.json", {}, schedule, success, failure);
 }
 
 void UQMLRequest::saveExamineRemindWithProjectID(qint64 projectId, const QDateTime& remindTime,
-                                                 Completion<const UQExamineRemindModel&> completion)
+                                                 Callback<const UQExamineRemindModel&> success,
+                                                 OnError failure)
 {
     read("saveExUserRemind.json",
          {{"projectId", projectId}, {"remindTime", remindTime.toSecsSinceEpoch()}, {"isopen", true}},
-         UQExamineRemindModel::from, completion);
+         UQExamineRemindModel::from, success, failure);
 }
 
 void UQMLRequest::modifyExamineRemindWithID(int remindId, const QDateTime& remindTime, bool isOpen,
-                                            Completion<> completion)
+                                            Action success, OnError failure)
 {
     change("modifyRemindTime.json",
-           {{"id", remindId}, {"remindTime", remindTime.toSecsSinceEpoch()}, {"isopen", isOpen}}, completion);
+           {{"id", remindId}, {"remindTime", remindTime.toSecsSinceEpoch()}, {"isopen", isOpen}}, success,
+           failure);
 }
 
-void UQMLRequest::deleteExamineRemindWithID(int remindId, Completion<> completion)
+void UQMLRequest::deleteExamineRemindWithID(int remindId, Action success, OnError failure)
 {
-    change("deleteExUserRemind.json", {{"id", remindId}}, completion);
+    change("deleteExUserRemind.json", {{"id", remindId}}, success, failure);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "api/frame/Completion.h"
+#include "api/frame/Callbacks.h"
 #include "models/ExaminationRecords.h"
 
 /// How examinations are grouped.
@@ -15,21 +15,25 @@ struct ExamineCategories {
 /// Examination items, and the user's reminders of them. This server grants only with the text "0".
 namespace UQMLRequest {
 
-using OnProjects = Completion<const QList<UQExamineProjectModel>&>;
+using OnProjects = OnRecords<UQExamineProjectModel>;
 
-void getAllExamineWithType(ExamineGrouping grouping, Completion<const ExamineCategories&> completion);
-void getExamineProjectWithType(ExamineGrouping grouping, int categoryId, OnProjects completion);
-void getExamineProjectDetailWithID(qint64 projectId, Completion<const UQExamineProjectModel&> completion);
+void getAllExamineWithType(ExamineGrouping grouping, Callback<const ExamineCategories&> success,
+                           OnError failure);
+void getExamineProjectWithType(ExamineGrouping grouping, int categoryId, OnProjects success, OnError failure);
+void getExamineProjectDetailWithID(qint64 projectId, Callback<const UQExamineProjectModel&> success,
+                                   OnError failure);
 
-void getSearchResultWithKeyword(const QString& keyword, int pageSize, int pageNo, OnProjects completion);
-void updateProjectSearchCountWithID(qint64 projectId, Completion<> completion);
+void getSearchResultWithKeyword(const QString& keyword, int pageSize, int pageNo, OnProjects success,
+                                OnError failure);
+void updateProjectSearchCountWithID(qint64 projectId, Action success, OnError failure);
 
 /// Also schedules the notifications afresh from the list.
-void getExamineRemindListWithCompletion(Completion<const QList<UQExamineRemindModel>&> completion);
+void getExamineRemindListWithCompletion(Callback<const QList<UQExamineRemindModel>&> success,
+                                        OnError failure);
 void saveExamineRemindWithProjectID(qint64 projectId, const QDateTime& remindTime,
-                                    Completion<const UQExamineRemindModel&> completion);
-void modifyExamineRemindWithID(int remindId, const QDateTime& remindTime, bool isOpen,
-                               Completion<> completion);
-void deleteExamineRemindWithID(int remindId, Completion<> completion);
+                                    Callback<const UQExamineRemindModel&> success, OnError failure);
+void modifyExamineRemindWithID(int remindId, const QDateTime& remindTime, bool isOpen, Action success,
+                               OnError failure);
+void deleteExamineRemindWithID(int remindId, Action success, OnError failure);
 
 } // namespace UQMLRequest

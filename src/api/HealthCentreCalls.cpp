@@ -102,7 +102,7 @@ void UQHTTPRequest::getsignOrNotSuccess(OnFlag success, OnError failure)
 
 void UQHTTPRequest::healthSignedSuccess(OnReply success, OnError failure)
 {
-    get(Base::Main, "health_center/sign.json", {common::userId, common::token}).raw(success, failure);
+    get(Base::Main, "health_center/sign.json", {common::userId, common::token}).result(success, failure);
 }
 
 void UQHTTPRequest::getMy_welfareSuccess(OnReply success, OnError failure)

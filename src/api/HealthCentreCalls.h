@@ -26,7 +26,7 @@ void getEnterList(OnReply success, OnError failure);
 void gethealth_taskList(const QString& showType, OnList success, OnError failure);
 void getpromotion_h_scoreSuccess(OnReply success, OnError failure);
 void getsignOrNotSuccess(OnFlag success, OnError failure);
-/// Signs in for today. Success receives the whole reply, granted or not.
+/// Signs in for today.
 void healthSignedSuccess(OnReply success, OnError failure);
 void getMy_welfareSuccess(OnReply success, OnError failure);
 void getSignListSuccess(OnReply success, OnError failure);

@@ -26,43 +26,43 @@ Call newsCall(int pageNo, int pageSize, const QString& tag)
 
 void HTTPRequest::symptomDataHospitalWithType(const QString& type, OnReply success, OnError failure)
 {
-    get(Base::Hospital, "health/body_info.json", {{"type", type}}).raw(success, failure);
+    get(Base::Hospital, "health/body_info.json", {{"type", type}}).result(success, failure);
 }
 
 void HTTPRequest::sympotmDataSecondLevelWithType(const QString& type, const QString& typeId, OnReply success,
                                                  OnError failure)
 {
     get(Base::Hospital, "health/disease_list.json", {{"type", type}, {"typeid", typeId}})
-        .raw(success, failure);
+        .result(success, failure);
 }
 
 void HTTPRequest::sympotmDataDetailType(const QString& id, OnReply success, OnError failure)
 {
-    get(Base::Hospital, "health/disease_baike_info.json", {{"id", id}}).raw(success, failure);
+    get(Base::Hospital, "health/disease_baike_info.json", {{"id", id}}).result(success, failure);
 }
 
 void HTTPRequest::getinfoBanner(OnReply success, OnError failure)
 {
     get(Base::Hospital, "/search_banner_bottom/ios.html",
         {common::sn, common::appVersion, {"from", 1}, common::mac, {"from", 1}, {"qd", ""}})
-        .raw(success, failure);
+        .result(success, failure);
 }
 
 void HTTPRequest::getHealthBannerList(OnReply success, OnError failure)
 {
     get(Base::Hospital, "/health_info_banner/ios.json",
         {common::sn, common::appVersion, {"from", 1}, common::mac, {"qd", ""}})
-        .raw(success, failure);
+        .result(success, failure);
 }
 
 void HTTPRequest::getuser_tag_list(OnReply success, OnError failure)
 {
-    get(Base::Hospital, "/health/user_tag_list.json", {common::mac}).raw(success, failure);
+    get(Base::Hospital, "/health/user_tag_list.json", {common::mac}).result(success, failure);
 }
 
 void HTTPRequest::save_user_tagBytags(const QString& tags, OnReply success, OnError failure)
 {
-    get(Base::Hospital, "/health/save_user_tag.json", {{"tags", tags}, common::mac}).raw(success, failure);
+    get(Base::Hospital, "/health/save_user_tag.json", {{"tags", tags}, common::mac}).result(success, failure);
 }
 
 void HTTPRequest::get_my_health_list(const QString& type, OnList success, OnError failure)

@@ -2,7 +2,7 @@
 
 #include "api/frame/Callbacks.h"
 
-// Health news, the encyclopaedia and the health search. An OnReply receives the whole reply unless noted.
+// Health news, the encyclopaedia and the health search. An OnReply receives a granted reply's `result`.
 
 namespace HTTPRequest {
 

@@ -39,7 +39,7 @@ void UQHomeRequest::getHomeZzbkWordsSuccess(OnList success, OnError failure)
 
 void UQHomeRequest::getServiceAllServiceSuccess(OnReply success, OnError failure)
 {
-    get(Base::Hospital, "service/all_service.json").reply(success, failure);
+    get(Base::Hospital, "service/all_service.json").result(success, failure);
 }
 
 void UQHomeRequest::getSpeedInternetInfo(OnRecords<UQServiceModel> success, OnError failure)
@@ -122,9 +122,9 @@ void UQHomeRequest::getNetDownRateInfo(Callback<const QJsonObject&> success, OnE
         .read(objectOrEmpty, success, failure);
 }
 
-void UQHomeRequest::getIsRepairWithCompletion(Completion<bool> completion)
+void UQHomeRequest::getIsRepairWithCompletion(Callback<bool> success, OnError failure)
 {
-    get(Base::Main, "get_isRepair.json").flag(succeeding(completion), failing(completion));
+    get(Base::Main, "get_isRepair.json").flag(success, failure);
 }
 
 void UQHTTPRequest::getHomeDiscusslist(int pageSize, OnList success, OnError failure)
@@ -136,7 +136,7 @@ void UQHTTPRequest::getHomeDiscusslist(int pageSize, OnList success, OnError fai
 
 void UQHTTPRequest::getToopicRedSuccess(OnReply success, OnError failure)
 {
-    get(Base::Main, "discuss/red_sign.json", {common::userId, common::token}).raw(success, failure);
+    get(Base::Main, "discuss/red_sign.json", {common::userId, common::token}).result(success, failure);
 }
 
 void UQHTTPRequest::getHomeCategoryByYeWu(OnList success, OnError failure)

@@ -2,7 +2,6 @@
 
 #include "Common/http/Parameters.h"
 #include "api/frame/Callbacks.h"
-#include "api/frame/Completion.h"
 #include "models/HomePageBannerItem.h"
 #include "models/UQAppNurseInfoModel.h"
 #include "models/UQHomeHospitalModel.h"
@@ -15,7 +14,7 @@ namespace UQHomeRequest {
 
 void getHomeHeartServiceSuccess(OnList success, OnError failure);
 void getHomeZzbkWordsSuccess(OnList success, OnError failure);
-/// Success receives the whole reply.
+/// Success receives `result`.
 void getServiceAllServiceSuccess(OnReply success, OnError failure);
 /// The speed-up entry among them carries the user's level.
 void getSpeedInternetInfo(OnRecords<UQServiceModel> success, OnError failure);
@@ -35,14 +34,13 @@ void setHealthplanTask_timeId(const QString& planId, int hours, int minutes, boo
 void getAppHomePageTopTieZi(OnList success, OnError failure);
 void appNurseInfoSuccess(OnRecord<UQAppNurseInfoModel> success, OnError failure);
 void getNetDownRateInfo(Callback<const QJsonObject&> success, OnError failure);
-void getIsRepairWithCompletion(Completion<bool> completion);
+void getIsRepairWithCompletion(Callback<bool> success, OnError failure);
 
 } // namespace UQHomeRequest
 
 namespace UQHTTPRequest {
 
 void getHomeDiscusslist(int pageSize, OnList success, OnError failure);
-/// Success receives the whole reply, granted or not.
 void getToopicRedSuccess(OnReply success, OnError failure);
 void getHomeCategoryByYeWu(OnList success, OnError failure);
 

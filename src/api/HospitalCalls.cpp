@@ -2,7 +2,7 @@
 
 #include "Common/cache/LocalData.h"
 #include "Common/json/Readers.h"
-#include "Common/shell/State.h"
+#include "Common/shell/Network.h"
 #include "api/frame/Call.h"
 #include "api/frame/MacLookup.h"
 
@@ -34,10 +34,9 @@ void getServicesElsewhere(const QString& mac, const OnReply& success, const OnEr
 {
     const OnReply arrived{appLifetime(), [success](const QJsonValue& reply) {
                               success(reply);
-                              if (isSuccess(reply))
-                                  HTTPRequest::updateDataServicesToLocalData(reply);
+                              HTTPRequest::updateDataServicesToLocalData(reply);
                           }};
-    servicesCall(mac, Current::LastSerial).raw(arrived, failure);
+    servicesCall(mac, Current::LastSerial).reply(arrived, failure);
 }
 
 QString servicesCopyKey()
@@ -51,19 +50,19 @@ void HTTPRequest::getHospitalList(const QString& cityName, OnReply success, OnEr
 {
     get(Base::Hospital, "getHospitalList.html",
         {common::platformOs, {"city_name", cityName}, common::appVersion, common::sn})
-        .raw(success, failure);
+        .result(success, failure);
 }
 
 void HTTPRequest::getCityList(OnReply success, OnError failure)
 {
-    get(Base::Hospital, "getCityList.html").raw(success, failure);
+    get(Base::Hospital, "getCityList.html").result(success, failure);
 }
 
 void HTTPRequest::getHospitalInfo(OnReply success, OnError failure)
 {
     get(Base::Hospital, "getHospitalInfo.html",
         {{"sn", Current::LastSerial}, common::platformOs, common::appVersion})
-        .raw(success, failure);
+        .result(success, failure);
 }
 
 void HTTPRequest::getNewHospitallist(OnList success, OnError failure)
@@ -87,26 +86,26 @@ void HTTPRequest::del_hospital_records(const QString& hospitalId, const QString&
 void HTTPRequest::getHospital(OnReply success, OnError failure)
 {
     get(Base::Hospital, "hospital_banner_2/ios.html", {common::sn, common::appVersion, common::mac})
-        .raw(success, failure);
+        .result(success, failure);
 }
 
 void HTTPRequest::gethospitalBanner(OnReply success, OnError failure)
 {
     get(Base::Hospital, "hospital_banner_bottom/ios.html", {common::sn, common::appVersion, common::mac})
-        .raw(success, failure);
+        .result(success, failure);
 }
 
 void HTTPRequest::hospital_banner_Insurance(OnReply success, OnError failure)
 {
     get(Base::Hospital, "hospital_banner_Insurance/ios.html", {common::sn, common::appVersion, common::mac})
-        .raw(success, failure);
+        .result(success, failure);
 }
 
 void HTTPRequest::getServices(OnReply success, OnError failure)
 {
     // The network state is the one at the time of sending, which may be after the MAC has been fetched.
     startGetMacRequestExt({appLifetime(), [success, failure](const QString& mac) {
-                               if (shell::state().statusExt == NetworkState::HospitalWifi)
+                               if (shell::network().status() == NetworkState::HospitalWifi)
                                    getServicesInHospital(mac, success, failure);
                                else
                                    getServicesElsewhere(mac, success, failure);
@@ -135,12 +134,15 @@ void HTTPRequest::getHomeCategory(OnReply success, OnError failure)
         .reply(keep, failure);
 }
 
-void HTTPRequest::getQueueCallForStationId(const QString& stationId, OnReply success, OnError failure)
+void HTTPRequest::getQueueCallForStationId(const QString& stationId, OnText success, OnError failure)
 {
+    const auto address = [](const QJsonValue& result) {
+        return result.isString() ? result.toString() : QString();
+    };
     get(Base::Hospital, "/getQueueCallUrl.json",
         {{"station_id", stationId}, {"latform_os", "2"}, {"app_type", "1"}})
         .refusal(ServerFault)
-        .reply(success, failure);
+        .read(address, success, failure);
 }
 
 void HTTPRequest::findAccompanyListSuccess(OnReply success, OnError failure)

@@ -2,7 +2,8 @@
 
 #include "api/frame/Callbacks.h"
 
-// The hospital directory and the hospitals' services. An OnReply receives the whole reply unless noted.
+// The hospital directory and the hospitals' services. An OnReply receives a granted reply's `result` unless
+// noted.
 
 namespace HTTPRequest {
 
@@ -18,15 +19,17 @@ void getHospital(OnReply success, OnError failure);
 void gethospitalBanner(OnReply success, OnError failure);
 void hospital_banner_Insurance(OnReply success, OnError failure);
 
-/// Keeps a copy of a granted reply. Off the hospital's Wi-Fi a refused one reaches success too.
+/// Success receives the whole granted reply, and a copy is kept. On the hospital's Wi-Fi a refusal says
+/// "服务器异常"; elsewhere it carries the server's message.
 void getServices(OnReply success, OnError failure);
 /// The kept services reply; undefined when there is none.
 QJsonValue getDataServicesByLocalData();
 void updateDataServicesToLocalData(const QJsonValue& reply);
 
-/// Keeps a granted reply in the local data cache.
+/// Success receives the whole granted reply, which is also kept in the local data cache.
 void getHomeCategory(OnReply success, OnError failure);
-void getQueueCallForStationId(const QString& stationId, OnReply success, OnError failure);
+/// The address of the hospital's queue page; empty when `result` is no text.
+void getQueueCallForStationId(const QString& stationId, OnText success, OnError failure);
 /// Success receives `result`.
 void findAccompanyListSuccess(OnReply success, OnError failure);
 /// Success receives `result`: the accompany service's web address.

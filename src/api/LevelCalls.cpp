@@ -7,41 +7,30 @@ using namespace api;
 
 namespace {
 
-/// Stricter than most calls: only the text "0" grants, and the number 0 does not.
-void getResult(Base base, const QString& path, const OnReply& success, const OnError& failure)
+RequestError refused(const QJsonValue& reply)
 {
-    const auto answered = [success, failure](const QJsonValue& reply) {
-        if (!reply.isObject())
-            failure(RequestError::refusal("服务器错误"));
-        else if (getStringValueForKey(reply, "code") != "0")
-            failure(RequestError::refusal(getStringValueForKey(reply, "errorMsg")));
-        else
-            success(resultOf(reply));
-    };
-    get(base, path).raw({appLifetime(), answered}, failure);
+    return RequestError::refusal(reply.isObject() ? getStringValueForKey(reply, "errorMsg") : "服务器错误");
 }
 
-void getList(Base base, const QString& path, const Completion<const QJsonArray&>& completion)
+/// Stricter than most calls: only the text "0" grants, and the number 0 does not.
+Call levelCall(Base base, const QString& path)
 {
-    const auto granted = [completion](const QJsonValue& result) {
-        completion(std::nullopt, result.toArray());
-    };
-    getResult(base, path, {appLifetime(), granted}, failing(completion));
+    return get(base, path).textCodeOnly().refusal(refused);
 }
 
 } // namespace
 
-void UQHealthRequest::getLevelRightsWithCompletion(Completion<const QJsonArray&> completion)
+void UQHealthRequest::getLevelRightsWithCompletion(Callback<const QJsonArray&> success, OnError failure)
 {
-    getList(Base::Second, "level/getLevelRight", completion);
+    levelCall(Base::Second, "level/getLevelRight").list(success, failure);
 }
 
-void UQHealthRequest::getUserLevelInfoWithCompletion(Completion<const QJsonValue&> completion)
+void UQHealthRequest::getUserLevelInfoWithCompletion(Callback<const QJsonValue&> success, OnError failure)
 {
-    getResult(Base::Main, "health_center/levelList.json", succeeding(completion), failing(completion));
+    levelCall(Base::Main, "health_center/levelList.json").result(success, failure);
 }
 
-void UQHealthRequest::getScoreBannerWithCompletion(Completion<const QJsonArray&> completion)
+void UQHealthRequest::getScoreBannerWithCompletion(Callback<const QJsonArray&> success, OnError failure)
 {
-    getList(Base::Main, "health_center/duibaBanner.json", completion);
+    levelCall(Base::Main, "health_center/duibaBanner.json").list(success, failure);
 }

@@ -1,6 +1,5 @@
 #include "api/MedicalRecordCalls.h"
 
-#include "Common/json/Readers.h"
 #include "api/frame/Call.h"
 #include "platform/core/Clock.h"
 
@@ -21,95 +20,85 @@ void HTTPRequest::queueCall(const QString& name, const QString& cardNo, OnReply 
          common::deviceId,
          {"jPushid", Current::PushId},
          common::platformOs})
-        .raw(success, failure);
+        .result(success, failure);
 }
 
 void HTTPRequest::getQueueStatus(const QString& cardNo, const QString& department, OnReply success,
                                  OnError failure)
 {
     get(Base::Hospital, "getQueueStatus.html", {{"card_no", cardNo}, {"department", department}, common::sn})
-        .raw(success, failure);
+        .result(success, failure);
 }
 
 void HTTPRequest::getRecordListClinicNo(const QString& name, const QString& clinicNo, OnReply success,
                                         OnError failure)
 {
-    get(Base::Hospital, "getRecordList.html", {{"name", name}, {"clinicNo", clinicNo}}).raw(success, failure);
+    get(Base::Hospital, "getRecordList.html", {{"name", name}, {"clinicNo", clinicNo}})
+        .result(success, failure);
 }
 
 void HTTPRequest::getMyRecordList(OnReply success, OnError failure)
 {
-    get(Base::Hospital, "getRecordList.html", {common::userId, common::token}).raw(success, failure);
+    get(Base::Hospital, "getRecordList.html", {common::userId, common::token}).result(success, failure);
 }
 
 void HTTPRequest::getRecordListName(const QString& cardNo, const QString& name, OnReply success,
                                     OnError failure)
 {
-    const auto granted = [success](const QJsonValue& reply) {
-        if (isSuccess(reply))
-            return true;
-        success(QJsonObject{{"code", "1"}, {"errorMsg", errorMsgOf(reply)}});
-        return false;
-    };
-    const OnReply listArrived{appLifetime(), [=](const QJsonValue& reply) {
-                                  if (granted(reply))
-                                      success(reply);
-                              }};
-    const Action readList{appLifetime(), [=] { getRecordList2(name, cardNo, listArrived, failure); }};
-    const OnReply notified{appLifetime(), [=](const QJsonValue& reply) {
-                               if (granted(reply))
-                                   Clock::after(timeToGatherReports, readList);
-                           }};
-    get(Base::Hospital, "notifyGetRecord.html", {{"card_no", cardNo}, {"name", name}}).raw(notified, failure);
+    const Action readList{appLifetime(), [=] { getRecordList2(name, cardNo, success, failure); }};
+    const Action notified{appLifetime(), [readList] { Clock::after(timeToGatherReports, readList); }};
+    get(Base::Hospital, "notifyGetRecord.html", {{"card_no", cardNo}, {"name", name}})
+        .done(notified, failure);
 }
 
 void HTTPRequest::getRecordList2(const QString& name, const QString& cardNo, OnReply success, OnError failure)
 {
-    get(Base::Hospital, "getRecordList2.html", {{"name", name}, {"card_no", cardNo}}).raw(success, failure);
+    get(Base::Hospital, "getRecordList2.html", {{"name", name}, {"card_no", cardNo}})
+        .result(success, failure);
 }
 
 void HTTPRequest::getIfHasNewRecord(OnReply success, OnError failure)
 {
-    get(Base::Hospital, "getIfHasNewRecord.html", {common::userId, common::token}).raw(success, failure);
+    get(Base::Hospital, "getIfHasNewRecord.html", {common::userId, common::token}).result(success, failure);
 }
 
 void HTTPRequest::getRecordItemDetail(const QString& itemNo, OnReply success, OnError failure)
 {
-    get(Base::Hospital, "getRecordItemDetail.html", {{"itemNo", itemNo}}).raw(success, failure);
+    get(Base::Hospital, "getRecordItemDetail.html", {{"itemNo", itemNo}}).result(success, failure);
 }
 
 void HTTPRequest::deleteRecords(const QString& reportIds, OnReply success, OnError failure)
 {
     get(Base::Hospital, "delRecords.html", {common::userId, common::token, {"reportIds", reportIds}})
-        .raw(success, failure);
+        .result(success, failure);
 }
 
 void HTTPRequest::getIfHasNewBill(OnReply success, OnError failure)
 {
-    get(Base::Hospital, "getIfHasNewBill.html", {common::userId, common::token}).raw(success, failure);
+    get(Base::Hospital, "getIfHasNewBill.html", {common::userId, common::token}).result(success, failure);
 }
 
 void HTTPRequest::getMyBillList(int pageNo, int pageSize, OnReply success, OnError failure)
 {
     get(Base::Hospital, "getBillList.html?&",
         {{"pageNo", pageNo}, {"pageSize", pageSize}, common::userId, common::token})
-        .raw(success, failure);
+        .result(success, failure);
 }
 
 void HTTPRequest::getBillItemDetail(const QString& itemNo, OnReply success, OnError failure)
 {
-    get(Base::Hospital, "getBillItemDetail.html", {{"itemNo", itemNo}}).raw(success, failure);
+    get(Base::Hospital, "getBillItemDetail.html", {{"itemNo", itemNo}}).result(success, failure);
 }
 
 void HTTPRequest::deleteBills(const QString& billIds, OnReply success, OnError failure)
 {
     get(Base::Hospital, "delBills.html", {common::userId, common::token, {"billIds", billIds}})
-        .raw(success, failure);
+        .result(success, failure);
 }
 
-void HTTPRequest::getHealThRecords(OnReply success, OnError failure)
+void HTTPRequest::getHealThRecords(OnRecords<ZVMyFilingModel> success, OnError failure)
 {
-    get(Base::Hospital, "listHealthRecords.html", {common::userId, common::token}).raw(success, failure);
+    get(Base::Hospital, "listHealthRecords.html", {common::userId, common::token}).records(success, failure);
 }
 
 void HTTPRequest::createHealthRecords(const QString& name, const QString& cardNo, const QString& idNo,
@@ -126,7 +115,7 @@ void HTTPRequest::createHealthRecords(const QString& name, const QString& cardNo
          {"sex", sex},
          {"phone", phone},
          {"address", address}})
-        .raw(success, failure);
+        .result(success, failure);
 }
 
 void HTTPRequest::changeHealthRecords(const QString& id, const QString& name, const QString& cardNo,
@@ -144,5 +133,5 @@ void HTTPRequest::changeHealthRecords(const QString& id, const QString& name, co
          {"sex", sex},
          {"phone", phone},
          {"address", address}})
-        .raw(success, failure);
+        .result(success, failure);
 }

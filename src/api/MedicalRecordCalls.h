@@ -1,8 +1,9 @@
 #pragma once
 
 #include "api/frame/Callbacks.h"
+#include "models/ZVMyFilingModel.h"
 
-// Queue calls, reports, bills and patient records. Success receives the whole reply, granted or not.
+// Queue calls, reports, bills and patient records. An OnReply receives a granted reply's `result`.
 
 namespace HTTPRequest {
 
@@ -11,7 +12,8 @@ void getQueueStatus(const QString& cardNo, const QString& department, OnReply su
 
 void getRecordListClinicNo(const QString& name, const QString& clinicNo, OnReply success, OnError failure);
 void getMyRecordList(OnReply success, OnError failure);
-/// Asks the hospital for a patient's reports and reads them a little later. Any refusal arrives as code "1".
+/// Asks the hospital for a patient's reports and reads them a little later. A refusal of either step reaches
+/// failure.
 void getRecordListName(const QString& cardNo, const QString& name, OnReply success, OnError failure);
 void getRecordList2(const QString& name, const QString& cardNo, OnReply success, OnError failure);
 void getIfHasNewRecord(OnReply success, OnError failure);
@@ -24,7 +26,7 @@ void getBillItemDetail(const QString& itemNo, OnReply success, OnError failure);
 void deleteBills(const QString& billIds, OnReply success, OnError failure);
 
 /// The user's patients.
-void getHealThRecords(OnReply success, OnError failure);
+void getHealThRecords(OnRecords<ZVMyFilingModel> success, OnError failure);
 void createHealthRecords(const QString& name, const QString& cardNo, const QString& idNo,
                          const QString& phone, const QString& sex, const QString& address, OnReply success,
                          OnError failure);

@@ -7,33 +7,33 @@ using namespace api;
 namespace {
 
 template <class Module>
-OnReply modulesFor(const Completion<const QList<Module>&>& completion)
+OnReply modulesFor(const Callback<const QList<Module>&>& success, const OnError& failure)
 {
-    return {appLifetime(), [completion](const QJsonValue& result) {
+    return {appLifetime(), [success, failure](const QJsonValue& result) {
                 if (result.isArray())
-                    completion(std::nullopt, recordsFrom<Module>(result));
+                    success(recordsFrom<Module>(result));
                 else
-                    completion(loadError(), {});
+                    failure(unreadable(loadError()));
             }};
 }
 
 } // namespace
 
-void UQHomeRequest::getHomePageModuleWithCompletion(Completion<const QList<UQHomeModuleModel>&> completion)
+void UQHomeRequest::getHomePageModuleWithCompletion(Callback<const QList<UQHomeModuleModel>&> success,
+                                                    OnError failure)
 {
-    get(Base::SecondRoot, "V2.0/module/getHomePageModule.json")
-        .result(modulesFor(completion), failing(completion));
+    get(Base::SecondRoot, "V2.0/module/getHomePageModule.json").result(modulesFor(success, failure), failure);
 }
 
-void UQHomeRequest::getAllModuleWithCompletion(Completion<const QList<UQAllModuleModel>&> completion)
+void UQHomeRequest::getAllModuleWithCompletion(Callback<const QList<UQAllModuleModel>&> success,
+                                               OnError failure)
 {
-    get(Base::SecondRoot, "V2.0/module/getAllModule.json")
-        .result(modulesFor(completion), failing(completion));
+    get(Base::SecondRoot, "V2.0/module/getAllModule.json").result(modulesFor(success, failure), failure);
 }
 
-void UQHomeRequest::findModuleWithKey(const QString& key,
-                                      Completion<const QList<UQHomeModuleModel>&> completion)
+void UQHomeRequest::findModuleWithKey(const QString& key, Callback<const QList<UQHomeModuleModel>&> success,
+                                      OnError failure)
 {
     get(Base::SecondRoot, "V2.0/module/findModule.json", {{"key", key}})
-        .result(modulesFor(completion), failing(completion));
+        .result(modulesFor(success, failure), failure);
 }

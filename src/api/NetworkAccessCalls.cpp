@@ -1,13 +1,17 @@
 #include "api/NetworkAccessCalls.h"
 
 #include "Common/json/Readers.h"
-#include "Common/shell/State.h"
 #include "api/frame/Call.h"
 #include "platform/clients/Analytics.h"
 
 using namespace api;
 
 namespace {
+
+struct LastRate {
+    bool isSpeed = false;
+    QString title;
+};
 
 Call netOpenedCheck()
 {
@@ -17,7 +21,7 @@ Call netOpenedCheck()
 
 void rateUnknown(const OnError& failure, const RequestError& error)
 {
-    shell::state().rateIsSpeed = false;
+    shared<LastRate>().isSpeed = false;
     failure(error);
 }
 
@@ -70,7 +74,7 @@ void HTTPRequest::getApIsSpeed(OnReply success, OnError failure)
 void HTTPRequest::get_isDownRateSuccess(OnFlag success, OnError failure)
 {
     const auto answered = [success](bool fullRate) {
-        shell::state().rateIsSpeed = fullRate;
+        shared<LastRate>().isSpeed = fullRate;
         success(fullRate);
     };
     get(Base::Main, "get_isDownRate.json?")
@@ -86,9 +90,18 @@ void HTTPRequest::getDownRateInfoSuccess(OnFlag success, OnError failure)
             return rateUnknown(failure, loadError());
 
         const bool fullRate = boolForKey(reply["result"], "net_status");
-        shell::state().rateIsSpeed = fullRate;
-        shell::state().net_title = fullRate ? QString() : UQstringForKey(reply["result"], "net_title");
+        shared<LastRate>() = {fullRate, fullRate ? QString() : UQstringForKey(reply["result"], "net_title")};
         success(fullRate);
     };
     get(Base::SecondRoot, "api/ap/net_downRate.json").raw({appLifetime(), answered}, failure);
+}
+
+bool HTTPRequest::rateIsSpeed()
+{
+    return shared<LastRate>().isSpeed;
+}
+
+QString HTTPRequest::net_title()
+{
+    return shared<LastRate>().title;
 }

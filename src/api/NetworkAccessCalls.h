@@ -19,10 +19,15 @@ void getNetOpenType(OnReply success, OnError failure);
 void getUserNetworkSpeed(OnReply success, OnError failure);
 void getApIsSpeed(OnReply success, OnError failure);
 
-// These two tell whether the network runs at its full rate, and keep the answer in the shared state.
+// These two tell whether the network runs at its full rate, and keep the answer for rateIsSpeed().
 
 void get_isDownRateSuccess(OnFlag success, OnError failure);
 /// Also keeps the server's notice about a reduced rate. When the server is out of reach, nothing changes.
 void getDownRateInfoSuccess(OnFlag success, OnError failure);
+
+/// The hospital network runs at the speed-up rate: false until one of those two has said so.
+bool rateIsSpeed();
+/// The server's notice about a reduced rate, as the second of them last received it.
+QString net_title();
 
 } // namespace HTTPRequest

@@ -24,7 +24,7 @@ void Reachability::currentNetWorkState(Callback<NetworkState> done)
 
         const NetworkState state = isHospital ? NetworkState::HospitalWifi : NetworkState::OtherWifi;
         done(state);
-        if (state != shell::state().statusExt)
+        if (state != shell::network().status())
             shell::network().setStatus(state);
     };
     isMervalonWifiWithCompletion({appLifetime(), answered});
@@ -34,19 +34,19 @@ NetworkState Reachability::currentNetWorkState()
 {
     if (!isNetworkReachableViaWiFi())
         return currentNetWorkStateUnIncludeInHospital();
-    const NetworkState stored = shell::state().statusExt;
+    const NetworkState stored = shell::network().status();
     currentNetWorkState({});
     return stored;
 }
 
 bool Reachability::isMervalonWifi()
 {
-    if (shell::state().statusExt == NetworkState::Unknown) {
+    if (shell::network().status() == NetworkState::Unknown) {
         // Announcing "unknown" again would bring observers that ask this question straight back here.
         if (const NetworkState state = currentNetWorkState(); state != NetworkState::Unknown)
             shell::network().setStatus(state);
     }
-    return shell::state().statusExt == NetworkState::HospitalWifi;
+    return shell::network().status() == NetworkState::HospitalWifi;
 }
 
 void Reachability::isMervalonWifiWithCompletion(Callback<bool> done)

@@ -16,13 +16,13 @@ RequestError withdrawalRefused(const QJsonValue& reply)
 
 void UQHomeRequest::getMyWalletInfoRequestsuccess(OnReply success, OnError failure)
 {
-    get(Base::Main, "/task/myWalletInfo.json").raw(success, failure);
+    get(Base::Main, "/task/myWalletInfo.json").result(success, failure);
 }
 
 void UQHomeRequest::getModifyAccountInfoRequestaccount(const QString& account, OnReply success,
                                                        OnError failure)
 {
-    get(Base::Main, "/task/modifyAccountInfo.json", {{"account", account}}).raw(success, failure);
+    get(Base::Main, "/task/modifyAccountInfo.json", {{"account", account}}).result(success, failure);
 }
 
 void UQHomeRequest::getMyAcountFlowListRequestPageNo(int pageNo, int pageSize, int clickType, OnReply success,
@@ -30,35 +30,36 @@ void UQHomeRequest::getMyAcountFlowListRequestPageNo(int pageNo, int pageSize, i
 {
     get(Base::Main, "/task/myAccountFlowList.json",
         {{"pageNo", pageNo}, {"pageSize", pageSize}, {"click_type", clickType}})
-        .raw(success, failure);
+        .result(success, failure);
 }
 
 void UQHomeRequest::getMyExchangeCardListRequestsuccess(OnReply success, OnError failure)
 {
-    get(Base::Main, "/task/myExchangeCardList.json").raw(success, failure);
+    get(Base::Main, "/task/myExchangeCardList.json").result(success, failure);
 }
 
 void UQHomeRequest::getUseExchangeCardRequestcardId(int cardId, OnReply success, OnError failure)
 {
-    get(Base::Main, "/task/use_exchangeCard.json", {{"cardId", cardId}}).raw(success, failure);
+    get(Base::Main, "/task/use_exchangeCard.json", {{"cardId", cardId}}).result(success, failure);
 }
 
-void UQHomeRequest::getMyRestTreasureWithCompletion(Completion<const QString&, double> completion)
+void UQHomeRequest::getMyRestTreasureWithCompletion(Callback<const QString&, double> success, OnError failure)
 {
-    const OnReply arrived{appLifetime(), [completion](const QJsonValue& result) {
+    const OnReply arrived{appLifetime(), [success, failure](const QJsonValue& result) {
                               if (result.isObject())
-                                  completion(std::nullopt, UQstringForKey(result, "account"),
-                                             doubleForKey(result, "restMoney"));
+                                  success(UQstringForKey(result, "account"),
+                                          doubleForKey(result, "restMoney"));
                               else
-                                  completion(loadError(), {}, 0);
+                                  failure(unreadable(loadError()));
                           }};
-    get(Base::Main, "yiyuan/getMyRestTreasure.json").refusal(loadError).result(arrived, failing(completion));
+    get(Base::Main, "yiyuan/getMyRestTreasure.json").refusal(loadError).result(arrived, failure);
 }
 
-void UQHomeRequest::addTakeCashWithAccount(const QString& account, double money, Completion<> completion)
+void UQHomeRequest::addTakeCashWithAccount(const QString& account, double money, Action success,
+                                           OnError failure)
 {
     get(Base::Main, "yiyuan/addWithDraw.json",
         {{"account", account}, {"money", QString::number(money, 'f', 2)}})
         .refusal(withdrawalRefused)
-        .done(succeeding(completion), failing(completion));
+        .done(success, failure);
 }

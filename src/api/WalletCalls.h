@@ -1,9 +1,8 @@
 #pragma once
 
 #include "api/frame/Callbacks.h"
-#include "api/frame/Completion.h"
 
-// The wallet, its cards and withdrawals. An OnReply receives the whole reply, granted or not.
+// The wallet, its cards and withdrawals. An OnReply receives a granted reply's `result`.
 
 namespace UQHomeRequest {
 
@@ -15,8 +14,8 @@ void getMyExchangeCardListRequestsuccess(OnReply success, OnError failure);
 void getUseExchangeCardRequestcardId(int cardId, OnReply success, OnError failure);
 
 /// The withdrawal account and the balance in yuan.
-void getMyRestTreasureWithCompletion(Completion<const QString&, double> completion);
+void getMyRestTreasureWithCompletion(Callback<const QString&, double> success, OnError failure);
 /// Withdraws so many yuan. A refusal carries the server's message and code.
-void addTakeCashWithAccount(const QString& account, double money, Completion<> completion);
+void addTakeCashWithAccount(const QString& account, double money, Action success, OnError failure);
 
 } // namespace UQHomeRequest

@@ -8,6 +8,7 @@
 #include "app/outside/WeChatLogin.h"
 #include "app/push/PushService.h"
 #include "app/start/StartUp.h"
+#include "app/start/StartUpRequests.h"
 
 struct ZVAppDelegate::Collaborators {
     NetworkStatus network;
@@ -55,4 +56,9 @@ void ZVAppDelegate::checkVersion()
 void ZVAppDelegate::jumpAppstore()
 {
     AppStore::jumpAppstore();
+}
+
+bool ZVAppDelegate::authorizeComplete() const
+{
+    return StartUpRequests::authorizeComplete();
 }

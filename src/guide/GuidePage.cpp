@@ -1,6 +1,5 @@
 #include "guide/GuidePage.h"
 
-#include "guide/GuideReply.h"
 #include "ui/overlays/Messages.h"
 
 void GuidePage::goBack()
@@ -19,19 +18,17 @@ void GuidePage::showSearch(SearchKind kind, const QString& city)
 
 GuidePage::Answers GuidePage::startLoading(OnReply granted, Action refused)
 {
-    load = std::make_unique<QObject>();
+    const QObject* request = load.renew();
     showLoadingView();
     const auto succeed = [this, granted](const QJsonValue& result) {
         removeLoadingView();
         granted(result);
     };
-    const auto fail = [this](const RequestError& error) {
+    const auto fail = [this, refused](const RequestError& error) {
+        if (error.isAnswer())
+            refused();
         removeLoadingView();
         showError(error.message(), this);
     };
-    const auto refuse = [fail, refused](const RequestError& error) {
-        refused();
-        fail(error);
-    };
-    return {guideResult({load.get(), succeed}, {load.get(), refuse}), {load.get(), fail}};
+    return {{request, succeed}, {request, fail}};
 }

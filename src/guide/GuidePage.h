@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/LatestRequest.h"
 #include "routes/InfoRoutes.h"
 #include "ui/page/ZVSuperViewController.h"
 
@@ -15,14 +16,14 @@ protected:
     void showSearch(SearchKind kind, const QString& city = {});
 
     struct Answers {
-        OnReply reply;
+        OnReply result;
         OnError failure;
     };
     /// Shows the loading overlay until one of these has been called. `granted` receives the reply's `result`;
-    /// a refusal or failure is shown. The answers of an earlier load lapse.
+    /// a failure is shown, after `refused` when the server answered. The answers of an earlier load lapse.
     Answers startLoading(OnReply granted, Action refused = {});
 
 private:
     QPointer<Page> searchVC;
-    std::unique_ptr<QObject> load;
+    LatestRequest load;
 };

@@ -8,13 +8,16 @@ void MedicalGuideRequest::geJiuyiHosListRequestCityCode(const QString& cityName,
                                                         OnError failure)
 {
     get(Base::Main, "treat/jiuyiHosList.json", {{"sn", Current::LastSerial}, {"city_name", cityName}})
-        .raw(success, failure);
+        .acceptingMissingCode()
+        .result(success, failure);
 }
 
 void MedicalGuideRequest::gejiuyiHosinfoRequeststationId(const QString& stationId, OnReply success,
                                                          OnError failure)
 {
-    get(Base::Main, "treat/jiuyiHosinfo.json", {{"station_id", stationId}}).raw(success, failure);
+    get(Base::Main, "treat/jiuyiHosinfo.json", {{"station_id", stationId}})
+        .acceptingMissingCode()
+        .result(success, failure);
 }
 
 void MedicalGuideRequest::searchJiuyiHosWord(const QString& word, const QString& cityName, int pageNo,
@@ -22,5 +25,6 @@ void MedicalGuideRequest::searchJiuyiHosWord(const QString& word, const QString&
 {
     get(Base::Main, "treat/searchJiuyiHos.json",
         {{"pageNo", pageNo}, {"pageSize", pageSize}, {"word", word}, {"city_name", cityName}})
-        .raw(success, failure);
+        .acceptingMissingCode()
+        .result(success, failure);
 }

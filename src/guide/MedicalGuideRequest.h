@@ -2,7 +2,8 @@
 
 #include "Common/http/RequestError.h"
 
-/// The calls of the hospital guide. Success receives the whole reply, granted or not.
+/// The calls of the hospital guide. Success receives `result`; the guide's server may leave out the `code` of
+/// a reply that it grants.
 namespace MedicalGuideRequest {
 
 /// The guide hospitals of a city; for the empty name the server picks the city.

@@ -1,7 +1,6 @@
 #include "guide/MedicalGuideService.h"
 
 #include "Common/location/UQLocationService.h"
-#include "guide/GuideReply.h"
 #include "guide/MedicalGuideRecords.h"
 #include "guide/MedicalGuideRequest.h"
 #include "platform/core/Runtime.h"
@@ -39,6 +38,5 @@ void MedicalGuideService::checkHospitalLocaiton()
 {
     showLoadingGif();
     const OnError failure{appLifetime(), showFailure};
-    MedicalGuideRequest::geJiuyiHosListRequestCityCode(
-        presentCity(), guideResult({appLifetime(), openGuide}, failure), failure);
+    MedicalGuideRequest::geJiuyiHosListRequestCityCode(presentCity(), {appLifetime(), openGuide}, failure);
 }

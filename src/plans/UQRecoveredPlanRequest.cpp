@@ -25,9 +25,9 @@ void getPlanByDepartmentid(const QString& departmentId, OnList success, OnError 
     planCall("getPlanByDepartmentid.json", {{"departmentid", departmentId}}).list(success, failure);
 }
 
-void getPlanDetailWithPlanid(int planId, Completion<const UQRecoveredPlanModel&> completion)
+void getPlanDetailWithPlanid(int planId, Callback<const UQRecoveredPlanModel&> success, OnError failure)
 {
-    planCall("getPlanDetial.json", {{"planid", planId}}).record(succeeding(completion), failing(completion));
+    planCall("getPlanDetial.json", {{"planid", planId}}).record(success, failure);
 }
 
 void getSearchResultKeywords(const QString& keywords, int pageSize, int pageNo, OnReply success,
@@ -42,33 +42,31 @@ void updateSearchCount(const QString& planId, Action success, OnError failure)
     planCall("updateSearchCount.json", {{"planid", planId.isEmpty() ? "0" : planId}}).done(success, failure);
 }
 
-void setStartPlanWithPlanID(const QString& planId, const QString& startDay, Completion<> completion)
+void setStartPlanWithPlanID(const QString& planId, const QString& startDay, Action success, OnError failure)
 {
-    planCall("saveUserHealthPlan.json", {{"planid", planId}, {"starttime", startDay}})
-        .done(succeeding(completion), failing(completion));
+    planCall("saveUserHealthPlan.json", {{"planid", planId}, {"starttime", startDay}}).done(success, failure);
 }
 
-void resetPlanTimeWithUplanID(const QString& uplanId, const QString& newDay, Completion<> completion)
+void resetPlanTimeWithUplanID(const QString& uplanId, const QString& newDay, Action success, OnError failure)
 {
-    planCall("resetUserPlanTime.json", {{"uplanid", uplanId}, {"newdate", newDay}})
-        .done(succeeding(completion), failing(completion));
+    planCall("resetUserPlanTime.json", {{"uplanid", uplanId}, {"newdate", newDay}}).done(success, failure);
 }
 
-void terminatePlanWithUplanID(const QString& uplanId, Completion<> completion)
+void terminatePlanWithUplanID(const QString& uplanId, Action success, OnError failure)
 {
-    planCall("terminatePlan.json", {{"uplanid", uplanId}}).done(succeeding(completion), failing(completion));
+    planCall("terminatePlan.json", {{"uplanid", uplanId}}).done(success, failure);
 }
 
-void getHistoryPlansWithCompletion(Completion<const QList<UQRecoveredPlanModel>&> completion)
+void getHistoryPlansWithCompletion(Callback<const QList<UQRecoveredPlanModel>&> success, OnError failure)
 {
-    planCall("getUserHistoryHealthPlan.json").records(succeeding(completion), failing(completion));
+    planCall("getUserHistoryHealthPlan.json").records(success, failure);
 }
 
-void getTodayTaskWithDayDiff(std::optional<int> day,
-                             Completion<const UQRecoveredPlanDailyPlanModel&> completion)
+void getTodayTaskWithDayDiff(std::optional<int> day, Callback<const UQRecoveredPlanDailyPlanModel&> success,
+                             OnError failure)
 {
     planCall("getUserHealthPlanTask.json", day ? Fields{{"daydiff", *day}} : Fields())
-        .record(succeeding(completion), failing(completion));
+        .record(success, failure);
 }
 
 void getTodayHealthPlanTaskSuccess(OnReply success, OnError failure)
@@ -77,40 +75,37 @@ void getTodayHealthPlanTaskSuccess(OnReply success, OnError failure)
 }
 
 void getUnFinishTaskWithUplanID(const QString& uplanId,
-                                Completion<const QList<UQRecoveredPlanItemModel>&> completion)
+                                Callback<const QList<UQRecoveredPlanItemModel>&> success, OnError failure)
 {
-    planCall("getHistoryNotFinishTask.json", {{"uplanid", uplanId}})
-        .records(succeeding(completion), failing(completion));
+    planCall("getHistoryNotFinishTask.json", {{"uplanid", uplanId}}).records(success, failure);
 }
 
 void markTaskFinishedWithUplanID(const QString& uplanId, const QString& taskId, const QString& dayOrder,
-                                 Completion<> completion)
+                                 Action success, OnError failure)
 {
     planCall("markFinish.json", {{"uplanid", uplanId}, {"taskid", taskId}, {"dayorder", dayOrder}})
-        .done(succeeding(completion), failing(completion));
+        .done(success, failure);
 }
 
-void getTaskDetailWithTaskID(const QString& taskId, Completion<const QString&> completion)
+void getTaskDetailWithTaskID(const QString& taskId, Callback<const QString&> success, OnError failure)
 {
     planCall("getTaskDetail.json", {{"taskid", taskId}})
-        .read([](const QJsonValue& page) { return page.toString(); }, succeeding(completion),
-              failing(completion));
+        .read([](const QJsonValue& page) { return page.toString(); }, success, failure);
 }
 
 void addPlanCommentWithContent(const QString& content, const QString& planId,
-                               Completion<const UQRPCommentModel&> completion)
+                               Callback<const UQRPCommentModel&> success, OnError failure)
 {
-    planCall("addPlanComment.json", {{"comment", content}, {"planid", planId}})
-        .record(succeeding(completion), failing(completion));
+    planCall("addPlanComment.json", {{"comment", content}, {"planid", planId}}).record(success, failure);
 }
 
 void getPlanCommentListWithPlanID(const QString& planId, const QString& lastCommentId, int pageSize,
-                                  Completion<const QList<UQRPCommentModel>&> completion)
+                                  Callback<const QList<UQRPCommentModel>&> success, OnError failure)
 {
     Fields query{{"planid", planId}, {"slide", "1"}, {"pageSize", pageSize}};
     if (!lastCommentId.isEmpty())
         query.append({"id", lastCommentId});
-    planCall("getPlanCommentList.json", query).records(succeeding(completion), failing(completion));
+    planCall("getPlanCommentList.json", query).records(success, failure);
 }
 
 } // namespace UQRecoveredPlanRequest

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "api/frame/Callbacks.h"
-#include "api/frame/Completion.h"
 #include "models/RecoveryPlanRecords.h"
 
 /// The calls of the recovery plans. The server knows the user from the request's headers, and days are
@@ -11,7 +10,7 @@ namespace UQRecoveredPlanRequest {
 // The plans on offer
 void getAllDepartmentSuccess(OnList success, OnError failure);
 void getPlanByDepartmentid(const QString& departmentId, OnList success, OnError failure);
-void getPlanDetailWithPlanid(int planId, Completion<const UQRecoveredPlanModel&> completion);
+void getPlanDetailWithPlanid(int planId, Callback<const UQRecoveredPlanModel&> success, OnError failure);
 /// Success receives {"results", "totalCount"}.
 void getSearchResultKeywords(const QString& keywords, int pageSize, int pageNo, OnReply success,
                              OnError failure);
@@ -19,29 +18,29 @@ void getSearchResultKeywords(const QString& keywords, int pageSize, int pageNo, 
 void updateSearchCount(const QString& planId, Action success, OnError failure);
 
 // The user's own plan
-void setStartPlanWithPlanID(const QString& planId, const QString& startDay, Completion<> completion);
-void resetPlanTimeWithUplanID(const QString& uplanId, const QString& newDay, Completion<> completion);
-void terminatePlanWithUplanID(const QString& uplanId, Completion<> completion);
-void getHistoryPlansWithCompletion(Completion<const QList<UQRecoveredPlanModel>&> completion);
+void setStartPlanWithPlanID(const QString& planId, const QString& startDay, Action success, OnError failure);
+void resetPlanTimeWithUplanID(const QString& uplanId, const QString& newDay, Action success, OnError failure);
+void terminatePlanWithUplanID(const QString& uplanId, Action success, OnError failure);
+void getHistoryPlansWithCompletion(Callback<const QList<UQRecoveredPlanModel>&> success, OnError failure);
 
 // Its tasks
 /// One day of the plan, counted from 1; today's when none is given.
-void getTodayTaskWithDayDiff(std::optional<int> day,
-                             Completion<const UQRecoveredPlanDailyPlanModel&> completion);
+void getTodayTaskWithDayDiff(std::optional<int> day, Callback<const UQRecoveredPlanDailyPlanModel&> success,
+                             OnError failure);
 /// Success receives {"planid", "uplanid", "notFinishTaskList"}.
 void getTodayHealthPlanTaskSuccess(OnReply success, OnError failure);
 void getUnFinishTaskWithUplanID(const QString& uplanId,
-                                Completion<const QList<UQRecoveredPlanItemModel>&> completion);
+                                Callback<const QList<UQRecoveredPlanItemModel>&> success, OnError failure);
 void markTaskFinishedWithUplanID(const QString& uplanId, const QString& taskId, const QString& dayOrder,
-                                 Completion<> completion);
+                                 Action success, OnError failure);
 /// The task's notes, as an HTML page.
-void getTaskDetailWithTaskID(const QString& taskId, Completion<const QString&> completion);
+void getTaskDetailWithTaskID(const QString& taskId, Callback<const QString&> success, OnError failure);
 
 // Comments
 void addPlanCommentWithContent(const QString& content, const QString& planId,
-                               Completion<const UQRPCommentModel&> completion);
+                               Callback<const UQRPCommentModel&> success, OnError failure);
 /// The comments after the given one; the first page when that is empty.
 void getPlanCommentListWithPlanID(const QString& planId, const QString& lastCommentId, int pageSize,
-                                  Completion<const QList<UQRPCommentModel>&> completion);
+                                  Callback<const QList<UQRPCommentModel>&> success, OnError failure);
 
 } // namespace UQRecoveredPlanRequest

@@ -1,6 +1,5 @@
 #include "services/RealNameNotice.h"
 
-#include "Common/shell/State.h"
 #include "platform/controls/Alert.h"
 #include "services/LoginGate.h"
 #include "services/PageJumps.h"
@@ -11,8 +10,9 @@ struct OpenNotice : QPointer<Alert> {};
 
 void noticeClosed()
 {
-    shell::state().alertIsClosed = true;
-    shell::state().needShowLogin = true;
+    WifiAlerts& alerts = shared<WifiAlerts>();
+    alerts.alertIsClosed = true;
+    alerts.needShowLogin = true;
 }
 
 void loginChosen()
@@ -26,12 +26,12 @@ void loginChosen()
 void PublicConfig::showNeedLoginAlert()
 {
     QPointer<Alert>& notice = shared<OpenNotice>();
-    shell::State& state = shell::state();
-    if (cureentIsHomeVC() || !state.needShowLogin || !state.netIsChange || !state.alertIsClosed || notice)
+    WifiAlerts& alerts = shared<WifiAlerts>();
+    if (cureentIsHomeVC() || !alerts.needShowLogin || !alerts.netIsChange || !alerts.alertIsClosed || notice)
         return;
 
-    state.netIsChange = false;
-    state.alertIsClosed = false;
+    alerts.netIsChange = false;
+    alerts.alertIsClosed = false;
     notice = showAlert("", "根据公安部要求，公共场所使用无线网络需要实名认证，给您带来不便敬请谅解。",
                        {AlertAction::cancel("取消", {appLifetime(), noticeClosed}),
                         {"立即登录", {appLifetime(), loginChosen}}});

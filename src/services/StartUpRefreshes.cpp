@@ -2,12 +2,15 @@
 
 #include "Common/cache/LocalData.h"
 #include "Common/json/Readers.h"
-#include "Common/shell/State.h"
 #include "api/AdSlotCalls.h"
 #include "api/LiveTvCalls.h"
 #include "platform/pictures/ImageLoader.h"
 
 namespace {
+
+struct TvGateway {
+    int state = 0;
+};
 
 void storeSplashAds(const QList<UQAdvModel>& ads)
 {
@@ -38,7 +41,12 @@ void PublicConfig::getLotteryActivity()
 
 void PublicConfig::getPPTIsPlayState()
 {
-    const auto answered = [](int state) { shell::state().isPlayState = state; };
-    const auto failed = [] { shell::state().isPlayState = shell::TvGatewayUnavailable; };
+    const auto answered = [](int state) { shared<TvGateway>().state = state; };
+    const auto failed = [] { shared<TvGateway>().state = TvGatewayUnavailable; };
     UQHTTPRequest::getPingPingTongIsPlayStaceSuccess({appLifetime(), answered}, {appLifetime(), failed});
+}
+
+int PublicConfig::isPlayState()
+{
+    return shared<TvGateway>().state;
 }

@@ -3,8 +3,8 @@
 #include "Common/identity/ZVCommonTool.h"
 #include "Common/json/Readers.h"
 #include "Common/session/ZVUser_Info.h"
+#include "Common/shell/Network.h"
 #include "Common/shell/Points.h"
-#include "Common/shell/State.h"
 #include "api/AdSlotCalls.h"
 #include "api/BookingCalls.h"
 #include "api/EarlyBirdCalls.h"
@@ -102,7 +102,7 @@ TEST_F(FeatureCalls, AddressesKeepTheirOddities)
          },
          "/V2.0/yiyuan/getMyTreasureList.json?pageNo=1"},
         {[] { getUseExchangeCardRequestcardId(5, {}, {}); }, "/V2.0//task/use_exchangeCard.json?cardId=5"},
-        {[] { addTakeCashWithAccount("a", 12.5, {}); },
+        {[] { addTakeCashWithAccount("a", 12.5, {}, {}); },
          "/V2.0/yiyuan/addWithDraw.json?account=a&money=12.50"},
         {[] { get_live_subscribe_program_id("1,2", "2026-03-16 20:00", "3", {}, {}); },
          "/V2.0/pingpingtong/addSubscribeTVLive.json?user_id=7&token=T&program_id=1,2&start_time=2026-03-16%2020:00&channel_id=3"},
@@ -148,7 +148,6 @@ TEST_F(FeatureCalls, RefusalsBecomeTheirCallsOwnErrors)
         QString message;
     };
     const QString url = "NSURLErrorDomain";
-    const Completion<> completed{&owner, [this](const auto& reported) { error = reported; }};
     const Row rows[] = {
         {[&] { getHomeHeartServiceSuccess({}, failed); }, url, -1011, "获取首页资料失败"},
         {[&] { HTTPRequest::del_hospital_records("1", "2", {}, failed); }, url, -1011, "删除失败"},
@@ -156,7 +155,7 @@ TEST_F(FeatureCalls, RefusalsBecomeTheirCallsOwnErrors)
         {[&] { signBird({}, {}, failed); }, url, -1011, "不行"},
         {[&] { getTodaySignSuccess({}, failed); }, "加载失败", 201, "加载失败"},
         {[&] { gettalk_InfoDetail("", "4", "10", "1", "0", "", {}, failed); }, url, 12, "不行"},
-        {[&] { addTakeCashWithAccount("a", 10, completed); }, "不行", 12, "不行"},
+        {[&] { addTakeCashWithAccount("a", 10, {}, failed); }, "不行", 12, "不行"},
     };
     answerAll(refuse("不行", "12"));
     for (const Row& row : rows) {
@@ -172,15 +171,19 @@ TEST_F(FeatureCalls, RefusalsBecomeTheirCallsOwnErrors)
 TEST_F(FeatureCalls, ReportsAreReadThreeSecondsAfterTheHospitalAgreed)
 {
     QJsonValue received;
-    const OnReply keep{&owner, [&](const QJsonValue& reply) { received = reply; }};
-    const QJsonValue ownRefusal = QJsonObject{{"code", "1"}, {"errorMsg", "查无此人"}};
+    const OnReply keep{&owner, [&](const QJsonValue& result) { received = result; }};
+    const auto refusedWith = [this](const QString& errorMsg) {
+        return error && error->isRefusal() && error->serverCode == "2" && error->errorMsg == errorMsg
+               && error->message() == errorMsg;
+    };
 
     answerAll(refuse("查无此人", "2"));
     HTTPRequest::getRecordListName("A1", "N", keep, failed);
     advance(4s);
-    EXPECT_EQ(received, ownRefusal);
+    EXPECT_TRUE(refusedWith("查无此人"));
     EXPECT_EQ(sandbox.count("getRecordList2.html"), 0);
 
+    error.reset();
     answerAll(ok("reports"));
     HTTPRequest::getRecordListName("A1", "N", keep, failed);
     settle();
@@ -188,14 +191,16 @@ TEST_F(FeatureCalls, ReportsAreReadThreeSecondsAfterTheHospitalAgreed)
     EXPECT_EQ(sandbox.count("getRecordList2.html"), 0);
     advance(100ms);
     EXPECT_EQ(sandbox.last().target, "/hos/getRecordList2.html?name=N&card_no=A1");
-    EXPECT_EQ(resultOf(received), "reports");
+    EXPECT_EQ(received, "reports");
+    EXPECT_FALSE(error);
 
+    received = {};
     HTTPRequest::getRecordListName("A1", "N", keep, failed);
     settle();
-    answerAll(refuse("查无此人", "2"));
+    answerAll(sandbox::json(QJsonObject{{"code", "2"}}));
     advance(3s);
-    EXPECT_EQ(received, ownRefusal);
-    EXPECT_FALSE(error);
+    EXPECT_TRUE(refusedWith(""));
+    EXPECT_TRUE(received.isNull());
 }
 
 TEST_F(FeatureCalls, OnlyGrantedServicesAreKept)
@@ -205,14 +210,15 @@ TEST_F(FeatureCalls, OnlyGrantedServicesAreKept)
     };
     EXPECT_TRUE(HTTPRequest::getDataServicesByLocalData().isUndefined());
 
-    shell::state().statusExt = NetworkState::HospitalWifi;
+    shell::network().setStatus(NetworkState::HospitalWifi);
     EXPECT_TRUE(ask(ok("inside"), services));
     EXPECT_EQ(sandbox.last()["sn"], "300000000001");
     EXPECT_FALSE(ask(refuse("不行"), services));
     EXPECT_EQ(error.value().description, "服务器异常");
 
-    shell::state().statusExt = NetworkState::Cellular4G;
-    EXPECT_TRUE(ask(refuse("不行"), services));
+    shell::network().setStatus(NetworkState::Cellular4G);
+    EXPECT_FALSE(ask(refuse("不行"), services));
+    EXPECT_EQ(error.value().description, "不行");
     EXPECT_EQ(sandbox.last()["sn"], "400000000002");
     EXPECT_EQ(resultOf(HTTPRequest::getDataServicesByLocalData()), "inside");
 
@@ -293,16 +299,15 @@ TEST_F(FeatureCalls, OnlyTheSpeedUpEntryCarriesTheLevel)
     EXPECT_EQ(entries[1].level, "");
 }
 
-TEST_F(FeatureCalls, CompletionsHearOfAnErrorOrAValue)
+TEST_F(FeatureCalls, AGrantedResultOfTheWrongShapeIsABadReply)
 {
+    using Kind = RequestError::Kind;
     double balance = -1;
     const auto askBalance = [&](const QJsonValue& result) {
+        error.reset();
         answerAll(ok(result));
         UQHomeRequest::getMyRestTreasureWithCompletion(
-            {&owner, [&](const auto& reported, const QString&, double money) {
-                 error = reported;
-                 balance = money;
-             }});
+            {&owner, [&](const QString&, double money) { balance = money; }}, failed);
         settle();
     };
     askBalance(QJsonObject{{"restMoney", 131072.01}});
@@ -310,15 +315,14 @@ TEST_F(FeatureCalls, CompletionsHearOfAnErrorOrAValue)
     EXPECT_EQ(balance, 131072.01);
     askBalance(QJsonArray());
     EXPECT_EQ(error.value().code, 201);
-    EXPECT_EQ(balance, 0);
+    EXPECT_EQ(error.value().kind, Kind::BadReply);
 
     QList<UQAllModuleModel> groups;
     const auto askModules = [&](const sandbox::Reply& reply) {
+        error.reset();
         answerAll(reply);
-        UQHomeRequest::getAllModuleWithCompletion({&owner, [&](const auto& reported, const auto& list) {
-                                                       error = reported;
-                                                       groups = list;
-                                                   }});
+        UQHomeRequest::getAllModuleWithCompletion(
+            {&owner, [&](const QList<UQAllModuleModel>& list) { groups = list; }}, failed);
         settle();
     };
     askModules(ok(parseJson(R"([{"title": "推荐", "data": [{"id": 8}]}])")));
@@ -326,8 +330,10 @@ TEST_F(FeatureCalls, CompletionsHearOfAnErrorOrAValue)
     EXPECT_EQ(groups.value(0).data.value(0).id, 8);
     askModules(ok());
     EXPECT_EQ(error.value().code, 201);
+    EXPECT_EQ(error.value().kind, Kind::BadReply);
     askModules(refuse("不行"));
     EXPECT_EQ(error.value().description, "不行");
+    EXPECT_EQ(error.value().kind, Kind::Refusal);
 }
 
 TEST_F(FeatureCalls, FirstGrantedReplyEarnsItsTask)

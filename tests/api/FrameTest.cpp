@@ -2,7 +2,8 @@
 
 #include "Common/Notifications.h"
 #include "Common/cache/LocalData.h"
-#include "Common/shell/State.h"
+#include "Common/session/ZVUser_Info.h"
+#include "Common/shell/Network.h"
 #include "api/frame/Call.h"
 #include "api/frame/MacLookup.h"
 #include "models/ZVMyFilingModel.h"
@@ -163,7 +164,7 @@ TEST_F(RequestFrame, TheMacIsLookedUpOnlyWhenTheStoredOneWillNotDo)
         SCOPED_TRACE(&each - cases);
         sandbox.clearRequests();
         ZVCommonTool::saveMac(each.stored);
-        shell::state().statusExt = each.network;
+        shell::network().setStatus(each.network);
         sandbox.answer("get_mac.html", sandbox::json(QJsonObject{{"mac", each.reported.value_or("")}},
                                                      each.reported ? 200 : 500));
 
@@ -196,7 +197,7 @@ TEST_F(RequestFrame, The401StepLogsOutBeforeTheCallerHears)
     Notifications::LoginStatusChange.observe({&owner, [&] { events << "logout"; }});
     const OnError note{&owner,
                        [&](const RequestError& error) { events << QString::number(error.httpStatusCode); }};
-    shell::state().isSpeedStatus = true;
+    ZVUser_Info::getUserInfo().isSpeedStatus = true;
     ZVMyFilingModel::share().TrueName = "张三";
 
     for (const int status : {500, 401}) {
@@ -206,7 +207,7 @@ TEST_F(RequestFrame, The401StepLogsOutBeforeTheCallerHears)
     }
     EXPECT_EQ(events, QStringList({"500", "logout", "401"}));
     EXPECT_FALSE(ZVUser_Info::hasLogin());
-    EXPECT_FALSE(shell::state().isSpeedStatus);
+    EXPECT_FALSE(ZVUser_Info::getUserInfo().isSpeedStatus);
     EXPECT_EQ(ZVMyFilingModel::share().TrueName, "");
 }
 

@@ -91,7 +91,7 @@ TEST_F(HospitalNetwork, AFailedLookUpForgetsTheAccessPoint)
     }
 }
 
-TEST_F(HospitalNetwork, TheDownRateIsKeptInTheSharedState)
+TEST_F(HospitalNetwork, TheDownRateIsKept)
 {
     const auto answerRate = [this](bool full) {
         sandbox.answer("net_downRate.json", ok(QJsonObject{{"net_status", full}, {"net_title", "限速中"}}));
@@ -99,22 +99,22 @@ TEST_F(HospitalNetwork, TheDownRateIsKeptInTheSharedState)
     answerRate(false);
     getDownRateInfoSuccess(flag, failure);
     EXPECT_EQ(granted(), false);
-    EXPECT_EQ(shell::state().net_title, "限速中");
+    EXPECT_EQ(net_title(), "限速中");
 
     answerRate(true);
     getDownRateInfoSuccess(flag, failure);
     EXPECT_EQ(granted(), true);
-    EXPECT_EQ(shell::state().net_title, "");
+    EXPECT_EQ(net_title(), "");
 
     sandbox.fail("net_downRate.json");
     getDownRateInfoSuccess(flag, failure);
     failed();
-    EXPECT_TRUE(shell::state().rateIsSpeed);
+    EXPECT_TRUE(rateIsSpeed());
 
     sandbox.answer("net_downRate.json", refuse(""));
     getDownRateInfoSuccess(flag, failure);
     EXPECT_EQ(failed().message(), "加载失败");
-    EXPECT_FALSE(shell::state().rateIsSpeed);
+    EXPECT_FALSE(rateIsSpeed());
 }
 
 TEST_F(HospitalNetwork, UsingACardReportsWhetherTheNetworkOpened)

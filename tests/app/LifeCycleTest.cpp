@@ -1,8 +1,9 @@
 #include "Common/Notifications.h"
+#include "Common/session/ZVUser_Info.h"
 #include "Common/shell/Home.h"
-#include "Common/shell/State.h"
 #include "Common/time/OncePerDay.h"
 #include "app/lifecycle/AppStore.h"
+#include "home/ads/HomePopUpAd.h"
 #include "platform/device/Outside.h"
 #include "platform/device/Steps.h"
 #include "platform/device/SystemNotifications.h"
@@ -69,22 +70,22 @@ TEST_F(Living, ThePedometerDotFollowsYesterdaysSteps)
 {
     logIn();
     leaveAndReturn();
-    EXPECT_FALSE(shell::state().isTimeRed);
+    EXPECT_FALSE(ZVUser_Info::getUserInfo().isTimeRed);
 
     Device::simulateSteps(Clock::today().addDays(-1), {"iPhone", 9000});
     Device::simulateSteps(Clock::today().addDays(-1), {"Apple Watch", 12000});
     Notifications::UserStatusChanged.post();
     settle();
     EXPECT_EQ(sandbox.last("task/dailySportInfo.json")["stepNum"], "12000");
-    EXPECT_TRUE(shell::state().isTimeRed);
+    EXPECT_TRUE(ZVUser_Info::getUserInfo().isTimeRed);
 
     sandbox.answer("task/dailySportInfo.json", QJsonObject{{"code", "busy"}});
     leaveAndReturn();
-    EXPECT_TRUE(shell::state().isTimeRed) << "a refusal changes nothing";
+    EXPECT_TRUE(ZVUser_Info::getUserInfo().isTimeRed) << "a refusal changes nothing";
 
     OncePerDay::setTodayIsShowPrompt("Pedometer");
     leaveAndReturn();
-    EXPECT_FALSE(shell::state().isTimeRed);
+    EXPECT_FALSE(ZVUser_Info::getUserInfo().isTimeRed);
 }
 
 TEST_F(Living, AScreenshotOffersToShareIt)
@@ -126,15 +127,15 @@ TEST_F(Living, ANewVersionIsOfferedOnce)
 TEST_F(Living, TheRatingPromptGivesWayToTheHomePopUp)
 {
     sandbox.answer("invite_comment/comment_popup.json", ok(true));
-    shell::state().showPopalert = true;
+    shared<HomePopUps>().showPopalert = true;
     AppStore::requestPJ();
     EXPECT_FALSE(showsNow("评价Quorin健康"));
 
-    shell::state().showPopalert = false;
+    shared<HomePopUps>().showPopalert = false;
     AppStore::requestPJ();
     tap("我要吐槽");
     EXPECT_TRUE(routes::isOnTop<routes::Feedback>());
-    EXPECT_TRUE(shell::state().showPJAlert);
+    EXPECT_TRUE(shared<HomePopUps>().showPJAlert);
 }
 
 } // namespace

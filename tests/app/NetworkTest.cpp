@@ -10,6 +10,7 @@
 #include "routes/AccountRoutes.h"
 #include "routes/WebRoutes.h"
 #include "sandbox/server/Accounts.h"
+#include "services/RealNameNotice.h"
 #include "support/app/AppTest.h"
 
 using namespace sandbox;
@@ -54,7 +55,7 @@ TEST_F(Networks, LeavingTheHospitalsWifiGivesAnAlertThatNamesTheNewNetwork)
     tap("知道了");
 
     moveTo("wifi");
-    EXPECT_EQ(shell::state().statusExt, NetworkState::HospitalWifi);
+    EXPECT_EQ(shell::network().status(), NetworkState::HospitalWifi);
     moveTo("none");
     EXPECT_TRUE(showsNow("当前网络错误，去设置下网络吧~"));
     moveTo("4g");
@@ -64,7 +65,7 @@ TEST_F(Networks, LeavingTheHospitalsWifiGivesAnAlertThatNamesTheNewNetwork)
 TEST_F(Networks, OtherWaysToACellularNetworkGiveAPassingWarning)
 {
     moveTo("wifi", "Home");
-    EXPECT_EQ(shell::state().statusExt, NetworkState::OtherWifi);
+    EXPECT_EQ(shell::network().status(), NetworkState::OtherWifi);
     moveTo("3g");
     EXPECT_TRUE(showsNow("您当前连接网络为3G,将消耗流量，"));
     EXPECT_TRUE(showsNow("请注意！"));
@@ -93,12 +94,12 @@ TEST_F(Networks, TheFollowAlertSparesTheHomePageAndShowsOncePerChange)
     EXPECT_EQ(sandbox.count("gzwxlc/index.html"), 1);
     EXPECT_FALSE(ask());
 
-    shell::state().netIsChange = true;
+    shared<WifiAlerts>().netIsChange = true;
     EXPECT_TRUE(ask());
     tap("查看步骤");
     EXPECT_EQ(depth(), 1) << "the steps are open already";
 
-    shell::state().netIsChange = true;
+    shared<WifiAlerts>().netIsChange = true;
     EXPECT_TRUE(ask());
     moveTo("wifi", "Home");
     EXPECT_FALSE(showsNow("立即关注"));

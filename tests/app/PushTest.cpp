@@ -8,6 +8,7 @@
 #include "routes/LiveRoutes.h"
 #include "routes/ToolsRoutes.h"
 #include "routes/WebRoutes.h"
+#include "services/StartUpRefreshes.h"
 #include "support/app/AppTest.h"
 
 using namespace sandbox;
@@ -59,7 +60,7 @@ TEST_F(Pushes, BannersTakeTurnsAndAPlayingVideoSilencesThem)
     advance(6s);
     EXPECT_FALSE(showsNow("您的挂号已停诊"));
 
-    shell::state().moviewIsPlay = true;
+    shell::push().setMovieIsPlaying(true);
     arrive({{"type", "7"}});
     openMessage({{"type", "24"}});
     EXPECT_FALSE(shows("您的报告单已出"));
@@ -122,7 +123,9 @@ TEST_F(Pushes, OpenedMessagesAreRoutedByType)
         EXPECT_EQ(handedOn.contains(each.type), each.reachesHomePage);
     }
 
-    shell::state().isPlayState = shell::TvGatewayLive;
+    sandbox.answer("user_hospital/gateway_source.json", ok(PublicConfig::TvGatewayLive));
+    PublicConfig::getPPTIsPlayState();
+    settle();
     openMessage({{"type", "13"}});
     EXPECT_TRUE(routes::isOnTop<routes::LiveTv>());
     openMessage({{"type", 24}});
@@ -148,7 +151,9 @@ TEST_F(Pushes, TheHospitalsPushStateIsAskedForUntilItIsKnown)
         settle();
         return answer;
     };
-    shell::state().jpush_hospital = HospitalPush::NotAsked;
+    // The start-up asks too: refused, it leaves the state to be asked for.
+    sandbox.answer("user/get_jpush_info.html", refuse("忙"));
+    restart();
     EXPECT_EQ(ask(refuse("忙")), HospitalPush::Unreadable);
     EXPECT_EQ(ask(ok("none")), HospitalPush::Unreadable);
     EXPECT_EQ(ask(ok(QJsonObject{{"jpush_hospital", "1"}})), HospitalPush::On);

@@ -1,7 +1,11 @@
 #include "Common/Notifications.h"
 #include "Common/cache/LocalData.h"
+#include "Common/session/ZVUser_Info.h"
+#include "Common/shell/Network.h"
 #include "Common/shell/Push.h"
 #include "app/guides/UserGuideViewController.h"
+#include "app/start/StartUpRequests.h"
+#include "home/prompt/UQHomeTableHeadView.h"
 #include "models/UQAdvModel.h"
 #include "platform/clients/Analytics.h"
 #include "platform/device/Outside.h"
@@ -180,27 +184,27 @@ TEST_F(Starting, TheSecondWaveFollowsTheNetworkCheck)
     restart();
     int loginCalls = 0;
     Notifications::LoginOldData.observe({&owner, [&] { ++loginCalls; }});
-    EXPECT_EQ(shell::state().statusExt, NetworkState::Unknown);
-    EXPECT_FALSE(shell::state().authorizeComplete);
+    EXPECT_EQ(shell::network().status(), NetworkState::Unknown);
+    EXPECT_FALSE(StartUpRequests::authorizeComplete());
 
     release();
-    EXPECT_EQ(shell::state().statusExt, NetworkState::HospitalWifi);
-    EXPECT_TRUE(shell::state().authorizeComplete);
-    EXPECT_TRUE(shell::state().isSpeedStatus);
+    EXPECT_EQ(shell::network().status(), NetworkState::HospitalWifi);
+    EXPECT_TRUE(StartUpRequests::authorizeComplete());
+    EXPECT_TRUE(ZVUser_Info::getUserInfo().isSpeedStatus);
     EXPECT_EQ(loginCalls, 1);
     EXPECT_EQ(PublicConfig::getDataServicesByLocalData("BlackUrl"), QJsonValue(QJsonArray{"ads.example"}));
-    EXPECT_THAT(shell::state().netRand, testing::AllOf(testing::Ge(92), testing::Le(97)));
+    EXPECT_THAT(shared<CrowdedBandwidth>().netRand, testing::AllOf(testing::Ge(92), testing::Le(97)));
 
     sandbox.answer("helpTalk/talk_tags.json", refuse("忙"));
     restart();
-    EXPECT_EQ(shell::state().tagsArray, tags) << "the cached tags outlast a refusal";
+    EXPECT_EQ(StartUpRequests::tagsArray(), tags) << "the cached tags outlast a refusal";
 }
 
 TEST_F(Starting, TheTabsStandEvenWhenEveryRequestFails)
 {
     sandbox.fail(Sandbox::everyPath);
     restart();
-    EXPECT_TRUE(shell::state().authorizeComplete);
+    EXPECT_TRUE(StartUpRequests::authorizeComplete());
     EXPECT_TRUE(canTap("健康资讯"));
 }
 

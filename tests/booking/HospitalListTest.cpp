@@ -1,6 +1,6 @@
 #include "Common/Notifications.h"
 #include "Common/location/UQLocationService.h"
-#include "Common/shell/State.h"
+#include "Common/shell/Network.h"
 #include "PagingTest.h"
 #include "booking/city/UQSelectCityVC.h"
 #include "routes/GuideRoutes.h"
@@ -72,7 +72,7 @@ TEST_F(BookingHospitalList, TheCurrentHospitalShowsOnItsWifiAndOutlivesAFailedLi
     openList();
     EXPECT_EQ(sandbox.count(Current), 0);
 
-    shell::state().statusExt = NetworkState::HospitalWifi;
+    shell::network().setStatus(NetworkState::HospitalWifi);
     Notifications::LoginSuccess.post();
     EXPECT_TRUE(shows("当前所在的医院"));
     EXPECT_EQ(sandbox.count(List), 2);
@@ -95,14 +95,14 @@ TEST_F(BookingHospitalList, TheCurrentHospitalShowsOnItsWifiAndOutlivesAFailedLi
 
 TEST_F(BookingHospitalList, TheCurrentHospitalFollowsTheWifiWhileTheListIsOpen)
 {
-    shell::state().statusExt = NetworkState::HospitalWifi;
+    shell::network().setStatus(NetworkState::HospitalWifi);
     openList();
     EXPECT_TRUE(shows("当前所在的医院"));
 
     // An answer still on its way when the phone leaves the hospital's Wi-Fi must not bring it back.
     sandbox.stall(Current);
     Notifications::AppNetChanged.post(NetworkState::HospitalWifi);
-    shell::state().statusExt = NetworkState::Cellular4G;
+    shell::network().setStatus(NetworkState::Cellular4G);
     Notifications::AppNetChanged.post(NetworkState::Cellular4G);
     settle();
     EXPECT_FALSE(showsNow("当前所在的医院"));
@@ -111,7 +111,7 @@ TEST_F(BookingHospitalList, TheCurrentHospitalFollowsTheWifiWhileTheListIsOpen)
     EXPECT_FALSE(showsNow("当前所在的医院"));
     EXPECT_TRUE(canTap("杭州湖滨医院"));
 
-    shell::state().statusExt = NetworkState::HospitalWifi;
+    shell::network().setStatus(NetworkState::HospitalWifi);
     Notifications::AppNetChanged.post(NetworkState::HospitalWifi);
     EXPECT_TRUE(shows("当前所在的医院"));
     EXPECT_EQ(sandbox.count(List), 1);
@@ -120,7 +120,7 @@ TEST_F(BookingHospitalList, TheCurrentHospitalFollowsTheWifiWhileTheListIsOpen)
     sandbox.fail(List);
     pullDown();
     EXPECT_FALSE(showsNow("刷新重试"));
-    shell::state().statusExt = NetworkState::Cellular4G;
+    shell::network().setStatus(NetworkState::Cellular4G);
     Notifications::AppNetChanged.post(NetworkState::Cellular4G);
     EXPECT_TRUE(shows("刷新重试"));
     EXPECT_FALSE(showsNow("没有相关医院"));

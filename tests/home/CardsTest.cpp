@@ -1,7 +1,7 @@
 #include "CardTest.h"
 #include "Common/Notifications.h"
+#include "Common/shell/Network.h"
 #include "Common/shell/News.h"
-#include "Common/shell/State.h"
 #include "home/cards/UQHomeActivityCell.h"
 #include "home/cards/UQHomeDiscussedCell.h"
 #include "home/cards/UQHomeFCBottomImageView.h"
@@ -238,7 +238,7 @@ TEST_F(Cards, TheHospitalLineFollowsTheNetwork)
     const auto web = watch<routes::Web>();
     place<UQHomeToolViewCell>({0, 64, 375, UQHomeToolViewCell::Height});
     const auto moveTo = [&](NetworkState state) {
-        shell::state().statusExt = state;
+        shell::network().setStatus(state);
         Notifications::SetHospitalName.post();
         settle();
     };

@@ -1,6 +1,6 @@
-#include "Common/shell/State.h"
 #include "Common/shell/Tabs.h"
 #include "HomeTest.h"
+#include "home/ads/HomePopUpAd.h"
 #include "routes/AccountRoutes.h"
 #include "routes/CirclesRoutes.h"
 #include "routes/GuideRoutes.h"
@@ -76,12 +76,12 @@ TEST_F(HomePromotions, ThePopUpIsAskedForOnlyOnTheHomeTabAndNotAfterTheRatingPro
     shell::tabs().select(Tab::News);
     ad.requestPopAd();
     shell::tabs().select(Tab::Home);
-    shell::state().showPJAlert = true;
+    shared<HomePopUps>().showPJAlert = true;
     ad.requestPopAd();
     settle();
     EXPECT_EQ(popUpRequests(), 0);
 
-    shell::state().showPJAlert = false;
+    shared<HomePopUps>().showPJAlert = false;
     ad.requestPopAd();
     tap("关闭广告");
 

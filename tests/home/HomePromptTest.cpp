@@ -1,6 +1,6 @@
 #include "Common/session/ZVUser_Info.h"
-#include "Common/shell/State.h"
 #include "HomeTest.h"
+#include "api/NetworkAccessCalls.h"
 #include "home/prompt/HomePromptRow.h"
 #include "platform/device/Outside.h"
 #include "routes/CardsRoutes.h"
@@ -8,6 +8,7 @@
 #include "routes/WebRoutes.h"
 #include "routes/WifiRoutes.h"
 #include "wifi/bar/UQWifiProgressView.h"
+#include "wifi/manager/UQNetMangerTool.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ TEST_F(HomePrompt, ATapFollowsThePromptOnShow)
     logIn();
     advance(3s);
 
-    shell::state().heWifiStatusDic = {{"type", "3"}, {"ext", "湖滨&#1"}};
+    UQNetMangerTool::keepOnlineState({{"type", "3"}, {"ext", "湖滨&#1"}});
     shell::home().reloadNetStatusPrompt();
     tap("点击关注");
     EXPECT_TRUE(opened.url.endsWith("gzwxlc/index2.html?wx_name=%E6%B9%96%E6%BB%A8%26%231"))
@@ -127,15 +128,20 @@ TEST_F(HomePrompt, TheSpeedStatusGoesByItselfButTakesNoLaterPromptAlong)
 {
     ASSERT_TRUE(shows("您已经成功联网"));
     UQHomeTableHeadView& strip = *table().promptRow->homeTableHeadView;
-    shell::state().rateIsSpeed = true;
+    const auto rateIsSpeed = [this](bool isSpeed) {
+        sandbox.answer("net_downRate.json", sandbox::ok(QJsonObject{{"net_status", isSpeed}}));
+        HTTPRequest::getDownRateInfoSuccess({}, {});
+        settle();
+    };
+    rateIsSpeed(true);
     strip.reFreshStatus();
     EXPECT_TRUE(showsNow("点击登录使用加速卡可极速上网"));
     shell::home().reloadNetStatusPrompt({{"type", "1"}, {"title", "网络不给力"}});
     advance(10s);
     EXPECT_TRUE(showsNow("网络不给力"));
 
-    shell::state().rateIsSpeed = false;
-    shell::state().netRand = 95;
+    rateIsSpeed(false);
+    shared<CrowdedBandwidth>().netRand = 95;
     strip.reFreshStatus();
     EXPECT_TRUE(showsNow("带宽已被使用95%，导致"));
     advance(10s);

@@ -4,7 +4,6 @@
 #include "Common/session/ZVUser_Info.h"
 #include "Common/shell/MyCenter.h"
 #include "Common/shell/Reminders.h"
-#include "Common/shell/State.h"
 #include "routes/MineRoutes.h"
 #include "support/app/PageTest.h"
 
@@ -52,7 +51,7 @@ TEST_F(LoginPhase, ALoginIsCompletedWithoutThePage)
     EXPECT_TRUE(ZVUser_Info::hasLogin());
     EXPECT_EQ(phase(), LoginType::LoggedIn);
     EXPECT_EQ(events, QStringList({"status", "schedule"}));
-    EXPECT_TRUE(shell::state().isSpeedStatus);
+    EXPECT_TRUE(ZVUser_Info::getUserInfo().isSpeedStatus);
 }
 
 TEST_F(LoginPhase, TheStartUpSettlesItForAVisitorTooButSchedulesNothing)

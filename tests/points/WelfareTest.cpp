@@ -1,4 +1,4 @@
-#include "Common/shell/State.h"
+#include "Common/session/ZVUser_Info.h"
 #include "Common/shell/Tabs.h"
 #include "platform/clients/Analytics.h"
 #include "points/welfare/UQWelfareView.h"
@@ -136,7 +136,7 @@ TEST_F(Welfare, AFinishedTaskIsInertAndAVisitorMustLogIn)
 
 TEST_F(Welfare, ThePedometersDotLeavesWithItsRow)
 {
-    shell::setPedometerRedIsVisble(true);
+    ZVUser_Info::getUserInfo().setPedometerRedIsVisble(true);
     open(routes::WelfareTab{});
     const auto dots = [this] {
         return std::ranges::count_if(window().findChildren<QWidget*>(), [](const QWidget* view) {

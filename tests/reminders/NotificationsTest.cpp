@@ -49,8 +49,8 @@ protected:
 TEST_F(ReminderManager, LogoutLeavesOnlyCardNoticesWhateverArrivesLate)
 {
     const UQMRFrequencyModel daily{.ID = 1, .timings = {"12:00"}};
-    UQMedicinalRequest::saveRemindPlanByRemindID(0, {.drugName = "钙片", .frequencyModel = daily}, {});
-    UQFMRequest::modifyFetalMovementRemind({.status = "111"}, {});
+    UQMedicinalRequest::saveRemindPlanByRemindID(0, {.drugName = "钙片", .frequencyModel = daily}, {}, {});
+    UQFMRequest::modifyFetalMovementRemind({.status = "111"}, {}, {});
     settle();
     rebuild();
     LocalNotifications::schedule({.fireDate = Clock::now().addSecs(3600), .userInfo = {{"type", MyCard}}});

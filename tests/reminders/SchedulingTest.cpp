@@ -110,9 +110,9 @@ TEST_F(Reminders, FetalMovementSettingsKeepTheirEditsAndSkipUnreadableTimes)
     settings.modifyStatus(true, 1);
     settings.modifyStatus(true, 2);
     settings.modifyTime("later", 2);
-    UQFMRequest::modifyFetalMovementRemind(settings, {});
+    UQFMRequest::modifyFetalMovementRemind(settings, {}, {});
     settle();
-    UQFMRequest::getFetalMovementRemindWithCompletion({});
+    UQFMRequest::getFetalMovementRemindWithCompletion({}, {});
     settle();
     EXPECT_THAT(scheduled(ReminderType::FetalMovement), ElementsAre("03-16 12:00"));
 

@@ -1,6 +1,5 @@
 #include "services/LoginGate.h"
 
-#include "Common/shell/State.h"
 #include "routes/AccountRoutes.h"
 #include "services/RealNameNotice.h"
 #include "services/ServicesTest.h"
@@ -72,8 +71,8 @@ TEST_F(LoginGate, TheRealNameNoticeComesOncePerNetworkChangeAndNotOverHome)
         settle();
         return bool(showsNow(notice));
     };
-    shell::State& state = shell::state();
-    state.needShowLogin = state.netIsChange = state.alertIsClosed = true;
+    WifiAlerts& alerts = shared<WifiAlerts>();
+    alerts = {.netIsChange = true, .needShowLogin = true, .alertIsClosed = true};
     EXPECT_FALSE(noticeAppears());
 
     tabs().select(Tab::News);
@@ -82,7 +81,7 @@ TEST_F(LoginGate, TheRealNameNoticeComesOncePerNetworkChangeAndNotOverHome)
     tap("取消");
     EXPECT_FALSE(noticeAppears());
 
-    state.netIsChange = true;
+    alerts.netIsChange = true;
     EXPECT_TRUE(noticeAppears());
     tap("立即登录");
     EXPECT_TRUE(PublicConfig::isCurentLoginVC());

@@ -55,13 +55,13 @@ TEST_F(NetworkCheck, EachNetworkGivesItsStateAndSerial)
         SCOPED_TRACE(code);
         Device::simulateNetwork(NetworkKind::Wifi);
         check();
-        EXPECT_EQ(shell::state().statusExt, NetworkState::HospitalWifi);
+        EXPECT_EQ(shell::network().status(), NetworkState::HospitalWifi);
         EXPECT_TRUE(isPartnerHospitalSerial(serialSent()));
 
         Device::simulateNetwork(kind, name);
         check();
         EXPECT_THAT(answers, ElementsAre(NetworkState(code)));
-        EXPECT_EQ(int(shell::state().statusExt), code);
+        EXPECT_EQ(int(shell::network().status()), code);
         EXPECT_EQ(kind == NetworkKind::None ? ZVCommonTool::getAPModel().ap_sn : serialSent(),
                   NoAccessPointSerial);
     }
@@ -92,7 +92,7 @@ TEST_F(NetworkCheck, ALateAnswerAboutALeftWifiDoesNotCount)
     release();
 
     EXPECT_EQ(isHospital, false);
-    EXPECT_EQ(shell::state().statusExt, NetworkState::Cellular4G);
+    EXPECT_EQ(shell::network().status(), NetworkState::Cellular4G);
     EXPECT_FALSE(ZVCommonTool::isInHospital());
 }
 

@@ -1,7 +1,6 @@
 #include "Common/cache/LocalData.h"
 #include "Common/json/Readers.h"
 #include "Common/shell/Points.h"
-#include "Common/shell/State.h"
 #include "models/UQAdvModel.h"
 #include "services/HealthTasks.h"
 #include "services/ServicesTest.h"
@@ -99,7 +98,7 @@ TEST_F(Refreshes, TheTvGatewayIsUnavailableUnlessTheServerSaysOtherwise)
     for (const auto& [reply, state] : cases) {
         sandbox.answer("user_hospital/gateway_source.json", reply);
         refresh(PublicConfig::getPPTIsPlayState);
-        EXPECT_EQ(shell::state().isPlayState, state);
+        EXPECT_EQ(PublicConfig::isPlayState(), state);
     }
 }
 

@@ -4,22 +4,22 @@
 namespace {
 
 using FetalRequests = PageTest;
-using Error = std::optional<RequestError>;
 
 TEST_F(FetalRequests, ASavedCountSpansOneHourAndIsListed)
 {
     logIn();
-    UQFMRequest::saveFetalMovementRecordWithCount(2, startTime().addMSecs(700), {});
+    UQFMRequest::saveFetalMovementRecordWithCount(2, startTime().addMSecs(700), {}, {});
     settle();
 
     QList<UQFetalMovementModel> records;
     QString problem;
     const auto fetch = [&] {
-        const auto note = [&](const Error& error, const QList<UQFetalMovementModel>& list) {
-            problem = error ? error->message() : "";
+        const auto listed = [&](const QList<UQFetalMovementModel>& list) {
+            problem = "";
             records = list;
         };
-        UQFMRequest::getFetalMovementRecordWithPageSize(15, 1, {&owner, note});
+        const auto failed = [&](const RequestError& error) { problem = error.message(); };
+        UQFMRequest::getFetalMovementRecordWithPageSize(15, 1, {&owner, listed}, {&owner, failed});
         settle();
     };
     fetch();
@@ -45,7 +45,7 @@ TEST_F(FetalRequests, EditsAreSavedWhateverTheSettingsLookedLike)
         auto settings = UQFMRemindModel::from(result);
         settings.modifyTime("20:30", 2);
         settings.modifyStatus(true, 2);
-        UQFMRequest::modifyFetalMovementRemind(settings, {});
+        UQFMRequest::modifyFetalMovementRemind(settings, {}, {});
         settle();
         EXPECT_EQ(sandbox.last("modifyFetalMovementRemind.json")["remindTime"], times);
         EXPECT_EQ(sandbox.last("modifyFetalMovementRemind.json")["isopen"], switches);

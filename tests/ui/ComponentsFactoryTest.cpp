@@ -1,5 +1,4 @@
 #include "Common/Notifications.h"
-#include "Common/shell/State.h"
 #include "platform/device/Network.h"
 #include "support/ScreenTest.h"
 #include "ui/UiModule.h"
@@ -82,7 +81,7 @@ TEST_F(Factory, TokenLossLogsOutWithoutWaitingForTheTap)
     Notifications::LoginStatusChange.observe({&owner, [&] { ++changes; }});
     showTokenLoseAlert({&owner, [&] { wantsLogin = true; }});
     EXPECT_EQ(changes, 1);
-    EXPECT_TRUE(shell::state().tokenInvalidViewIsShow);
+    EXPECT_TRUE(tokenInvalidViewIsShow());
     tap("重新登录");
     EXPECT_TRUE(wantsLogin);
 }

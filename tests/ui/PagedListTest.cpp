@@ -179,4 +179,176 @@ TEST_F(PagedLists, AListThatGrowsAtItsTopKeepsItsRowsInPlace)
     EXPECT_EQ(list->visibleRows().first().row, 10);
 }
 
+/// Two lists that take turns on one table, as segments or feeds do.
+struct TwoListsPage : UQTableListSuperVC {
+    PagedList<QString> first;
+    PagedList<QString> second;
+    PagedList<QString>* shown = &first;
+    QList<PageLoad<QString>> askedFirst;
+    QList<PageLoad<QString>> askedSecond;
+    std::optional<ListBody> body;
+    ListView* list = nullptr;
+
+    void viewDidLoad() override
+    {
+        UQTableListSuperVC::viewDidLoad();
+        list = addTable();
+        list->rowHeight = 70;
+        list->rowCount = [this](int) { return int(shown->items().size()); };
+        list->rowFor = [this](RowIndex index) {
+            auto* label = list->reuse<Label>();
+            label->setText(shown->items()[index.row]);
+            return label;
+        };
+        body.emplace(list, RefreshLook::Ring, FetchMoreLook::Arrow);
+        first.attach(*body, {.paging = {.pageSize = 3, .end = ListEnd::ShortPage}, .emptyText = "甲为空"},
+                     [this](const PageLoad<QString>& page) { askedFirst << page; });
+        second.attach(*body,
+                      {.paging = {.pageSize = 3, .end = ListEnd::ShortPage},
+                       .emptyText = "乙为空",
+                       .showsFailedView = false},
+                      [this](const PageLoad<QString>& page) { askedSecond << page; });
+        body->show(&first);
+    }
+
+    void select(PagedList<QString>& wanted)
+    {
+        shown = &wanted;
+        body->show(&wanted);
+    }
+};
+
+class SharedBody : public ScreenTest {
+protected:
+    void didLaunch() override { registerUiModule(); }
+
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        page = new TwoListsPage;
+        window().setRootPage(page);
+        settle();
+    }
+
+    void answer(const PageLoad<QString>& page, int count)
+    {
+        page.success(rowsOf(page.number, count));
+        settle();
+    }
+
+    void pullUp()
+    {
+        page->list->scrollToBottom(false);
+        drag({187, 500}, {187, 400});
+    }
+
+    TwoListsPage* page = nullptr;
+};
+
+TEST_F(SharedBody, EachListKeepsItsRowsAndPagingAcrossSwitches)
+{
+    page->first.refresh();
+    answer(page->askedFirst.last(), 3);
+    page->select(page->second);
+    page->second.refresh();
+    answer(page->askedSecond.last(), 2);
+    EXPECT_TRUE(showsNow("第1页第2条"));
+    EXPECT_FALSE(showsNow("第1页第3条"));
+    page->list->scrollToBottom(false);
+    EXPECT_TRUE(showsNow("全部加载完毕"));
+    pullUp();
+    EXPECT_EQ(page->askedSecond.size(), 1);
+
+    page->select(page->first);
+    EXPECT_TRUE(showsNow("第1页第3条"));
+    EXPECT_FALSE(showsNow("全部加载完毕"));
+    pullUp();
+    ASSERT_EQ(page->askedFirst.size(), 2);
+    EXPECT_EQ(page->askedFirst.last().number, 2);
+    EXPECT_TRUE(page->askedSecond.size() == 1);
+
+    // A pull refreshes only the list in sight.
+    page->list->scrollToTop(false);
+    answer(page->askedFirst.last(), 3);
+    pullDown();
+    EXPECT_EQ(page->askedFirst.last().number, 1);
+    EXPECT_EQ(page->askedSecond.size(), 1);
+}
+
+TEST_F(SharedBody, AReplyForAListOutOfSightWaitsForItOrIsDroppedWhenOvertaken)
+{
+    page->first.refresh();
+    answer(page->askedFirst.last(), 1);
+    page->second.refresh();
+    const auto overtaken = page->askedSecond.last();
+    page->second.refresh();
+    answer(page->askedSecond.last(), 2);
+    EXPECT_TRUE(showsNow("第1页第1条"));
+    EXPECT_FALSE(showsNow("第1页第2条"));
+
+    page->askedSecond.last().success({"迟到的一条"});
+    answer(overtaken, 3);
+    page->select(page->second);
+    EXPECT_EQ(page->second.items(), rowsOf(1, 2));
+    EXPECT_TRUE(showsNow("第1页第2条"));
+
+    page->second.refresh();
+    page->select(page->first);
+    answer(page->askedSecond.last(), 0);
+    EXPECT_FALSE(showsNow("乙为空"));
+    EXPECT_TRUE(showsNow("第1页第1条"));
+    page->select(page->second);
+    EXPECT_TRUE(showsNow("乙为空"));
+}
+
+TEST_F(SharedBody, ThePromptCoversAndFooterAreThoseOfTheListInSight)
+{
+    page->first.refresh();
+    EXPECT_TRUE(showsNow("努力加载中..."));
+    page->select(page->second);
+    EXPECT_FALSE(showsNow("努力加载中..."));
+    page->askedFirst.last().failure(RequestError::refusal("服务器繁忙"));
+    settle();
+    EXPECT_FALSE(showsNow("网络连接失败"));
+    EXPECT_FALSE(showsNow("服务器繁忙"));
+    page->second.refresh();
+    answer(page->askedSecond.last(), 3);
+    page->list->scrollToBottom(false);
+    EXPECT_TRUE(showsNow("上拉加载更多"));
+
+    page->select(page->first);
+    EXPECT_TRUE(showsNow("网络连接失败"));
+    EXPECT_FALSE(showsNow("上拉加载更多"));
+    tap("刷新重试");
+    EXPECT_EQ(page->askedFirst.size(), 2);
+    EXPECT_TRUE(page->askedSecond.size() == 1);
+    answer(page->askedFirst.last(), 0);
+    EXPECT_TRUE(showsNow("甲为空"));
+    shot("shared-body-empty");
+
+    page->select(page->second);
+    EXPECT_FALSE(showsNow("甲为空"));
+    EXPECT_FALSE(showsNow("网络连接失败"));
+    page->body->show(nullptr);
+    EXPECT_FALSE(showsNow("上拉加载更多"));
+    pullDown();
+    EXPECT_EQ(page->askedFirst.size() + page->askedSecond.size(), 3);
+}
+
+TEST_F(PagedLists, AScrollViewKeepsOneHeaderAndOneFooterWhichAnswerTheLastCaller)
+{
+    open();
+    int earlier = 0;
+    int later = 0;
+    auto* view = page->add<ListView>(Screen::BelowNavBar);
+    RefreshHeader* header = addRefreshHeader(view, {&owner, [&] { ++earlier; }});
+    FetchMoreFooter* footer = addFetchMoreFooter(view, {&owner, [&] { ++earlier; }});
+    EXPECT_EQ(addRefreshHeader(view, {&owner, [&] { ++later; }}, RefreshLook::Arrow), header);
+    EXPECT_EQ(addFetchMoreFooter(view, {&owner, [&] { ++later; }}, FetchMoreLook::Arrow), footer);
+    header->beginRefreshing();
+    footer->setContents(FetchMoreFooter::Contents::More);
+    tap(rectOf("上拉加载更多").center().x(), rectOf("上拉加载更多").center().y());
+    EXPECT_EQ(std::pair(earlier, later), std::pair(0, 2));
+}
+
 } // namespace

@@ -36,15 +36,40 @@ TEST(Pager, EndsByItsRule)
         std::optional<int> total;
         bool more;
     } cases[] = {
-        {ListEnd::ShortPage, {1, 2}, {}, true},   {ListEnd::ShortPage, {1}, {}, false},
-        {ListEnd::EmptyPage, {1}, {}, true},      {ListEnd::EmptyPage, {}, {}, false},
-        {ListEnd::Total, {1}, 2, true},           {ListEnd::Total, {1, 2}, 2, false},
-        {ListEnd::Total, {}, 9, false},           {ListEnd::Total, {1}, {}, false},
+        {ListEnd::ShortPage, {1, 2}, {}, true},
+        {ListEnd::ShortPage, {1}, {}, false},
+        {ListEnd::EmptyPage, {1}, {}, true},
+        {ListEnd::EmptyPage, {}, {}, false},
+        {ListEnd::Total, {1}, 2, true},
+        {ListEnd::Total, {1, 2}, 2, false},
+        {ListEnd::Total, {}, 9, false},
+        {ListEnd::Total, {1}, {}, false},
         {ListEnd::SinglePage, {1, 2}, {}, false},
+        {ListEnd::ShortFirstPage, {1}, {}, false},
+        {ListEnd::ShortFirstPage, {1, 2}, {}, true},
     };
     for (const auto& each : cases) {
         Pager<int> pager({.pageSize = 2, .end = each.end});
         pager.succeed(pager.askFirst(), each.page, each.total);
+        EXPECT_EQ(pager.hasMore(), each.more) << "case " << &each - cases;
+    }
+}
+
+TEST(Pager, EndsALaterPageByItsRule)
+{
+    const struct {
+        ListEnd end;
+        QList<int> page;
+        bool more;
+    } cases[] = {
+        {ListEnd::ShortPage, {3}, false},     {ListEnd::EmptyPage, {3}, true},
+        {ListEnd::ShortFirstPage, {3}, true}, {ListEnd::ShortFirstPage, {}, false},
+        {ListEnd::Total, {3}, false},
+    };
+    for (const auto& each : cases) {
+        Pager<int> pager({.pageSize = 2, .end = each.end});
+        pager.succeed(pager.askFirst(), {1, 2}, 9);
+        pager.succeed(pager.askNext().value(), each.page);
         EXPECT_EQ(pager.hasMore(), each.more) << "case " << &each - cases;
     }
 }

@@ -1,9 +1,11 @@
 #include "Common/identity/ZVCommonTool.h"
 #include "Common/json/Readers.h"
+#include "Common/session/ZVUser_Info.h"
 #include "Common/shell/WifiManager.h"
 #include "WifiTest.h"
 #include "api/HospitalBoxCalls.h"
 #include "platform/device/LocalNotifications.h"
+#include "services/RealNameNotice.h"
 #include "wifi/manager/UQNetMangerTool.h"
 
 using testing::ElementsAre;
@@ -74,7 +76,7 @@ TEST_F(WifiManager, ClosedAccessAsksForWhatIsMissing)
 
     setPolicy("access", "login");
     push(new Page);
-    shell::state().netIsChange = shell::state().needShowLogin = shell::state().alertIsClosed = true;
+    shared<WifiAlerts>() = {.netIsChange = true, .needShowLogin = true, .alertIsClosed = true};
     ZVCommonTool::saveAlisa("known");
     EXPECT_THAT(check(), ElementsAre("reload"));
     EXPECT_FALSE(showsNow("实名"));
@@ -88,12 +90,12 @@ TEST_F(WifiManager, OnlyAProbeThatFailsMeansOffline)
     sandbox.fail("internet-probe", 404);
     EXPECT_THAT(check(), ElementsAre("reload"));
     EXPECT_FALSE(UQNetMangerTool::hasnet());
-    EXPECT_EQ(shell::state().heWifiStatusDic, (QJsonObject{{"type", "999"}}));
+    EXPECT_EQ(UQNetMangerTool::onlineState(), (QJsonObject{{"type", "999"}}));
 
     Runtime::current().configuration.set("partners/internet_probe", "");
     check();
     EXPECT_TRUE(UQNetMangerTool::hasnet());
-    EXPECT_EQ(shell::state().heWifiStatusDic.value("is_open"), "1");
+    EXPECT_EQ(UQNetMangerTool::onlineState().value("is_open"), "1");
 }
 
 TEST_F(WifiManager, TheReopenReminderComesOnceAndTheBandwidthHintDaily)
@@ -111,9 +113,9 @@ TEST_F(WifiManager, TheReopenReminderComesOnceAndTheBandwidthHintDaily)
     Clock::setNow(Clock::now().addDays(1));
     restart();
     check();
-    shell::state().isSpeedStatus = true;
+    ZVUser_Info::getUserInfo().isSpeedStatus = true;
     EXPECT_THAT(leave(), IsEmpty());
-    shell::state().isSpeedStatus = false;
+    ZVUser_Info::getUserInfo().isSpeedStatus = false;
     EXPECT_THAT(leave(), ElementsAre(hint));
 }
 

@@ -6,6 +6,7 @@
 #include "routes/AccountRoutes.h"
 #include "routes/WebRoutes.h"
 #include "routes/WifiRoutes.h"
+#include "wifi/manager/UQNetMangerTool.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ TEST_F(PcLogin, TheFollowGuideGetsTheWholeAccountName)
         url = web.url;
         return new Page;
     });
-    shell::state().heWifiStatusDic = {{"is_open", "0"}, {"type", "3"}, {"ext", "a&b#c"}};
+    UQNetMangerTool::keepOnlineState({{"is_open", "0"}, {"type", "3"}, {"ext", "a&b#c"}});
     open(routes::ScanForPcNetwork{});
     EXPECT_TRUE(shows("关注\"a&b#c\"微信公众号才能上网哦~"));
     tap("怎么关注?");

@@ -1,4 +1,5 @@
 #include "Common/session/ZVUser_Info.h"
+#include "Common/shell/Application.h"
 #include "Common/shell/MyCenter.h"
 #include "WifiTest.h"
 #include "platform/controls/Label.h"
@@ -15,12 +16,17 @@ using sandbox::ok;
 
 namespace {
 
+/// The application's start-up requests have gone out.
+struct StartedApplication : shell::Provides<shell::Application> {
+    bool authorizeComplete() const override { return true; }
+};
+
 class WifiBar : public WifiTest {
 protected:
     void didLaunch() override
     {
         WifiTest::didLaunch();
-        shell::state().authorizeComplete = true;
+        shared<StartedApplication>();
         Page* root = routes::mainNav()->topPage();
         root->setBackgroundColor(0xb0b0b0);
         home->bar = bar = root->add<UQWifiStateNewView>({0, 0, Screen::Width, Screen::Height - 49});
@@ -73,7 +79,7 @@ TEST_F(WifiBar, AnInPatientOpensAndClosesTheSpeedService)
     tap("确认开通");
     EXPECT_TRUE(shows("您当前正在享受住院部的极速Wi-Fi服务!"));
     EXPECT_EQ(filledShare(), 1);
-    EXPECT_TRUE(shell::state().isSpeedStatus);
+    EXPECT_TRUE(ZVUser_Info::getUserInfo().isSpeedStatus);
     EXPECT_TRUE(home->calls.contains("recheck"));
     shot("bar-full");
 
@@ -81,7 +87,7 @@ TEST_F(WifiBar, AnInPatientOpensAndClosesTheSpeedService)
     tap("确认关闭");
     EXPECT_TRUE(shows("您当前正在畅享院内免费无线"));
     EXPECT_EQ(filledShare(), 0.5);
-    EXPECT_FALSE(shell::state().isSpeedStatus);
+    EXPECT_FALSE(ZVUser_Info::getUserInfo().isSpeedStatus);
 }
 
 TEST_F(WifiBar, AServiceThatWasNotOpenedIsNotRecordedAsOpen)

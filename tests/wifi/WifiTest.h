@@ -57,7 +57,7 @@ protected:
     {
         Reachability::currentNetWorkState({});
         settle();
-        Notifications::AppNetChanged.post(shell::state().statusExt);
+        Notifications::AppNetChanged.post(shell::network().status());
         settle();
     }
 

@@ -40,6 +40,8 @@ struct RequestError {
     bool isNoNetwork() const { return code == NoNetwork; }
     bool isUnauthorized() const { return httpStatusCode == 401; }
     bool isRefusal() const { return kind == Kind::Refusal; }
+    /// The server answered: with a refusal, or with something that is no envelope.
+    bool isAnswer() const { return kind == Kind::Refusal || kind == Kind::BadReply; }
     /// A refusal whose envelope said this `code`.
     bool refusedWith(const QString& serverCode) const;
 

@@ -1,10 +1,10 @@
 #include "Common/session/ZVUser_Info.h"
 
+#include "Common/Notifications.h"
 #include "Common/cache/DefaultsKeys.h"
 #include "Common/identity/ZVCommonTool.h"
 #include "Common/json/Readers.h"
 #include "Common/shell/Reminders.h"
-#include "Common/shell/State.h"
 #include "platform/core/SecretStore.h"
 #include "platform/core/UserDefaults.h"
 
@@ -91,7 +91,7 @@ void ZVUser_Info::logOut()
     UserDefaults::set(DefaultsKey::IsLogin, false);
     UserDefaults::remove(DefaultsKey::UserId);
     SecretStore::remove(TokenSecret);
-    shell::state().isSpeedStatus = false;
+    isSpeedStatus = false;
     ZVCommonTool::cleanAlisa();
     ZVCommonTool::cleanUserName();
     ZVCommonTool::cleanPassword();
@@ -104,7 +104,13 @@ void ZVUser_Info::logOut()
     my_isLogin = false;
 
     shell::reminders().cancelAllNotificationWhenLogout();
-    shell::setPedometerRedIsVisble(false);
+    setPedometerRedIsVisble(false);
+}
+
+void ZVUser_Info::setPedometerRedIsVisble(bool visible)
+{
+    isTimeRed = visible;
+    Notifications::ShowAwardRedView.post(visible);
 }
 
 void ZVUser_Info::setImageUrl(const QString& url)

@@ -28,6 +28,8 @@ public:
     void setImageUrl(const QString& url);
     void setNick_name(const QString& name);
     void setSpeedBillUser(const QString& flag);
+    /// Sets isTimeRed, and has the welfare tab show or hide its red dot.
+    void setPedometerRedIsVisble(bool visible);
 
     bool my_isLogin = false;
     QString my_User_id;
@@ -53,4 +55,8 @@ public:
     QString redirect_url;
     /// The points balance as last shown.
     double myScore = 0;
+    /// The user has the speed-up service, as last asked in this run.
+    bool isSpeedStatus = false;
+    /// Yesterday's steps have earned a reward that the pedometer task has yet to give.
+    bool isTimeRed = false;
 };

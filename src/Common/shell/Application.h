@@ -15,6 +15,8 @@ public:
     virtual void checkVersion() {}
     /// Opens the application's page in the store.
     virtual void jumpAppstore() {}
+    /// The start-up requests that follow the first network check have been sent.
+    virtual bool authorizeComplete() const { return false; }
 };
 
 inline Application& application()

@@ -15,7 +15,7 @@ public:
     /// The reload after the application has come back to the front.
     virtual void jumpAppRequestData() {}
 
-    /// Works the network prompt out afresh from the shared state.
+    /// Works the network prompt out afresh from the network state and the last online check.
     virtual void reloadNetStatusPrompt() {}
     /// Shows the prompt that the Wi-Fi manager has chosen: {"type", "title"}.
     virtual void reloadNetStatusPrompt(const QJsonObject& /*prompt*/) {}

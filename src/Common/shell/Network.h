@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Common/shell/NetworkState.h"
 #include "Common/shell/Provider.h"
-#include "Common/shell/State.h"
 
 namespace shell {
 
@@ -10,8 +10,10 @@ class Network {
 public:
     virtual ~Network() = default;
 
-    /// Stores the state and announces it.
-    virtual void setStatus(NetworkState status) { state().statusExt = status; }
+    /// The state last stored: Unknown until a check has answered. One for the run, whoever provides.
+    NetworkState status() const { return shared<Stored>().status; }
+    /// Stores the state; a provider also announces it.
+    virtual void setStatus(NetworkState status) { shared<Stored>().status = status; }
     /// On the hospital's Wi-Fi checks whether the phone is online; elsewhere clears the Wi-Fi prompts.
     virtual void startNetWorkRequest() {}
     /// The automatic login has ended; a failure is told to the user.
@@ -21,6 +23,11 @@ public:
     virtual void showUqAlert(const QString& /*accountName*/) {}
     /// Offers the in-patient speed-up service, at most once a day.
     virtual void showzyPrompt() {}
+
+private:
+    struct Stored {
+        NetworkState status = NetworkState::Unknown;
+    };
 };
 
 inline Network& network()

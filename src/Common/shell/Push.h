@@ -1,8 +1,12 @@
 #pragma once
 
 #include "Common/shell/Provider.h"
-#include "Common/shell/State.h"
 #include "platform/core/Callback.h"
+
+#include <QJsonObject>
+
+/// Whether the user takes their hospital's push messages. Web pages are told the number.
+enum class HospitalPush { Unreadable = -1, NotAsked = 0, Off = 1, On = 2 };
 
 namespace shell {
 
@@ -18,6 +22,8 @@ public:
     virtual void requestHospitalsl(Callback<HospitalPush> done) { done(HospitalPush::Unreadable); }
     /// Acts on a push message that the user has tapped.
     virtual void didReceiveMessageForApns(const QJsonObject& /*payload*/) {}
+    /// While a video plays, push messages open nothing.
+    virtual void setMovieIsPlaying(bool /*playing*/) {}
 };
 
 inline Push& push()

@@ -1,6 +1,6 @@
 #include "Common/text/Quantities.h"
 
-#include "Common/shell/State.h"
+#include "Common/shell/Network.h"
 
 #include <cstdio>
 
@@ -87,7 +87,7 @@ QString PublicMethod::timeConversion(double kilobytes, bool isMervalon)
 
 QString PublicMethod::timeConversion(double kilobytes)
 {
-    return timeConversion(kilobytes, shell::state().statusExt == NetworkState::HospitalWifi);
+    return timeConversion(kilobytes, shell::network().status() == NetworkState::HospitalWifi);
 }
 
 PublicMethod::MinutesAndSeconds PublicMethod::timeConversion2(qint64 seconds)

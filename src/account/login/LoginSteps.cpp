@@ -11,6 +11,7 @@
 #include "api/AccountCalls.h"
 #include "api/SpeedBillCalls.h"
 #include "ui/alerts/SpeedServiceOffer.h"
+#include "ui/factory/Prompts.h"
 #include "ui/overlays/Messages.h"
 
 namespace {
@@ -70,7 +71,7 @@ void LoginSteps::offerSpeedService(const Action& done)
 
 void LoginSteps::resumeApplication()
 {
-    shell::state().tokenInvalidViewIsShow = false;
+    ComponentsFactory::setTokenInvalidViewIsShow(false);
     shell::network().startNetWorkRequest();
     Notifications::ShowNavBar.post();
 }

@@ -5,6 +5,7 @@
 #include "Common/shell/MyCenter.h"
 #include "Common/shell/Network.h"
 #include "account/form/CodeRequest.h"
+#include "account/form/FormLayout.h"
 #include "account/form/PhoneCodeFields.h"
 #include "account/form/PhoneNumber.h"
 #include "account/login/LoginSteps.h"
@@ -59,10 +60,11 @@ void ZVPromptLoginViewController::layoutForm()
     fields = uqBgView()->add<PhoneCodeFields>(PhoneCodeFields::StandardFrame,
                                               Action{this, &ZVPromptLoginViewController::updateButtons});
     fields->sendButton->setOnTap({this, &ZVPromptLoginViewController::sendCode});
-    addLink({W - 70, 106, 50, 45}, "密码登录", Qt::AlignRight,
-            {this, &ZVPromptLoginViewController::openPasswordLogin});
-    my_Nextbut =
-        addSubmitButton({20, 149, W - 40, 40}, "一键登录", {this, &ZVPromptLoginViewController::logIn});
+    addLink({W - FormLayout::Margin - 50, FormLayout::LinksTop, 50, FormLayout::LinkHeight}, "密码登录",
+            Qt::AlignRight, {this, &ZVPromptLoginViewController::openPasswordLogin});
+    my_Nextbut = addSubmitButton(
+        {FormLayout::Margin, FormLayout::SubmitTop, FormLayout::Width, FormLayout::FieldHeight}, "一键登录",
+        {this, &ZVPromptLoginViewController::logIn});
 }
 
 void ZVPromptLoginViewController::layoutAgreement()

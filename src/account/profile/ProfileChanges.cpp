@@ -2,7 +2,6 @@
 
 #include "Common/json/Readers.h"
 #include "Common/session/ZVUser_Info.h"
-#include "Common/shell/State.h"
 #include "account/form/FormMessages.h"
 #include "api/AccountCalls.h"
 #include "api/ProfileCalls.h"
@@ -34,11 +33,10 @@ void avatarAnswered(const QJsonValue& reply)
 
 void avatarFailed(const RequestError& error)
 {
-    bool& alertIsOpen = shell::state().tokenInvalidViewIsShow;
     if (!error.isUnauthorized()) {
-        alertIsOpen = false;
+        ComponentsFactory::setTokenInvalidViewIsShow(false);
         toastFailure(error.message());
-    } else if (!alertIsOpen) {
+    } else if (!ComponentsFactory::tokenInvalidViewIsShow()) {
         ComponentsFactory::showTokenLoseAlert({appLifetime(), ComponentsFactory::tokenInvalid});
     }
 }

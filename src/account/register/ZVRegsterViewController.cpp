@@ -17,11 +17,17 @@ constexpr int RegistrationTask = 1;
 constexpr QColor ButtonInk{0x38, 0x95, 0xd2};
 constexpr QColor DimmedWhite{255, 255, 255, 77};
 
+constexpr qreal Margin = 20;
+constexpr qreal FirstRowTop = 88;
+constexpr qreal RowPitch = 61;
+constexpr qreal RowHeight = 40;
+constexpr qreal AgreementTop = 5;
+
 enum Row { Phone, Code, Password, Confirmation };
 
 constexpr Frame rowFrame(int row)
 {
-    return {20, 88.0 + row * 61, W - 40, 40};
+    return {Margin, FirstRowTop + row * RowPitch, W - 2 * Margin, RowHeight};
 }
 
 constexpr qreal FieldsBottom = rowFrame(Confirmation).bottom();
@@ -48,7 +54,8 @@ void ZVRegsterViewController::layoutBackdrop()
     add<ImageView>(bounds(), "loginBackgroundImageg.jpg")->setOnTap({this, [] {
                                                                          Window::current().endEditing();
                                                                      }});
-    add<Button>({0, 20, 44, 44}, Picture("backImage"), "返回")->setOnTap({this, &Page::goBack});
+    add<Button>({0, Screen::StatusBarHeight, 44, Screen::BarHeight}, Picture("backImage"), "返回")
+        ->setOnTap({this, &Page::goBack});
     add<Label>({W / 2 - 30, 27, 60, 30}, "注册",
                TextStyle{.size = 20, .color = Qt::white, .align = Qt::AlignHCenter});
 }
@@ -96,7 +103,8 @@ void ZVRegsterViewController::layoutCodeButton()
 
 void ZVRegsterViewController::layoutAgreement()
 {
-    agreementBox = add<Button>({15, FieldsBottom + 5, 37, 37}, Picture("同意框"), "同意注册协议");
+    agreementBox = add<Button>({Screen::SideMargin, FieldsBottom + AgreementTop, 37, 37}, Picture("同意框"),
+                               "同意注册协议");
     agreementBox->setPicture("同意勾", Button::Selected);
     agreementBox->setSelected(true);
     agreementBox->setOnTap({this, [this] {
@@ -105,14 +113,14 @@ void ZVRegsterViewController::layoutAgreement()
                                 updateButtons();
                             }});
     add<Label>({49, FieldsBottom + 13, 30, 20}, "同意", TextStyle{.size = 14, .color = Qt::white});
-    add<Button>({76, FieldsBottom + 5, 90, 36}, "《注册协议》",
+    add<Button>({76, FieldsBottom + AgreementTop, 90, 36}, "《注册协议》",
                 TextStyle{.size = 14, .color = 0xfff3c4, .align = Qt::AlignLeft})
         ->setOnTap({this, [this] { routes::push(routes::Agreement{}, navigationController()); }});
 }
 
 void ZVRegsterViewController::layoutRegisterButton()
 {
-    my_Nextbut = add<Button>({20, FieldsBottom + 46, W - 40, 40}, "完成注册",
+    my_Nextbut = add<Button>({Margin, FieldsBottom + 46, W - 2 * Margin, RowHeight}, "完成注册",
                              TextStyle{.size = 18, .color = ButtonInk});
     my_Nextbut->setCornerRadius(5);
     my_Nextbut->setTitleColor(Qt::white, Button::Disabled);

@@ -138,7 +138,8 @@ void Call::reply(OnReply success, OnError failure) const
     const auto test = [call = *this, success, failure](const QJsonValue& reply) {
         const QString code =
             call.needsTextCode ? getStringValueForKey(reply, "code") : UQstringForKey(reply, "code");
-        if (!call.grantedCodes.contains(code) && !(call.grantsMissingCode && !hasCode(reply)))
+        if (!call.grantedCodes.contains(code)
+            && !(call.grantsMissingCode && reply.isObject() && !hasCode(reply)))
             return failure(refused(call.makeRefusal, reply));
         if (!call.cacheName.isEmpty())
             PublicConfig::updateDataServicesToLocalData(objectExtForKey(reply, "result", QJsonArray()),

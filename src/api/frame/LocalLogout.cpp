@@ -4,14 +4,13 @@
 #include "Common/session/ZVUser_Info.h"
 #include "Common/shell/Home.h"
 #include "Common/shell/MyCenter.h"
-#include "Common/shell/State.h"
 #include "models/ZVMyFilingModel.h"
 
 void ComponentsFactory::logout()
 {
     ZVMyFilingModel::clear();
     ZVUser_Info::getUserInfo().logOut();
-    shell::state().isSpeedStatus = false;
+    ZVUser_Info::getUserInfo().isSpeedStatus = false;
     shell::myCenter().checkLogin();
     shell::home().reFreshWifiView();
     Notifications::LoginStatusChange.post();

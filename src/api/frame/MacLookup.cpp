@@ -2,7 +2,7 @@
 
 #include "Common/identity/ZVCommonTool.h"
 #include "Common/json/Readers.h"
-#include "Common/shell/State.h"
+#include "Common/shell/Network.h"
 #include "api/AccessPointCalls.h"
 
 namespace {
@@ -34,7 +34,7 @@ bool api::isWholeMac(const QString& mac)
 void api::startGetMacRequestExt(OnText gotMac)
 {
     const QString stored = ZVCommonTool::getMac();
-    const bool serverKnowsMore = shell::state().statusExt == NetworkState::HospitalWifi;
+    const bool serverKnowsMore = shell::network().status() == NetworkState::HospitalWifi;
     if (isWholeMac(stored) || (!stored.isEmpty() && !serverKnowsMore))
         gotMac(stored);
     else

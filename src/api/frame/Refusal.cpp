@@ -22,6 +22,12 @@ RequestError api::serverFaultWithMessage(const QJsonValue& reply)
     return RequestError::refusal(ServerFault + ":" + errorMsgOf(reply));
 }
 
+RequestError api::unreadable(RequestError error)
+{
+    error.kind = RequestError::Kind::BadReply;
+    return error;
+}
+
 RequestError api::loadError(const QJsonValue&)
 {
     RequestError error = RequestError::loadError();

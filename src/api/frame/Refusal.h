@@ -25,5 +25,7 @@ RequestError serverMessageAndCode(const QJsonValue& reply);
 RequestError serverFaultWithMessage(const QJsonValue& reply);
 /// "加载失败", code 201, whatever the reply says.
 RequestError loadError(const QJsonValue& reply = {});
+/// The error for a granted reply whose `result` is not what the call needs: a bad reply.
+RequestError unreadable(RequestError error);
 
 } // namespace api

@@ -12,6 +12,7 @@
 #include "platform/device/SystemNotifications.h"
 #include "platform/pages/Window.h"
 #include "services/HealthTasks.h"
+#include "services/RealNameNotice.h"
 #include "services/StartUpRefreshes.h"
 #include "web/ZVWebViewController.h"
 
@@ -63,7 +64,7 @@ void AppLifeCycle::applicationDidBecomeActive()
 {
     PedometerDot::downloadRedInfo();
     Device::setBadgeNumber(0);
-    shell::state().netIsChange = true;
+    shared<WifiAlerts>().netIsChange = true;
     UQHTTPRequest::refreshUserTokenSuccess({}, {});
     network.refreshWifiInfo();
     PublicConfig::getLotteryActivity();

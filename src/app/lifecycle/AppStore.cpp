@@ -2,10 +2,10 @@
 
 #include "Common/http/Address.h"
 #include "Common/json/Readers.h"
-#include "Common/shell/State.h"
 #include "api/DeviceCalls.h"
 #include "api/ProfileCalls.h"
 #include "app/lifecycle/ZVAppVersionModel.h"
+#include "home/ads/HomePopUpAd.h"
 #include "platform/controls/Alert.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/device/Outside.h"
@@ -39,9 +39,9 @@ void offer(const ZVAppVersionModel& release)
 
 void askForRating(bool isTime)
 {
-    if (!isTime || shell::state().showPopalert)
+    if (!isTime || shared<HomePopUps>().showPopalert)
         return;
-    shell::state().showPJAlert = true;
+    shared<HomePopUps>().showPJAlert = true;
     showAlert("评价Quorin健康", "感谢您陪伴Quorin健康成长的每一天，给我们留言评分吧，我们会努力做得更好~",
               {{"去评价", {appLifetime(), AppStore::jumpAppstore}},
                {"我要吐槽", {appLifetime(), [] { routes::push(routes::Feedback{}); }}},

@@ -2,7 +2,6 @@
 
 #include "Common/json/Readers.h"
 #include "Common/session/ZVUser_Info.h"
-#include "Common/shell/State.h"
 #include "Common/time/OncePerDay.h"
 #include "platform/core/Runtime.h"
 #include "tools/pedometer/PedometerRequest.h"
@@ -14,9 +13,9 @@ constexpr int Yesterday = -1;
 
 void getPedometerDailyData(int steps)
 {
-    const auto answered = [userId = ZVUser_Info::getUserInfo().my_User_id](const QJsonValue& reply) {
-        if (isSuccess(reply) && ZVUser_Info::isMySelf(userId))
-            shell::setPedometerRedIsVisble(PedometerModel::from(resultOf(reply)).canBeClaimed());
+    const auto answered = [userId = ZVUser_Info::getUserInfo().my_User_id](const PedometerModel& earned) {
+        if (ZVUser_Info::isMySelf(userId))
+            ZVUser_Info::getUserInfo().setPedometerRedIsVisble(earned.canBeClaimed());
     };
     PedometerRequest::getDailySportInfoRequestStepNum(steps, {appLifetime(), answered}, {});
 }
@@ -27,6 +26,6 @@ void PedometerDot::downloadRedInfo()
 {
     if (OncePerDay::todayGetDataShowPrompt("Pedometer") || !ZVUser_Info::hasLogin()
         || !PedometerStep::isAvailableHealthDevice())
-        return shell::setPedometerRedIsVisble(false);
+        return ZVUser_Info::getUserInfo().setPedometerRedIsVisble(false);
     PedometerStep::getAuthorDay(Yesterday, {appLifetime(), getPedometerDailyData}, {});
 }

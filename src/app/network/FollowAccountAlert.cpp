@@ -1,7 +1,6 @@
 #include "app/network/FollowAccountAlert.h"
 
 #include "Common/http/Address.h"
-#include "Common/shell/State.h"
 #include "platform/clients/SocialClient.h"
 #include "routes/Routes.h"
 #include "routes/WebRoutes.h"
@@ -22,14 +21,15 @@ void openWeChat()
 
 void FollowAccountAlert::show(const QString& accountName)
 {
-    shell::State& state = shell::state();
-    if (PublicConfig::cureentIsHomeVC() || !state.needShowLogin || !state.netIsChange || !state.alertIsClosed)
+    WifiAlerts& alerts = shared<WifiAlerts>();
+    if (PublicConfig::cureentIsHomeVC() || !alerts.needShowLogin || !alerts.netIsChange
+        || !alerts.alertIsClosed)
         return;
-    state.netIsChange = false;
+    alerts.netIsChange = false;
     if (uqAlert)
         return;
 
-    state.needShowLogin = false;
+    alerts.needShowLogin = false;
     uqAlert = new UQAlertView;
     uqAlert->setPrompt1Title(QString("关注院方微信公众号\"%1\"后点击\"上网\"才能上网哦~").arg(accountName));
     uqAlert->setLeftTitle("查看步骤");
@@ -45,8 +45,8 @@ void FollowAccountAlert::close()
 {
     if (UQAlertView* alert = std::exchange(uqAlert, nullptr))
         alert->dismiss();
-    shell::state().alertIsClosed = true;
-    shell::state().needShowLogin = true;
+    shared<WifiAlerts>().alertIsClosed = true;
+    shared<WifiAlerts>().needShowLogin = true;
 }
 
 void FollowAccountAlert::hideAlertView()
@@ -54,7 +54,7 @@ void FollowAccountAlert::hideAlertView()
     if (uqAlert)
         close();
     PublicConfig::hideNeedLoginAlert();
-    shell::state().alertIsClosed = true;
+    shared<WifiAlerts>().alertIsClosed = true;
 }
 
 void FollowAccountAlert::showSteps()

@@ -4,9 +4,11 @@
 #include "Common/shell/Network.h"
 #include "api/AccessPointCalls.h"
 #include "api/NetworkStateCheck.h"
+#include "home/page/ZVHomeViewController.h"
 #include "platform/controls/Alert.h"
 #include "platform/controls/Hud.h"
 #include "platform/device/Network.h"
+#include "services/RealNameNotice.h"
 
 namespace {
 
@@ -45,8 +47,8 @@ NetworkChanges::NetworkChanges(View* host) : QObject(host), host(host)
 
 void NetworkChanges::reachabilityChanged()
 {
-    shell::state().netIsChange = true;
-    shell::state().netIsChangeForHomeVC = true;
+    shared<WifiAlerts>().netIsChange = true;
+    shared<HomeWifiHint>().netIsChangeForHomeVC = true;
     // The check answers before it stores the state, and the reaction needs the stored one.
     Reachability::currentNetWorkState({this, [this](NetworkState state) {
                                            Clock::after(0ms, {this, [this, state] { reactTo(state); }});
@@ -91,7 +93,7 @@ void NetworkChanges::showCellularAlert(NetworkState state)
 
 void NetworkChanges::showNetworkTip()
 {
-    currentNetworkStatus = shell::state().statusExt;
+    currentNetworkStatus = shell::network().status();
     if (isCellular(currentNetworkStatus))
         changeHud(costWarning(currentNetworkStatus), Caution, Place::Center);
 }

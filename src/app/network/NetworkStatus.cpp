@@ -8,10 +8,11 @@
 #include "app/start/StartUpRequests.h"
 #include "platform/core/UserDefaults.h"
 #include "ui/overlays/Messages.h"
+#include "wifi/manager/UQNetMangerTool.h"
 
 void NetworkStatus::setStatus(NetworkState status)
 {
-    shell::state().statusExt = status;
+    Network::setStatus(status);
     if (!UserDefaults::flag("isJoinMervalonWifi"))
         UserDefaults::set("isJoinMervalonWifi", true);
     Clock::after(0ms, {this, [this, status] { announce(status); }});
@@ -40,11 +41,11 @@ void NetworkStatus::refreshWifiInfo()
 
 void NetworkStatus::startGetOnlineRequest()
 {
-    if (shell::state().statusExt == NetworkState::HospitalWifi)
+    if (status() == NetworkState::HospitalWifi)
         return shell::wifiManager().startGetOnlineRequest();
 
     followAlert.hideAlertView();
-    shell::state().heWifiStatusDic = {};
+    UQNetMangerTool::forgetOnlineState();
     shell::home().reloadNetStatusPrompt();
 }
 

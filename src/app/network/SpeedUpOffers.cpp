@@ -3,7 +3,7 @@
 #include "Common/identity/ZVCommonTool.h"
 #include "Common/json/Readers.h"
 #include "Common/session/ZVUser_Info.h"
-#include "Common/shell/State.h"
+#include "Common/shell/Network.h"
 #include "Common/time/OncePerDay.h"
 #include "api/SpeedBillCalls.h"
 #include "home/department/UQSelectDepartmentWindow.h"
@@ -26,7 +26,8 @@ void inviteVisitor()
 
 void offerIfDue()
 {
-    if (shell::state().statusExt != NetworkState::HospitalWifi || !ZVCommonTool::getAPModel().isSpeedBillOpen)
+    if (shell::network().status() != NetworkState::HospitalWifi
+        || !ZVCommonTool::getAPModel().isSpeedBillOpen)
         return;
     // The offer can wait for the next occasion, and the department window's countdown cannot.
     if (UQSelectDepartmentWindow::isShowing())

@@ -2,7 +2,6 @@
 
 #include "Common/Notifications.h"
 #include "Common/json/Readers.h"
-#include "Common/shell/State.h"
 #include "Common/shell/Tabs.h"
 #include "app/push/PushPayload.h"
 #include "platform/clients/Analytics.h"
@@ -12,6 +11,7 @@
 #include "routes/WebRoutes.h"
 #include "services/LoginGate.h"
 #include "services/PushRouting.h"
+#include "services/StartUpRefreshes.h"
 #include "ui/factory/Prompts.h"
 
 namespace {
@@ -23,13 +23,13 @@ constexpr Duration OpenDelay = 1600ms;
 
 void showTokenLoseAlertOnce()
 {
-    if (!shell::state().tokenInvalidViewIsShow)
+    if (!ComponentsFactory::tokenInvalidViewIsShow())
         ComponentsFactory::showTokenLoseAlert({appLifetime(), PublicConfig::jumpLogin});
 }
 
 void openLiveTv()
 {
-    if (shell::state().isPlayState == shell::TvGatewayLive)
+    if (PublicConfig::isPlayState() == PublicConfig::TvGatewayLive)
         routes::push(routes::LiveTv{});
     else
         shell::tabs().jumpHome();

@@ -42,7 +42,7 @@ bool PushService::accept(const QJsonObject& payload)
     if (const QString id = UQstringForKey(payload, "_id_"); !id.isEmpty())
         PushClient::reportOpened(id);
     Device::setBadgeNumber(0);
-    return !shell::state().moviewIsPlay;
+    return !movieIsPlaying;
 }
 
 void PushService::didReceiveMessageForApns(const QJsonObject& payload)
@@ -84,13 +84,13 @@ void PushService::setAlias(const QString& alias)
 
 void PushService::requestHospitalsl(Callback<HospitalPush> done)
 {
-    if (const HospitalPush known = shell::state().jpush_hospital; known > HospitalPush::NotAsked)
-        return done(known);
+    if (hospitalPush > HospitalPush::NotAsked)
+        return done(hospitalPush);
 
-    const auto answered = [done](const QJsonValue& reply) {
+    const auto answered = [this, done](const QJsonValue& reply) {
         const HospitalPush state = hospitalPushOf(resultOf(reply));
         if (state != HospitalPush::Unreadable)
-            shell::state().jpush_hospital = state;
+            hospitalPush = state;
         done(state);
     };
     HTTPRequest::getUserPushState({this, answered}, {this, [done] { done(HospitalPush::Unreadable); }});

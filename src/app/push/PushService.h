@@ -15,6 +15,7 @@ public:
     void setAlias(const QString& alias) override;
     void requestHospitalsl(Callback<HospitalPush> done) override;
     void didReceiveMessageForApns(const QJsonObject& payload) override;
+    void setMovieIsPlaying(bool playing) override { movieIsPlaying = playing; }
 
     /// Keeps a registration id, unless it is empty.
     static void setWmRegId(const QString& id);
@@ -30,4 +31,7 @@ private:
     bool accept(const QJsonObject& payload);
 
     PushRouter router;
+    /// Asked of the server until it is known, once in a run.
+    HospitalPush hospitalPush = HospitalPush::NotAsked;
+    bool movieIsPlaying = false;
 };

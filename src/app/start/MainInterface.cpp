@@ -13,6 +13,7 @@
 #include "platform/pages/Window.h"
 #include "platform/web/WebEngine.h"
 #include "routes/Routes.h"
+#include "services/RealNameNotice.h"
 #include "services/SystemSettings.h"
 #include "share/screenshot/UQJPView.h"
 #include "ui/page/XXNavigationController.h"
@@ -23,10 +24,7 @@ constexpr Duration NetworkTipDelay = 2s;
 
 void resetNetworkState()
 {
-    shell::State& state = shell::state();
-    state.netIsChange = true;
-    state.alertIsClosed = true;
-    state.needShowLogin = true;
+    shared<WifiAlerts>() = {.netIsChange = true, .needShowLogin = true, .alertIsClosed = true};
     shell::network().setStatus(NetworkState::Unknown);
 }
 

@@ -3,11 +3,12 @@
 #include "Common/Notifications.h"
 #include "Common/shell/Home.h"
 #include "Common/shell/Reminders.h"
-#include "Common/shell/State.h"
 #include "api/ProfileCalls.h"
 #include "app/guides/UQGuidePagesVC.h"
 #include "app/start/MainInterface.h"
 #include "app/start/StartUpRequests.h"
+#include "home/page/ZVHomeViewController.h"
+#include "home/prompt/UQHomeTableHeadView.h"
 #include "platform/clients/Analytics.h"
 #include "platform/controls/ImageView.h"
 #include "platform/device/SystemNotifications.h"
@@ -49,8 +50,9 @@ void StartUp::begin(bool hasErrand)
 
 void StartUp::afterHold(bool hasErrand)
 {
-    shell::state().netRand = QRandomGenerator::global()->bounded(LowestBandwidth, HighestBandwidth + 1);
-    shell::state().netIsChangeForHomeVC = true;
+    shared<CrowdedBandwidth>().netRand =
+        QRandomGenerator::global()->bounded(LowestBandwidth, HighestBandwidth + 1);
+    shared<HomeWifiHint>().netIsChangeForHomeVC = true;
     Device::setBadgeNumber(0);
     Notifications::GetFirstLocationTion.observe(
         {this, StartUpRequests::startAddUserLogAndUploadDeviceInfoRequest});

@@ -23,6 +23,14 @@ namespace {
 /// The path of the question tags, and the cache entry of their last reply.
 constexpr auto QuestionTags = "helpTalk/talk_tags.json";
 
+struct SecondWave {
+    bool sent = false;
+};
+
+struct KnownTags {
+    QJsonArray tags;
+};
+
 void requestBackList()
 {
     const auto store = [](const QJsonArray& addresses) {
@@ -34,7 +42,7 @@ void requestBackList()
 void loadTags()
 {
     if (const QJsonValue reply = PublicConfig::getDataServicesByLocalData(QuestionTags); reply.isObject())
-        shell::state().tagsArray = resultOf(reply).toArray();
+        shared<KnownTags>().tags = resultOf(reply).toArray();
 }
 
 void rquestTags()
@@ -42,7 +50,7 @@ void rquestTags()
     const auto answered = [](const QJsonValue& reply) {
         if (!isSuccess(reply))
             return;
-        shell::state().tagsArray = resultOf(reply).toArray();
+        shared<KnownTags>().tags = resultOf(reply).toArray();
         PublicConfig::updateDataServicesToLocalData(reply, QuestionTags);
     };
     PublicConfig::requestByUrl(Address::make(Base::Main, QuestionTags), {appLifetime(), answered});
@@ -54,12 +62,22 @@ void requestSpeedStatus()
         return;
     const auto answered = [userId = ZVUser_Info::getUserInfo().my_User_id](const QJsonValue& reply) {
         if (isSuccess(reply) && ZVUser_Info::isMySelf(userId))
-            shell::state().isSpeedStatus = boolForKey(resultOf(reply), "is_speed");
+            ZVUser_Info::getUserInfo().isSpeedStatus = boolForKey(resultOf(reply), "is_speed");
     };
     HTTPRequest::getUserNetworkSpeed({appLifetime(), answered}, {});
 }
 
 } // namespace
+
+bool StartUpRequests::authorizeComplete()
+{
+    return shared<SecondWave>().sent;
+}
+
+QJsonArray StartUpRequests::tagsArray()
+{
+    return shared<KnownTags>().tags;
+}
 
 void StartUpRequests::sendFirstWave(bool hasSplash)
 {
@@ -78,7 +96,7 @@ void StartUpRequests::sendSecondWave()
         shell::network().startNetWorkRequest();
     PublicConfig::requestHealthTaskList();
     shell::home().requestData();
-    shell::state().authorizeComplete = true;
+    shared<SecondWave>().sent = true;
 
     Clock::after(0ms, {appLifetime(), [] { Notifications::LoginOldData.post(); }});
     Notifications::RequestActivity.post();

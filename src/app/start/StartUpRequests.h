@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QJsonArray>
+
 /// What the application tells and asks the server as it starts. Nobody waits, and failures are ignored.
 namespace StartUpRequests {
 
@@ -9,5 +11,10 @@ void sendFirstWave(bool hasSplash);
 void sendSecondWave();
 
 void startAddUserLogAndUploadDeviceInfoRequest();
+
+/// The second wave has been sent.
+bool authorizeComplete();
+/// The question tags, as the server last sent them, or as they were kept from an earlier run.
+QJsonArray tagsArray();
 
 } // namespace StartUpRequests

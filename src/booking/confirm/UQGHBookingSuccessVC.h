@@ -15,7 +15,7 @@ protected:
 
 private:
     void request();
-    void detailArrived(const QJsonValue& reply);
+    void detailArrived(const UQSubcribeInfoModel& booking);
     void requestQueueCall();
     void detailFailed(const QString& message);
     void backClick();

@@ -13,8 +13,10 @@ UQGHBookingSuccessView::UQGHBookingSuccessView(const Frame& frame) : ZVViewWithP
     m_tableView->bind<Cell>(
         questions.items(), &Cell::updateByData,
         {this, [](const Question& question) { routes::push(routes::Question{question.Id}); }});
-    questions.attach(m_tableView, {.paging = {.pageSize = 15}, .emptyText = "抱歉，暂无相关结果哦"},
-                     [this](const auto& page) { request(page); });
+    questions.attach(
+        body, {.paging = {.pageSize = 15, .end = ListEnd::ShortPage}, .emptyText = "抱歉，暂无相关结果哦"},
+        [this](const auto& page) { request(page); });
+    body.show(&questions);
 }
 
 void UQGHBookingSuccessView::refreshView()

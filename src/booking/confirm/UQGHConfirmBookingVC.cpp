@@ -17,6 +17,11 @@ namespace {
 
 constexpr int MostPatients = 5;
 constexpr qreal ChoiceHeight = 54;
+constexpr qreal Margin = 18;
+constexpr qreal FactsTop = 78;
+constexpr qreal FactPitch = 26;
+constexpr qreal FactsBottom = 210;
+constexpr qreal ChoicesTop = 220;
 const QString NewPatient = "新建就诊人";
 
 /// Returns the label of the row's value. A row with an action shows an arrow.
@@ -25,7 +30,7 @@ Label* addChoice(View* panel, int index, const QString& caption, const Action& a
     const TextStyle captionStyle{.size = 16, .color = BookingLook::Caption};
     auto* row = panel->add<View>({0, index * ChoiceHeight, Screen::Width, ChoiceHeight});
     BookingLook::addLine(row, 0);
-    row->add<Label>({18, 0, 80, ChoiceHeight}, caption, captionStyle);
+    row->add<Label>({Margin, 0, 80, ChoiceHeight}, caption, captionStyle);
     if (action) {
         row->add<ImageView>({Screen::Width - 24, 22, 6, 10}, Picture("rightarrow"));
         row->setOnTap(action);
@@ -33,14 +38,11 @@ Label* addChoice(View* panel, int index, const QString& caption, const Action& a
     return row->add<Label>({100, 0, Screen::Width - 132, ChoiceHeight}, QString(), captionStyle);
 }
 
-void bookingAnswered(const routes::ConfirmBooking& order, const QJsonValue& reply)
+void booked(const routes::ConfirmBooking& order, const QString& bookingId)
 {
-    if (!isSuccess(reply))
-        return toast(errorMsgOf(reply));
     order.bookSuccessBlock();
     Notifications::RequestMyNewRead.post();
-    routes::push(
-        routes::BookingSuccess{.Nid = UQstringForKey(reply, "result"), .stationId = order.stationId});
+    routes::push(routes::BookingSuccess{.Nid = bookingId, .stationId = order.stationId});
 }
 
 } // namespace
@@ -70,19 +72,19 @@ void UQGHConfirmBookingVC::layOutSummary()
                                                 {"医生姓名:", model.DoctorName},
                                                 {"门诊时间:", time},
                                                 {"诊查费:", model.price}};
-    qreal y = 78;
+    qreal y = FactsTop;
     for (const auto& [caption, value] : rows) {
-        add<Label>({18, y, 70, 20}, caption, TextStyle{.size = 14, .color = BookingLook::Caption});
+        add<Label>({Margin, y, 70, 20}, caption, TextStyle{.size = 14, .color = BookingLook::Caption});
         add<Label>({92, y, Screen::Width - 96, 20}, value,
                    TextStyle{.size = 14, .color = BookingLook::Value});
-        y += 26;
+        y += FactPitch;
     }
-    BookingLook::addLine(this, 210);
+    BookingLook::addLine(this, FactsBottom);
 }
 
 void UQGHConfirmBookingVC::layOutChoices()
 {
-    auto* panel = add<View>({0, 220, Screen::Width, 3 * ChoiceHeight});
+    auto* panel = add<View>({0, ChoicesTop, Screen::Width, 3 * ChoiceHeight});
     panel->setBackgroundColor(Qt::white);
     selectNameLabel = addChoice(panel, 0, "就诊人:", {this, &UQGHConfirmBookingVC::peopleSelectClick});
     selectDiagnosisNameLabel =
@@ -94,16 +96,13 @@ void UQGHConfirmBookingVC::layOutChoices()
 
 void UQGHConfirmBookingVC::requestInfo()
 {
-    patientsRequest = std::make_unique<QObject>();
-    HTTPRequest::getHealThRecords(
-        {patientsRequest.get(), [this](const QJsonValue& reply) { patientsArrived(reply); }}, {});
+    const auto arrived = [this](const QList<ZVMyFilingModel>& patients) { patientsArrived(patients); };
+    HTTPRequest::getHealThRecords({patientsRequest.renew(), arrived}, {});
 }
 
-void UQGHConfirmBookingVC::patientsArrived(const QJsonValue& reply)
+void UQGHConfirmBookingVC::patientsArrived(const QList<ZVMyFilingModel>& patients)
 {
-    if (!isSuccess(reply))
-        return;
-    arrayPeople = recordsFrom<ZVMyFilingModel>(resultOf(reply));
+    arrayPeople = patients;
 
     if (const auto created = getBy(std::exchange(createRecordId, {})))
         choosePatient(created);
@@ -178,15 +177,20 @@ void UQGHConfirmBookingVC::btnClick()
     if (!patient || isLoadingViewShown())
         return;
     // From here on, a late list must not put another name over the booking that is under way.
-    patientsRequest.reset();
+    patientsRequest.drop();
     showLoadingView("努力加载中...");
 
     // The slot is booked whether or not the user waits for it, so the answer outlives this page.
     const Action stopWaiting{this, [this] { removeLoadingView(); }};
-    const OnReply answered{appLifetime(), [stopWaiting, order = order](const QJsonValue& reply) {
-                               stopWaiting();
-                               bookingAnswered(order, reply);
-                           }};
+    const OnText answered{appLifetime(), [stopWaiting, order = order](const QString& bookingId) {
+                              stopWaiting();
+                              booked(order, bookingId);
+                          }};
+    const OnError failed{appLifetime(), [stopWaiting](const RequestError& error) {
+                             stopWaiting();
+                             if (error.isAnswer())
+                                 toast(error.message());
+                         }};
     HTTPRequest::GH_confirmSubcribe(order.model.Nid, patient->Id, QString::number(int(visitType)), answered,
-                                    {this, stopWaiting});
+                                    failed);
 }

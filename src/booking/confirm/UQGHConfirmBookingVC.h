@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/ZVMyFilingModel.h"
+#include "platform/core/LatestRequest.h"
 #include "routes/BookingRoutes.h"
 #include "ui/page/ZVSuperViewController.h"
 
@@ -20,7 +21,7 @@ private:
     void layOutChoices();
 
     void requestInfo();
-    void patientsArrived(const QJsonValue& reply);
+    void patientsArrived(const QList<ZVMyFilingModel>& patients);
     std::optional<ZVMyFilingModel> getBy(const QString& id) const;
     void choosePatient(const std::optional<ZVMyFilingModel>& chosen);
     void peopleSelectClick();
@@ -38,8 +39,7 @@ private:
     /// A patient who has just been created and is to be chosen when the list has them.
     QString createRecordId;
     VisitType visitType = VisitType::First;
-    /// Owns the callback of the latest request for the patients.
-    std::unique_ptr<QObject> patientsRequest;
+    LatestRequest patientsRequest;
 
     Label* selectNameLabel = nullptr;
     Label* selectDiagnosisNameLabel = nullptr;

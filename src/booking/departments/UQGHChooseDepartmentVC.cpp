@@ -10,6 +10,9 @@
 namespace {
 
 constexpr qreal RowHeight = 40;
+constexpr qreal EmptyPictureTop = 264;
+constexpr qreal EmptyPictureSize = 100;
+constexpr qreal EmptyTextInset = 72;
 const TextStyle nameStyle{.size = 14, .color = 0x4e4e4e};
 
 class GroupRow : public View {
@@ -61,16 +64,17 @@ void UQGHChooseDepartmentVC::request()
 {
     showLoadingView("努力加载中...");
     HTTPRequest::GH_hosDepartmentList(station_id, {this, &UQGHChooseDepartmentVC::departmentsArrived},
-                                      {this, [this] { removeLoadingView(); }});
+                                      {this, [this](const RequestError& error) {
+                                           removeLoadingView();
+                                           if (error.isAnswer())
+                                               toast(error.message());
+                                       }});
 }
 
-void UQGHChooseDepartmentVC::departmentsArrived(const QJsonValue& reply)
+void UQGHChooseDepartmentVC::departmentsArrived(const QJsonArray& departments)
 {
     removeLoadingView();
-    if (!isSuccess(reply))
-        return toast(errorMsgOf(reply));
-
-    arrayData = recordsFrom<UQDepartmentParentModel>(resultOf(reply));
+    arrayData = recordsFrom<UQDepartmentParentModel>(departments);
     if (arrayData.isEmpty())
         hasNodata();
     else
@@ -122,7 +126,10 @@ void UQGHChooseDepartmentVC::openDepartment(const UQDepartmentModel& department)
 
 void UQGHChooseDepartmentVC::hasNodata()
 {
-    auto* picture = add<ImageView>({(Screen::Width - 100) / 2, 264, 100, 100}, Picture("enptyBills"));
-    add<Label>({72, picture->bottom() + 20, Screen::Width - 144, 28}, "暂时没有科室信息呢...",
+    auto* picture = add<ImageView>(
+        {(Screen::Width - EmptyPictureSize) / 2, EmptyPictureTop, EmptyPictureSize, EmptyPictureSize},
+        Picture("enptyBills"));
+    add<Label>({EmptyTextInset, picture->bottom() + 20, Screen::Width - 2 * EmptyTextInset, 28},
+               "暂时没有科室信息呢...",
                TextStyle{.size = 16, .color = Theme::HintText, .bold = true, .align = Qt::AlignCenter});
 }

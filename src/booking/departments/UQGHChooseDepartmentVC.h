@@ -15,7 +15,7 @@ protected:
 
 private:
     void request();
-    void departmentsArrived(const QJsonValue& reply);
+    void departmentsArrived(const QJsonArray& departments);
     void layoutTable();
     ListView* addTable(qreal left, const QColor& background);
     void selectGroup(RowIndex index);

@@ -12,7 +12,7 @@ UQGHDoctorTopView::UQGHDoctorTopView(const Frame& frame, std::optional<int> type
     auto* band = add<View>({0, 0, Screen::Width, photoBottom - 16});
     band->setBackgroundColor(Theme::Blue);
     titleLabel =
-        band->add<Label>({40, 20, Screen::Width - 80, 44}, QString(),
+        band->add<Label>({40, Screen::StatusBarHeight, Screen::Width - 80, Screen::BarHeight}, QString(),
                          TextStyle{.size = 18, .color = Qt::white, .bold = true, .align = Qt::AlignCenter});
 
     const TextStyle nameStyle{.size = 15, .color = Qt::white, .bold = true};

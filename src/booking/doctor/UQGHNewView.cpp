@@ -21,7 +21,9 @@ UQGHNewView::UQGHNewView(const Frame& frame, const routes::Doctor& doctor)
     : ZVViewWithPullRefresh(frame), doctor(doctor), type(doctor.type)
 {
     layOutTable();
+    layOutLists();
     layOutFloatingBar();
+    body.show(sourceOf(type));
 }
 
 void UQGHNewView::layOutTable()
@@ -34,17 +36,38 @@ void UQGHNewView::layOutTable()
     m_tableView->rowFor = [this](RowIndex index) { return rowAt(index.row); };
     m_tableView->onSelect = {this, &UQGHNewView::selectDay};
     m_tableView->didScroll.connect({this, &UQGHNewView::followScrolling});
-    footer = addFetchMoreFooter(m_tableView, {this, &UQGHNewView::requestMore});
 
     doctorView = m_tableView->keep<DoctorIntroPanel>({0, 0, Screen::Width, 20});
     top = m_tableView->setHeaderView(
         new UQGHDoctorTopView({0, 0, Screen::Width, UQGHDoctorTopView::HeightWithSegments}, int(type)));
     top->setTitle("医生微站");
     top->seg->onSelect = {this, &UQGHNewView::showSegment};
+}
 
-    noDataLabel = m_tableView->add<Label>({0, 400, Screen::Width, 26}, "暂无数据!",
-                                          TextStyle{.size = 18, .color = 0x979797, .align = Qt::AlignCenter});
-    noDataLabel->hide();
+void UQGHNewView::layOutLists()
+{
+    // Both lists tell an empty answer in words alone, below the header; neither covers a failure.
+    // A pull refreshes only the reviews.
+    arrayData.attach(body,
+                     {.paging = {.end = ListEnd::SinglePage},
+                      .emptyLook = NoDataPrompt::Look::Words,
+                      .showsFailedView = false,
+                      .refreshesOnPull = false},
+                     [this](const PageLoad<UQGHBookingModel>& page) { requestSlots(page); });
+    arrayData.onLoaded = {this, &UQGHNewView::setIsExpansion};
+    arrayData.onShown = {this, &UQGHNewView::showSelectedDay};
+
+    reviews.attach(body,
+                   {.paging = {.pageSize = 10, .end = ListEnd::ShortPage},
+                    .emptyLook = NoDataPrompt::Look::Words,
+                    .showsFailedView = false},
+                   [this](const PageLoad<UQReviewDoctorModel>& page) {
+                       const OnList rows{this, [page](const QJsonArray& list) {
+                                             page.success(recordsFrom<UQReviewDoctorModel>(list));
+                                         }};
+                       HTTPRequest::reviewDoctorList(doctor.departmentId, doctor.doctorId, page.number,
+                                                     page.size, rows, page.failure);
+                   });
 }
 
 void UQGHNewView::layOutFloatingBar()
@@ -75,20 +98,27 @@ void UQGHNewView::showSegment(int index)
     reFreshTableView();
 }
 
+ListSource* UQGHNewView::sourceOf(Segment segment)
+{
+    if (segment == Segment::Booking)
+        return &arrayData;
+    return segment == Segment::Reviews ? &reviews : nullptr;
+}
+
 int UQGHNewView::rowCount() const
 {
     if (type == Segment::Booking)
-        return int(arrayData.size());
-    return type == Segment::Reviews ? 1 + int(reviews.items.size()) : 1;
+        return int(arrayData.items().size());
+    return type == Segment::Reviews ? 1 + int(reviews.items().size()) : 1;
 }
 
 qreal UQGHNewView::heightOf(int row) const
 {
     if (type == Segment::Booking)
-        return UQGHBookingCell::heightFor(arrayData[row]);
+        return UQGHBookingCell::heightFor(arrayData.items()[row]);
     if (type == Segment::Reviews)
         return row == 0 ? UQReviewLevelCountCell::Height
-                        : UQReviewDoctorListCell::heightFor(reviews.items[row - 1]);
+                        : UQReviewDoctorListCell::heightFor(reviews.items()[row - 1]);
     return doctorView->frame().height();
 }
 
@@ -97,7 +127,7 @@ View* UQGHNewView::rowAt(int row)
     if (type == Segment::Booking) {
         auto* cell = m_tableView->reuse<UQGHBookingCell>();
         cell->viewItemClick = {this, &UQGHNewView::viewItemClick};
-        cell->updateByData(arrayData[row]);
+        cell->updateByData(arrayData.items()[row]);
         return cell;
     }
     if (type != Segment::Reviews)
@@ -108,116 +138,81 @@ View* UQGHNewView::rowAt(int row)
         return cell;
     }
     auto* cell = m_tableView->reuse<UQReviewDoctorListCell>();
-    cell->updateViewByData(reviews.items[row - 1]);
+    cell->updateViewByData(reviews.items()[row - 1]);
     return cell;
-}
-
-void UQGHNewView::reload()
-{
-    const bool onSlots = type == Segment::Booking;
-    const bool onReviews = type == Segment::Reviews;
-    const bool isLoading = onSlots ? bool(slotRequest) : onReviews && reviews.isLoading();
-    const bool isEmpty = onSlots ? arrayData.isEmpty() : onReviews && reviews.items.isEmpty();
-
-    m_tableView->reloadData();
-    noDataLabel->setVisible(isEmpty && !isLoading);
-    footer->setContents(onReviews && reviews.hasMore() ? FetchMoreFooter::Contents::More
-                                                       : FetchMoreFooter::Contents::None);
-    if (!isLoading)
-        hideAllHuds(this);
 }
 
 void UQGHNewView::reFreshTableView()
 {
-    reload();
+    body.show(sourceOf(type));
     m_tableView->scrollToTop(false);
 }
 
 void UQGHNewView::request()
 {
-    const bool loadsEverything = std::exchange(isfirst, false);
-    if (loadsEverything) {
+    if (std::exchange(isfirst, false)) {
         HTTPRequest::GH_doctorDescription(doctor.departmentId, doctor.doctorId,
                                           {this, &UQGHNewView::descriptionArrived}, {});
         HTTPRequest::reviewDoctorLevelAndCount(doctor.departmentId, doctor.doctorId,
                                                {this, &UQGHNewView::summaryArrived}, {});
-        requestReviews(reviews.askFirst());
+        reviews.refresh();
     }
-    requestSlots();
-    if (type == Segment::Booking || (type == Segment::Reviews && loadsEverything))
-        showLoadingGif(this);
+    // A reply that a later request has overtaken is dropped: it could bring a booked slot back.
+    arrayData.reload();
 }
 
-void UQGHNewView::descriptionArrived(const QJsonValue& reply)
+void UQGHNewView::descriptionArrived(const UQGHDoctorDesModel& description)
 {
-    if (!isSuccess(reply))
-        return;
-    doctorModel = UQGHDoctorDesModel::from(resultOf(reply));
+    doctorModel = description;
     top->updateDocotorInfo(doctorModel);
     doctorView->showDoctor(doctorModel);
     if (type == Segment::Introduction)
-        reload();
+        m_tableView->reloadData();
 }
 
-void UQGHNewView::summaryArrived(const QJsonValue& reply)
+void UQGHNewView::summaryArrived(const UQReviewLevelCountModel& summary)
 {
-    if (!isSuccess(reply))
-        return;
-    reviewSummary = UQReviewLevelCountModel::from(resultOf(reply));
+    reviewSummary = summary;
     if (type == Segment::Reviews)
-        reload();
+        m_tableView->reloadData();
 }
 
-void UQGHNewView::requestSlots()
+void UQGHNewView::requestSlots(const PageLoad<UQGHBookingModel>& page)
 {
-    // A reply that a later request has overtaken could bring a booked slot back.
-    slotRequest = std::make_unique<QObject>();
-    const OnError failed{slotRequest.get(), [this](const RequestError& error) {
-                             slotRequest.reset();
-                             if (type == Segment::Booking)
-                                 reload();
-                             toast(error.message());
-                         }};
-    const OnReply answered{slotRequest.get(), [this, failed](const QJsonValue& reply) {
-                               if (isSuccess(reply))
-                                   slotsArrived(reply);
-                               else
-                                   failed(RequestError::refusal(errorMsgOf(reply)));
-                           }};
-    HTTPRequest::GH_registerSubcribeTimeList(doctor.departmentId, doctor.doctorId, answered, failed);
-}
-
-void UQGHNewView::slotsArrived(const QJsonValue& reply)
-{
-    slotRequest.reset();
-    arrayData = recordsFrom<UQGHBookingModel>(resultOf(reply));
-    setIsExpansion();
+    HTTPRequest::GH_registerSubcribeTimeList(doctor.departmentId, doctor.doctorId, page.success,
+                                             page.failure);
 }
 
 void UQGHNewView::selectDay(RowIndex index)
 {
-    if (type != Segment::Booking || arrayData[index.row].HaoType != DayState::Open)
+    if (type != Segment::Booking || arrayData.items()[index.row].HaoType != DayState::Open)
         return;
     selectRow = index.row;
     setIsExpansion();
+    reFreshTableView();
+    showSelectedDay();
 }
 
 void UQGHNewView::setIsExpansion()
 {
-    for (int i = 0; i < arrayData.size(); ++i)
-        arrayData[i].isExpansion = i == selectRow && arrayData[i].HaoType == DayState::Open;
-    if (type != Segment::Booking)
-        return;
-    reFreshTableView();
-    if (selectRow < arrayData.size())
+    QList<UQGHBookingModel>& days = arrayData.items();
+    for (int i = 0; i < days.size(); ++i)
+        days[i].isExpansion = i == selectRow && days[i].HaoType == DayState::Open;
+}
+
+void UQGHNewView::showSelectedDay()
+{
+    m_tableView->scrollToTop(false);
+    if (selectRow < arrayData.items().size())
         m_tableView->scrollToRow({.row = selectRow}, ListView::Position::Nearest, false);
 }
 
 void UQGHNewView::removeForpath(RowIndex path)
 {
-    if (path.section < 0 || path.section >= arrayData.size())
+    QList<UQGHBookingModel>& days = arrayData.items();
+    if (path.section < 0 || path.section >= days.size())
         return;
-    QList<UQGHBookingModelItem>& daySlots = arrayData[path.section].arrayList;
+    QList<UQGHBookingModelItem>& daySlots = days[path.section].arrayList;
     if (path.row < 0 || path.row >= daySlots.size())
         return;
     daySlots.removeAt(path.row);
@@ -235,48 +230,4 @@ void UQGHNewView::viewItemClick(const UQGHBookingModel& day, const UQGHBookingMo
                                                         .Nid = slot.Nid},
                                               .stationId = doctor.stationId};
     PublicConfig::authenticateRun({this, [confirmation] { routes::push(confirmation); }});
-}
-
-void UQGHNewView::refresh()
-{
-    if (type != Segment::Reviews)
-        return refreshHeader->stopPullToRefreshAnimation();
-    footer->setContents(FetchMoreFooter::Contents::None);
-    requestReviews(reviews.askFirst());
-}
-
-void UQGHNewView::requestMore()
-{
-    if (const auto page = reviews.askNext())
-        requestReviews(*page);
-}
-
-void UQGHNewView::requestReviews(const PageRequest& page)
-{
-    HTTPRequest::reviewDoctorList(
-        doctor.departmentId, doctor.doctorId, page.number, page.size,
-        {this, [this, page](const QJsonValue& reply) { reviewsArrived(page, reply); }},
-        {this, [this, page](const RequestError& error) { reviewsFailed(page, error.message()); }});
-}
-
-void UQGHNewView::reviewsArrived(const PageRequest& page, const QJsonValue& reply)
-{
-    if (!isSuccess(reply))
-        return reviewsFailed(page, {});
-    if (!reviews.succeed(page, recordsFrom<UQReviewDoctorModel>(resultOf(reply))))
-        return;
-    refreshHeader->stopPullToRefreshAnimation();
-    if (type == Segment::Reviews)
-        reload();
-}
-
-void UQGHNewView::reviewsFailed(const PageRequest& page, const QString& message)
-{
-    if (!reviews.fail(page))
-        return;
-    refreshHeader->stopPullToRefreshAnimation();
-    if (type == Segment::Reviews)
-        reload();
-    if (!message.isEmpty())
-        toast(message);
 }

@@ -3,15 +3,16 @@
 #include "booking/reviews/UQReviewDoctorModel.h"
 #include "models/DoctorRecords.h"
 #include "routes/BookingRoutes.h"
+#include "ui/lists/PagedList.h"
 #include "ui/lists/ZVViewWithPullRefresh.h"
 
 class DoctorIntroPanel;
-class Label;
 class UQGHDoctorTopView;
 class UQSegmentView;
 
 /// The body of a doctor's page: one table that shows the introduction, the slots or the reviews under the
-/// doctor's header.
+/// doctor's header. The slots and the reviews are two sources of the table's body, each with its own rows,
+/// prompt and paging.
 class UQGHNewView : public ZVViewWithPullRefresh {
 public:
     using Segment = routes::Doctor::Segment;
@@ -30,52 +31,43 @@ public:
     Action didScrollViewMoving;
     Action didChangeSegment;
 
-protected:
-    void refresh() override;
-
 private:
     void layOutTable();
+    void layOutLists();
     void layOutFloatingBar();
     void followScrolling();
     void showSegment(int index);
 
+    /// The list of a segment; none for the introduction, which is one fixed row.
+    ListSource* sourceOf(Segment segment);
     int rowCount() const;
     qreal heightOf(int row) const;
     View* rowAt(int row);
-    void reload();
     void reFreshTableView();
 
-    void descriptionArrived(const QJsonValue& reply);
-    void summaryArrived(const QJsonValue& reply);
+    void descriptionArrived(const UQGHDoctorDesModel& description);
+    void summaryArrived(const UQReviewLevelCountModel& summary);
 
-    void requestSlots();
-    void slotsArrived(const QJsonValue& reply);
+    void requestSlots(const PageLoad<UQGHBookingModel>& page);
     void selectDay(RowIndex index);
     void setIsExpansion();
+    void showSelectedDay();
     void viewItemClick(const UQGHBookingModel& day, const UQGHBookingModelItem& slot);
-
-    void requestReviews(const PageRequest& page);
-    void requestMore();
-    void reviewsArrived(const PageRequest& page, const QJsonValue& reply);
-    void reviewsFailed(const PageRequest& page, const QString& message);
 
     const routes::Doctor doctor;
     Segment type;
     bool isfirst = true;
     UQGHDoctorDesModel doctorModel;
 
-    QList<UQGHBookingModel> arrayData;
+    /// The days, each with its slots: one page, asked for on every appearance.
+    PagedList<UQGHBookingModel> arrayData;
     int selectRow = 0;
-    /// Owns the callbacks of the slot request that is under way.
-    std::unique_ptr<QObject> slotRequest;
 
     UQReviewLevelCountModel reviewSummary;
-    Pager<UQReviewDoctorModel> reviews;
+    PagedList<UQReviewDoctorModel> reviews;
 
     UQGHDoctorTopView* top = nullptr;
     DoctorIntroPanel* doctorView = nullptr;
     View* bgView = nullptr;
     UQSegmentView* sUQSegmentView = nullptr;
-    Label* noDataLabel = nullptr;
-    FetchMoreFooter* footer = nullptr;
 };

@@ -1,7 +1,6 @@
 #include "booking/doctors/UQDepartDoctorListView.h"
 
 #include "api/BookingCalls.h"
-#include "booking/PageReplies.h"
 #include "booking/doctors/UQDepartDoctorListCell.h"
 #include "ui/Theme.h"
 
@@ -15,11 +14,12 @@ UQDepartDoctorListView::UQDepartDoctorListView(const Frame& frame,
     m_tableView->rowHeight = UQDepartDoctorListCell::Height;
     m_tableView->bind<UQDepartDoctorListCell>(doctors.items(), &UQDepartDoctorListCell::updateViewByData,
                                               {this, &UQDepartDoctorListView::openDoctor});
-    doctors.attach(m_tableView, {.showsFailedView = false},
-                   [this, code = department.departMentId](const PageLoad<UQDepartmentDoctorModel>& page) {
-                       HTTPRequest::GH_depDoctorList(code, page.number, page.size, rowsOfReply(this, page),
+    doctors.attach(body, {.paging = {.end = ListEnd::ShortPage}, .showsFailedView = false},
+                   [code = department.departMentId](const PageLoad<UQDepartmentDoctorModel>& page) {
+                       HTTPRequest::GH_depDoctorList(code, page.number, page.size, page.success,
                                                      page.failure);
                    });
+    body.show(&doctors);
 }
 
 void UQDepartDoctorListView::openDoctor(const UQDepartmentDoctorModel& doctor)

@@ -20,13 +20,14 @@ HospitalPagesView::HospitalPagesView(const Frame& frame, int pageSize, const QSt
     : ZVViewWithPullRefresh(frame)
 {
     m_tableView->showsSeparators = false;
-    hospitals.attach(m_tableView,
-                     {.paging = {.pageSize = pageSize},
+    hospitals.attach(body,
+                     {.paging = {.pageSize = pageSize, .end = ListEnd::ShortPage},
                       .emptyText = emptyText,
                       .showsFailedView = false,
                       .toast = FailureToast::Never},
                      [this](const PageLoad<UQGHHospitalListModel>& page) { ask(page); });
     hospitals.onFailed = {this, [this] { requestFailed(); }};
+    body.show(&hospitals);
 }
 
 void HospitalPagesView::ask(const PageLoad<UQGHHospitalListModel>& page)

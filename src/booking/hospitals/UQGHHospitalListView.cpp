@@ -3,7 +3,7 @@
 #include "Common/Notifications.h"
 #include "Common/http/DirectRequests.h"
 #include "Common/location/UQLocationService.h"
-#include "Common/shell/State.h"
+#include "Common/shell/Network.h"
 #include "api/ActivityBannerCalls.h"
 #include "api/BookingCalls.h"
 #include "booking/BookingLook.h"
@@ -196,12 +196,12 @@ void UQGHHospitalListView::requestBanner()
 void UQGHHospitalListView::requestMyHospital()
 {
     // An answer that comes after the phone has left that Wi-Fi, or after a newer question, is dropped.
-    myHospitalRequest = std::make_unique<QObject>();
-    if (shell::state().statusExt != NetworkState::HospitalWifi)
+    const QObject* request = myHospitalRequest.renew();
+    if (shell::network().status() != NetworkState::HospitalWifi)
         return showMyHospital({});
     UQHTTPRequest::getGHCurentHospital(
-        {myHospitalRequest.get(), [this](const QJsonValue& record) { showMyHospital(record); }},
-        {myHospitalRequest.get(), [this] { showMyHospital({}); }});
+        {request, [this](const QJsonValue& record) { showMyHospital(record); }},
+        {request, [this] { showMyHospital({}); }});
 }
 
 void UQGHHospitalListView::showMyHospital(const QJsonValue& record)

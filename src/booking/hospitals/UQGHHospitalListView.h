@@ -2,6 +2,7 @@
 
 #include "booking/hospitals/HospitalPagesView.h"
 #include "models/HomePageBannerItem.h"
+#include "platform/core/LatestRequest.h"
 
 class CityChoice;
 class UQCommonSegmentView;
@@ -51,7 +52,7 @@ private:
     int levelOption = 0;
     QList<HomePageBannerItem> bigActArray;
     std::optional<UQGHHospitalListModel> currentHispital;
-    std::unique_ptr<QObject> myHospitalRequest;
+    LatestRequest myHospitalRequest;
     /// The last page asked for did not come.
     bool listFailed = false;
 };

@@ -67,13 +67,11 @@ void UQGHBookingDetailVC::request()
                                    {this, &UQGHBookingDetailVC::detailFailed});
 }
 
-void UQGHBookingDetailVC::detailArrived(const QJsonValue& reply)
+void UQGHBookingDetailVC::detailArrived(const UQSubcribeInfoModel& booking)
 {
-    if (!isSuccess(reply) || !resultOf(reply).isObject())
-        return detailFailed();
     removeLoadingView();
     clearFilaseView();
-    layoutScrollView(UQSubcribeInfoModel::from(resultOf(reply)));
+    layoutScrollView(booking);
 }
 
 void UQGHBookingDetailVC::detailFailed()
@@ -104,19 +102,19 @@ void UQGHBookingDetailVC::sureBtnClick()
 {
     // The list and the user hear of the outcome even when this page has been left by then.
     const QPointer<UQGHBookingDetailVC> page(this);
-    const OnReply answered{appLifetime(), [page, opened = opened](const QJsonValue& reply) {
-                               const QString code = UQstringForKey(reply, "code");
-                               const QString status = BookingStatus::afterCancelling(code);
-                               if (status.isEmpty())
-                                   return toast(errorMsgOf(reply));
-
-                               const bool isDone = status == BookingStatus::Cancelled;
-                               opened.changeCancelStatusBlock(opened.reservationId, code);
-                               toast(isDone ? "成功取消预约" : "取消预约中");
-                               if (page)
-                                   isDone ? page->request() : page->close();
-                           }};
-    HTTPRequest::GH_cancelSubcribe(
-        opened.reservationId, answered,
-        {appLifetime(), [](const RequestError& error) { toast(error.message()); }});
+    const auto answered = [page, opened = opened](const QString& code) {
+        const bool isDone = BookingStatus::afterCancelling(code) == BookingStatus::Cancelled;
+        opened.changeCancelStatusBlock(opened.reservationId, code);
+        toast(isDone ? "成功取消预约" : "取消预约中");
+        if (page)
+            isDone ? page->request() : page->close();
+    };
+    const auto failed = [answered](const RequestError& error) {
+        // The hospital has yet to agree: the booking is being cancelled.
+        if (error.refusedWith(BookingStatus::CancellingCode))
+            return answered(error.serverCode);
+        toast(error.message());
+    };
+    HTTPRequest::GH_cancelSubcribe(opened.reservationId, {appLifetime(), [answered] { answered("0"); }},
+                                   {appLifetime(), failed});
 }

@@ -17,7 +17,7 @@ protected:
 
 private:
     void request();
-    void detailArrived(const QJsonValue& reply);
+    void detailArrived(const UQSubcribeInfoModel& booking);
     void detailFailed();
     void layoutScrollView(const UQSubcribeInfoModel& booking);
 

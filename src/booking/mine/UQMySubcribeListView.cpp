@@ -1,7 +1,6 @@
 #include "booking/mine/UQMySubcribeListView.h"
 
 #include "api/BookingCalls.h"
-#include "booking/PageReplies.h"
 #include "booking/mine/UQMySubcribeListCell.h"
 #include "booking/summary/BookingStatus.h"
 #include "routes/BookingRoutes.h"
@@ -11,6 +10,10 @@
 #include "services/PublicStatistics.h"
 
 namespace {
+
+constexpr qreal PromptTop = 170;
+constexpr qreal PromptHeight = 180;
+constexpr qreal PromptPictureSize = 100;
 
 void openWebPage(const QString& url, const QString& title)
 {
@@ -29,17 +32,24 @@ UQMySubcribeListView::UQMySubcribeListView(const Frame& frame) : ZVViewWithPullR
     m_tableView->onSelect = {this, &UQMySubcribeListView::openBooking};
     layOutNoDataPrompt();
 
-    bookings.attach(m_tableView, {.emptyText = {}, .showsFailedView = false, .toast = FailureToast::Never},
+    bookings.attach(body,
+                    {.paging = {.end = ListEnd::ShortPage},
+                     .emptyText = {},
+                     .showsFailedView = false,
+                     .toast = FailureToast::Never},
                     [this](const auto& page) { request(page); });
     bookings.onLoaded = {this, [this] { noDataPrompt->setVisible(bookings.items().isEmpty()); }};
     bookings.onFailed = {this, [this] { loadFilaseView(); }};
+    body.show(&bookings);
 }
 
 void UQMySubcribeListView::layOutNoDataPrompt()
 {
-    noDataPrompt = m_tableView->add<View>({0, 170, Screen::Width, 180});
+    noDataPrompt = m_tableView->add<View>({0, PromptTop, Screen::Width, PromptHeight});
     noDataPrompt->setInteractive(false);
-    noDataPrompt->add<ImageView>({(Screen::Width - 100) / 2, 0, 100, 100}, Picture("appointmentRegister"));
+    noDataPrompt->add<ImageView>(
+        {(Screen::Width - PromptPictureSize) / 2, 0, PromptPictureSize, PromptPictureSize},
+        Picture("appointmentRegister"));
     noDataPrompt->add<Label>({0, 128, Screen::Width, 24}, "您还没有预约任何业务哦...",
                              TextStyle{.size = 16, .color = 0xaba8a8, .align = Qt::AlignCenter});
     noDataPrompt->add<Label>({0, 154, Screen::Width, 22}, "预约挂号方便快捷给您省去好多麻烦哦",
@@ -60,7 +70,7 @@ View* UQMySubcribeListView::rowAt(RowIndex index)
 void UQMySubcribeListView::request(const PageLoad<UQSubcribeInfoModel>& page)
 {
     lastAskedFirstPage = page.isFirst;
-    HTTPRequest::GH_mySubcribeList(page.number, page.size, rowsOfReply(this, page), page.failure);
+    HTTPRequest::GH_mySubcribeList(page.number, page.size, page.success, page.failure);
 }
 
 void UQMySubcribeListView::reLoadView()

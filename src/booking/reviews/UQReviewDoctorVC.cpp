@@ -17,6 +17,15 @@ constexpr int LongestText = 140;
 constexpr QColor Grey{0x95, 0x95, 0x95};
 constexpr TextStyle Heading{.size = 14, .color = Grey};
 
+constexpr qreal Margin = 15;
+constexpr qreal PanelGap = 2;
+constexpr qreal LevelsHeight = 100;
+constexpr qreal TextHeight = 130;
+constexpr qreal AnonymityHeight = 40;
+constexpr qreal FormFoot = 50;
+constexpr qreal StarsTop = 26;
+constexpr qreal LevelRowHeight = 26;
+
 View* addPanel(View* form, qreal top, qreal height)
 {
     auto* panel = form->add<View>({0, top, Screen::Width, height});
@@ -38,10 +47,10 @@ void UQReviewDoctorVC::viewDidLoad()
     auto* form = add<ScrollView>(Screen::BelowNavBar);
     form->setBackgroundColor(0xf8f9fb);
     form->setOnTap({this, [this] { my_proposeTextView->endEditing(); }});
-    View* levels = addPanel(form, 0, 100);
-    View* text = addPanel(form, levels->bottom() + 2, 130);
-    View* anonymity = addPanel(form, text->bottom() + 2, 40);
-    form->setContentHeight(anonymity->bottom() + 50);
+    View* levels = addPanel(form, 0, LevelsHeight);
+    View* text = addPanel(form, levels->bottom() + PanelGap, TextHeight);
+    View* anonymity = addPanel(form, text->bottom() + PanelGap, AnonymityHeight);
+    form->setContentHeight(anonymity->bottom() + FormFoot);
     layoutLevels(levels);
     layoutText(text);
     layoutAnonymity(anonymity);
@@ -53,13 +62,13 @@ void UQReviewDoctorVC::layoutLevels(View* panel)
     constexpr qreal Pitch = 52;
     const QStringList names{"差", "一般", "满意", "非常满意", "无可挑剔"};
 
-    panel->add<Label>({15, 26, 60, 26}, "满意度", Heading);
-    starEvaluation = panel->add<StarRating>({Left, 26, Pitch * names.size(), 26});
+    panel->add<Label>({Margin, StarsTop, 60, LevelRowHeight}, "满意度", Heading);
+    starEvaluation = panel->add<StarRating>({Left, StarsTop, Pitch * names.size(), LevelRowHeight});
     starEvaluation->setAccessibleName("星级");
     starEvaluation->setInteractive(true);
     for (int level = 1; level <= names.size(); ++level) {
         panel
-            ->add<Label>({Left + Pitch * (level - 1), 54, Pitch, 26}, names[level - 1],
+            ->add<Label>({Left + Pitch * (level - 1), StarsTop + 28, Pitch, LevelRowHeight}, names[level - 1],
                          TextStyle{.size = 11, .color = Grey, .align = Qt::AlignCenter})
             ->setOnTap({this, [this, level] { starEvaluation->setRating(level); }});
     }
@@ -73,7 +82,7 @@ void UQReviewDoctorVC::layoutText(View* panel)
                                               TextStyle{.size = 12, .color = Qt::black});
     my_proposeTextView->setPlaceholderColor(Grey);
     my_proposeTextView->setMaxLength(LongestText);
-    auto* counter = panel->add<Label>({Screen::Width - 75, 104, 60, 20}, "0",
+    auto* counter = panel->add<Label>({Screen::Width - Margin - 60, 104, 60, 20}, "0",
                                       TextStyle{.size = 14, .color = 0x535353, .align = Qt::AlignRight});
     my_proposeTextView->onChange = {
         counter, [counter](const QString& text) { counter->setText(QString::number(text.size())); }};
@@ -81,7 +90,7 @@ void UQReviewDoctorVC::layoutText(View* panel)
 
 void UQReviewDoctorVC::layoutAnonymity(View* panel)
 {
-    panel->add<Label>({15, 0, 120, 40}, "匿名评价", Heading);
+    panel->add<Label>({Margin, 0, 120, AnonymityHeight}, "匿名评价", Heading);
     anonymousButton = panel->add<Button>({Screen::Width - 45, 1.5, 37, 37}, Picture("choose2"), "匿名");
     anonymousButton->setPicture("choosen2", Button::Selected);
     const Action toggle{this, [this] { anonymousButton->setSelected(!anonymousButton->isSelected()); }};
@@ -105,24 +114,25 @@ void UQReviewDoctorVC::actionReview()
 void UQReviewDoctorVC::submit()
 {
     // The list of bookings hears of the review even when this page has been left meanwhile.
-    const auto answered = [form = QPointer(this), didReview = booking.didReview](const QJsonValue& reply) {
+    const auto answered = [form = QPointer(this), didReview = booking.didReview] {
         if (form)
             form->removeLoadingView();
-        if (!isSuccess(reply))
-            return toast(errorMsgOf(reply));
         toast("评价提交成功！");
         didReview();
         if (form && form->isShown())
             form->openDoctor();
     };
-    const auto failed = [this](const RequestError& error) {
-        removeLoadingView();
-        toast(error.message());
+    // A refusal is told even when the page has been left; a failed exchange only to the page.
+    const auto failed = [form = QPointer(this)](const RequestError& error) {
+        if (form)
+            form->removeLoadingView();
+        if (form || error.isAnswer())
+            toast(error.message());
     };
     showLoadingView("正在提交您的评价...");
     HTTPRequest::reviewDoctor(
         booking.yuyueId, my_proposeTextView->text(), anonymousButton->isSelected() ? "1" : "0",
-        QString::number(starEvaluation->rating()), {appLifetime(), answered}, {this, failed});
+        QString::number(starEvaluation->rating()), {appLifetime(), answered}, {appLifetime(), failed});
 }
 
 void UQReviewDoctorVC::openDoctor() const

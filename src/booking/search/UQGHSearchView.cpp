@@ -71,7 +71,7 @@ void UQGHSearchView::layoutSearBar()
 
 void UQGHSearchView::showRightBtn()
 {
-    add<Button>({Screen::Width - 64, Screen::StatusBarHeight, 64, 44}, "取消",
+    add<Button>({Screen::Width - 64, Screen::StatusBarHeight, 64, Screen::BarHeight}, "取消",
                 TextStyle{.size = 16, .color = Theme::HintText})
         ->setOnTap({this, [this] { cancelBtnClickSearchView(); }});
 }

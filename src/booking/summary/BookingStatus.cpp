@@ -12,5 +12,5 @@ QString BookingStatus::afterCancelling(const QString& code)
 {
     if (code == "0")
         return Cancelled;
-    return code == "20001" ? Cancelling : QString();
+    return code == CancellingCode ? Cancelling : QString();
 }

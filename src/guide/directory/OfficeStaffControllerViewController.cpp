@@ -1,7 +1,6 @@
 #include "guide/directory/OfficeStaffControllerViewController.h"
 
 #include "Common/location/UQLocationService.h"
-#include "guide/GuideReply.h"
 #include "guide/OfficeErrorEmptyView.h"
 #include "guide/directory/OfficeStaffDescCell.h"
 #include "guide/directory/OfficeStaffRequest.h"
@@ -78,7 +77,11 @@ void OfficeStaffControllerViewController::setupList()
                                            {this, openDoctor});
     myDoctorArr.attach(
         myTableView,
-        {.emptyText = {}, .showsLoading = false, .showsFailedView = false, .toast = FailureToast::Never},
+        {.paging = {.end = ListEnd::ShortPage},
+         .emptyText = {},
+         .showsLoading = false,
+         .showsFailedView = false,
+         .toast = FailureToast::Never},
         [this](const Doctors& page) { page.isFirst ? requestFirstPage(page) : requestNextPage(page); });
     myDoctorArr.header()->setShowPullToRefresh(false);
 
@@ -112,7 +115,7 @@ void OfficeStaffControllerViewController::downloadDoctor(Lookup how)
 
 void OfficeStaffControllerViewController::requestFirstPage(const Doctors& page)
 {
-    firstPageLoad = std::make_unique<QObject>();
+    const QObject* load = firstPageLoad.renew();
     const auto arrived = [this, page](const QJsonValue& result) {
         firstPageArrived(result);
         page.success(doctorsOf(result));
@@ -123,16 +126,19 @@ void OfficeStaffControllerViewController::requestFirstPage(const Doctors& page)
         removeLoadingView();
         page.failure(error);
     };
-    const OnError failure{firstPageLoad.get(), [this, giveUp](const RequestError& error) {
+    const OnError failure{load, [this, giveUp](const RequestError& error) {
                               giveUp(error);
                               loadFailed(error);
                           }};
-    const OnReply reply = guideResult({firstPageLoad.get(), arrived}, failure);
+    const OnReply reply{load, arrived};
 
     const OfficeStaffModel& choice = myOfficeStaffData;
+    // Of the lookup by location, only an answer of the server is told; a failed exchange just ends the load.
+    const OnError answerFailed{load, [giveUp, failure](const RequestError& error) {
+                                   error.isAnswer() ? failure(error) : giveUp(error);
+                               }};
     if (lookup == Lookup::ByLocation)
-        getHosBySnAndCityCodeRequestcityCode(choice.cityName, choice.deptName, reply,
-                                             {firstPageLoad.get(), giveUp});
+        getHosBySnAndCityCodeRequestcityCode(choice.cityName, choice.deptName, reply, answerFailed);
     else
         getDocotrsListRequestcityCode(lookup == Lookup::ByHospital ? QString() : choice.cityName,
                                       choice.hospitalName, choice.departmentToAsk(), page.number, reply,
@@ -142,13 +148,12 @@ void OfficeStaffControllerViewController::requestFirstPage(const Doctors& page)
 void OfficeStaffControllerViewController::requestNextPage(const Doctors& page)
 {
     const auto arrived = [page](const QJsonValue& result) { page.success(doctorsOf(result)); };
-    const OnError failure{firstPageLoad.get(), [this, page](const RequestError& error) {
+    const OnError failure{firstPageLoad.owner(), [this, page](const RequestError& error) {
                               page.failure(error);
                               loadFailed(error);
                           }};
     getDocotrsListRequestcityCode(ifChosen(listedChoice.cityName), ifChosen(listedChoice.hospitalName),
-                                  listedChoice.departmentToAsk(), page.number,
-                                  guideResult({this, arrived}, failure), failure);
+                                  listedChoice.departmentToAsk(), page.number, {this, arrived}, failure);
 }
 
 void OfficeStaffControllerViewController::firstPageArrived(const QJsonValue& result)

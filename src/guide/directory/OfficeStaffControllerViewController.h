@@ -3,6 +3,7 @@
 #include "guide/directory/OfficeDoctorModel.h"
 #include "guide/directory/OfficeStaffModel.h"
 #include "guide/filter/OfficeStaffFilterView.h"
+#include "platform/core/LatestRequest.h"
 #include "routes/GuideRoutes.h"
 #include "ui/lists/PagedList.h"
 #include "ui/page/ZVSuperViewController.h"
@@ -53,7 +54,7 @@ private:
     OfficeStaffModel listedChoice;
     Lookup lookup = Lookup::ByChoice;
     PagedList<OfficeDoctorModel> myDoctorArr;
-    std::unique_ptr<QObject> firstPageLoad;
+    LatestRequest firstPageLoad;
 
     std::optional<FilterSection> filterTag;
     std::map<FilterSection, OfficeStaffFilterController*> panels;

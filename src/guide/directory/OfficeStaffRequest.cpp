@@ -10,12 +10,14 @@ constexpr int PageSize = 10;
 
 void OfficeStaffRequest::getTwodeptListRequestsuccess(OnReply success, OnError failure)
 {
-    get(Base::Main, "treat/getTwodeptList.json").raw(success, failure);
+    get(Base::Main, "treat/getTwodeptList.json").acceptingMissingCode().result(success, failure);
 }
 
 void OfficeStaffRequest::geUqdeptListRequestparentId(const QString& groupId, OnReply success, OnError failure)
 {
-    get(Base::Main, "treat/getUqdeptList.json", {{"parent_id", groupId}}).raw(success, failure);
+    get(Base::Main, "treat/getUqdeptList.json", {{"parent_id", groupId}})
+        .acceptingMissingCode()
+        .result(success, failure);
 }
 
 void OfficeStaffRequest::getHosBySnAndCityCodeRequestcityCode(const QString& city, const QString& deptName,
@@ -27,13 +29,16 @@ void OfficeStaffRequest::getHosBySnAndCityCodeRequestcityCode(const QString& cit
          {"pageNo", 1},
          {"pageSize", PageSize},
          {"sn", Current::LastSerial}})
-        .raw(success, failure);
+        .acceptingMissingCode()
+        .result(success, failure);
 }
 
 void OfficeStaffRequest::getHosByCityCodeRequestcityCode(const QString& city, OnReply success,
                                                          OnError failure)
 {
-    get(Base::Main, "treat/getHosByCity.json", {{"city", city}}).raw(success, failure);
+    get(Base::Main, "treat/getHosByCity.json", {{"city", city}})
+        .acceptingMissingCode()
+        .result(success, failure);
 }
 
 void OfficeStaffRequest::getDocotrsListRequestcityCode(const std::optional<QString>& city,
@@ -47,11 +52,14 @@ void OfficeStaffRequest::getDocotrsListRequestcityCode(const std::optional<QStri
          {"dept_name", deptName.value_or(DefaultDepartment)},
          {"pageNo", pageNo},
          {"pageSize", PageSize}})
-        .raw(success, failure);
+        .acceptingMissingCode()
+        .result(success, failure);
 }
 
 void OfficeStaffRequest::getCommendTop30ByDeptIdRequestuqDeptId(const QString& deptId, OnReply success,
                                                                 OnError failure)
 {
-    get(Base::Main, "treat/getCommendTop30ByDeptId.json", {{"uq_deptId", deptId}}).raw(success, failure);
+    get(Base::Main, "treat/getCommendTop30ByDeptId.json", {{"uq_deptId", deptId}})
+        .acceptingMissingCode()
+        .result(success, failure);
 }

@@ -4,8 +4,8 @@
 
 #include <optional>
 
-/// The calls of the doctor directory. Success receives the whole reply, granted or not. A city is always
-/// given by its name.
+/// The calls of the doctor directory. Success receives `result`; the server may leave out the `code` of a
+/// reply that it grants. A city is always given by its name.
 namespace OfficeStaffRequest {
 
 inline constexpr auto DefaultCity = "杭州市";

@@ -8,13 +8,14 @@ void CityPanel::willOpen()
 {
     if (!myCityOriginData.provinces.isEmpty())
         return showCities();
-    const OnList loaded{startLoading(), [this](const QJsonArray& list) {
+    const QObject* request = startLoading();
+    const OnList loaded{request, [this](const QJsonArray& list) {
                             stopLoading();
                             myCityOriginData = ProvinceList::from(list);
                             if (!myCityOriginData.provinces.isEmpty())
                                 showCities();
                         }};
-    UQHealthVCRequest::getHotProvinceAnCity(loaded, showingFailure());
+    UQHealthVCRequest::getHotProvinceAnCity(loaded, showingFailure(request));
 }
 
 void CityPanel::showCities()

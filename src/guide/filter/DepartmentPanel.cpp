@@ -1,6 +1,5 @@
 #include "guide/filter/DepartmentPanel.h"
 
-#include "guide/GuideReply.h"
 #include "guide/directory/OfficeStaffRequest.h"
 
 namespace {
@@ -22,8 +21,7 @@ std::optional<int> chosenRow(const QList<FilterRow>& rows, const QString& id)
 void DepartmentPanel::willOpen()
 {
     if (groups.rows.isEmpty())
-        OfficeStaffRequest::getTwodeptListRequestsuccess(
-            guideResult({this, &DepartmentPanel::showGroups}, {}), {});
+        OfficeStaffRequest::getTwodeptListRequestsuccess({this, &DepartmentPanel::showGroups}, {});
 }
 
 void DepartmentPanel::showGroups(const QJsonValue& result)
@@ -47,9 +45,9 @@ void DepartmentPanel::groupChanged()
         choices.mark = chosenRow(choices.rows, myOfficeData.deptId);
         reloadLists();
     };
-    const OnReply granted{startLoading(), loaded};
-    OfficeStaffRequest::geUqdeptListRequestparentId(markedGroup().id, guideResult(granted, showingFailure()),
-                                                    showingFailure());
+    const QObject* request = startLoading();
+    OfficeStaffRequest::geUqdeptListRequestparentId(markedGroup().id, {request, loaded},
+                                                    showingFailure(request));
 }
 
 void DepartmentPanel::write(const FilterRow& department)

@@ -1,6 +1,5 @@
 #include "guide/filter/HospitalPanel.h"
 
-#include "guide/GuideReply.h"
 #include "guide/directory/OfficeStaffRequest.h"
 
 void HospitalPanel::willOpen()
@@ -22,10 +21,10 @@ void HospitalPanel::willOpen()
         choices.mark = rowWith(choices.rows, &FilterRow::name, myOfficeData.hospitalName);
         showMarks();
     };
-    const OnReply granted{startLoading(), loaded};
+    const QObject* request = startLoading();
     OfficeStaffRequest::getHosByCityCodeRequestcityCode(
-        wanted.cityName.isEmpty() ? OfficeStaffRequest::DefaultCity : wanted.cityName,
-        guideResult(granted, showingFailure()), showingFailure());
+        wanted.cityName.isEmpty() ? OfficeStaffRequest::DefaultCity : wanted.cityName, {request, loaded},
+        showingFailure(request));
 }
 
 void HospitalPanel::write(const FilterRow& hospital)

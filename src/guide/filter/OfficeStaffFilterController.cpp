@@ -56,10 +56,10 @@ void OfficeStaffFilterController::showMarks()
 
 const QObject* OfficeStaffFilterController::startLoading()
 {
-    load = std::make_unique<QObject>();
+    const QObject* request = load.renew();
     hideAllHuds(this);
     showLoadingGif(this);
-    return load.get();
+    return request;
 }
 
 void OfficeStaffFilterController::stopLoading()
@@ -67,9 +67,9 @@ void OfficeStaffFilterController::stopLoading()
     hideAllHuds(this);
 }
 
-OnError OfficeStaffFilterController::showingFailure()
+OnError OfficeStaffFilterController::showingFailure(const QObject* load)
 {
-    return {load.get(), [this](const RequestError& error) {
+    return {load, [this](const RequestError& error) {
                 stopLoading();
                 showError(error.message(), this);
             }};

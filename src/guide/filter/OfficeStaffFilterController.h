@@ -3,6 +3,7 @@
 #include "Common/http/RequestError.h"
 #include "guide/directory/OfficeStaffModel.h"
 #include "guide/filter/FilterRows.h"
+#include "platform/core/LatestRequest.h"
 #include "platform/scroll/ListView.h"
 
 /// A panel of the doctor filter: choices, with or without a list of their groups at the left. It writes a
@@ -32,8 +33,8 @@ protected:
     /// Shows the loading overlay, and returns the owner for the load's callbacks; an earlier load lapses.
     const QObject* startLoading();
     void stopLoading();
-    /// Ends the load and tells why.
-    OnError showingFailure();
+    /// Ends the load that `startLoading()` began, and tells why.
+    OnError showingFailure(const QObject* load);
 
     OfficeStaffModel& myOfficeData;
     FilterColumn groups;
@@ -47,5 +48,5 @@ private:
 
     ListView* myLeftTableView = nullptr;
     ListView* myRightTableView = nullptr;
-    std::unique_ptr<QObject> load;
+    LatestRequest load;
 };

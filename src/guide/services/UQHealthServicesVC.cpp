@@ -45,13 +45,16 @@ void UQHealthServicesVC::layoutTableView()
     };
     m_tableView->rowFor = [this](RowIndex index) { return rowFor(index); };
 
-    services.attach(
-        m_tableView,
-        {.emptyText = {}, .showsLoading = false, .showsFailedView = false, .toast = FailureToast::Never},
-        [this](const PageLoad<UQHealthServicesModel>& page) {
-            UQHealthRequest::getHealthCenterHealthServiceTypeId(typeId, page.size, page.number, page.success,
-                                                                page.failure);
-        });
+    services.attach(m_tableView,
+                    {.paging = {.end = ListEnd::ShortPage},
+                     .emptyText = {},
+                     .showsLoading = false,
+                     .showsFailedView = false,
+                     .toast = FailureToast::Never},
+                    [this](const PageLoad<UQHealthServicesModel>& page) {
+                        UQHealthRequest::getHealthCenterHealthServiceTypeId(typeId, page.size, page.number,
+                                                                            page.success, page.failure);
+                    });
     services.header()->setShowPullToRefresh(false);
     services.onLoaded = {this, [this] { answered = true; }};
     services.onFailed = {this, [this] {

@@ -39,15 +39,14 @@ UQHomeHealthView::UQHomeHealthView(const Frame& frame) : View(frame)
 
 void UQHomeHealthView::request()
 {
-    const auto answered = [this](const QJsonValue& reply) {
-        fill(resultOf(reply), UQstringForKey(resultOf(reply), "level"));
-    };
+    const auto answered = [this](const QJsonValue& result) { fill(result, UQstringForKey(result, "level")); };
     UQHomeRequest::getServiceAllServiceSuccess({this, answered}, {this, [this] { reloadData({}); }});
 }
 
 void UQHomeHealthView::initArrayData()
 {
-    if (const QJsonValue kept = HTTPRequest::getDataServicesByLocalData(); isSuccess(kept))
+    // Only a granted reply is ever kept.
+    if (const QJsonValue kept = HTTPRequest::getDataServicesByLocalData(); kept.isObject())
         fill(resultOf(kept), {});
 }
 

@@ -1,6 +1,5 @@
 #include "home/ads/HomePopUpAd.h"
 
-#include "Common/shell/State.h"
 #include "ads/AdSizes.h"
 #include "ads/partners/FillEntry.h"
 #include "ads/views/AdPictureView.h"
@@ -36,7 +35,7 @@ View* makePartnerView(const AdEntryPtr& entry, const Action& tapped)
 
 void HomePopUpAd::requestPopAd()
 {
-    if (!PublicConfig::cureentIsHomeVC() || shell::state().showPJAlert || std::exchange(hasAsked, true))
+    if (!PublicConfig::cureentIsHomeVC() || shared<HomePopUps>().showPJAlert || std::exchange(hasAsked, true))
         return;
     api::startGetMacRequestExt({this, &HomePopUpAd::requestPop});
 }
@@ -79,7 +78,7 @@ void HomePopUpAd::present(View* view, const AdEntry& entry)
 {
     popAlertView = new UQPopAdView(entry, view);
     popAlertView->present();
-    shell::state().showPopalert = true;
+    shared<HomePopUps>().showPopalert = true;
 }
 
 void HomePopUpAd::closeAdvRoot(const AdEntryPtr& entry)

@@ -4,6 +4,13 @@
 
 class UQPopAdView;
 
+/// The pop-up advertisement and the rating prompt never both show in one run: each says here that it has
+/// shown, as `shared<HomePopUps>()`.
+struct HomePopUps {
+    bool showPopalert = false;
+    bool showPJAlert = false;
+};
+
 /// The pop-up advertisement, offered once in a run while the home page is in front.
 class HomePopUpAd : public QObject {
 public:

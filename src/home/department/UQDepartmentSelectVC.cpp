@@ -64,14 +64,15 @@ void UQDepartmentSelectVC::reLoadView()
 void UQDepartmentSelectVC::requestParentDatasouce()
 {
     showLoadingGif(uqBgView());
-    UQDepartMentRequest::getTwodeptListSuccess(
-        {this, [this](const std::optional<RequestError>& error, const QList<UQDeptModel>& groups) {
-             hideAllHuds(uqBgView());
-             if (error)
-                 loadFilaseView(uqBgView());
-             else
-                 showGroups(groups);
-         }});
+    const auto arrived = [this](const QList<UQDeptModel>& groups) {
+        hideAllHuds(uqBgView());
+        showGroups(groups);
+    };
+    const auto failed = [this] {
+        hideAllHuds(uqBgView());
+        loadFilaseView(uqBgView());
+    };
+    UQDepartMentRequest::getTwodeptListSuccess({this, arrived}, {this, failed});
 }
 
 void UQDepartmentSelectVC::showGroups(const QList<UQDeptModel>& groups)
@@ -132,17 +133,18 @@ void UQDepartmentSelectVC::requestChildDatasouce()
     if (!childDatasouce.isEmpty())
         return;
 
-    const auto arrived = [this, groupId = parendId](const std::optional<RequestError>& error,
-                                                    const QList<UQDeptModel>& departments) {
-        if (!error)
-            childDic[groupId] = departments;
+    const auto shown = [this, groupId = parendId] {
         if (groupId != parendId)
             return;
         hideAllHuds(uqBgView());
         showDepartments();
     };
+    const auto arrived = [this, shown, groupId = parendId](const QList<UQDeptModel>& departments) {
+        childDic[groupId] = departments;
+        shown();
+    };
     showLoadingGif(uqBgView());
-    UQDepartMentRequest::getUqdeptList(parendId, {this, arrived});
+    UQDepartMentRequest::getUqdeptList(parendId, {this, arrived}, {this, shown});
 }
 
 void UQDepartmentSelectVC::showDepartments()

@@ -81,9 +81,8 @@ UQSelectDepartmentWindow::UQSelectDepartmentWindow() : View(Screen::Bounds)
 void UQSelectDepartmentWindow::requestList()
 {
     time.repeat(1s, {this, &UQSelectDepartmentWindow::timeFireMethod});
-    UQDepartMentRequest::getCommenddeptListSuccess(
-        {this,
-         [this](const std::optional<RequestError>&, const QList<UQDeptModel>& list) { listArrived(list); }});
+    UQDepartMentRequest::getCommenddeptListSuccess({this, &UQSelectDepartmentWindow::listArrived},
+                                                   {this, [this] { listArrived({}); }});
 }
 
 void UQSelectDepartmentWindow::listArrived(const QList<UQDeptModel>& departments)

@@ -28,10 +28,8 @@ void UQHomeToolCommonVC::viewDidLoad()
     UQDepartMentRequest::findAssociationModuleByModuleId(Id, {this, &UQHomeToolCommonVC::showModules}, {});
 }
 
-void UQHomeToolCommonVC::showModules(const QJsonValue& reply)
+void UQHomeToolCommonVC::showModules(const QList<UQHomeModuleModel>& modules)
 {
-    if (!isSuccess(reply))
-        return;
-    datasource = recordsFrom<UQHomeModuleModel>(resultOf(reply));
+    datasource = modules;
     collectionView->reloadData();
 }

@@ -15,7 +15,7 @@ protected:
     void viewDidLoad() override;
 
 private:
-    void showModules(const QJsonValue& reply);
+    void showModules(const QList<UQHomeModuleModel>& modules);
 
     const QString Id;
     QList<UQHomeModuleModel> datasource;

@@ -79,14 +79,16 @@ void UQModuleViewController::addSearchBox()
 void UQModuleViewController::requestData()
 {
     showLoadingGif(this);
-    UQHomeRequest::getAllModuleWithCompletion(
-        {this, [this](const std::optional<RequestError>& error, const QList<UQAllModuleModel>& groups) {
-             hideAllHuds(this);
-             if (error)
-                 return showError(error->message(), this);
-             datas = groups;
-             collectionView->reloadData();
-         }});
+    const auto arrived = [this](const QList<UQAllModuleModel>& groups) {
+        hideAllHuds(this);
+        datas = groups;
+        collectionView->reloadData();
+    };
+    const auto failed = [this](const RequestError& error) {
+        hideAllHuds(this);
+        showError(error.message(), this);
+    };
+    UQHomeRequest::getAllModuleWithCompletion({this, arrived}, {this, failed});
 }
 
 void UQModuleViewController::onSearch()

@@ -24,12 +24,6 @@ constexpr auto ModulesKey = "getHomePageModule.json"; ///< holds JSON text
 
 constexpr qint64 SignInModule = 23;
 
-QObject* renew(std::unique_ptr<QObject>& request)
-{
-    request = std::make_unique<QObject>();
-    return request.get();
-}
-
 QList<UQMySelectDnaModel> healthTagsFrom(const QJsonValue& result)
 {
     QList<UQMySelectDnaModel> tags;
@@ -78,7 +72,7 @@ void HomeContent::requestQAList()
 
 void HomeContent::requestTodayHealthPlanTask()
 {
-    QObject* request = renew(planRequest);
+    const QObject* request = planRequest.renew();
     onPlan({});
     if (!ZVUser_Info::hasLogin())
         return;
@@ -91,14 +85,13 @@ void HomeContent::requestHomeFunction()
     const auto department = followedDepartment();
     UQDepartMentRequest::findModuleByDeptId(
         department ? department->dept_id : "0",
-        {renew(moduleRequest), [this](const QJsonValue& reply) { modulesArrived(reply); }}, {});
+        {moduleRequest.renew(), [this](const QList<UQHomeModuleModel>& modules) { modulesArrived(modules); }},
+        {});
 }
 
-void HomeContent::modulesArrived(const QJsonValue& reply)
+void HomeContent::modulesArrived(const QList<UQHomeModuleModel>& modules)
 {
-    if (!isSuccess(reply))
-        return;
-    homePageModules = recordsFrom<UQHomeModuleModel>(resultOf(reply));
+    homePageModules = modules;
 
     QJsonArray stored;
     for (const UQHomeModuleModel& module : homePageModules)
@@ -109,7 +102,7 @@ void HomeContent::modulesArrived(const QJsonValue& reply)
 
 void HomeContent::requestSignData()
 {
-    QObject* request = renew(signRequest);
+    const QObject* request = signRequest.renew();
     if (!ZVUser_Info::hasLogin())
         return reloadRedPointData();
     const auto arrived = [this](const QJsonValue& result) {
@@ -139,9 +132,6 @@ void HomeContent::requestMyhealth()
 
 void HomeContent::requestHealthTags()
 {
-    const auto answered = [this](const QJsonValue& reply) {
-        if (isSuccess(reply))
-            onHealthTags(healthTagsFrom(resultOf(reply)));
-    };
+    const auto answered = [this](const QJsonValue& result) { onHealthTags(healthTagsFrom(result)); };
     HTTPRequest::getuser_tag_list({this, answered}, {});
 }

@@ -7,6 +7,7 @@
 #include "models/UQHomeModuleModel.h"
 #include "models/UQMySelectDnaModel.h"
 #include "platform/core/Callback.h"
+#include "platform/core/LatestRequest.h"
 
 #include <QJsonArray>
 
@@ -39,10 +40,7 @@ public:
     Callback<const QList<UQMySelectDnaModel>&> onHealthTags;
 
 private:
-    /// Owns the callback of the latest request of its kind, so that the answer to an earlier one is dropped.
-    using LatestRequest = std::unique_ptr<QObject>;
-
-    void modulesArrived(const QJsonValue& reply);
+    void modulesArrived(const QList<UQHomeModuleModel>& modules);
     void reloadRedPointData();
 
     QList<UQHomeModuleModel> homePageModules;

@@ -3,7 +3,7 @@
 #include "Common/Notifications.h"
 #include "Common/identity/ZVCommonTool.h"
 #include "Common/shell/Application.h"
-#include "Common/shell/State.h"
+#include "Common/shell/Network.h"
 #include "Common/shell/Tabs.h"
 #include "api/MessageCentreCalls.h"
 #include "home/department/UQSelectDepartmentWindow.h"
@@ -221,8 +221,8 @@ void ZVHomeViewController::showStatus()
 {
     topBar->netDownRateInfo();
 
-    const shell::State& state = shell::state();
-    const bool hasJustJoined = state.statusExt == NetworkState::HospitalWifi && state.netIsChangeForHomeVC;
+    const bool hasJustJoined = shell::network().status() == NetworkState::HospitalWifi
+                               && shared<HomeWifiHint>().netIsChangeForHomeVC;
     if (hasJustJoined && PublicConfig::cureentIsHomeVC() && wifiStateViewHashidden()
         && UserDefaults::flag("isFirstShowGHAndTool"))
         showWifiHint();
@@ -230,7 +230,7 @@ void ZVHomeViewController::showStatus()
 
 void ZVHomeViewController::showWifiHint()
 {
-    shell::state().netIsChangeForHomeVC = false;
+    shared<HomeWifiHint>().netIsChangeForHomeVC = false;
     dianwoIV->show();
     hintHiding.start(HintTime, {dianwoIV, &QWidget::hide});
 }

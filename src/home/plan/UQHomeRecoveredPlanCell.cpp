@@ -111,16 +111,18 @@ void UQHomeRecoveredPlanCell::complete(TaskRow* row)
     Analytics::event("syjrzyjhqwcdj", "首页“今日住院计划”去完成点击量");
 
     // A refill takes the row away, and with it whatever was still to follow.
-    const auto answered = [this, row](const std::optional<RequestError>& error) {
-        if (!planItemViewArray.contains(row))
-            return;
-        if (error)
-            return completionFailed(*error);
-        row->playCompletion({row, [this, row] { didComplate(row); }});
+    const auto answered = [this, row] {
+        if (planItemViewArray.contains(row))
+            row->playCompletion({row, [this, row] { didComplate(row); }});
+    };
+    const auto failed = [this, row](const RequestError& error) {
+        if (planItemViewArray.contains(row))
+            completionFailed(error);
     };
     const auto& task = plan.tasks[planItemViewArray.indexOf(row)];
     UQRecoveredPlanRequest::markTaskFinishedWithUplanID(QString::number(plan.uplanid), task.Id,
-                                                        QString::number(task.dayorder), {row, answered});
+                                                        QString::number(task.dayorder), {row, answered},
+                                                        {row, failed});
 }
 
 void UQHomeRecoveredPlanCell::completionFailed(const RequestError& error)

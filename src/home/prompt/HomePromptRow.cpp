@@ -1,10 +1,11 @@
 #include "home/prompt/HomePromptRow.h"
 
 #include "Common/json/Readers.h"
-#include "Common/shell/State.h"
+#include "Common/shell/Network.h"
 #include "api/ActivityBannerCalls.h"
 #include "platform/core/UserDefaults.h"
 #include "wifi/manager/UQNetMangerModel.h"
+#include "wifi/manager/UQNetMangerTool.h"
 
 namespace {
 
@@ -45,22 +46,23 @@ HomePromptRow::HomePromptRow(const Frame& frame)
 
 void HomePromptRow::reloadNetStatusPrompt()
 {
-    const shell::State& state = shell::state();
-    if (state.statusExt == NetworkState::Unknown)
+    const NetworkState network = shell::network().status();
+    if (network == NetworkState::Unknown)
         return removeNoNetPromp();
-    if (state.statusExt == NetworkState::None)
+    if (network == NetworkState::None)
         return showPrompt(Kind::NoNetwork);
 
-    if (intForKey(state.heWifiStatusDic, "type") == 0)
+    const QJsonObject online = UQNetMangerTool::onlineState();
+    if (intForKey(online, "type") == 0)
         return requestActivity();
 
     using enum UQNetMangerModel::Obstacle;
-    switch (UQNetMangerModel::from(state.heWifiStatusDic).obstacle()) {
+    switch (UQNetMangerModel::from(online).obstacle()) {
     case RealNameLogin:
     case FollowAccount:
-        return showPrompt(Kind::WifiAction, state.heWifiStatusDic);
+        return showPrompt(Kind::WifiAction, online);
     case Offline:
-        return showPrompt(Kind::Trouble, state.heWifiStatusDic);
+        return showPrompt(Kind::Trouble, online);
     case None:
     case Other:
         return removeNoNetPromp();
@@ -74,10 +76,9 @@ void HomePromptRow::reloadNetStatusPrompt(const QJsonObject& prompt)
 
 void HomePromptRow::requestActivity()
 {
-    activityRequest = std::make_unique<QObject>();
-    HTTPRequest::getHotActivity(
-        {activityRequest.get(), [this](const QJsonValue& reply) { activityArrived(reply); }},
-        {activityRequest.get(), [this] { removeNoNetPromp(); }});
+    const QObject* request = activityRequest.renew();
+    HTTPRequest::getHotActivity({request, [this](const QJsonValue& reply) { activityArrived(reply); }},
+                                {request, [this] { removeNoNetPromp(); }});
 }
 
 void HomePromptRow::activityArrived(const QJsonValue& reply)
@@ -93,7 +94,7 @@ void HomePromptRow::activityArrived(const QJsonValue& reply)
 
 void HomePromptRow::showPrompt(Kind kind, const QJsonObject& details)
 {
-    activityRequest.reset();
+    activityRequest.drop();
     isDue = kind != Kind::None;
     homeTableHeadView->reloadData(kind, details);
     onChange();

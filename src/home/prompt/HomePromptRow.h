@@ -1,6 +1,7 @@
 #pragma once
 
 #include "home/prompt/UQHomeTableHeadView.h"
+#include "platform/core/LatestRequest.h"
 
 /// The home page's row for the prompt strip. It decides what the strip says; the latest call wins.
 class HomePromptRow : public View {
@@ -29,5 +30,5 @@ private:
     void removeNoNetPromp() { showPrompt(Kind::None); }
 
     bool isDue = false;
-    std::unique_ptr<QObject> activityRequest; ///< dropped when a newer prompt overtakes the request
+    LatestRequest activityRequest; ///< dropped when a newer prompt overtakes the request
 };

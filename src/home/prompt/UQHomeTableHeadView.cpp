@@ -2,7 +2,7 @@
 
 #include "Common/json/Readers.h"
 #include "Common/session/ZVUser_Info.h"
-#include "Common/shell/State.h"
+#include "api/NetworkAccessCalls.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/ImageView.h"
 #include "routes/VideoRoutes.h"
@@ -98,8 +98,8 @@ void UQHomeTableHeadView::updateView()
 
 void UQHomeTableHeadView::reFreshStatus()
 {
-    const shell::State& state = shell::state();
-    if (state.rateIsSpeed && !state.isSpeedStatus) {
+    const bool hasSpeedUp = ZVUser_Info::getUserInfo().isSpeedStatus;
+    if (HTTPRequest::rateIsSpeed() && !hasSpeedUp) {
         if (!ZVUser_Info::hasLogin())
             return showNeedJsPrompt("登录使用");
         return speedCards.countCards({this, [this](bool refused) {
@@ -109,9 +109,9 @@ void UQHomeTableHeadView::reFreshStatus()
     }
 
     type = Kind::None;
-    showText(state.isSpeedStatus
-                 ? QString("你已连上免费WiFi，请尽情上网")
-                 : QString("当前上网人数过多带宽已被使用%1%，导致网速缓慢").arg(state.netRand),
+    showText(hasSpeedUp ? QString("你已连上免费WiFi，请尽情上网")
+                        : QString("当前上网人数过多带宽已被使用%1%，导致网速缓慢")
+                              .arg(shared<CrowdedBandwidth>().netRand),
              Mark::None);
     hiding.start(10s, {this, &UQHomeTableHeadView::hideHeadView});
 }

@@ -10,6 +10,12 @@ class Button;
 class CycleScrollTextView;
 class ImageView;
 
+/// The share of the hospital's bandwidth in use that the strip gives while the speed-up service is off. Drawn
+/// once in a run, at start-up, as `shared<CrowdedBandwidth>()`.
+struct CrowdedBandwidth {
+    int netRand = 0;
+};
+
 /// The yellow strip that says what stands between the user and the Internet, or announces an activity.
 /// A tap leads to the step that helps.
 class UQHomeTableHeadView : public View {

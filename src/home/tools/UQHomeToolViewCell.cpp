@@ -2,7 +2,7 @@
 
 #include "Common/Notifications.h"
 #include "Common/json/Readers.h"
-#include "Common/shell/State.h"
+#include "Common/shell/Network.h"
 #include "api/HospitalCalls.h"
 #include "home/cards/CardLook.h"
 #include "services/PageJumps.h"
@@ -14,7 +14,7 @@ constexpr qreal PromptWidth = 160;
 
 bool onHospitalWifi()
 {
-    return shell::state().statusExt == NetworkState::HospitalWifi;
+    return shell::network().status() == NetworkState::HospitalWifi;
 }
 
 } // namespace
@@ -48,12 +48,12 @@ void UQHomeToolViewCell::showAway()
     hospitalPromptEnd->hide();
 }
 
-void UQHomeToolViewCell::showHospital(const QJsonValue& reply)
+void UQHomeToolViewCell::showHospital(const QJsonValue& hospital)
 {
-    if (!isSuccess(reply) || !onHospitalWifi())
+    if (!onHospitalWifi())
         return;
-    const QString name = UQstringForKey(resultOf(reply), "hospital_name");
-    const QString page = UQstringForKey(resultOf(reply), "h5_url");
+    const QString name = UQstringForKey(hospital, "hospital_name");
+    const QString page = UQstringForKey(hospital, "h5_url");
 
     hospitalPrompt->setText(name);
     hospitalPrompt->setTextColor(Theme::Blue);

@@ -14,7 +14,7 @@ public:
 private:
     void requesthospital_name();
     void showAway();
-    void showHospital(const QJsonValue& reply);
+    void showHospital(const QJsonValue& hospital);
 
     Label* const hospitalPrompt;
     Label* const hospitalPromptEnd;

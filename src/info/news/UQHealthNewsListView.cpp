@@ -15,8 +15,10 @@ UQHealthNewsListView::UQHealthNewsListView(const Frame& frame) : ZVViewWithPullR
         articles.items(),
         [](UQHomeHealTipView& card, const UQHealthHomeModel& article) { card.setData(article); },
         {this, &UQHealthNewsListView::open});
-    articles.attach(m_tableView, {.paging = {.pageSize = 15}, .emptyText = "暂时没有资讯信息呢..."},
-                    [this](const PageLoad<UQHealthHomeModel>& page) { request(page); });
+    articles.attach(
+        body, {.paging = {.pageSize = 15, .end = ListEnd::ShortPage}, .emptyText = "暂时没有资讯信息呢..."},
+        [this](const PageLoad<UQHealthHomeModel>& page) { request(page); });
+    body.show(&articles);
 }
 
 void UQHealthNewsListView::refreshView(const QString& title)

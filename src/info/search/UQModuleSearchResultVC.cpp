@@ -55,8 +55,5 @@ void UQModuleSearchResultVC::viewDidLoad()
 
 void UQModuleSearchResultVC::request(const PageLoad<UQHomeModuleModel>& page)
 {
-    UQHomeRequest::findModuleWithKey(searchKey, {this, [page](const std::optional<RequestError>& error,
-                                                              const QList<UQHomeModuleModel>& found) {
-                                                     error ? page.failure(*error) : page.success(found);
-                                                 }});
+    UQHomeRequest::findModuleWithKey(searchKey, page.success, page.failure);
 }

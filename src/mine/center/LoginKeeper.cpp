@@ -12,6 +12,7 @@
 #include "mine/center/MyCenterFigures.h"
 #include "platform/core/Clock.h"
 #include "services/HealthTasks.h"
+#include "ui/factory/Prompts.h"
 #include "ui/overlays/Messages.h"
 
 namespace {
@@ -19,7 +20,7 @@ namespace {
 void storeSpeedStatus(const QJsonValue& reply)
 {
     if (isSuccess(reply) && ZVUser_Info::hasLogin())
-        shell::state().isSpeedStatus = boolForKey(resultOf(reply), "is_speed");
+        ZVUser_Info::getUserInfo().isSpeedStatus = boolForKey(resultOf(reply), "is_speed");
 }
 
 } // namespace
@@ -106,7 +107,7 @@ void LoginKeeper::automaticLoginGranted(const QJsonValue& user)
     Notifications::ShowNavBar.post();
     Notifications::LoginStatusChange.post();
     PublicConfig::requestHealthTaskList();
-    shell::state().tokenInvalidViewIsShow = false;
+    ComponentsFactory::setTokenInvalidViewIsShow(false);
     checkLogin();
     endAutomaticLogin();
 }

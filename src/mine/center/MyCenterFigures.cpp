@@ -1,11 +1,11 @@
 #include "mine/center/MyCenterFigures.h"
 
 #include "Common/session/ZVUser_Info.h"
-#include "Common/shell/State.h"
 #include "account/profile/UQCenterRequest.h"
 #include "api/GoodsCalls.h"
 #include "api/OrderCalls.h"
 #include "api/frame/LocalLogout.h"
+#include "ui/factory/Prompts.h"
 
 namespace {
 constexpr auto AnyProduct = "";
@@ -54,5 +54,5 @@ void MyCenterFigures::requestFailed(const RequestError& error)
     if (error.isUnauthorized())
         ComponentsFactory::logout();
     else
-        shell::state().tokenInvalidViewIsShow = false;
+        ComponentsFactory::setTokenInvalidViewIsShow(false);
 }

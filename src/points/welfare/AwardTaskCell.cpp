@@ -1,7 +1,7 @@
 #include "points/welfare/AwardTaskCell.h"
 
 #include "Common/json/Readers.h"
-#include "Common/shell/State.h"
+#include "Common/session/ZVUser_Info.h"
 #include "models/UQHealthTaskModel.h"
 #include "platform/controls/Hairline.h"
 #include "platform/controls/Label.h"
@@ -54,7 +54,7 @@ AwardTaskCell::AwardTaskCell(const Frame& frame) : View(frame)
 void AwardTaskCell::setTimeTaskData(const AwardTimeTaskModel& task)
 {
     fill(task.task_name, task.task_title, stateOf(task), task.isDone());
-    if (intOf(task.task_id) == PedometerTask && shell::state().isTimeRed) {
+    if (intOf(task.task_id) == PedometerTask && ZVUser_Info::getUserInfo().isTimeRed) {
         myRedPointView->setLeft(lblTitle->left() + lblTitle->sizeThatFits(TextWidth).width());
         myRedPointView->show();
     }

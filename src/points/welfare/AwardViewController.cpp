@@ -201,13 +201,11 @@ void AwardViewController::getBannerData()
 
 void AwardViewController::getScoreLayoutData()
 {
-    const auto completed = [this](const std::optional<RequestError>& error, const QJsonArray& entries) {
-        if (error)
-            return;
+    const auto arrived = [this](const QJsonArray& entries) {
         myLayoutView->setupUI(recordsFrom<AwardEntry>(entries));
         myTableView->reloadData();
     };
-    UQHealthRequest::getScoreBannerWithCompletion({this, completed});
+    UQHealthRequest::getScoreBannerWithCompletion({this, arrived}, {});
 }
 
 void AwardViewController::getUserData()

@@ -8,6 +8,10 @@ namespace {
 constexpr int Columns = 3;
 constexpr int MostItems = 6;
 constexpr qreal ItemHeight = 21;
+constexpr qreal ItemInset = 8;
+constexpr qreal RowGap = 10;
+constexpr qreal GridTop = 42;
+constexpr qreal GridHeight = 53;
 } // namespace
 
 UQMLHotItemsCell::UQMLHotItemsCell(const Frame& frame, const QJsonValue& item)
@@ -20,7 +24,7 @@ UQMLHotItemsView::UQMLHotItemsView(const Frame& frame) : View(frame)
 {
     setBackgroundColor(Qt::white);
     add<Label>({10, 15, 80, 15}, "热门项目", TextStyle{.size = 13});
-    grid = add<View>({0, 42, frame.width(), 53});
+    grid = add<View>({0, GridTop, frame.width(), GridHeight});
 }
 
 void UQMLHotItemsView::fillViewWithValue(const QJsonArray& items)
@@ -29,9 +33,10 @@ void UQMLHotItemsView::fillViewWithValue(const QJsonArray& items)
     const qreal column = frame().width() / Columns;
     for (int index = 0; index < std::min<int>(items.size(), MostItems); ++index) {
         const QJsonValue item = items[index];
-        grid->add<UQMLHotItemsCell>(
-                {index % Columns * column + 8, index / Columns * (ItemHeight + 10), column - 16, ItemHeight},
-                item)
+        grid->add<UQMLHotItemsCell>({index % Columns * column + ItemInset,
+                                     index / Columns * (ItemHeight + RowGap), column - 2 * ItemInset,
+                                     ItemHeight},
+                                    item)
             ->setOnTap({this, [this, item] { onSelect(item); }});
     }
 }

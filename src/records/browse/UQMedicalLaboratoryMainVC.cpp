@@ -22,8 +22,6 @@ constexpr qreal BrowserTop = Screen::NavBarHeight + SearchHeight + Gap;
 constexpr qreal CategoryWidth = 127;
 constexpr QColor Grey{0xee, 0xee, 0xee};
 
-using MaybeError = std::optional<RequestError>;
-
 } // namespace
 
 void UQMedicalLaboratoryMainVC::viewDidLoad()
@@ -116,23 +114,25 @@ int& UQMedicalLaboratoryMainVC::chosenRow()
 }
 
 /// The owner for a request's callback; whatever was asked before is dropped.
-QObject* UQMedicalLaboratoryMainVC::beginLoad()
+const QObject* UQMedicalLaboratoryMainVC::beginLoad()
 {
     showLoadingView();
-    load = std::make_unique<QObject>();
-    return load.get();
+    return load.renew();
 }
 
 void UQMedicalLaboratoryMainVC::requestDataLog()
 {
-    const auto answered = [this](const MaybeError& error, const ExamineCategories& categories) {
+    const auto answered = [this](const ExamineCategories& categories) {
         removeLoadingView();
-        if (!error)
-            return showCategories(categories);
-        loadFilaseView();
-        showError(error->message(), this);
+        showCategories(categories);
     };
-    UQMLRequest::getAllExamineWithType(grouping(), {beginLoad(), answered});
+    const auto failed = [this](const RequestError& error) {
+        removeLoadingView();
+        loadFilaseView();
+        showError(error.message(), this);
+    };
+    const QObject* request = beginLoad();
+    UQMLRequest::getAllExamineWithType(grouping(), {request, answered}, {request, failed});
 }
 
 void UQMedicalLaboratoryMainVC::showCategories(const ExamineCategories& categories)
@@ -155,14 +155,13 @@ void UQMedicalLaboratoryMainVC::requestOfset()
     const auto followed = followedDepartment();
     if (!followed)
         return setCselect();
-    const auto answered = [this](const QJsonValue& reply) {
-        const auto found =
-            std::ranges::find(parentDatas, intForKey(resultOf(reply), "id"), &UQExamineTypeModel::ID);
-        if (isSuccess(reply) && found != parentDatas.end())
+    const auto answered = [this](const QJsonValue& result) {
+        const auto found = std::ranges::find(parentDatas, intForKey(result, "id"), &UQExamineTypeModel::ID);
+        if (found != parentDatas.end())
             defaultRow = int(found - parentDatas.begin());
         setCselect();
     };
-    QObject* const owner = beginLoad();
+    const QObject* const owner = beginLoad();
     UQDepartMentRequest::getDeptId(followed->dept_id, "3", {owner, answered},
                                    {owner, [this] { setCselect(); }});
 }
@@ -187,13 +186,18 @@ void UQMedicalLaboratoryMainVC::chooseCategory(int row)
 {
     chosenRow() = row;
     parentTableView->reloadData();
-    const auto answered = [this](const MaybeError& error, const QList<UQExamineProjectModel>& items) {
+    const auto answered = [this](const QList<UQExamineProjectModel>& items) {
         removeLoadingView();
         childTableView->setItems(items);
-        if (error)
-            showError(error->message(), this);
     };
-    UQMLRequest::getExamineProjectWithType(grouping(), parentDatas[row].ID, {beginLoad(), answered});
+    const auto failed = [this](const RequestError& error) {
+        removeLoadingView();
+        childTableView->setItems({});
+        showError(error.message(), this);
+    };
+    const QObject* request = beginLoad();
+    UQMLRequest::getExamineProjectWithType(grouping(), parentDatas[row].ID, {request, answered},
+                                           {request, failed});
 }
 
 void UQMedicalLaboratoryMainVC::requestHotItems()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/ExaminationCalls.h"
+#include "platform/core/LatestRequest.h"
 #include "records/ExaminationPage.h"
 
 class ExaminationItemList;
@@ -25,7 +26,7 @@ private:
 
     ExamineGrouping grouping() const;
     int& chosenRow();
-    QObject* beginLoad();
+    const QObject* beginLoad();
 
     void requestDataLog();
     void showCategories(const ExamineCategories& categories);
@@ -43,7 +44,7 @@ private:
     QPointer<Page> searchVC;
 
     QList<UQExamineTypeModel> parentDatas;
-    int defaultRow = 0;            ///< chosen among the departments
-    int defaultRow2 = 0;           ///< chosen among the types
-    std::unique_ptr<QObject> load; ///< owns the callback of the one request that counts
+    int defaultRow = 0;  ///< chosen among the departments
+    int defaultRow2 = 0; ///< chosen among the types
+    LatestRequest load;
 };

@@ -12,7 +12,15 @@
 #include "ui/alerts/UQAlertController.h"
 #include "ui/overlays/Messages.h"
 
-using MaybeError = std::optional<RequestError>;
+namespace {
+
+constexpr qreal ButtonBarHeight = 45;
+constexpr qreal ButtonInset = 10;
+constexpr qreal ButtonGap = 5;
+constexpr qreal ButtonHeight = 25;
+constexpr qreal ButtonFoot = 10;
+
+} // namespace
 
 void UQMLExamineDetailVC::viewDidLoad()
 {
@@ -26,7 +34,7 @@ void UQMLExamineDetailVC::viewDidLoad()
 
 void UQMLExamineDetailVC::layoutDescription()
 {
-    webView = add<WebView>(Screen::BelowNavBar.adjusted(0, 0, 0, -45));
+    webView = add<WebView>(Screen::BelowNavBar.adjusted(0, 0, 0, -ButtonBarHeight));
     webView->onLoadStart = {this, [this] { showLoadingView(); }};
     webView->onLoadFinish = {this, [this] { removeLoadingView(); }};
     webView->onLoadFail = {this, [this] {
@@ -37,26 +45,29 @@ void UQMLExamineDetailVC::layoutDescription()
 
 void UQMLExamineDetailVC::layoutButtons()
 {
-    constexpr qreal Width = (Screen::Width - 25) / 2;
+    constexpr qreal Width = (Screen::Width - 2 * ButtonInset - ButtonGap) / 2;
     const auto addButton = [this](qreal x, const QString& title) {
-        return add<Button>({x, Screen::Height - 35, Width, 25}, title, TextStyle{.size = 14})
+        return add<Button>({x, Screen::Height - ButtonHeight - ButtonFoot, Width, ButtonHeight}, title,
+                           TextStyle{.size = 14})
             ->outlined(Theme::Text, 5);
     };
-    addButton(10, "设置提醒")->setOnTap({this, &UQMLExamineDetailVC::onRemind});
-    addButton(Width + 15, "分享给朋友")->setOnTap({this, &UQMLExamineDetailVC::onShare});
+    addButton(ButtonInset, "设置提醒")->setOnTap({this, &UQMLExamineDetailVC::onRemind});
+    addButton(ButtonInset + Width + ButtonGap, "分享给朋友")->setOnTap({this, &UQMLExamineDetailVC::onShare});
 }
 
 void UQMLExamineDetailVC::requestData()
 {
-    const auto answered = [this](const MaybeError& error, const UQExamineProjectModel& project) {
+    const auto answered = [this](const UQExamineProjectModel& project) {
         removeLoadingView();
-        if (error)
-            showError(error->message(), this);
-        else if (!project.projectDescription.isEmpty())
+        if (!project.projectDescription.isEmpty())
             webView->loadHtml(project.projectDescription);
     };
+    const auto failed = [this](const RequestError& error) {
+        removeLoadingView();
+        showError(error.message(), this);
+    };
     showLoadingView();
-    UQMLRequest::getExamineProjectDetailWithID(projectID, {this, answered});
+    UQMLRequest::getExamineProjectDetailWithID(projectID, {this, answered}, {this, failed});
 }
 
 void UQMLExamineDetailVC::onRemind()
@@ -71,22 +82,23 @@ void UQMLExamineDetailVC::onRemind()
 void UQMLExamineDetailVC::saveRemindWithTime(const QDateTime& time)
 {
     showLoading("正在设置...", this);
-    const Callback<const MaybeError&> tell{
-        this, [this](const MaybeError& error) {
-            hideAllHuds(this);
-            if (error)
-                showError(error->message(), this);
-            else
-                UQAlertController::showAlert({}, "设置成功。您可在“我的提醒中”查看明细", "我知道了");
-        }};
+    const Action told{this, [this] {
+                          hideAllHuds(this);
+                          UQAlertController::showAlert({}, "设置成功。您可在“我的提醒中”查看明细",
+                                                       "我知道了");
+                      }};
+    const OnError failed{this, [this](const RequestError& error) {
+                             hideAllHuds(this);
+                             showError(error.message(), this);
+                         }};
     // A saved reminder rings even when this page was closed before the reply.
-    const auto saved = [tell, user = ZVUser_Info::getUserInfo().my_User_id](
-                           const MaybeError& error, const UQExamineRemindModel& reminder) {
-        tell(error);
-        if (!error && ZVUser_Info::isMySelf(user))
+    const auto saved = [told,
+                        user = ZVUser_Info::getUserInfo().my_User_id](const UQExamineRemindModel& reminder) {
+        told();
+        if (ZVUser_Info::isMySelf(user))
             shell::reminders().scheduleLocalNotificationForExamineWithData(reminder);
     };
-    UQMLRequest::saveExamineRemindWithProjectID(projectID, time, {appLifetime(), saved});
+    UQMLRequest::saveExamineRemindWithProjectID(projectID, time, {appLifetime(), saved}, failed);
 }
 
 void UQMLExamineDetailVC::onShare()

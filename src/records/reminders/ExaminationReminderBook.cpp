@@ -37,19 +37,16 @@ void ExaminationReminderBook::setTime(int id, const QDateTime& time)
     }
 }
 
-void ExaminationReminderBook::remove(int id, const Completion<>& completion)
+void ExaminationReminderBook::remove(int id, Action success, OnError failure)
 {
-    const auto answered = [self = shared_from_this(), id,
-                           completion](const std::optional<RequestError>& error) {
-        if (!error) {
-            const auto isRemoved = [id](const Reminder& each) { return each.ID == id; };
-            self->wanted.removeIf(isRemoved);
-            self->accepted.removeIf(isRemoved);
-            self->reschedule();
-        }
-        completion(error);
+    const auto removed = [self = shared_from_this(), id, success] {
+        const auto isRemoved = [id](const Reminder& each) { return each.ID == id; };
+        self->wanted.removeIf(isRemoved);
+        self->accepted.removeIf(isRemoved);
+        self->reschedule();
+        success();
     };
-    UQMLRequest::deleteExamineRemindWithID(id, {appLifetime(), answered});
+    UQMLRequest::deleteExamineRemindWithID(id, {appLifetime(), removed}, failure);
 }
 
 void ExaminationReminderBook::send(const Reminder& reminder)
@@ -57,11 +54,12 @@ void ExaminationReminderBook::send(const Reminder& reminder)
     if (underWay.contains(reminder.ID))
         return;
     underWay << reminder.ID;
-    const auto answered = [self = shared_from_this(), reminder](const std::optional<RequestError>& error) {
+    const auto granted = [self = shared_from_this(), reminder] { self->settle(reminder, std::nullopt); };
+    const auto refused = [self = shared_from_this(), reminder](const RequestError& error) {
         self->settle(reminder, error);
     };
     UQMLRequest::modifyExamineRemindWithID(reminder.ID, reminder.remindTime, reminder.isOpen,
-                                           {appLifetime(), answered});
+                                           {appLifetime(), granted}, {appLifetime(), refused});
 }
 
 void ExaminationReminderBook::settle(const Reminder& sent, const std::optional<RequestError>& error)

@@ -15,7 +15,7 @@ public:
 
     void setOpen(int id, bool isOpen);
     void setTime(int id, const QDateTime& time);
-    void remove(int id, const Completion<>& completion);
+    void remove(int id, Action success, OnError failure);
 
     /// A switch or a time was refused, and has been put back.
     OnError onRefused;

@@ -3,8 +3,6 @@
 #include "records/reminders/UQMLRemindManageCell.h"
 #include "ui/overlays/Messages.h"
 
-using MaybeError = std::optional<RequestError>;
-
 void UQMLRemindManageVC::viewDidLoad()
 {
     UQTableListSuperVC::viewDidLoad();
@@ -48,18 +46,19 @@ View* UQMLRemindManageVC::rowFor(RowIndex index)
 
 void UQMLRemindManageVC::requestData()
 {
-    const auto answered = [this](const MaybeError& error, const QList<UQExamineRemindModel>& reminders) {
+    const auto answered = [this](const QList<UQExamineRemindModel>& reminders) {
         removeLoadingView();
-        if (error) {
-            loadFilaseView();
-            return showError(error->message(), this);
-        }
         clearFilaseView();
         book->reset(reminders);
         showRows();
     };
+    const auto failed = [this](const RequestError& error) {
+        removeLoadingView();
+        loadFilaseView();
+        showError(error.message(), this);
+    };
     showLoadingView();
-    UQMLRequest::getExamineRemindListWithCompletion({this, answered});
+    UQMLRequest::getExamineRemindListWithCompletion({this, answered}, {this, failed});
 }
 
 void UQMLRemindManageVC::showRows()
@@ -81,11 +80,14 @@ void UQMLRemindManageVC::expand(RowIndex index)
 void UQMLRemindManageVC::remove(int id)
 {
     showLoading("正在删除...", this);
-    book->remove(id, {this, [this](const MaybeError& error) {
-                          hideAllHuds(this);
-                          if (error)
-                              return showError(error->message(), this);
-                          expandedId.reset();
-                          showRows();
-                      }});
+    const auto removed = [this] {
+        hideAllHuds(this);
+        expandedId.reset();
+        showRows();
+    };
+    const auto failed = [this](const RequestError& error) {
+        hideAllHuds(this);
+        showError(error.message(), this);
+    };
+    book->remove(id, {this, removed}, {this, failed});
 }

@@ -15,7 +15,6 @@
 namespace {
 constexpr qreal SaveHeight = 50;
 constexpr qreal SectionGap = 15;
-using MaybeError = std::optional<RequestError>;
 } // namespace
 
 void PlanFormPage::viewDidLoad()
@@ -93,7 +92,10 @@ void PlanFormPage::addEndDateRow()
 void PlanFormPage::addSwitchRow(const QString& title, bool UQMedicinalModel::*setting)
 {
     auto* control =
-        addRow(title)->add<Switch>({Screen::Width - 66, 6.5, 51, 31}, title, medicinalModel.*setting);
+        addRow(title)->add<Switch>({{Screen::Width - Screen::SideMargin - Switch::StandardSize.width(),
+                                     (PlanRow::Height - Switch::StandardSize.height()) / 2},
+                                    Switch::StandardSize},
+                                   title, medicinalModel.*setting);
     control->setOnColor(Theme::Blue);
     control->onChange = {this, [this, setting](bool on) { medicinalModel.*setting = on; }};
 }
@@ -103,15 +105,17 @@ void PlanFormPage::chooseFrequency()
     Window::current().endEditing();
     if (allTimes)
         return showChooseFrequency();
-    const auto answered = [this](const MaybeError& error, const QList<UQMRFrequencyModel>& frequencies) {
+    const auto answered = [this](const QList<UQMRFrequencyModel>& frequencies) {
         removeLoadingView();
-        if (error)
-            return showError(error->message(), this);
         allTimes = frequencies;
         showChooseFrequency();
     };
+    const auto failed = [this](const RequestError& error) {
+        removeLoadingView();
+        showError(error.message(), this);
+    };
     showLoadingView();
-    UQMedicinalRequest::getAllFrequencyWithCompletion({this, answered});
+    UQMedicinalRequest::getAllFrequencyWithCompletion({this, answered}, {this, failed});
 }
 
 void PlanFormPage::showChooseFrequency()
@@ -172,21 +176,24 @@ void PlanFormPage::onSave()
 
 void PlanFormPage::submit()
 {
-    const auto answered = [page = QPointer(this)](const MaybeError& error) {
+    const auto saved = [page = QPointer(this)] {
         const bool isOpen = page && page->parentPage();
         if (isOpen)
             hideAllHuds(page);
-        if (error)
-            return showError(error->message(), isOpen ? page.data() : nullptr);
-
         Notifications::MedicationRemindChanged.post();
         // Fetching the list is what schedules the plan; with this page gone, nobody else may fetch it.
         if (isOpen)
             page->didSave();
         else
-            UQMedicinalRequest::getRemindListWithCompletion({});
+            UQMedicinalRequest::getRemindListWithCompletion({}, {});
+    };
+    const auto failed = [page = QPointer(this)](const RequestError& error) {
+        const bool isOpen = page && page->parentPage();
+        if (isOpen)
+            hideAllHuds(page);
+        showError(error.message(), isOpen ? page.data() : nullptr);
     };
     showLoading("正在保存...", this);
-    UQMedicinalRequest::saveRemindPlanByRemindID(medicinalModel.ID, medicinalModel,
-                                                 {appLifetime(), answered});
+    UQMedicinalRequest::saveRemindPlanByRemindID(medicinalModel.ID, medicinalModel, {appLifetime(), saved},
+                                                 {appLifetime(), failed});
 }

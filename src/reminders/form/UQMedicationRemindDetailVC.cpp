@@ -14,17 +14,19 @@ void UQMedicationRemindDetailVC::viewDidLoad()
 
 void UQMedicationRemindDetailVC::loadData()
 {
-    const auto answered = [this](const std::optional<RequestError>& error, const UQMedicinalModel& plan) {
+    const auto failed = [this](const RequestError& error) {
         removeLoadingView();
-        if (error)
-            return showError(error->message(), this);
+        showError(error.message(), this);
+    };
+    const auto answered = [this](const UQMedicinalModel& plan) {
+        removeLoadingView();
         medicinalModel = plan;
         medicinalModel.ID = remindID;
         setCurrentTitle(plan.drugName);
         setupDatas();
     };
     showLoadingView();
-    UQMedicinalRequest::getRemindDetailByRemindID(remindID, {this, answered});
+    UQMedicinalRequest::getRemindDetailByRemindID(remindID, {this, answered}, {this, failed});
 }
 
 void UQMedicationRemindDetailVC::addLeadingRows()

@@ -13,13 +13,16 @@
 
 namespace {
 
-using MaybeError = std::optional<RequestError>;
+constexpr qreal RowHeight = 49;
+constexpr qreal NoDosesHeight = 100;
+constexpr qreal PlanGap = 15;
+constexpr qreal PlanFooterHeight = 60;
 
 class PlanNameCell : public View {
 public:
     explicit PlanNameCell(const Frame& frame)
         : View(frame),
-          title(add<Label>({15, 0, frame.width() - 47, frame.height()}, QString(),
+          title(add<Label>({Screen::SideMargin, 0, frame.width() - 47, frame.height()}, QString(),
                            TextStyle{.minimumSize = 12}))
     {
         setBackgroundColor(Qt::white);
@@ -82,11 +85,11 @@ void UQMedicationRemindMainVC::layoutTable()
         return 1 + std::max<int>(datas[section].punchList.size(), 1);
     };
     tableView->heightFor = [this](RowIndex index) {
-        return index.row > 0 && datas[index.section].punchList.isEmpty() ? 100 : 49;
+        return index.row > 0 && datas[index.section].punchList.isEmpty() ? NoDosesHeight : RowHeight;
     };
     tableView->rowFor = [this](RowIndex index) { return rowFor(index); };
-    tableView->headerHeightFor = [](int) { return 15; };
-    tableView->footerHeightFor = [](int) { return 60; };
+    tableView->headerHeightFor = [](int) { return PlanGap; };
+    tableView->footerHeightFor = [](int) { return PlanFooterHeight; };
     tableView->footerFor = [this](int section) { return footerFor(datas[section]); };
     tableView->canSelect = [](RowIndex index) { return index.row == 0; };
     tableView->onSelect = {this, [this](RowIndex index) {
@@ -125,21 +128,22 @@ View* UQMedicationRemindMainVC::footerFor(const UQMedicinalModel& plan)
 
 void UQMedicationRemindMainVC::loadData()
 {
-    const auto answered = [this, day = Clock::today()](const MaybeError& error,
-                                                       const QList<UQMedicinalModel>& plans) {
-        load.reset();
+    const auto answered = [this, day = Clock::today()](const QList<UQMedicinalModel>& plans) {
+        load.drop();
         removeLoadingView();
-        if (error) {
-            showError(error->message(), this);
-        } else {
-            datas = plans;
-            listedDay = day;
-        }
+        datas = plans;
+        listedDay = day;
+        reloadData();
+    };
+    const auto failed = [this](const RequestError& error) {
+        load.drop();
+        removeLoadingView();
+        showError(error.message(), this);
         reloadData();
     };
     showLoadingView();
-    load = std::make_unique<QObject>();
-    UQMedicinalRequest::getRemindListWithCompletion({load.get(), answered});
+    const QObject* request = load.renew();
+    UQMedicinalRequest::getRemindListWithCompletion({request, answered}, {request, failed});
 }
 
 void UQMedicationRemindMainVC::reloadData()
@@ -154,7 +158,7 @@ void UQMedicationRemindMainVC::reloadData()
 void UQMedicationRemindMainVC::minuteChanged()
 {
     tableView->reloadData();
-    if (listedDay != Clock::today() && !load)
+    if (listedDay != Clock::today() && !load.isPending())
         loadData();
 }
 
@@ -173,24 +177,25 @@ void UQMedicationRemindMainVC::confirmRemoval(int planId)
 
 void UQMedicationRemindMainVC::remove(int planId)
 {
-    const Callback<const MaybeError&> tell{
-        this, [this, planId](const MaybeError& error) { removalAnswered(planId, error); }};
+    const Action told{this, [this, planId] { removed(planId); }};
     // The plan falls silent at once, whether or not this page is still open or the list can be fetched.
-    const auto answered = [tell, rest = without(datas, planId),
-                           user = ZVUser_Info::getUserInfo().my_User_id](const MaybeError& error) {
-        if (!error && ZVUser_Info::isMySelf(user))
+    const auto answered = [told, rest = without(datas, planId),
+                           user = ZVUser_Info::getUserInfo().my_User_id] {
+        if (ZVUser_Info::isMySelf(user))
             shared<UQLocalNotificationManager>().scheduleLocalNotificationForMedicationRemindWithDatas(rest);
-        tell(error);
+        told();
+    };
+    const auto failed = [this](const RequestError& error) {
+        hideAllHuds(this);
+        showError(error.message(), this);
     };
     showLoading("正在删除...", this);
-    UQMedicinalRequest::deleteRemindPlanByRemindID(planId, {appLifetime(), answered});
+    UQMedicinalRequest::deleteRemindPlanByRemindID(planId, {appLifetime(), answered}, {this, failed});
 }
 
-void UQMedicationRemindMainVC::removalAnswered(int planId, const MaybeError& error)
+void UQMedicationRemindMainVC::removed(int planId)
 {
     hideAllHuds(this);
-    if (error)
-        return showError(error->message(), this);
     datas = without(datas, planId);
     reloadData();
     Notifications::MedicationRemindChanged.post();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/LatestRequest.h"
 #include "reminders/list/DosePage.h"
 #include "reminders/medication/MedicationRecords.h"
 #include "routes/RemindersRoutes.h"
@@ -23,10 +24,10 @@ private:
 
     void confirmRemoval(int planId);
     void remove(int planId);
-    void removalAnswered(int planId, const std::optional<RequestError>& error);
+    void removed(int planId);
 
     QList<UQMedicinalModel> datas;
     QDate listedDay = Clock::today(); ///< the day whose doses `datas` holds
     ListView* tableView = nullptr;
-    std::unique_ptr<QObject> load; ///< owns the callback of the one list request that counts
+    LatestRequest load; ///< the one list request that counts
 };

@@ -30,11 +30,11 @@ Call medicationCall(const QString& file, const Fields& query = {})
 
 namespace UQMedicinalRequest {
 
-void getMedicinalInfoByCode(const QString& code, OnResult completion)
+void getMedicinalInfoByCode(const QString& code, OnReply success, OnError failure)
 {
     const QString key = configuredKey("drug_lookup_sign");
     if (key.isEmpty()) {
-        const auto fail = [completion] { completion(RequestError::refusal("暂时无法查询药品"), {}); };
+        const auto fail = [failure] { failure(RequestError::refusal("暂时无法查询药品")); };
         return Clock::after(0ms, {appLifetime(), fail});
     }
 
@@ -44,15 +44,15 @@ void getMedicinalInfoByCode(const QString& code, OnResult completion)
     medicationCall(
         "getDrugNameByCode.json",
         {{"code", code}, {"timestamp", timestamp}, {"sign", md5HexDigest(key + timestamp + tokenStart)}})
-        .result(succeeding(completion), failing(completion));
+        .result(success, failure);
 }
 
-void getAllFrequencyWithCompletion(Completion<const QList<UQMRFrequencyModel>&> completion)
+void getAllFrequencyWithCompletion(Callback<const QList<UQMRFrequencyModel>&> success, OnError failure)
 {
-    medicationCall("getAllFrequency.json").records(succeeding(completion), failing(completion));
+    medicationCall("getAllFrequency.json").records(success, failure);
 }
 
-void saveRemindPlanByRemindID(int remindId, const UQMedicinalModel& plan, Completion<> completion)
+void saveRemindPlanByRemindID(int remindId, const UQMedicinalModel& plan, Action success, OnError failure)
 {
     const UQMRFrequencyModel frequency = plan.frequencyModel.value_or(UQMRFrequencyModel());
     Fields query{
@@ -61,31 +61,27 @@ void saveRemindPlanByRemindID(int remindId, const UQMedicinalModel& plan, Comple
         {"drugcode", plan.drugCode}};
     if (remindId != 0)
         query.append({"id", remindId});
-    medicationCall("saveRemindPlan.json", query).done(succeeding(completion), failing(completion));
+    medicationCall("saveRemindPlan.json", query).done(success, failure);
 }
 
-void getRemindDetailByRemindID(int remindId, Completion<const UQMedicinalModel&> completion)
+void getRemindDetailByRemindID(int remindId, Callback<const UQMedicinalModel&> success, OnError failure)
 {
-    medicationCall("getRemindDetail.json", {{"id", remindId}})
-        .record(succeeding(completion), failing(completion));
+    medicationCall("getRemindDetail.json", {{"id", remindId}}).record(success, failure);
 }
 
-void deleteRemindPlanByRemindID(int remindId, Completion<> completion)
+void deleteRemindPlanByRemindID(int remindId, Action success, OnError failure)
 {
-    const auto deleted = [completion] {
+    const auto deleted = [success] {
         shared<ListOrder>().outdated = shared<ListOrder>().asked;
-        completion(std::nullopt);
+        success();
     };
-    medicationCall("delRemindPlan.json", {{"id", remindId}})
-        .done({appLifetime(), deleted}, failing(completion));
+    medicationCall("delRemindPlan.json", {{"id", remindId}}).done({appLifetime(), deleted}, failure);
 }
 
-void getRemindListWithCompletion(Completion<const QList<UQMedicinalModel>&> completion)
+void getRemindListWithCompletion(Callback<const QList<UQMedicinalModel>&> success, OnError failure)
 {
-    const auto listed = [completion](const QJsonArray& list) {
-        completion(std::nullopt, recordsFrom<UQMedicinalModel>(list));
-    };
-    getRemindList({appLifetime(), listed}, failing(completion));
+    const auto listed = [success](const QJsonArray& list) { success(recordsFrom<UQMedicinalModel>(list)); };
+    getRemindList({appLifetime(), listed}, failure);
 }
 
 void getRemindList(OnList success, OnError failure)
@@ -103,22 +99,22 @@ void getRemindList(OnList success, OnError failure)
     medicationCall("getRemindList.json").list({appLifetime(), listed}, failure);
 }
 
-void punchCardByID(int doseId, const QDateTime& time, OnResult completion)
+void punchCardByID(int doseId, const QDateTime& time, OnReply success, OnError failure)
 {
-    const auto punched = [doseId, completion](const QJsonValue& result) {
+    const auto punched = [doseId, success](const QJsonValue& result) {
         Notifications::MedicationRemindSigned.post(doseId);
-        completion(std::nullopt, result);
+        success(result);
     };
     medicationCall("punchCard.json", {{"id", doseId}, {"timing", time.toString("yyyyMMddHHmmss")}})
-        .result({appLifetime(), punched}, failing(completion));
+        .result({appLifetime(), punched}, failure);
 }
 
-void getPunchRecordByRemindID(int remindId, std::optional<QDate> month, OnResult completion)
+void getPunchRecordByRemindID(int remindId, std::optional<QDate> month, OnReply success, OnError failure)
 {
     Fields query{{"id", remindId}};
     if (month)
         query.append({"month", month->toString("yyyyMM")});
-    medicationCall("getPunchRecord.json", query).result(succeeding(completion), failing(completion));
+    medicationCall("getPunchRecord.json", query).result(success, failure);
 }
 
 } // namespace UQMedicinalRequest

@@ -1,29 +1,27 @@
 #pragma once
 
-#include "api/frame/Completion.h"
+#include "api/frame/Callbacks.h"
 #include "reminders/medication/MedicationRecords.h"
 
 /// The calls of the medication reminders. The server knows the user from the request's headers.
 namespace UQMedicinalRequest {
 
-using OnResult = Completion<const QJsonValue&>;
-
 /// The result is {"isfound", "drugname"}. Needs the setting keys/drug_lookup_sign.
-void getMedicinalInfoByCode(const QString& code, OnResult completion);
-void getAllFrequencyWithCompletion(Completion<const QList<UQMRFrequencyModel>&> completion);
+void getMedicinalInfoByCode(const QString& code, OnReply success, OnError failure);
+void getAllFrequencyWithCompletion(Callback<const QList<UQMRFrequencyModel>&> success, OnError failure);
 
 /// Creates a plan for the id 0. The times that are saved are those of the plan's frequency.
-void saveRemindPlanByRemindID(int remindId, const UQMedicinalModel& plan, Completion<> completion);
-void getRemindDetailByRemindID(int remindId, Completion<const UQMedicinalModel&> completion);
-void deleteRemindPlanByRemindID(int remindId, Completion<> completion);
+void saveRemindPlanByRemindID(int remindId, const UQMedicinalModel& plan, Action success, OnError failure);
+void getRemindDetailByRemindID(int remindId, Callback<const UQMedicinalModel&> success, OnError failure);
+void deleteRemindPlanByRemindID(int remindId, Action success, OnError failure);
 
 /// Both also schedule the medication notifications afresh from the list.
-void getRemindListWithCompletion(Completion<const QList<UQMedicinalModel>&> completion);
+void getRemindListWithCompletion(Callback<const QList<UQMedicinalModel>&> success, OnError failure);
 void getRemindList(OnList success, OnError failure);
 
 /// Posts MedicationRemindSigned before it completes.
-void punchCardByID(int doseId, const QDateTime& time, OnResult completion);
+void punchCardByID(int doseId, const QDateTime& time, OnReply success, OnError failure);
 /// The result is {"monthPunch": [{"punchday", "punchlist"}]}. Without a month, the server picks one.
-void getPunchRecordByRemindID(int remindId, std::optional<QDate> month, OnResult completion);
+void getPunchRecordByRemindID(int remindId, std::optional<QDate> month, OnReply success, OnError failure);
 
 } // namespace UQMedicinalRequest

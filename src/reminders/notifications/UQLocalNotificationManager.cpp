@@ -65,11 +65,6 @@ LocalNotification doseNotification(const DoseFire& dose)
                          {"hasShake", int(dose.hasShake)}}};
 }
 
-bool isRefusal(const RequestError& error)
-{
-    return error.code == RequestError::BadReply && error.httpStatusCode == 0;
-}
-
 template <class Route>
 void pushOnceLoggedIn(bool animated)
 {
@@ -84,7 +79,7 @@ UQLocalNotificationManager::UQLocalNotificationManager()
     // Fetching the list is what schedules the plans; a failed fetch keeps what was scheduled.
     renewal.repeat(RenewalInterval, {appLifetime(), [] {
                                          if (ZVUser_Info::hasLogin())
-                                             UQMedicinalRequest::getRemindListWithCompletion({});
+                                             UQMedicinalRequest::getRemindListWithCompletion({}, {});
                                      }});
 }
 
@@ -166,24 +161,28 @@ void UQLocalNotificationManager::scheduleLocalNotificationWhenLogin()
         return;
     scheduleLocalNotificationForRecoveredPlanWhenLogin();
     // Each of these schedules its own kind from the answer.
-    UQMLRequest::getExamineRemindListWithCompletion({});
-    UQMedicinalRequest::getRemindListWithCompletion({});
-    UQFMRequest::getFetalMovementRemindWithCompletion({});
+    UQMLRequest::getExamineRemindListWithCompletion({}, {});
+    UQMedicinalRequest::getRemindListWithCompletion({}, {});
+    UQFMRequest::getFetalMovementRemindWithCompletion({}, {});
 }
 
 void UQLocalNotificationManager::scheduleLocalNotificationForRecoveredPlanWhenLogin()
 {
-    const auto answered =
-        [this, user = ZVUser_Info::getUserInfo().my_User_id](const std::optional<RequestError>& error,
-                                                             const UQRecoveredPlanDailyPlanModel& day) {
-            // Only the server's own word ends the reminder; a network failure says nothing about the plan.
-            if (!ZVUser_Info::isMySelf(user) || (error && !isRefusal(*error)))
-                return;
-            if (day.totalDays < 1)
-                return cancelAllNotificationForType(ReminderType::RecoveredPlan);
-            scheduleLocalNotificationForRecoveredPlanWithCreateDate(day.date);
-        };
-    UQRecoveredPlanRequest::getTodayTaskWithDayDiff(std::nullopt, {appLifetime(), answered});
+    const QString user = ZVUser_Info::getUserInfo().my_User_id;
+    const auto answered = [this, user](const UQRecoveredPlanDailyPlanModel& day) {
+        if (!ZVUser_Info::isMySelf(user))
+            return;
+        if (day.totalDays < 1)
+            return cancelAllNotificationForType(ReminderType::RecoveredPlan);
+        scheduleLocalNotificationForRecoveredPlanWithCreateDate(day.date);
+    };
+    // Only the server's own word ends the reminder; a network failure says nothing about the plan.
+    const auto failed = [this, user](const RequestError& error) {
+        if (ZVUser_Info::isMySelf(user) && error.isAnswer())
+            cancelAllNotificationForType(ReminderType::RecoveredPlan);
+    };
+    UQRecoveredPlanRequest::getTodayTaskWithDayDiff(std::nullopt, {appLifetime(), answered},
+                                                    {appLifetime(), failed});
 }
 
 void UQLocalNotificationManager::getRemindList(Callback<const QJsonArray&> success, OnError failure)

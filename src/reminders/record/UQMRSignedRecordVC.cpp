@@ -11,6 +11,9 @@
 namespace {
 constexpr qreal W = Screen::Width;
 constexpr qreal SummaryHeight = 45;
+constexpr qreal RowHeight = 50;
+constexpr qreal DayGap = 10;
+constexpr QSizeF PickerButtonSize{90, 26};
 } // namespace
 
 void UQMRSignedRecordVC::viewDidLoad()
@@ -27,8 +30,8 @@ void UQMRSignedRecordVC::viewDidLoad()
 void UQMRSignedRecordVC::layoutTable()
 {
     tableView = addTable();
-    tableView->rowHeight = 50;
-    tableView->headerHeightFor = [](int) { return 10; };
+    tableView->rowHeight = RowHeight;
+    tableView->headerHeightFor = [](int) { return DayGap; };
     tableView->canSelect = [](RowIndex) { return false; };
     tableView->rowCount = [this](int) { return int(dictionary.value(shownDay()).size()); };
     tableView->rowFor = [this](RowIndex index) {
@@ -43,12 +46,16 @@ void UQMRSignedRecordVC::layoutHeader()
 {
     header = tableView->setHeaderView(new View({0, 0, W, SummaryHeight}));
     header->setBackgroundColor(Qt::white);
-    header->add<Label>({15, 0, W - 130, SummaryHeight}, QString(), TextStyle{.color = Theme::HintText})
+    header
+        ->add<Label>({Screen::SideMargin, 0, W - 130, SummaryHeight}, QString(),
+                     TextStyle{.color = Theme::HintText})
         ->setPieces(MedicationLook::punchSummary(plan.finishedPunch, plan.notFinishedPunch));
     header->add<Hairline>({0, SummaryHeight - Hairline::Thickness, W, Hairline::Thickness});
 
-    pickerButton =
-        header->add<Button>({W - 105, 9.5, 90, 26}, QString(), TextStyle{.size = 12, .color = Theme::Blue});
+    pickerButton = header->add<Button>(
+        {{W - Screen::SideMargin - PickerButtonSize.width(), (SummaryHeight - PickerButtonSize.height()) / 2},
+         PickerButtonSize},
+        QString(), TextStyle{.size = 12, .color = Theme::Blue});
     pickerButton->filled({234, 247, 255})->outlined(Theme::Blue, 5, Hairline::Thickness);
     pickerButton->setPicture(Picture::glyph(0xE61A, 9, Theme::HintText));
     pickerButton->setPicturePlace(Button::PicturePlace::Right);
@@ -72,17 +79,19 @@ void UQMRSignedRecordVC::onSelectDate()
 
 void UQMRSignedRecordVC::loadDataWith(std::optional<QDate> month)
 {
-    const auto answered = [this](const std::optional<RequestError>& error, const QJsonValue& result) {
+    const auto failed = [this](const RequestError& error) {
         removeLoadingView();
-        if (error)
-            return showError(error->message(), this);
+        showError(error.message(), this);
+    };
+    const auto answered = [this](const QJsonValue& result) {
+        removeLoadingView();
         for (const QJsonValue day : arrayObjectForKey(result, "monthPunch"))
             dictionary[QDate::fromString(getStringValueForKey(day, "punchday"), MedicationDayFormat)] =
                 recordsFrom<UQMedicinalPunchModel>(day["punchlist"]);
         reloadData();
     };
     showLoadingView();
-    UQMedicinalRequest::getPunchRecordByRemindID(plan.remindID, month, {this, answered});
+    UQMedicinalRequest::getPunchRecordByRemindID(plan.remindID, month, {this, answered}, {this, failed});
 }
 
 void UQMRSignedRecordVC::reloadData()

@@ -85,16 +85,17 @@ void UQMRScanCodeVC::stopScan()
 
 void UQMRScanCodeVC::lookUp(const QString& code)
 {
-    const auto answered = [this, code](const std::optional<RequestError>& error, const QJsonValue& drug) {
+    const auto answered = [this, code](const QJsonValue& drug) {
         removeLoadingView();
-        if (error)
-            offerRetry(error->message());
-        else
-            lookUpAnswered(code, drug);
+        lookUpAnswered(code, drug);
+    };
+    const auto failed = [this](const RequestError& error) {
+        removeLoadingView();
+        offerRetry(error.message());
     };
     stopScan();
     showLoadingView();
-    UQMedicinalRequest::getMedicinalInfoByCode(code, {this, answered});
+    UQMedicinalRequest::getMedicinalInfoByCode(code, {this, answered}, {this, failed});
 }
 
 void UQMRScanCodeVC::lookUpAnswered(const QString& code, const QJsonValue& drug)

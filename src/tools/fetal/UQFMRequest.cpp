@@ -20,49 +20,48 @@ Call toolCall(const QString& file, const Fields& query = {})
 
 namespace UQFMRequest {
 
-void saveFetalMovementRecordWithCount(int count, const QDateTime& startTime, Completion<> completion)
+void saveFetalMovementRecordWithCount(int count, const QDateTime& startTime, Action success, OnError failure)
 {
     const qint64 start = startTime.toSecsSinceEpoch();
     toolCall("saveFetalMovementRecord.json",
              {{"starttime", start}, {"endtime", start + CountingSeconds}, {"count", count}})
-        .done(succeeding(completion), failing(completion));
+        .done(success, failure);
 }
 
 void getFetalMovementRecordWithPageSize(int pageSize, int pageNo,
-                                        Completion<const QList<UQFetalMovementModel>&> completion)
+                                        Callback<const QList<UQFetalMovementModel>&> success, OnError failure)
 {
-    const auto granted = [completion](const QJsonValue& result) {
+    const auto granted = [success, failure](const QJsonValue& result) {
         if (!result.isArray())
-            return completion(RequestError::refusal(ServerFault), {});
-        completion(std::nullopt, recordsFrom<UQFetalMovementModel>(result));
+            return failure(unreadable(RequestError::refusal(ServerFault)));
+        success(recordsFrom<UQFetalMovementModel>(result));
     };
     toolCall("findFetalMovementRecord.json", {{"pageNo", pageNo}, {"pageSize", pageSize}})
-        .result({appLifetime(), granted}, failing(completion));
+        .result({appLifetime(), granted}, failure);
 }
 
-void getFetalMovementRemindWithCompletion(Completion<const UQFMRemindModel&> completion)
+void getFetalMovementRemindWithCompletion(Callback<const UQFMRemindModel&> success, OnError failure)
 {
-    const auto granted = [completion,
-                          user = ZVUser_Info::getUserInfo().my_User_id](const QJsonValue& result) {
+    const auto granted = [success, user = ZVUser_Info::getUserInfo().my_User_id](const QJsonValue& result) {
         const auto settings = UQFMRemindModel::from(result);
         // Settings that arrive after their user has left must not ring for the next one.
         if (ZVUser_Info::isMySelf(user))
             shell::reminders().scheduleLocalNotificationForFetalMovementWithData(settings);
-        completion(std::nullopt, settings);
+        success(settings);
     };
-    toolCall("findFetalMovementRemind.json").result({appLifetime(), granted}, failing(completion));
+    toolCall("findFetalMovementRemind.json").result({appLifetime(), granted}, failure);
 }
 
-void modifyFetalMovementRemind(const UQFMRemindModel& settings, Completion<> completion)
+void modifyFetalMovementRemind(const UQFMRemindModel& settings, Action success, OnError failure)
 {
     toolCall("modifyFetalMovementRemind.json",
              {{"id", settings.Id}, {"isopen", settings.status}, {"remindTime", settings.times.join(',')}})
-        .done(succeeding(completion), failing(completion));
+        .done(success, failure);
 }
 
-void getYuMaQuanIdWithCompletion(Completion<qint64> completion)
+void getYuMaQuanIdWithCompletion(Callback<qint64> success, OnError failure)
 {
-    toolCall("getYuMaQuanId.json").read(longOf, succeeding(completion), failing(completion));
+    toolCall("getYuMaQuanId.json").read(longOf, success, failure);
 }
 
 } // namespace UQFMRequest

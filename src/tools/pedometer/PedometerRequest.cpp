@@ -8,8 +8,9 @@ PedometerModel PedometerModel::from(const QJsonValue& json)
     return {.receive = intForKey(json, "receive")};
 }
 
-void PedometerRequest::getDailySportInfoRequestStepNum(int steps, OnReply success, OnError failure)
+void PedometerRequest::getDailySportInfoRequestStepNum(int steps, Callback<const PedometerModel&> success,
+                                                       OnError failure)
 {
     api::post(Base::Main, "/task/dailySportInfo.json", {{"stepNum", QString::number(steps)}})
-        .raw(success, failure);
+        .record(success, failure);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/http/RequestError.h"
+#include "platform/core/Callback.h"
 
 /// What a day's steps have earned.
 struct PedometerModel {
@@ -12,7 +13,6 @@ struct PedometerModel {
 
 namespace PedometerRequest {
 
-/// Hands on the reply untested; its `result` is a PedometerModel.
-void getDailySportInfoRequestStepNum(int steps, OnReply success, OnError failure);
+void getDailySportInfoRequestStepNum(int steps, Callback<const PedometerModel&> success, OnError failure);
 
 } // namespace PedometerRequest

@@ -1,11 +1,18 @@
 #include "ui/factory/Prompts.h"
 
-#include "Common/shell/State.h"
 #include "api/NetworkStateCheck.h"
 #include "platform/core/Runtime.h"
 #include "services/LoginGate.h"
 #include "ui/alerts/UQAlertController.h"
 #include "ui/overlays/Messages.h"
+
+namespace {
+
+struct TokenLoseAlert {
+    bool isShown = false;
+};
+
+} // namespace
 
 Alert* ComponentsFactory::showAlertViewTitle(const QString& title, const QString& message,
                                              Callback<int> onTap, const QString& cancelTitle,
@@ -26,12 +33,22 @@ Alert* ComponentsFactory::showNetAlert(Action confirmed, Action declined)
 
 Alert* ComponentsFactory::showTokenLoseAlert(Action onLogInAgain)
 {
-    shell::state().tokenInvalidViewIsShow = true;
+    setTokenInvalidViewIsShow(true);
     Alert* alert = showAlert("下线通知", "您的账号在另一台终端登录，如非本人操作请拨打客服修改密码或冻结账号",
                              {AlertAction::cancel("重新登录", std::move(onLogInAgain))});
     alert->outlivePage();
     logout();
     return alert;
+}
+
+bool ComponentsFactory::tokenInvalidViewIsShow()
+{
+    return shared<TokenLoseAlert>().isShown;
+}
+
+void ComponentsFactory::setTokenInvalidViewIsShow(bool shown)
+{
+    shared<TokenLoseAlert>().isShown = shown;
 }
 
 void ComponentsFactory::tokenInvalid()

@@ -11,8 +11,11 @@ Alert* showAlertViewTitle(const QString& title, const QString& message, Callback
 /// Asks before a download over the mobile network.
 Alert* showNetAlert(Action confirmed, Action declined = {});
 /// Says that the account is in use elsewhere, and logs out at once. Callers show it only while
-/// `shell::state().tokenInvalidViewIsShow` is false; it sets that flag.
+/// tokenInvalidViewIsShow() is false; it sets that flag.
 Alert* showTokenLoseAlert(Action onLogInAgain);
+/// Whether that alert has been shown since the last login, or the last request that a login answered.
+bool tokenInvalidViewIsShow();
+void setTokenInvalidViewIsShow(bool shown);
 
 /// Logs out and opens the login page.
 void tokenInvalid();

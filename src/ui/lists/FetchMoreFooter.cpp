@@ -124,15 +124,15 @@ void FetchMoreFooter::setState(State state)
 
 FetchMoreFooter* addFetchMoreFooter(ScrollView* scrollView, Action onFetchMore, FetchMoreLook look)
 {
+    FetchMoreFooter* footer = nullptr;
     for (QWidget* child : scrollView->findChildren<QWidget*>())
         if (auto* found = dynamic_cast<FetchMoreFooter*>(child);
             found && found->superview()->superview() == scrollView)
-            return found;
+            footer = found;
 
-    FetchMoreFooter* footer = nullptr;
-    if (look == FetchMoreLook::Arrow)
+    if (!footer && look == FetchMoreLook::Arrow)
         footer = scrollView->add<UQRefreshBackNormalFooter>(scrollView->bounds(), scrollView);
-    else
+    else if (!footer)
         footer = scrollView->add<ZVPullToFetchMoreView>(scrollView->bounds(), scrollView);
     footer->onFetchMore = std::move(onFetchMore);
     return footer;

@@ -5,7 +5,7 @@
 class Label;
 class Spinner;
 
-/// Pull up, or turn the wheel at the end, for the next page. A PagedList has one of its own; on any other
+/// Pull up, or turn the wheel at the end, for the next page. A ListBody has one of its own; on any other
 /// scroll view:
 ///
 ///     footer = addFetchMoreFooter(list, {this, &Page::loadNextPage});
@@ -63,6 +63,7 @@ enum class FetchMoreLook {
     Arrow,  ///< UQRefreshBackNormalFooter, which ends with "全部加载完毕"
 };
 
-/// A scroll view that has a footer keeps it, with its first action.
+/// A scroll view has one footer: a second call gives back the one it has, in its first look, with the new
+/// action.
 FetchMoreFooter* addFetchMoreFooter(ScrollView* scrollView, Action onFetchMore,
                                     FetchMoreLook look = FetchMoreLook::Blocks);

@@ -9,10 +9,20 @@ constexpr qreal TextHeight = 15;
 /// The label is higher than the line it is centred on, so that no glyph is cut.
 constexpr qreal TextMargin = 4;
 constexpr qreal Lift = 45;
+/// The words alone stand clear of a list's header view.
+constexpr qreal WordsTop = 400;
+constexpr qreal WordsHeight = 26;
 } // namespace
 
-void NoDataPrompt::show(View* host, const QString& text, std::optional<qreal> offset)
+void NoDataPrompt::show(View* host, const QString& text, std::optional<qreal> offset, Look look)
 {
+    if (!view && look == Look::Words) {
+        const qreal width = host->frame().width();
+        view = host->add<View>({0, WordsTop + offset.value_or(0), width, WordsHeight});
+        view->setInteractive(false);
+        label = view->add<Label>({0, 0, width, WordsHeight}, text,
+                                 TextStyle{.size = 18, .color = 0x979797, .align = Qt::AlignCenter});
+    }
     if (!view) {
         const QSizeF room = host->frame().size();
         const qreal gap = offset ? 24 : 36;

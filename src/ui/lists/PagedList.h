@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/lists/PagedListDisplay.h"
+#include "ui/lists/ListBody.h"
 #include "ui/lists/Pager.h"
 
 /// A page to ask the server for, with the two callbacks that take its answer.
@@ -18,25 +18,38 @@ struct PageLoad : PageRequest {
 ///     auto* list = add<ListView>(Screen::BelowNavBar);
 ///     list->rowHeight = 80;
 ///     list->bind<DoctorCell>(doctors.items(), &DoctorCell::show, {this, &Page::openDoctor});
-///     doctors.attach(list, {.emptyText = "暂无医生"}, [this](const PageLoad<Doctor>& page) {
-///         HTTPRequest::getDoctors(department, page.number, page.size, page.success, page.failure);
-///     });
+///     doctors.attach(list, {.paging = {.end = ListEnd::ShortPage}, .emptyText = "暂无医生"},
+///                    [this](const PageLoad<Doctor>& page) {
+///                        HTTPRequest::GH_depDoctorList(department, page.number, page.size, page.success,
+///                                                      page.failure);
+///                    });
 ///     doctors.refresh();
 ///
 /// A call that answers with something else converts it first:
 /// `{this, [page](const QJsonValue& reply) { page.success(recordsFrom<Doctor>(reply["list"])); }}`.
+///
+/// Several lists that take turns in one view attach to one ListBody instead, which shows the selected one.
 template <class Item>
-class PagedList : public QObject {
+class PagedList : public ListSource {
 public:
     using Request = std::function<void(const PageLoad<Item>&)>;
 
-    /// Until this call, and once the view has gone, nothing is loaded or shown.
+    /// The list is alone on its view, with a body of its own. Until this call, and once the view has gone,
+    /// nothing is loaded or shown.
     void attach(RecyclingView* view, const PagedListOptions& options, Request requestPage)
     {
+        ownBody = std::make_unique<ListBody>(view, options.header, options.footer);
+        attach(*ownBody, options, std::move(requestPage));
+        ownBody->current = this;
+    }
+
+    /// The list is one of the sources of a body; it shows once the body is told to show it.
+    void attach(ListBody& body, const PagedListOptions& listOptions, Request requestPage)
+    {
+        options = listOptions;
         pager.setPaging(options.paging);
         request = std::move(requestPage);
-        display.emplace(view, options, Action(this, &PagedList::refresh),
-                        Action(this, &PagedList::fetchMore));
+        shownBy = &body;
     }
 
     /// For lists that go by id: the cursor that a last row gives the next page.
@@ -44,16 +57,15 @@ public:
 
     /// The rows have changed, and the view is about to show them: the place to regroup or measure them.
     Callback<const PageRequest&> onLoaded;
+    /// A page has come while the list is shown, and the view shows it.
+    Callback<const PageRequest&> onShown;
     OnError onFailed;
 
     /// Asks for the first page; the rows stay until it has come.
-    void refresh()
-    {
-        if (!isAttached())
-            return;
-        display->showLoading(pager.items.isEmpty());
-        ask(pager.askFirst());
-    }
+    void refresh() override { askFirst(false); }
+
+    /// The same under the loading overlay, over the rows too.
+    void reload() { askFirst(true); }
 
     /// The same for another filter or search: the old rows go at once.
     void restart()
@@ -67,13 +79,17 @@ public:
     {
         pager.clear();
         if (isAttached())
-            display->showNothing();
+            shownBy->sourceCleared(*this);
     }
 
-    void fetchMore()
+    void fetchMore() override
     {
-        if (const auto next = pager.askNext())
+        if (!isAttached())
+            return;
+        if (const auto next = pager.askNext()) {
+            loadingFirst = false;
             ask(*next);
+        }
     }
 
     /// Call itemsChanged() after changing them.
@@ -103,18 +119,28 @@ public:
         showChange(row);
     }
 
-    bool isLoading() const { return pager.isLoading(); }
-    bool hasMore() const { return pager.hasMore(); }
-    RefreshHeader* header() const { return isAttached() ? display->header : nullptr; }
-    void setEmptyText(const QString& text) { display.value().options.emptyText = text; }
+    bool isEmpty() const override { return pager.items.isEmpty(); }
+    bool isLoading() const override { return pager.isLoading(); }
+    bool hasMore() const override { return pager.hasMore(); }
+    RefreshHeader* header() const { return isAttached() ? shownBy->header : nullptr; }
+    void setEmptyText(const QString& text) { options.emptyText = text; }
 
 private:
-    bool isAttached() const { return display && display->view; }
+    bool isAttached() const { return shownBy && shownBy->view; }
+
+    void askFirst(bool covers)
+    {
+        if (!isAttached())
+            return;
+        loadingFirst = true;
+        shownBy->sourceLoading(*this, covers);
+        ask(pager.askFirst());
+    }
 
     void showChange(std::optional<int> removedRow)
     {
         if (isAttached())
-            display->showChange(pager.items.isEmpty(), removedRow);
+            shownBy->sourceChanged(*this, removedRow);
     }
 
     void ask(const PageRequest& page)
@@ -130,18 +156,20 @@ private:
         if (!isAttached() || !pager.succeed(page, rows, total))
             return;
         onLoaded(page);
-        display->showRows(pager.items.isEmpty(), pager.hasMore());
+        shownBy->sourceArrived(*this);
+        if (isShown())
+            onShown(page);
     }
 
     void failed(const PageRequest& page, const RequestError& error)
     {
         if (!isAttached() || !pager.fail(page))
             return;
-        display->showFailure(error, pager.items.isEmpty(), pager.hasMore());
+        shownBy->sourceFailed(*this, error);
         onFailed(error);
     }
 
     Pager<Item> pager;
     Request request;
-    std::optional<PagedListDisplay> display;
+    std::unique_ptr<ListBody> ownBody;
 };

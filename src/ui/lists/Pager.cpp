@@ -19,7 +19,7 @@ void PageCounter::arrived(const PageRequest& request, int received, int rowCount
 {
     loading = false;
     nextPage = request.number + 1;
-    more = !endsList(received, rowCount, total);
+    more = !endsList(request.isFirst, received, rowCount, total);
 }
 
 void PageCounter::reset()
@@ -28,11 +28,20 @@ void PageCounter::reset()
     more = false;
 }
 
-bool PageCounter::endsList(int received, int rowCount, std::optional<int> total) const
+bool PageCounter::endsList(bool isFirst, int received, int rowCount, std::optional<int> total) const
 {
-    if (received == 0 || paging.end == ListEnd::SinglePage)
+    const bool isShort = received < paging.pageSize;
+    switch (paging.end) {
+    case ListEnd::ShortPage:
+        return received == 0 || isShort;
+    case ListEnd::EmptyPage:
+        return received == 0;
+    case ListEnd::ShortFirstPage:
+        return received == 0 || (isFirst && isShort);
+    case ListEnd::Total:
+        return received == 0 || (total ? rowCount >= *total : isShort);
+    case ListEnd::SinglePage:
         return true;
-    if (paging.end == ListEnd::Total && total)
-        return rowCount >= *total;
-    return paging.end != ListEnd::EmptyPage && received < paging.pageSize;
+    }
+    return true;
 }

@@ -6,12 +6,14 @@
 #include <functional>
 #include <optional>
 
-/// How a list knows that it has had its last page. An empty page always ends it.
+/// How a list knows that it has had its last page. An empty page always ends it. Lists differ here, so each
+/// states its own.
 enum class ListEnd {
-    ShortPage,  ///< a page with fewer rows than were asked for
-    EmptyPage,  ///< nothing else
-    Total,      ///< as many rows as the reply's total; as ShortPage where it gives none
-    SinglePage, ///< there is only one
+    ShortPage,      ///< a page with fewer rows than were asked for
+    EmptyPage,      ///< nothing else
+    ShortFirstPage, ///< a first page with fewer rows than were asked for; a later one never
+    Total,          ///< as many rows as the reply's total; as ShortPage where it gives none
+    SinglePage,     ///< there is only one
 };
 
 struct Paging {
@@ -51,7 +53,7 @@ public:
     bool hasMore() const { return more; }
 
 private:
-    bool endsList(int received, int rowCount, std::optional<int> total) const;
+    bool endsList(bool isFirst, int received, int rowCount, std::optional<int> total) const;
 
     int serial = 0;
     int nextPage = 0;

@@ -2,7 +2,7 @@
 
 #include "platform/scroll/ScrollView.h"
 
-/// Pull down to refresh. A PagedList has one of its own; on any other scroll view:
+/// Pull down to refresh. A ListBody has one of its own; on any other scroll view:
 ///
 ///     header = addRefreshHeader(list, {this, &Page::load});
 ///     ...
@@ -69,6 +69,7 @@ enum class RefreshLook {
     Arrow,     ///< LKPullRefreshView
 };
 
-/// A scroll view that has a header keeps it, with the new action.
+/// A scroll view has one header: a second call gives back the one it has, in its first look, with the new
+/// action, and shown or not as `look` says.
 RefreshHeader* addRefreshHeader(ScrollView* scrollView, Action onRefresh,
                                 RefreshLook look = RefreshLook::Ring);

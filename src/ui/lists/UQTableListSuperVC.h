@@ -4,7 +4,7 @@
 #include "ui/page/ZVSuperViewController.h"
 
 /// The base of list pages. One that loads by pages keeps its rows and its paging in a PagedList member,
-/// which shows the empty prompt by itself.
+/// which shows the empty prompt by itself; lists that take turns on one table share a ListBody.
 class UQTableListSuperVC : public ZVSuperViewController {
 protected:
     /// A list in `tableBackColor`.

@@ -3,9 +3,7 @@
 #include "ui/overlays/UQLoadFailseView.h"
 
 ZVViewWithPullRefresh::ZVViewWithPullRefresh(const Frame& frame, RefreshLook look)
-    : View(frame),
-      m_tableView(add<ListView>(bounds())),
-      refreshHeader(addRefreshHeader(m_tableView, {this, &ZVViewWithPullRefresh::refresh}, look))
+    : View(frame), m_tableView(add<ListView>(bounds())), body(m_tableView, look), refreshHeader(body.header)
 {
     m_tableView->setBackgroundColor(Qt::transparent);
 }

@@ -2,13 +2,14 @@
 
 #include "ui/lists/PagedList.h"
 
-/// The base of list views: a clear table that fills the view, with the refresh header installed.
-/// A subclass either attaches a PagedList to the table, or overrides refresh() and reLoadView().
+/// The base of list views: a clear table that fills the view, with its body. A subclass attaches its
+/// PagedLists to the body and shows one; with none shown, a pull only ends.
 class ZVViewWithPullRefresh : public View {
 public:
     explicit ZVViewWithPullRefresh(const Frame& frame, RefreshLook look = RefreshLook::Ring);
 
     ListView* const m_tableView;
+    ListBody body;
     RefreshHeader* const refreshHeader;
 
     /// Covers the host, or this view, with the load-failed view; its button calls reLoadView().
@@ -16,8 +17,6 @@ public:
     void clearFilaseView();
 
 protected:
-    /// The user has pulled, and the header is loading.
-    virtual void refresh() { refreshHeader->stopPullToRefreshAnimation(); }
     virtual void reLoadView() { clearFilaseView(); }
     void layoutSubviews() override { m_tableView->setFrame(bounds()); }
 

@@ -84,7 +84,7 @@ void ZVSuperViewController::setBackButtonState()
 
 void ZVSuperViewController::makeBackButton()
 {
-    leftButton->setFrame({0, Screen::StatusBarHeight, 56, 44});
+    leftButton->setFrame({0, Screen::StatusBarHeight, 56, Screen::BarHeight});
     leftButton->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     leftButton->setInsets({12, 0, 0, 0});
     leftButton->setBackgroundPicture({});
@@ -106,7 +106,7 @@ Button* ZVSuperViewController::setRightBy(const QString& title, Action action)
 Button* ZVSuperViewController::setRightBy(const Picture& picture, const QString& accessibleName,
                                           Action action)
 {
-    const Frame frame{Screen::Width - 52, Screen::StatusBarHeight, 52, 44};
+    const Frame frame{Screen::Width - 52, Screen::StatusBarHeight, 52, Screen::BarHeight};
     return replaceRightButton(new Button(frame, picture, accessibleName), std::move(action));
 }
 

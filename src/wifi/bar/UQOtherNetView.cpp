@@ -1,7 +1,7 @@
 #include "wifi/bar/UQOtherNetView.h"
 
 #include "Common/network/Reachability.h"
-#include "Common/shell/State.h"
+#include "Common/shell/Network.h"
 #include "ads/views/UQAdvCell.h"
 #include "platform/controls/Hairline.h"
 #include "platform/controls/ImageView.h"
@@ -70,7 +70,7 @@ void UQOtherNetView::showBanner(bool shown)
 
 void UQOtherNetView::updateStatus()
 {
-    const NetworkState state = shell::state().statusExt;
+    const NetworkState state = shell::network().status();
     if (state == NetworkState::Unknown)
         return;
     const Description description = describe(state);

@@ -3,7 +3,6 @@
 #include "Common/json/Readers.h"
 #include "Common/session/ZVUser_Info.h"
 #include "Common/shell/Home.h"
-#include "Common/shell/State.h"
 #include "api/NetworkAccessCalls.h"
 #include "api/frame/LocalLogout.h"
 #include "platform/clients/Analytics.h"
@@ -64,7 +63,7 @@ void UQWifiNetDriftingView::statusAnswered(const QJsonValue& reply)
     if (!isSuccess(reply))
         return;
     const auto status = ZVUserNetInfo::from(resultOf(reply));
-    shell::state().isSpeedStatus = status.is_speed;
+    ZVUser_Info::getUserInfo().isSpeedStatus = status.is_speed;
     uqWifiNetTopView->updateByUserNetInfo(status);
 }
 

@@ -19,6 +19,7 @@
 #include "services/SpeedCardShop.h"
 #include "ui/Theme.h"
 #include "ui/alerts/UQCommonAlertView.h"
+#include "ui/factory/Prompts.h"
 #include "ui/overlays/Messages.h"
 #include "wifi/bar/UQWifiProgressView.h"
 #include "wifi/bar/ZVUserNetInfo.h"
@@ -206,7 +207,7 @@ void UQWifiNetTopView::openSpeedCards()
         if (error.isUnauthorized())
             ComponentsFactory::logout();
         else
-            shell::state().tokenInvalidViewIsShow = false;
+            ComponentsFactory::setTokenInvalidViewIsShow(false);
     };
     const QString anyKind, paid = "1", unused = "0";
     HTTPRequest::newGetUSerOrderCountPro_type(anyKind, paid, unused, {this, counted}, {this, failed});

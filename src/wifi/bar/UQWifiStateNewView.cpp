@@ -2,6 +2,7 @@
 
 #include "Common/Notifications.h"
 #include "Common/identity/ZVCommonTool.h"
+#include "Common/shell/Application.h"
 #include "Common/shell/Home.h"
 #include "Common/shell/MyCenter.h"
 #include "Common/shell/Network.h"
@@ -32,14 +33,14 @@ UQWifiStateNewView::UQWifiStateNewView(const Frame& frame) : View(frame)
     bgView->setAccessibleName("收起网络面板");
     bgView->setOnTap({this, [] { shell::home().rightBtnClick(); }});
     Notifications::AppNetChanged.observe({this, [this](NetworkState state) {
-                                              if (shell::state().authorizeComplete)
+                                              if (shell::application().authorizeComplete())
                                                   updateBystyle(state);
                                           }});
 }
 
 void UQWifiStateNewView::refereStatus()
 {
-    updateBystyle(shell::state().statusExt);
+    updateBystyle(shell::network().status());
 }
 
 void UQWifiStateNewView::updateBystyle(NetworkState state)

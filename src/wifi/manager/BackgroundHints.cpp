@@ -2,8 +2,8 @@
 
 #include "Common/identity/ZVCommonTool.h"
 #include "Common/json/Readers.h"
+#include "Common/session/ZVUser_Info.h"
 #include "Common/shell/Reminders.h"
-#include "Common/shell/State.h"
 #include "Common/time/OncePerDay.h"
 #include "platform/core/Clock.h"
 #include "platform/core/UserDefaults.h"
@@ -27,7 +27,7 @@ bool mayBeDue()
 {
     if (OncePerDay::todayGetDataShowPrompt(BandwidthHintDayKey))
         return false;
-    return UserDefaults::contains(ReopenReminderKey) ? !shell::state().isSpeedStatus
+    return UserDefaults::contains(ReopenReminderKey) ? !ZVUser_Info::getUserInfo().isSpeedStatus
                                                      : ZVCommonTool::isInHospital();
 }
 

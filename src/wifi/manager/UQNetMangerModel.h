@@ -31,6 +31,6 @@ struct UQNetMangerModel {
 };
 
 namespace Notifications {
-/// An online check has changed shell::State::heWifiStatusDic.
+/// An online check has changed UQNetMangerTool::onlineState().
 inline constexpr Notification<> OnlineStateChanged{"ifNetOpenRequest"};
 } // namespace Notifications

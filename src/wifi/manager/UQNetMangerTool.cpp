@@ -21,15 +21,13 @@ struct LastProbe {
     bool reachable = false;
 };
 
+struct LastCheck {
+    QJsonObject record;
+};
+
 QString probeAddress()
 {
     return Address::escape(Address::partner("internet_probe"));
-}
-
-void keepOnlineState(const QJsonObject& record)
-{
-    if (std::exchange(shell::state().heWifiStatusDic, record) != record)
-        Notifications::OnlineStateChanged.post();
 }
 
 void promptByLimit(const QJsonValue& limit)
@@ -92,6 +90,22 @@ void onlineCheckAnswered(const QJsonValue& reply)
 void UQNetMangerTool::startGetOnlineRequest()
 {
     HTTPRequest::getHasNetOpenedSuccess({appLifetime(), onlineCheckAnswered}, {});
+}
+
+QJsonObject UQNetMangerTool::onlineState()
+{
+    return shared<LastCheck>().record;
+}
+
+void UQNetMangerTool::keepOnlineState(const QJsonObject& record)
+{
+    if (std::exchange(shared<LastCheck>().record, record) != record)
+        Notifications::OnlineStateChanged.post();
+}
+
+void UQNetMangerTool::forgetOnlineState()
+{
+    shared<LastCheck>().record = {};
 }
 
 void UQNetMangerTool::pingHasNet(OnFlag done)

@@ -13,6 +13,13 @@ namespace UQNetMangerTool {
 /// Asks whether access is open, probes the Internet, and raises the prompt or alert that fits.
 void startGetOnlineRequest();
 
+/// The result of the last online check on the hospital's Wi-Fi; empty off that Wi-Fi.
+QJsonObject onlineState();
+/// Keeps a result, and posts OnlineStateChanged when it differs from the last.
+void keepOnlineState(const QJsonObject& record);
+/// Forgets the result on leaving the hospital's Wi-Fi, without a word.
+void forgetOnlineState();
+
 /// Whether the page at partners/internet_probe answers with status 200.
 void pingHasNet(OnFlag done);
 /// The outcome of the last probe.

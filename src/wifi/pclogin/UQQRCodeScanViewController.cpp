@@ -1,12 +1,13 @@
 #include "wifi/pclogin/UQQRCodeScanViewController.h"
 
 #include "Common/Notifications.h"
-#include "Common/shell/State.h"
+#include "Common/shell/Network.h"
 #include "platform/device/CodeScanner.h"
 #include "routes/WifiRoutes.h"
 #include "services/LoginGate.h"
 #include "wifi/manager/FollowGuide.h"
 #include "wifi/manager/UQNetMangerModel.h"
+#include "wifi/manager/UQNetMangerTool.h"
 #include "wifi/pclogin/PcLoginCode.h"
 #include "wifi/pclogin/UQScanView.h"
 
@@ -87,13 +88,13 @@ void UQQRCodeScanViewController::codeRead(const QString& text)
 void UQQRCodeScanViewController::netWorkChange()
 {
     removeObscureView();
-    const NetworkState state = shell::state().statusExt;
+    const NetworkState state = shell::network().status();
     if (state == NetworkState::None)
         return layoutObscureView("当前网络不可用请检查网络设置");
     if (isCellular(state) || state == NetworkState::OtherWifi)
         return layoutObscureView("当前扫一扫仅支持院内WiFi共享二维码扫描");
 
-    const auto online = UQNetMangerModel::from(shell::state().heWifiStatusDic);
+    const auto online = UQNetMangerModel::from(UQNetMangerTool::onlineState());
     using enum UQNetMangerModel::Obstacle;
     if (online.obstacle() == FollowAccount)
         layoutObscureView("关注\"" + online.ext + "\"微信公众号才能上网哦~", "怎么关注?",

@@ -18,7 +18,8 @@ void UQHospitalListVC::viewDidLoad()
         routes::push(routes::Web{.url = hospital.url});
     };
     tableView->bind<HospitalListCell>(hospitals.items(), &HospitalListCell::show, {this, openSite});
-    hospitals.attach(tableView, {}, [this](const PageLoad<UQHomeHospitalModel>& page) { request(page); });
+    hospitals.attach(tableView, {.paging = {.end = ListEnd::ShortPage}},
+                     [this](const PageLoad<UQHomeHospitalModel>& page) { request(page); });
     hospitals.refresh();
 }
 

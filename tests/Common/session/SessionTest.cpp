@@ -4,7 +4,6 @@
 #include "Common/identity/ZVCommonTool.h"
 #include "Common/session/ZVUser_Info.h"
 #include "Common/shell/Reminders.h"
-#include "Common/shell/State.h"
 #include "Common/store/ZVURLCacheDAO.h"
 #include "platform/core/UserDefaults.h"
 #include "support/ScreenTest.h"
@@ -83,11 +82,11 @@ TEST_F(Session, LoggingOutKeepsOnlyThePhoneNumber)
     logIn();
     ZVCommonTool::saveUserName("13800138000");
     ZVCommonTool::savePassword("secret-digest");
-    shell::state().isSpeedStatus = true;
+    user().isSpeedStatus = true;
 
     user().logOut();
     EXPECT_TRUE(reminders.cancelled);
-    EXPECT_FALSE(redDot || shell::state().isSpeedStatus);
+    EXPECT_FALSE(redDot || user().isSpeedStatus);
     EXPECT_EQ(ZVCommonTool::getUserName() + ZVCommonTool::getPassword() + user().my_token, "");
     EXPECT_FALSE(ZVUser_Info::isMySelf(""));
 

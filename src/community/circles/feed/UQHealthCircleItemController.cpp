@@ -6,7 +6,6 @@
 #include "community/circles/cells/PostButton.h"
 #include "community/circles/feed/FeedStrips.h"
 #include "platform/clients/Analytics.h"
-#include "platform/controls/Hud.h"
 #include "routes/PostsRoutes.h"
 #include "routes/Routes.h"
 #include "services/LoginGate.h"
@@ -43,7 +42,7 @@ void UQHealthCircleItemController::viewDidLoad()
 
     firstRequest();
     if (isHomePage)
-        request(contentListForNewest, contentListForNewest.pager.askFirst());
+        contentListForNewest.list.refresh();
 }
 
 void UQHealthCircleItemController::viewDidDisappear()
@@ -61,19 +60,42 @@ void UQHealthCircleItemController::layoutList()
     tableBackColor = Backdrop;
     list = addTable(bounds().adjusted(0, Screen::NavBarHeight, 0, 0));
     list->showsSeparators = false;
-    list->rowCount = [this](int) { return int(shownPosts().pager.items.size()); };
+    list->rowCount = [this](int) { return int(shownPosts().list.items().size()); };
     list->heightFor = [this](RowIndex index) {
-        return shownPosts().pager.items.at(index.row).height(hasBand(index.row));
+        return shownPosts().list.items().at(index.row).height(hasBand(index.row));
     };
     list->rowFor = [this, delegate](RowIndex index) {
         auto* cell = list->reuse<PostCell>(delegate);
-        cell->showPost(shownPosts().pager.items.at(index.row), hasBand(index.row));
+        cell->showPost(shownPosts().list.items().at(index.row), hasBand(index.row));
         return cell;
     };
 
-    refreshHeader = addRefreshHeader(list, {this, &Feed::freshData});
-    refreshHeader->setBackgroundColor(Backdrop);
-    fetchMoreFooter = addFetchMoreFooter(list, {this, &Feed::loadMoreData}, FetchMoreLook::Arrow);
+    body.emplace(list, RefreshLook::Ring, FetchMoreLook::Arrow);
+    body->header->setBackgroundColor(Backdrop);
+    body->onPull = {this, [this] {
+                        if (strips)
+                            strips->reload();
+                    }};
+    attach(contentList);
+    if (isHomePage)
+        attach(contentListForNewest);
+    body->show(&contentList.list);
+}
+
+void UQHealthCircleItemController::attach(Posts& posts)
+{
+    // The feed tells a failure over the page and has no prompt; all posts offer a retry instead.
+    const PagedListOptions options =
+        isHomePage ? PagedListOptions{.paging = {.pageSize = 10, .end = ListEnd::ShortPage},
+                                      .emptyText = {},
+                                      .showsFailedView = false,
+                                      .toast = FailureToast::Never}
+                   : PagedListOptions{.paging = {.pageSize = 10, .end = ListEnd::ShortPage},
+                                      .failedViewDelay = 200ms,
+                                      .toast = FailureToast::Never};
+    posts.list.attach(*body, options,
+                      [this, &posts](const PageLoad<PostRow>& page) { request(posts, page); });
+    posts.list.onFailed = {this, [this, &posts](const RequestError& error) { pageFailed(posts, error); }};
 }
 
 void UQHealthCircleItemController::layoutFeed()
@@ -99,34 +121,22 @@ void UQHealthCircleItemController::layoutAllPosts()
 
 void UQHealthCircleItemController::firstRequest()
 {
-    clearFilaseView();
-    if (!loading)
-        loading = showLoading("努力加载中...", this);
-    request(shownPosts(), shownPosts().pager.askFirst());
+    shownPosts().list.reload();
     if (strips)
         strips->reload();
 }
 
 void UQHealthCircleItemController::freshData()
 {
-    refreshHeader->startPullToRefreshAnimation();
-    if (strips)
-        strips->reload();
-    request(shownPosts(), shownPosts().pager.askFirst());
+    // As a pull does: the header loads, and the strips come again with the shown list.
+    body->header->beginRefreshing();
 }
 
-void UQHealthCircleItemController::loadMoreData()
-{
-    if (const auto next = shownPosts().pager.askNext())
-        request(shownPosts(), *next);
-}
-
-void UQHealthCircleItemController::request(Posts& posts, const PageRequest& page)
+void UQHealthCircleItemController::request(Posts& posts, const PageLoad<PostRow>& page)
 {
     const OnRecords<Post> success{
-        this, [this, &posts, page](const QList<Post>& records) { pageArrived(posts, page, records); }};
-    const OnError failure{
-        this, [this, &posts, page](const RequestError& error) { pageFailed(posts, page, error); }};
+        this, [page](const QList<Post>& records) { page.success(PostRow::measured(records)); }};
+    const OnError& failure = page.failure;
     if (!isHomePage)
         UQHealthVCRequest::getHealthCircleWatchList(page.number, page.size, success, failure);
     else if (&posts == &contentList)
@@ -135,55 +145,12 @@ void UQHealthCircleItemController::request(Posts& posts, const PageRequest& page
         UQHealthVCRequest::getHealthHomeNewestCircleList(page.number, page.size, success, failure);
 }
 
-void UQHealthCircleItemController::pageArrived(Posts& posts, const PageRequest& page,
-                                               const QList<Post>& records)
+void UQHealthCircleItemController::pageFailed(const Posts& posts, const RequestError& error)
 {
-    if (!posts.pager.succeed(page, PostRow::measured(records)) || &posts != &shownPosts())
+    if (!isHomePage || !posts.list.isShown())
         return;
-    showPosts();
-    showLoadingState();
-}
-
-void UQHealthCircleItemController::pageFailed(Posts& posts, const PageRequest& page,
-                                              const RequestError& error)
-{
-    if (!posts.pager.fail(page))
-        return;
-    showLoadingState();
-    if (isHomePage) {
-        hideAllHuds(this);
-        return showError(error.message(), this);
-    }
-    removeNoDataPrompt();
-    if (posts.pager.items.isEmpty())
-        retryViewDelay.start(200ms, {this, [this] { loadFilaseView(); }});
-}
-
-void UQHealthCircleItemController::showPosts()
-{
-    list->reloadData();
-    if (isHomePage)
-        return;
-    retryViewDelay.stop();
-    clearFilaseView();
-    if (contentList.pager.items.isEmpty())
-        showNoDataPrompt(list, "暂无数据!");
-    else
-        removeNoDataPrompt();
-}
-
-void UQHealthCircleItemController::showLoadingState()
-{
-    using Contents = FetchMoreFooter::Contents;
-    const Pager<PostRow>& pager = shownPosts().pager;
-    fetchMoreFooter->setContents(pager.hasMore()         ? Contents::More
-                                 : pager.items.isEmpty() ? Contents::None
-                                                         : Contents::Complete);
-    if (pager.isLoading())
-        return;
-    refreshHeader->stopPullToRefreshAnimation();
-    if (const QPointer<Hud> hud = std::exchange(loading, nullptr))
-        hud->dismiss(false);
+    hideAllHuds(this);
+    showError(error.message(), this);
 }
 
 void UQHealthCircleItemController::switchTo(FeedList wanted)
@@ -197,8 +164,7 @@ void UQHealthCircleItemController::switchTo(FeedList wanted)
     const qreal present = list->contentOffset().y();
     shownPosts().offset = present;
     isRecommend = !isRecommend;
-    showPosts();
-    showLoadingState();
+    body->show(&shownPosts().list);
     list->scrollTo({0, offsetAfterSwitch(present, shownPosts().offset, strips->sharedOffset(wanted))}, false);
 }
 
@@ -247,19 +213,18 @@ void UQHealthCircleItemController::openPost(const Post& post)
 void UQHealthCircleItemController::edit(const PostEdit& change)
 {
     for (Posts* posts : {&contentList, &contentListForNewest})
-        for (PostRow& row : posts->pager.items)
-            change(row.post);
-    list->reloadData();
+        posts->list.update([](const PostRow&) { return true; },
+                           [&change](PostRow& row) { change(row.post); });
 }
 
 void UQHealthCircleItemController::didChangeHotTieZi(qint64 tieZiId)
 {
     if (!isRecommend)
         return;
-    QList<PostRow>& rows = contentList.pager.items;
+    QList<PostRow>& rows = contentList.list.items();
     std::stable_partition(rows.begin(), rows.end(),
                           [tieZiId](const PostRow& row) { return row.post.contentId == tieZiId; });
-    list->reloadData();
+    contentList.list.itemsChanged();
 }
 
 void UQHealthCircleItemController::postTopic()
@@ -277,8 +242,8 @@ void UQHealthCircleItemController::didPost(const Post& post)
     // What is recommended is the server's choice.
     if (isHomePage && isRecommend)
         return;
-    shownPosts().pager.items.prepend(PostRow(post));
-    showPosts();
+    shownPosts().list.items().prepend(PostRow(post));
+    shownPosts().list.itemsChanged();
 }
 
 void UQHealthCircleItemController::searchBtnClick()

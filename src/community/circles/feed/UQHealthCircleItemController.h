@@ -16,12 +16,11 @@ public:
 protected:
     void viewDidLoad() override;
     void viewDidDisappear() override;
-    void reLoadView() override { firstRequest(); }
 
 private:
     /// The feed's two lists take turns in one view, so each keeps its own paging and position.
     struct Posts {
-        Pager<PostRow> pager;
+        PagedList<PostRow> list;
         qreal offset = 0;
     };
 
@@ -34,14 +33,11 @@ private:
     bool hasBand(int row) const { return !isHomePage || row > 0; }
 
     // Loading
+    void attach(Posts& posts);
     void firstRequest();
     void freshData();
-    void loadMoreData();
-    void request(Posts& posts, const PageRequest& page);
-    void pageArrived(Posts& posts, const PageRequest& page, const QList<UQCircleContentModel>& records);
-    void pageFailed(Posts& posts, const PageRequest& page, const RequestError& error);
-    void showPosts();
-    void showLoadingState();
+    void request(Posts& posts, const PageLoad<PostRow>& page);
+    void pageFailed(const Posts& posts, const RequestError& error);
 
     // The switch
     void switchTo(FeedList list);
@@ -65,10 +61,7 @@ private:
     Posts contentListForNewest;
 
     ListView* list = nullptr;
-    RefreshHeader* refreshHeader = nullptr;
-    FetchMoreFooter* fetchMoreFooter = nullptr;
+    std::optional<ListBody> body;
     FeedStrips* strips = nullptr;
     UQRecomendAndNewestHeaderView* floatingSwitch = nullptr;
-    QPointer<Hud> loading;
-    Timer retryViewDelay;
 };
