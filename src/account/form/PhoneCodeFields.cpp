@@ -15,7 +15,7 @@ PhoneCodeFields::PhoneCodeFields(const Frame& frame, const Action& edited)
     : View(frame),
       phone(add<PhoneField>({Margin, FirstFieldTop, W - 140, FieldHeight})),
       sendButton(add<CodeButton>({W - 103, FirstFieldTop, 86, FieldHeight}, "发送验证码",
-                                 TextStyle{.size = 14, .color = Theme::Blue})),
+                                 TextStyle{.size = Theme::BodySize, .color = Theme::Blue})),
       code(add<AccountField>({Margin, SecondFieldTop, Width, FieldHeight}, "请输入短信验证码"))
 {
     add<Hairline>({W - 115, 17, 0.5, 30});

@@ -11,6 +11,7 @@
 #include "account/login/LoginSteps.h"
 #include "api/AccountCalls.h"
 #include "services/PageJumps.h"
+#include "ui/Theme.h"
 #include "ui/overlays/Messages.h"
 
 namespace {
@@ -71,9 +72,9 @@ void ZVPromptLoginViewController::layoutAgreement()
 {
     View& form = *uqBgView();
     auto* notice = form.add<Label>({(W - 238) / 2, 215, 184, 20}, "未注册的用户登录后自动注册，详情查看",
-                                   TextStyle{.size = 10, .color = Theme::HintText});
+                                   TextStyle{.size = Theme::TinySize, .color = Theme::HintText});
     form.add<Button>({notice->right() - 2, 215, 62, 20}, "《注册协议》",
-                     TextStyle{.size = 10, .color = Theme::Blue})
+                     TextStyle{.size = Theme::TinySize, .color = Theme::Blue})
         ->setOnTap({this, [this] { routes::push(routes::Agreement{}, navigationController()); }});
 }
 

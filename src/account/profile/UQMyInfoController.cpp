@@ -4,6 +4,7 @@
 #include "platform/controls/ImageView.h"
 #include "routes/AccountRoutes.h"
 #include "routes/MallRoutes.h"
+#include "ui/Theme.h"
 
 namespace {
 constexpr qreal W = Screen::Width;
@@ -19,7 +20,7 @@ void UQMyInfoController::viewDidLoad()
 {
     ProfilePage::viewDidLoad();
     setCurrentTitle("个人信息");
-    setBackgroundColor(0xeeeeee);
+    setBackgroundColor(Theme::GroupedBackground);
 
     View* avatarRow = addRow(Gap, "头像", {this, &UQMyInfoController::selectImage});
     addAvatar(*avatarRow, {W - 66, (RowHeight - AvatarSize) / 2, AvatarSize, AvatarSize});
@@ -44,8 +45,8 @@ void UQMyInfoController::viewWillAppear()
 
 View* UQMyInfoController::addRow(qreal top, const QString& title, const Action& action)
 {
-    auto* row =
-        uqBgView()->add<Button>({0, top, W, RowHeight}, title, TextStyle{.size = 15, .align = Qt::AlignLeft});
+    auto* row = uqBgView()->add<Button>({0, top, W, RowHeight}, title,
+                                        TextStyle{.size = Theme::LeadSize, .align = Qt::AlignLeft});
     row->filled(Qt::white)->setInsets({Screen::SideMargin, 0, 0, 0});
     row->add<ImageView>(
         {{W - ArrowRight - ArrowSize.width(), (RowHeight - ArrowSize.height()) / 2}, ArrowSize}, "arrowIcon");

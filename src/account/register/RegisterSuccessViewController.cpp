@@ -3,6 +3,7 @@
 #include "Common/Notifications.h"
 #include "account/login/LoginSteps.h"
 #include "platform/controls/ImageView.h"
+#include "ui/Theme.h"
 #include "ui/overlays/Messages.h"
 
 namespace {
@@ -37,10 +38,10 @@ void RegisterSuccessViewController::layoutView()
     headline->fitHeight();
     auto* offer =
         add<Label>({0, headline->bottom() + 50, Screen::Width, 18}, "使用Quorin健康会员卡，体验\"超快感\"！",
-                   TextStyle{.size = 15, .color = 0x959595, .align = Qt::AlignHCenter});
+                   TextStyle{.size = Theme::LeadSize, .color = 0x959595, .align = Qt::AlignHCenter});
     auto* button =
         add<Button>({ButtonInset, offer->bottom() + 14, Screen::Width - 2 * ButtonInset, ButtonHeight},
-                    "立即体验", TextStyle{.size = 18, .color = Theme::Blue});
+                    "立即体验", TextStyle{.size = Theme::TitleSize, .color = Theme::Blue});
     button->setBackgroundPicture("getVetifyCode");
     button->setOnTap({this, &RegisterSuccessViewController::btnClick});
 }

@@ -6,6 +6,7 @@
 #include "models/HealthTaskList.h"
 #include "platform/controls/ImageView.h"
 #include "platform/controls/TextField.h"
+#include "ui/Theme.h"
 #include "ui/form/UQLoginBascView.h"
 #include "ui/overlays/Messages.h"
 
@@ -57,7 +58,7 @@ void ZVRegsterViewController::layoutBackdrop()
     add<Button>({0, Screen::StatusBarHeight, 44, Screen::BarHeight}, Picture("backImage"), "返回")
         ->setOnTap({this, &Page::goBack});
     add<Label>({W / 2 - 30, 27, 60, 30}, "注册",
-               TextStyle{.size = 20, .color = Qt::white, .align = Qt::AlignHCenter});
+               TextStyle{.size = Theme::DisplaySize, .color = Qt::white, .align = Qt::AlignHCenter});
 }
 
 void ZVRegsterViewController::layoutFields()
@@ -94,7 +95,7 @@ void ZVRegsterViewController::layoutCodeButton()
 {
     const Frame row = rowFrame(Code);
     my_verifyNumbut = add<CodeButton>({row.right() - 97, row.top() + 4, 92, 32}, "获取验证码",
-                                      TextStyle{.size = 16, .color = ButtonInk});
+                                      TextStyle{.size = Theme::HeadingSize, .color = ButtonInk});
     my_verifyNumbut->setCornerRadius(5);
     my_verifyNumbut->unavailableColor = Qt::white;
     my_verifyNumbut->onCountingChange = {this, &ZVRegsterViewController::updateButtons};
@@ -112,16 +113,17 @@ void ZVRegsterViewController::layoutAgreement()
                                 agreementBox->setSelected(!agreementBox->isSelected());
                                 updateButtons();
                             }});
-    add<Label>({49, FieldsBottom + 13, 30, 20}, "同意", TextStyle{.size = 14, .color = Qt::white});
+    add<Label>({49, FieldsBottom + 13, 30, 20}, "同意",
+               TextStyle{.size = Theme::BodySize, .color = Qt::white});
     add<Button>({76, FieldsBottom + AgreementTop, 90, 36}, "《注册协议》",
-                TextStyle{.size = 14, .color = 0xfff3c4, .align = Qt::AlignLeft})
+                TextStyle{.size = Theme::BodySize, .color = 0xfff3c4, .align = Qt::AlignLeft})
         ->setOnTap({this, [this] { routes::push(routes::Agreement{}, navigationController()); }});
 }
 
 void ZVRegsterViewController::layoutRegisterButton()
 {
     my_Nextbut = add<Button>({Margin, FieldsBottom + 46, W - 2 * Margin, RowHeight}, "完成注册",
-                             TextStyle{.size = 18, .color = ButtonInk});
+                             TextStyle{.size = Theme::TitleSize, .color = ButtonInk});
     my_Nextbut->setCornerRadius(5);
     my_Nextbut->setTitleColor(Qt::white, Button::Disabled);
     my_Nextbut->setOnTap({this, &ZVRegsterViewController::submit});

@@ -10,6 +10,7 @@
 #include "routes/CardsRoutes.h"
 #include "routes/WebRoutes.h"
 #include "services/PageJumps.h"
+#include "ui/Theme.h"
 #include "ui/cards/UQHomeHealTipView.h"
 #include "ui/overlays/Messages.h"
 
@@ -62,7 +63,7 @@ void UQGHBookingSuccessVC::viewDidLoad()
     analyticsName = "挂号预约成功";
     setCurrentTitle("预约详情");
     setRightBy("返回首页", {this, &UQGHBookingSuccessVC::backClick})
-        ->setTextStyle({.size = 14, .color = Theme::Blue});
+        ->setTextStyle({.size = Theme::BodySize, .color = Theme::Blue});
     request();
 }
 
@@ -125,14 +126,16 @@ qreal UQGHBookingSuccessVC::addState(qreal top)
     block->setBackgroundColor(Qt::white);
 
     const Outcome outcome = outcomeOf(model.subStatus);
-    auto* headline = block->add<Button>({0, 24, Screen::Width, 32}, outcome.text, TextStyle{.size = 18});
+    auto* headline =
+        block->add<Button>({0, 24, Screen::Width, 32}, outcome.text, TextStyle{.size = Theme::TitleSize});
     headline->setPicture(outcome.picture);
     headline->setPicturePlace(Button::PicturePlace::Left, 10);
     headline->setInteractive(false);
 
     block->add<Label>(
         {40, 62, Screen::Width - 80, 44}, "请携带身份证原件(儿童患者请携带户口本原件),在预约当日来院取号。",
-        TextStyle{.size = 11, .color = BookingLook::Caption, .align = Qt::AlignCenter, .lines = 0});
+        TextStyle{
+            .size = Theme::MinorSize, .color = BookingLook::Caption, .align = Qt::AlignCenter, .lines = 0});
     return block->bottom();
 }
 
@@ -144,7 +147,7 @@ qreal UQGHBookingSuccessVC::addHints(qreal top)
     const auto addHint = [block](int line, const QString& text) {
         return block->add<Label>(
             {HintLeft, HintsTop + HintLineHeight * line, Screen::Width - 50, HintLineHeight}, text,
-            TextStyle{.size = 11, .color = BookingLook::Value});
+            TextStyle{.size = Theme::MinorSize, .color = BookingLook::Value});
     };
 
     addDot(block, DotTop);
@@ -188,7 +191,7 @@ qreal UQGHBookingSuccessVC::addArticles(qreal top)
         {0, top, Screen::Width, ArticlesTop + model.healthZXList.size() * ArticleHeight + ArticlesFoot});
     block->setBackgroundColor(Qt::white);
     block->add<View>({0, 22, 4, 18})->setBackgroundColor(Theme::Blue);
-    block->add<Label>({12, 17, 180, 28}, "相关资讯", TextStyle{.size = 16});
+    block->add<Label>({12, 17, 180, 28}, "相关资讯", TextStyle{.size = Theme::HeadingSize});
 
     qreal y = ArticlesTop;
     for (const UQHealthHomeModel& article : std::as_const(model.healthZXList)) {

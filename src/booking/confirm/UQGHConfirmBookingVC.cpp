@@ -11,6 +11,7 @@
 #include "platform/controls/Alert.h"
 #include "platform/controls/ImageView.h"
 #include "routes/WebRoutes.h"
+#include "ui/Theme.h"
 #include "ui/overlays/Messages.h"
 
 namespace {
@@ -27,7 +28,7 @@ const QString NewPatient = "新建就诊人";
 /// Returns the label of the row's value. A row with an action shows an arrow.
 Label* addChoice(View* panel, int index, const QString& caption, const Action& action = {})
 {
-    const TextStyle captionStyle{.size = 16, .color = BookingLook::Caption};
+    const TextStyle captionStyle{.size = Theme::HeadingSize, .color = BookingLook::Caption};
     auto* row = panel->add<View>({0, index * ChoiceHeight, Screen::Width, ChoiceHeight});
     BookingLook::addLine(row, 0);
     row->add<Label>({Margin, 0, 80, ChoiceHeight}, caption, captionStyle);
@@ -74,9 +75,10 @@ void UQGHConfirmBookingVC::layOutSummary()
                                                 {"诊查费:", model.price}};
     qreal y = FactsTop;
     for (const auto& [caption, value] : rows) {
-        add<Label>({Margin, y, 70, 20}, caption, TextStyle{.size = 14, .color = BookingLook::Caption});
+        add<Label>({Margin, y, 70, 20}, caption,
+                   TextStyle{.size = Theme::BodySize, .color = BookingLook::Caption});
         add<Label>({92, y, Screen::Width - 96, 20}, value,
-                   TextStyle{.size = 14, .color = BookingLook::Value});
+                   TextStyle{.size = Theme::BodySize, .color = BookingLook::Value});
         y += FactPitch;
     }
     BookingLook::addLine(this, FactsBottom);

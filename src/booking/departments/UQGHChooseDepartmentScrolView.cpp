@@ -2,6 +2,7 @@
 
 #include "platform/controls/Button.h"
 #include "routes/BookingRoutes.h"
+#include "ui/Theme.h"
 
 namespace {
 constexpr int Columns = 3;
@@ -22,7 +23,7 @@ void UQGHChooseDepartmentScrolView::updateWithArray(const QList<UQDepartmentMode
         const auto [row, column] = std::div(int(buttons.size()), Columns);
         auto* button = add<Button>(
             {Margin + (ButtonWidth + Gap) * column, Margin + RowPitch * row, ButtonWidth, ButtonHeight},
-            department.Title, TextStyle{.size = 12, .color = 0x4e4e4e});
+            department.Title, TextStyle{.size = Theme::CaptionSize, .color = 0x4e4e4e});
         const routes::DepartmentDoctors doctors{department.DepartMentId, department.Title};
         button->outlined(0xcdcdd0, 4)->setOnTap({this, [doctors] { routes::push(doctors); }});
         buttons += button;

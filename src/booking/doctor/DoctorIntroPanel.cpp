@@ -3,6 +3,7 @@
 #include "booking/BookingLook.h"
 #include "platform/controls/ImageView.h"
 #include "platform/controls/Label.h"
+#include "ui/Theme.h"
 
 namespace {
 
@@ -36,11 +37,11 @@ qreal DoctorIntroPanel::addSection(qreal top, const Picture& icon, const QString
 {
     add<ImageView>({IconLeft, top + 13, IconSize, IconSize}, icon);
     add<Label>({HeadingLeft, top + HeadingTop, 44, HeadingHeight}, heading,
-               TextStyle{.size = 14, .color = 0x959595});
+               TextStyle{.size = Theme::BodySize, .color = 0x959595});
     BookingLook::addLine(this, top + RuleTop);
-    auto* body =
-        add<Label>({BodyInset, top + BodyTop, Screen::Width - 2 * BodyInset, 0}, text,
-                   TextStyle{.size = 12, .color = BookingLook::Caption, .lines = 0, .lineSpacing = 5});
+    auto* body = add<Label>(
+        {BodyInset, top + BodyTop, Screen::Width - 2 * BodyInset, 0}, text,
+        TextStyle{.size = Theme::CaptionSize, .color = BookingLook::Caption, .lines = 0, .lineSpacing = 5});
     body->fitHeight();
     return std::ceil(body->bottom()) + SectionFoot;
 }

@@ -1,6 +1,7 @@
 #include "booking/doctors/UQDepartDoctorListCell.h"
 
 #include "booking/BookingLook.h"
+#include "ui/Theme.h"
 
 namespace {
 
@@ -25,14 +26,16 @@ Picture badgeOf(const QString& status)
 UQDepartDoctorListCell::UQDepartDoctorListCell(const Frame& frame) : View(frame)
 {
     setBackgroundColor(Qt::white);
-    const TextStyle detail{.size = 13, .color = 0x575757};
+    const TextStyle detail{.size = Theme::FootnoteSize, .color = 0x575757};
     photo = add<ImageView>({PhotoLeft, 17, PhotoSize, PhotoSize})->round();
     nameLabel = add<Label>({TextLeft, NameTop, 100, LineHeight});
-    postLabel = add<Label>({0, NameTop, 0, LineHeight}, QString(), TextStyle{.size = 14, .color = 0x555555});
+    postLabel = add<Label>({0, NameTop, 0, LineHeight}, QString(),
+                           TextStyle{.size = Theme::BodySize, .color = 0x555555});
     doctStatusImage = add<ImageView>({Screen::Width - RightMargin - 40, NameTop, 40, LineHeight});
     visitTimeLabel = add<Label>({TextLeft, 38, 200, DetailHeight}, QString(), detail);
 
-    auto* caption = add<Label>({TextLeft, SkillTop, 0, DetailHeight}, "擅长:", TextStyle{.size = 14});
+    auto* caption =
+        add<Label>({TextLeft, SkillTop, 0, DetailHeight}, "擅长:", TextStyle{.size = Theme::BodySize});
     caption->fitWidth();
     const qreal skillLeft = caption->right() + 4;
     skillLabel = add<Label>({skillLeft, SkillTop, Screen::Width - skillLeft - RightMargin, DetailHeight},

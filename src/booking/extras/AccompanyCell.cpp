@@ -16,21 +16,23 @@ constexpr qreal RightColumnWidth = 100;
 
 AccompanyCell::AccompanyCell(const Frame& frame) : View(frame)
 {
-    const TextStyle detail{.size = 14, .color = Theme::SecondaryText};
+    const TextStyle detail{.size = Theme::BodySize, .color = Theme::SecondaryText};
     const Qt::Alignment right = Qt::AlignRight;
-    hospitalLabel = add<Label>({Margin, 12, 270, 22}, QString(), TextStyle{.size = 16});
+    hospitalLabel = add<Label>({Margin, 12, 270, 22}, QString(), TextStyle{.size = Theme::HeadingSize});
     typeLabel = add<Label>({Margin, FirstLineTop, DetailWidth, LineHeight}, QString(), detail);
     timeLabel = add<Label>({Margin, FirstLineTop + LinePitch, DetailWidth, LineHeight}, QString(), detail);
     nameLabel =
         add<Label>({Margin, FirstLineTop + 2 * LinePitch, DetailWidth, LineHeight}, QString(), detail);
 
-    statusLabel = add<Label>({RightColumnLeft + RightColumnWidth - 60, 13, 60, LineHeight}, QString(),
-                             TextStyle{.size = 11, .color = Qt::white, .align = Qt::AlignCenter});
+    statusLabel =
+        add<Label>({RightColumnLeft + RightColumnWidth - 60, 13, 60, LineHeight}, QString(),
+                   TextStyle{.size = Theme::MinorSize, .color = Qt::white, .align = Qt::AlignCenter});
     statusLabel->setCornerRadius(5);
     moneyLabel = add<Label>({RightColumnLeft, 48, RightColumnWidth, 22}, QString(),
                             TextStyle{.color = Theme::Orange, .align = right});
-    conmentLabel = add<Label>({RightColumnLeft, FirstLineTop + 2 * LinePitch, RightColumnWidth, LineHeight},
-                              QString(), TextStyle{.size = 12, .color = Theme::HintText, .align = right});
+    conmentLabel =
+        add<Label>({RightColumnLeft, FirstLineTop + 2 * LinePitch, RightColumnWidth, LineHeight}, QString(),
+                   TextStyle{.size = Theme::CaptionSize, .color = Theme::HintText, .align = right});
 }
 
 void AccompanyCell::updateByData(const UQAccompanyModel& booking)

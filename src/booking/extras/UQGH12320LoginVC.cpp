@@ -1,6 +1,7 @@
 #include "booking/extras/UQGH12320LoginVC.h"
 
 #include "platform/controls/TextField.h"
+#include "ui/Theme.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ void UQGH12320LoginVC::viewDidLoad()
 TextField* UQGH12320LoginVC::addField(qreal top, const QString& placeholder)
 {
     auto* field = add<TextField>({FieldInset, top, Screen::Width - 2 * FieldInset, FieldHeight}, placeholder,
-                                 TextStyle{.size = 16});
+                                 TextStyle{.size = Theme::HeadingSize});
     add<Hairline>({field->left(), field->bottom(), field->frame().width(), Hairline::Thickness});
     return field;
 }

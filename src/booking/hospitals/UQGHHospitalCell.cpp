@@ -15,10 +15,11 @@ constexpr qreal TextLeft = 62;
 UQGHHospitalCell::UQGHHospitalCell(const Frame& frame)
     : View(frame),
       iconIv(add<ImageView>({IconInset, IconInset, IconSize, IconSize}, Picture("logo_duv"))),
-      hospitalNameLabel(
-          add<Label>({TextLeft, IconInset, Screen::Width - TextLeft - 14, 20}, "", TextStyle{.size = 14})),
-      gradeLabel(add<Label>({TextLeft, 38, 0, 15}, "",
-                            TextStyle{.size = 10, .color = Theme::Blue, .align = Qt::AlignCenter}))
+      hospitalNameLabel(add<Label>({TextLeft, IconInset, Screen::Width - TextLeft - 14, 20}, "",
+                                   TextStyle{.size = Theme::BodySize})),
+      gradeLabel(
+          add<Label>({TextLeft, 38, 0, 15}, "",
+                     TextStyle{.size = Theme::TinySize, .color = Theme::Blue, .align = Qt::AlignCenter}))
 {
     setBackgroundColor(Qt::white);
     iconIv->setCornerRadius(4);

@@ -3,6 +3,7 @@
 #include "booking/hospitals/UQGHHospitalListView.h"
 #include "routes/GuideRoutes.h"
 #include "routes/InfoRoutes.h"
+#include "ui/Theme.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ Button* UQGHHospitalListVC::layoutCityButton()
     constexpr qreal Width = 140;
     auto* button = navgationView->add<Button>(
         {(Screen::Width - Width) / 2, Screen::StatusBarHeight, Width, Screen::BarHeight}, "",
-        TextStyle{.size = 12, .color = Theme::SecondaryText});
+        TextStyle{.size = Theme::CaptionSize, .color = Theme::SecondaryText});
     button->setPicture("triangle");
     button->setPicturePlace(Button::PicturePlace::Right);
     button->setAccessibleName("选择城市");

@@ -2,6 +2,7 @@
 
 #include "booking/BookingLook.h"
 #include "booking/summary/BookingStatus.h"
+#include "ui/Theme.h"
 
 namespace {
 constexpr qreal Margin = Screen::SideMargin;
@@ -18,13 +19,13 @@ UQMySubcribeListCell::UQMySubcribeListCell(const Frame& frame) : View(frame)
     subcribeStatusImage = add<ImageView>({Screen::Width - Margin - 65, 16, 65, 19});
     isReadImage = add<ImageView>({subcribeStatusImage->left() - Gap, 13, 6, 6}, Picture("hasnewdataprompt"));
     isReadImage->setAccessibleName("有新动态");
-    hosNameLabel =
-        add<Label>({Margin, 14, isReadImage->left() - Margin, 22}, QString(), TextStyle{.size = 16});
+    hosNameLabel = add<Label>({Margin, 14, isReadImage->left() - Margin, 22}, QString(),
+                              TextStyle{.size = Theme::HeadingSize});
 
     const Frame line{Margin, FirstFieldTop - FieldPitch, 50, LineHeight};
-    departNameLabel = add<Label>(line, QString(), TextStyle{.size = 14});
-    registerTypeLabel = add<Label>(line, QString(), TextStyle{.size = 14});
-    visitNoLabel = add<Label>(line, QString(), TextStyle{.size = 14});
+    departNameLabel = add<Label>(line, QString(), TextStyle{.size = Theme::BodySize});
+    registerTypeLabel = add<Label>(line, QString(), TextStyle{.size = Theme::BodySize});
+    visitNoLabel = add<Label>(line, QString(), TextStyle{.size = Theme::BodySize});
 
     visitTimeLabel = addField(FirstFieldTop, "就诊时间:", 260);
     visitCostLabel = addField(FirstFieldTop + FieldPitch, "挂号费:", 110);
@@ -38,10 +39,10 @@ UQMySubcribeListCell::UQMySubcribeListCell(const Frame& frame) : View(frame)
 Label* UQMySubcribeListCell::addField(qreal top, const QString& caption, qreal width)
 {
     auto* label = add<Label>({Margin, top, 0, LineHeight}, caption,
-                             TextStyle{.size = 14, .color = BookingLook::Caption});
+                             TextStyle{.size = Theme::BodySize, .color = BookingLook::Caption});
     label->fitWidth();
     return add<Label>({label->right() + Gap, top, width, LineHeight}, QString(),
-                      TextStyle{.size = 14, .color = 0x575757});
+                      TextStyle{.size = Theme::BodySize, .color = 0x575757});
 }
 
 Button* UQMySubcribeListCell::addButton(const Picture& picture, const Action& action)

@@ -8,6 +8,7 @@
 #include "routes/WebRoutes.h"
 #include "services/PageJumps.h"
 #include "services/PublicStatistics.h"
+#include "ui/Theme.h"
 
 namespace {
 
@@ -50,10 +51,10 @@ void UQMySubcribeListView::layOutNoDataPrompt()
     noDataPrompt->add<ImageView>(
         {(Screen::Width - PromptPictureSize) / 2, 0, PromptPictureSize, PromptPictureSize},
         Picture("appointmentRegister"));
-    noDataPrompt->add<Label>({0, 128, Screen::Width, 24}, "您还没有预约任何业务哦...",
-                             TextStyle{.size = 16, .color = 0xaba8a8, .align = Qt::AlignCenter});
-    noDataPrompt->add<Label>({0, 154, Screen::Width, 22}, "预约挂号方便快捷给您省去好多麻烦哦",
-                             TextStyle{.size = 14, .color = 0xaba8a8, .align = Qt::AlignCenter});
+    noDataPrompt->add<Label>({0, 128, Screen::Width, 24}, "您还没有预约任何业务哦...", Theme::EmptyPrompt);
+    noDataPrompt->add<Label>(
+        {0, 154, Screen::Width, 22}, "预约挂号方便快捷给您省去好多麻烦哦",
+        TextStyle{.size = Theme::BodySize, .color = Theme::PromptText, .align = Qt::AlignCenter});
     noDataPrompt->hide();
 }
 

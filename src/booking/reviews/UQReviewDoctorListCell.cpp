@@ -1,6 +1,7 @@
 #include "booking/reviews/UQReviewDoctorListCell.h"
 
 #include "booking/BookingLook.h"
+#include "ui/Theme.h"
 
 namespace {
 
@@ -12,7 +13,8 @@ constexpr qreal StarPitch = 17;
 constexpr QSizeF StarSize{16, 12};
 constexpr qreal FooterTextTop = 10;
 constexpr qreal FooterTextHeight = 20;
-const TextStyle contentStyle{.size = 12, .color = BookingLook::Value, .lines = 0, .lineSpacing = 3};
+const TextStyle contentStyle{
+    .size = Theme::CaptionSize, .color = BookingLook::Value, .lines = 0, .lineSpacing = 3};
 
 qreal contentHeight(const UQReviewDoctorModel& review)
 {
@@ -28,7 +30,7 @@ UQReviewDoctorListCell::UQReviewDoctorListCell(const Frame& frame) : View(frame)
         stars += add<ImageView>({{Margin + StarPitch * i, 14}, StarSize});
     reviewContentLabel = add<Label>({Margin, StripHeight, ContentWidth, 0}, QString(), contentStyle);
 
-    const TextStyle quiet{.size = 12, .color = 0xa6a6a6};
+    const TextStyle quiet{.size = Theme::CaptionSize, .color = 0xa6a6a6};
     footer = add<View>({0, 0, Screen::Width, StripHeight});
     nameLabel = footer->add<Label>({Margin, FooterTextTop, 100, FooterTextHeight}, QString(), quiet);
     dateLabel = footer->add<Label>({170, FooterTextTop, 80, FooterTextHeight}, QString(), quiet);

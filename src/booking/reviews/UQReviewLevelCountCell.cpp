@@ -18,9 +18,10 @@ constexpr qreal SummaryHeight = 84;
 UQReviewLevelCountCell::UQReviewLevelCountCell(const Frame& frame) : View(frame)
 {
     setBackgroundColor(Qt::white);
-    const TextStyle small{.size = 12, .color = BookingLook::Value};
+    const TextStyle small{.size = Theme::CaptionSize, .color = BookingLook::Value};
     add<ImageView>({Margin, Margin, 50, 50}, Picture("smile"));
-    countLabel = add<Label>({TextLeft, 20, 110, LineHeight}, QString(), TextStyle{.size = 16});
+    countLabel =
+        add<Label>({TextLeft, 20, 110, LineHeight}, QString(), TextStyle{.size = Theme::HeadingSize});
     add<Label>({TextLeft, SecondLineTop, 100, LineHeight}, "就医经验", small);
 
     const qreal middle = Screen::Width / 2;
@@ -33,7 +34,8 @@ UQReviewLevelCountCell::UQReviewLevelCountCell(const Frame& frame) : View(frame)
     levelBar->setCornerRadius(2);
     levelLabel = add<Label>({track->left(), SecondLineTop, 160, LineHeight}, QString(), small);
 
-    add<View>({0, SummaryHeight, Screen::Width, Height - SummaryHeight})->setBackgroundColor(0xf8f9fb);
+    add<View>({0, SummaryHeight, Screen::Width, Height - SummaryHeight})
+        ->setBackgroundColor(Theme::PaleBackground);
     for (const qreal y : {SummaryHeight - Hairline::Thickness, Height - 1})
         BookingLook::addLine(this, y, Rule);
 }
@@ -42,7 +44,7 @@ void UQReviewLevelCountCell::updateViewByData(const UQReviewLevelCountModel& sum
 {
     const QString count = summary.reviewCount.isEmpty() ? "0" : summary.reviewCount;
     const bool isRated = count != "0";
-    countLabel->setPieces({{count}, {"条", {.size = 12, .color = 0xa6a6a6}}});
+    countLabel->setPieces({{count}, {"条", {.size = Theme::CaptionSize, .color = 0xa6a6a6}}});
     levelLabel->setText("医生态度:" + (isRated ? summary.reviewLevel + "%满意" : "暂无评分"));
     levelBar->setWidth(isRated ? std::clamp(intOf(summary.reviewLevel), 0, 100) * BarWidth / 100 : 0);
 }

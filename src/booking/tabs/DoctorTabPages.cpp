@@ -4,6 +4,7 @@
 #include "booking/doctor/UQGHBookingCell.h"
 #include "booking/reviews/UQReviewDoctorListView.h"
 #include "booking/tabs/SampleIntroduction.h"
+#include "ui/Theme.h"
 
 namespace {
 constexpr int PlaceholderDays = 4;
@@ -33,10 +34,11 @@ void UQGHTimeSelectVC::viewDidLoad()
 
 qreal UQGHTimeSelectVC::addSection(qreal top, const QString& heading, const QString& text)
 {
-    scrollView->add<Label>({HeadingLeft, top, 44, HeadingHeight}, heading, TextStyle{.size = 14});
+    scrollView->add<Label>({HeadingLeft, top, 44, HeadingHeight}, heading,
+                           TextStyle{.size = Theme::BodySize});
     BookingLook::addLine(scrollView, top + RuleTop, BookingLook::ListBackground);
     auto* body = scrollView->add<Label>({BodyInset, top + BodyTop, Screen::Width - 2 * BodyInset, 0}, text,
-                                        TextStyle{.size = 14, .lines = 0});
+                                        TextStyle{.size = Theme::BodySize, .lines = 0});
     body->fitHeight();
     return body->bottom();
 }

@@ -6,6 +6,7 @@
 #include "home/circle/UQCycleDownView.h"
 #include "routes/CirclesRoutes.h"
 #include "services/PageJumps.h"
+#include "ui/Theme.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ void NearbyCircleView::showCircle(const UQHomeFindAppHosCircleModel& circle)
     const Action openCircle(this, [page] { routes::push(page); });
     addHeading(page.name);
     CardLook::addMoreButton(this, openCircle);
-    add<Hairline>({0, HeadingHeight - 0.5, Screen::Width, 0.5}, CardLook::Line);
+    add<Hairline>({0, HeadingHeight - 0.5, Screen::Width, 0.5}, Theme::LightLine);
 
     qreal y = HeadingHeight;
     if (!circle.toplist.isEmpty())
@@ -49,7 +50,7 @@ void NearbyCircleView::showCircle(const UQHomeFindAppHosCircleModel& circle)
 void NearbyCircleView::addHeading(const QString& text)
 {
     add<ImageView>({Margin, 15, 14, 14}, Picture::glyph(0xE617, 14, Theme::HintText));
-    add<Label>({29, 12, Screen::Width - 100, 20}, text, TextStyle{.size = 14});
+    add<Label>({29, 12, Screen::Width - 100, 20}, text, TextStyle{.size = Theme::BodySize});
 }
 
 void NearbyCircleView::layOutNoCircle()
@@ -60,7 +61,7 @@ void NearbyCircleView::layOutNoCircle()
     const QString title = "进入健康圈";
     const qreal width = textWidth(title, 15) + 20;
     auto* button = add<Button>({(Screen::Width - width) / 2, 50, width, 30}, title,
-                               TextStyle{.size = 15, .color = Theme::Blue});
+                               TextStyle{.size = Theme::LeadSize, .color = Theme::Blue});
     button->outlined(Theme::Blue, 4, 0.5);
     button->setOnTap({this, [] { PublicConfig::jumpTabbaratIndex(int(Tab::Circles)); }});
 }
@@ -72,9 +73,9 @@ qreal NearbyCircleView::addTopPosts(const QList<UQFindAppHosCircleItem>& posts, 
     band->setOnTap(openCircle);
     band->add<ImageView>({Margin, 17, BandIconSize, BandIconSize},
                          Picture::glyph(0xE623, BandIconSize, 0xff4e00));
-    band->add<Hairline>({54.5, 16, 0.5, 40}, CardLook::Line);
+    band->add<Hairline>({54.5, 16, 0.5, 40}, Theme::LightLine);
     band->add<Hairline>({0, BandHeight - Hairline::Thickness, Screen::Width, Hairline::Thickness},
-                        CardLook::Line);
+                        Theme::LightLine);
     band->add<UQCycleDownView>({66, 15, Screen::Width - 66 - Margin, 48})->reloadData(posts);
     return band->bottom();
 }
@@ -90,20 +91,20 @@ qreal NearbyCircleView::addTools(const QList<UQServiceModel>& tools, qreal top)
                               ToolIconSize})
             ->setImageWithURL(tools[index].img_url);
         cell->add<Label>({ToolTextLeft, 0, width - ToolTextLeft - Margin, ToolHeight}, tools[index].title,
-                         TextStyle{.size = 16});
+                         TextStyle{.size = Theme::HeadingSize});
         cell->setOnTap({this, [tool = tools[index]] { shell::services().btnClick(tool); }});
         bottom = cell->bottom();
     }
     for (qreal y = top + ToolHeight; y <= bottom; y += ToolHeight)
-        add<Hairline>({0, y - Hairline::Thickness, Screen::Width, Hairline::Thickness}, CardLook::Line);
-    add<Hairline>({width, top, 0.5, bottom - top}, CardLook::Line);
+        add<Hairline>({0, y - Hairline::Thickness, Screen::Width, Hairline::Thickness}, Theme::LightLine);
+    add<Hairline>({width, top, 0.5, bottom - top}, Theme::LightLine);
     return bottom;
 }
 
 qreal NearbyCircleView::addShowMore(qreal top)
 {
     auto* button = add<Button>({0, top, Screen::Width, ShowMoreHeight}, "全部服务",
-                               TextStyle{.size = 12, .color = Theme::HintText});
+                               TextStyle{.size = Theme::CaptionSize, .color = Theme::HintText});
     button->setOnTap({this, [this] { showMore(); }});
     return button->bottom();
 }

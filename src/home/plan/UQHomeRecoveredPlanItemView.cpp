@@ -2,6 +2,7 @@
 
 #include "home/cards/CardLook.h"
 #include "routes/PlansRoutes.h"
+#include "ui/Theme.h"
 
 #include <QPainter>
 
@@ -52,7 +53,8 @@ UQHomeRecoveredPlanItemView::UQHomeRecoveredPlanItemView(const Frame& frame,
     setOnTap({this, [this] { onComplete(); }});
 
     contentView->add<Label>({NameLeft, task.hasArticle ? 8.0 : 17.0, frame.width() - 92, NameHeight},
-                            task.name, TextStyle{.size = 14, .color = Theme::SecondaryText, .lines = 2});
+                            task.name,
+                            TextStyle{.size = Theme::BodySize, .color = Theme::SecondaryText, .lines = 2});
     contentView->add<ImageView>({frame.width() - 36, IconTop, IconSize, IconSize},
                                 Picture::glyph(0xE60F, 16, Theme::HintText));
     if (task.hasArticle)
@@ -61,9 +63,9 @@ UQHomeRecoveredPlanItemView::UQHomeRecoveredPlanItemView(const Frame& frame,
 
 void UQHomeRecoveredPlanItemView::addNotesLink(const QString& taskId)
 {
-    auto* link =
-        contentView->add<Button>({25, 43, 110, 22}, "查看注意事项",
-                                 TextStyle{.size = 12, .color = Theme::Blue, .align = Qt::AlignLeft});
+    auto* link = contentView->add<Button>(
+        {25, 43, 110, 22}, "查看注意事项",
+        TextStyle{.size = Theme::CaptionSize, .color = Theme::Blue, .align = Qt::AlignLeft});
     link->setPicture(Picture::glyph(0xE613, 12, Theme::HintText));
     link->setOnTap({this, [taskId] { routes::push(routes::PlanTask{.taskID = taskId}); }});
 }

@@ -52,7 +52,7 @@ UQHomeSetTimeAlertView::UQHomeSetTimeAlertView(int hours, int minute, bool onRec
     setCancelsOnVeilTap(true);
 
     card()->add<Label>({TitleInset, 22, width - 2 * TitleInset, 20}, "设置提醒",
-                       TextStyle{.size = 14, .align = Qt::AlignHCenter});
+                       TextStyle{.size = Theme::BodySize, .align = Qt::AlignHCenter});
     card()
         ->add<Button>({221, 13, 30, 30}, Picture("XXclearbg.png"), "关闭")
         ->setOnTap({this, &UQHomeSetTimeAlertView::dismissAlert});
@@ -60,13 +60,13 @@ UQHomeSetTimeAlertView::UQHomeSetTimeAlertView(int hours, int minute, bool onRec
     pickView = card()->add<DatePicker>({0, PickerTop, width, PickerHeight}, DatePicker::Mode::Time);
     pickView->setDate(QDateTime(Clock::today(), QTime(hours, minute)));
 
-    card()->add<Label>({46, SwitchRowTop + 6, 100, 18}, "接受消息提示", TextStyle{.size = 14});
+    card()->add<Label>({46, SwitchRowTop + 6, 100, 18}, "接受消息提示", TextStyle{.size = Theme::BodySize});
     uiSwitch = card()->add<Switch>({172, SwitchRowTop, 0, 0}, "消息提示开关", onReceiveMsg);
     uiSwitch->setOnColor(Theme::Blue);
 
     card()
         ->add<Button>({{(width - SaveSize.width()) / 2, SaveTop}, SaveSize}, "保  存",
-                      TextStyle{.size = 14, .color = Qt::white, .bold = true})
+                      TextStyle{.size = Theme::BodySize, .color = Qt::white, .bold = true})
         ->filled(Theme::Blue, 4)
         ->setOnTap({this, &UQHomeSetTimeAlertView::saveBtnClick});
 }

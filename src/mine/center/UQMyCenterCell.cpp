@@ -23,7 +23,7 @@ UQMyCenterCell::UQMyCenterCell(const Frame& frame)
       title(add<Label>({TitleLeft, 0, TitleWidth, Height})),
       lineView(add<Hairline>(
           {TitleLeft, Height - Hairline::Thickness, frame.width() - TitleLeft, Hairline::Thickness},
-          0xe5e5e5))
+          Theme::LightLine))
 {
     setBackgroundColor(Qt::white);
     add<ImageView>({frame.width() - 22, 20, 6, 10}, "rightarrow");

@@ -27,19 +27,20 @@ UQMyMessageCell::UQMyMessageCell(const Frame& frame) : View(frame)
 {
     iv = add<ImageView>({Screen::SideMargin, 11, IconSize, IconSize})->round();
     numLabel = add<Label>({48, 7, CountSize, CountSize}, "",
-                          TextStyle{.size = 11, .color = Qt::white, .align = Qt::AlignHCenter});
+                          TextStyle{.size = Theme::MinorSize, .color = Qt::white, .align = Qt::AlignHCenter});
     numLabel->setBackgroundColor(Theme::Red);
     numLabel->setCornerRadius(CountSize / 2);
     numLabel->setBorder(Qt::white, 1);
 
     titleLabel = add<Label>({TextLeft, TitleTop, TextRight - TimeWidth - TextLeft, TitleHeight}, "",
-                            TextStyle{.size = 16});
-    timeLabel = add<Label>({TextRight - TimeWidth, TitleTop, TimeWidth, TitleHeight}, "",
-                           TextStyle{.size = 11, .color = Theme::HintText, .align = Qt::AlignRight});
+                            TextStyle{.size = Theme::HeadingSize});
+    timeLabel =
+        add<Label>({TextRight - TimeWidth, TitleTop, TimeWidth, TitleHeight}, "",
+                   TextStyle{.size = Theme::MinorSize, .color = Theme::HintText, .align = Qt::AlignRight});
     contentLabel = add<Label>({TextLeft, 38, TextRight - TextLeft, 19}, "",
-                              TextStyle{.size = 13, .color = Theme::HintText});
+                              TextStyle{.size = Theme::FootnoteSize, .color = Theme::HintText});
     add<Hairline>({TextLeft, Height - Hairline::Thickness, Screen::Width - TextLeft, Hairline::Thickness},
-                  QColor(0xe5e5e5));
+                  Theme::LightLine);
 }
 
 void UQMyMessageCell::setModel(const UQMyMessageModel& group)

@@ -15,7 +15,8 @@ constexpr qreal GridHeight = 53;
 } // namespace
 
 UQMLHotItemsCell::UQMLHotItemsCell(const Frame& frame, const QJsonValue& item)
-    : Button(frame, getStringValueForKey(item, "product_name"), {.size = 12, .color = Theme::Blue})
+    : Button(frame, getStringValueForKey(item, "product_name"),
+             {.size = Theme::CaptionSize, .color = Theme::Blue})
 {
     outlined(Theme::Blue, frame.height() / 2)->setInsets({4, 0, 4, 0});
 }
@@ -23,7 +24,7 @@ UQMLHotItemsCell::UQMLHotItemsCell(const Frame& frame, const QJsonValue& item)
 UQMLHotItemsView::UQMLHotItemsView(const Frame& frame) : View(frame)
 {
     setBackgroundColor(Qt::white);
-    add<Label>({10, 15, 80, 15}, "热门项目", TextStyle{.size = 13});
+    add<Label>({10, 15, 80, 15}, "热门项目", TextStyle{.size = Theme::FootnoteSize});
     grid = add<View>({0, GridTop, frame.width(), GridHeight});
 }
 

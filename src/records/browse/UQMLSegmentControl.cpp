@@ -27,9 +27,10 @@ void UQMLSegmentControl::addSegment(const QString& title, const QString& image)
     auto* button = add<View>({index * half, 0, half, frame().height()});
     button->setOnTap({this, [this, index] { setSelectedIndex(index); }});
     button->add<Label>({TextLeft, middle - 19, half - TextLeft - TextRightInset, 20}, title);
-    segments.append({image, button->add<ImageView>({IconLeft, middle - IconSize / 2, IconSize, IconSize}),
-                     button->add<Label>({TextLeft, middle + 3, half - TextLeft - TextRightInset, 16},
-                                        QString(), TextStyle{.size = 12, .color = Theme::SecondaryText})});
+    segments.append(
+        {image, button->add<ImageView>({IconLeft, middle - IconSize / 2, IconSize, IconSize}),
+         button->add<Label>({TextLeft, middle + 3, half - TextLeft - TextRightInset, 16}, QString(),
+                            TextStyle{.size = Theme::CaptionSize, .color = Theme::SecondaryText})});
 }
 
 void UQMLSegmentControl::setSelectedIndex(int index)

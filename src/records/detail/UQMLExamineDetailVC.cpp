@@ -9,6 +9,7 @@
 #include "records/detail/UQMLRemindTimeView.h"
 #include "services/LoginGate.h"
 #include "share/UQShareView.h"
+#include "ui/Theme.h"
 #include "ui/alerts/UQAlertController.h"
 #include "ui/overlays/Messages.h"
 
@@ -48,7 +49,7 @@ void UQMLExamineDetailVC::layoutButtons()
     constexpr qreal Width = (Screen::Width - 2 * ButtonInset - ButtonGap) / 2;
     const auto addButton = [this](qreal x, const QString& title) {
         return add<Button>({x, Screen::Height - ButtonHeight - ButtonFoot, Width, ButtonHeight}, title,
-                           TextStyle{.size = 14})
+                           TextStyle{.size = Theme::BodySize})
             ->outlined(Theme::Text, 5);
     };
     addButton(ButtonInset, "设置提醒")->setOnTap({this, &UQMLExamineDetailVC::onRemind});

@@ -40,7 +40,7 @@ void UQMLRemindTimeView::layoutCard()
     contentView->setBackgroundColor(Qt::white);
     contentView->setCornerRadius(10);
 
-    const TextStyle style{.size = 14, .color = Theme::Blue};
+    const TextStyle style{.size = Theme::BodySize, .color = Theme::Blue};
     contentView->add<Button>({0, 0, CardButtonWidth, CardBarHeight}, "取消", style)
         ->setOnTap({this, &UQMLRemindTimeView::onHidden});
     contentView->add<Button>({width - CardButtonWidth, 0, CardButtonWidth, CardBarHeight}, "完成", style)

@@ -16,12 +16,14 @@ constexpr qreal DeleteFoot = 7;
 
 UQMLRemindManageCell::UQMLRemindManageCell(const Frame& frame) : View(frame), card(add<View>({}))
 {
-    setBackgroundColor(0xeeeeee);
+    setBackgroundColor(Theme::GroupedBackground);
     layoutSubviews();
     card->setBackgroundColor(Qt::white);
     card->setCornerRadius(10);
-    nameLabel = card->add<Label>({TextLeft, 10, TextWidth, 18}, QString(), TextStyle{.size = 16});
-    timeLabel = card->add<Label>({TextLeft, 31, TextWidth, 13}, QString(), TextStyle{.size = 12});
+    nameLabel =
+        card->add<Label>({TextLeft, 10, TextWidth, 18}, QString(), TextStyle{.size = Theme::HeadingSize});
+    timeLabel =
+        card->add<Label>({TextLeft, 31, TextWidth, 13}, QString(), TextStyle{.size = Theme::CaptionSize});
     remindSwitch = card->add<Switch>(
         {{CardWidth - 20 - Switch::StandardSize.width(), 11}, Switch::StandardSize}, QString());
     remindSwitch->onChange = {this, [this](bool on) { didSwitched(on); }};
@@ -35,7 +37,7 @@ void UQMLRemindManageCell::layoutEditor()
         editor->add<RemindTimePicker>({PickerInset, PickerTop, CardWidth - 2 * PickerInset, PickerHeight});
     editor
         ->add<Button>({{CardWidth - DoneSize.width(), 0}, DoneSize}, "完成",
-                      TextStyle{.size = 16, .color = Theme::Blue})
+                      TextStyle{.size = Theme::HeadingSize, .color = Theme::Blue})
         ->setOnTap({this, [this] { didFinishChanged(datePicker->pickedTime()); }});
 
     auto* deleteButton = editor->add<Button>(

@@ -5,6 +5,7 @@
 #include "platform/controls/Label.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/pages/Window.h"
+#include "ui/Theme.h"
 #include "ui/overlays/Messages.h"
 
 namespace {
@@ -48,7 +49,7 @@ ZVFilterView::ZVFilterView(const Frame& frame, const ZVFilterModel& nameRow, con
     lowerRows->add<Hairline>({0, RowHeight - Hairline::Thickness, W, Hairline::Thickness});
     lowerRows
         ->add<Button>({ButtonInset, RowHeight + ButtonInset, W - 2 * ButtonInset, ButtonHeight}, "查询",
-                      TextStyle{.size = 16, .color = Qt::white, .bold = true})
+                      TextStyle{.size = Theme::HeadingSize, .color = Qt::white, .bold = true})
         ->filled({55, 130, 224}, 4)
         ->setOnTap({this, &ZVFilterView::searchBtnClick});
     setDropDownOpen(false);
@@ -71,7 +72,8 @@ void ZVFilterView::fillDropDown()
     const QList<Patient> patients = getArrayToLocal();
     qreal x = (W - patients.size() * TileWidth) / 2;
     for (const Patient& patient : patients) {
-        auto* tile = dropDown->add<Button>({x, 6, TileWidth, 84}, patient.trueName, TextStyle{.size = 14});
+        auto* tile = dropDown->add<Button>({x, 6, TileWidth, 84}, patient.trueName,
+                                           TextStyle{.size = Theme::BodySize});
         tile->setPicture("man1");
         tile->setPicturePlace(Button::PicturePlace::Above, 8);
         tile->setOnTap({this, [this, patient] {

@@ -1,5 +1,7 @@
 #include "records/reports/ZVHealthMyReportTableViewCell.h"
 
+#include "ui/Theme.h"
+
 namespace {
 constexpr QColor PromptGrey{194, 194, 194};
 constexpr QColor ValueGrey{40, 40, 40};
@@ -18,9 +20,11 @@ constexpr qreal CellFoot = 14;
 
 ZVHealthMyReportTableViewCell::ZVHealthMyReportTableViewCell(const Frame& frame) : View(frame)
 {
-    add<Label>({Margin, TimeTop, 54, TimeHeight}, "检查时间:", TextStyle{.size = 12, .color = PromptGrey});
-    time = add<Label>({76, TimeTop, 120, TimeHeight}, QString(), TextStyle{.size = 12, .color = ValueGrey});
-    result = add<Label>({W - 79, TimeTop, 55, TimeHeight}, QString(), TextStyle{.size = 12});
+    add<Label>({Margin, TimeTop, 54, TimeHeight},
+               "检查时间:", TextStyle{.size = Theme::CaptionSize, .color = PromptGrey});
+    time = add<Label>({76, TimeTop, 120, TimeHeight}, QString(),
+                      TextStyle{.size = Theme::CaptionSize, .color = ValueGrey});
+    result = add<Label>({W - 79, TimeTop, 55, TimeHeight}, QString(), TextStyle{.size = Theme::CaptionSize});
     arrow = add<ImageView>({W - 26, 16, 6, 10}, "rightarrow");
 
     add<Label>({Margin, ObjectTop, PromptWidth, LineHeight}, "项目:", TextStyle{.color = PromptGrey});
@@ -29,7 +33,7 @@ ZVHealthMyReportTableViewCell::ZVHealthMyReportTableViewCell(const Frame& frame)
     cidPrompt = add<Label>({Margin, ObjectTop + LineHeight + LineGap, PromptWidth, LineHeight},
                            "编号:", TextStyle{.color = PromptGrey});
     cid = add<Label>({ValueLeft, ObjectTop + LineHeight + LineGap, ValueWidth, LineHeight}, QString(),
-                     TextStyle{.size = 16, .color = ValueGrey});
+                     TextStyle{.size = Theme::HeadingSize, .color = ValueGrey});
     lineLabel1 = add<Hairline>({0, 102.5, W, 0.5});
 }
 

@@ -10,6 +10,7 @@
 #include "reminders/MedicationLook.h"
 #include "reminders/form/UQMRCustomPickerView.h"
 #include "reminders/medication/UQMedicinalRequest.h"
+#include "ui/Theme.h"
 #include "ui/overlays/Messages.h"
 
 namespace {
@@ -22,7 +23,7 @@ void PlanFormPage::viewDidLoad()
     ZVSuperViewController::viewDidLoad();
     const Action endEditing{this, [] { Window::current().endEditing(); }};
     tableView = add<ScrollView>(Screen::BelowNavBar.adjusted(0, 0, 0, -SaveHeight));
-    tableView->setBackgroundColor(MedicationLook::Background);
+    tableView->setBackgroundColor(Theme::GroupedBackground);
     tableView->setOnTap(endEditing);
     tableView->willBeginDragging.connect(endEditing);
 

@@ -5,7 +5,8 @@
 #include "ui/Theme.h"
 
 PlanRow::PlanRow(const Frame& frame, const QString& title)
-    : View(frame), titleLabel(add<Label>({Screen::SideMargin, 0, 0, Height}, title, TextStyle{.size = 16}))
+    : View(frame),
+      titleLabel(add<Label>({Screen::SideMargin, 0, 0, Height}, title, TextStyle{.size = Theme::HeadingSize}))
 {
     setBackgroundColor(Qt::white);
     titleLabel->fitWidth(frame.width() / 2);

@@ -2,6 +2,7 @@
 
 #include "platform/scroll/ListView.h"
 #include "reminders/MedicationLook.h"
+#include "ui/Theme.h"
 
 namespace {
 
@@ -13,8 +14,8 @@ constexpr qreal TickSize = 26;
 struct ChoiceCell : View {
     using View::View;
 
-    Label* title =
-        add<Label>({Screen::SideMargin, 0, Screen::Width - 70, RowHeight}, QString(), TextStyle{.size = 16});
+    Label* title = add<Label>({Screen::SideMargin, 0, Screen::Width - 70, RowHeight}, QString(),
+                              TextStyle{.size = Theme::HeadingSize});
     ImageView* tick = add<ImageView>(
         {Screen::Width - Screen::SideMargin - TickSize, (RowHeight - TickSize) / 2, TickSize, TickSize},
         MedicationLook::tick());

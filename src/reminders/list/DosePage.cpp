@@ -4,6 +4,7 @@
 #include "platform/controls/Popup.h"
 #include "reminders/MedicationLook.h"
 #include "reminders/medication/UQMedicinalRequest.h"
+#include "ui/Theme.h"
 #include "ui/overlays/Messages.h"
 
 namespace {
@@ -18,7 +19,7 @@ constexpr qreal RewardTextInset = 45;
 void DosePage::viewDidLoad()
 {
     UQTableListSuperVC::viewDidLoad();
-    tableBackColor = MedicationLook::Background;
+    tableBackColor = Theme::GroupedBackground;
     Notifications::MedicationRemindSigned.observe({this, [this](qint64 doseId) { dosePunched(doseId); }});
 }
 

@@ -24,7 +24,7 @@ UQMRMainCell::UQMRMainCell(const Frame& frame, const QColor& textColor, Callback
 
     signButton = add<Button>(
         {{frame.width() - Screen::SideMargin - SignSize.width(), middle - SignSize.height() / 2}, SignSize},
-        QString(), TextStyle{.size = 13, .color = Qt::white});
+        QString(), TextStyle{.size = Theme::FootnoteSize, .color = Qt::white});
     signButton->filled(Theme::Blue, 5)->setBackgroundColor(0xcccccc, Button::Disabled);
     signButton->setOnTap({this, [this, signedFromCell] {
                               signedFromCell(doseId);

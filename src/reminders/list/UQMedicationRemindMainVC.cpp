@@ -9,6 +9,7 @@
 #include "reminders/list/UQMRMainFooterView.h"
 #include "reminders/medication/UQMedicinalRequest.h"
 #include "reminders/notifications/UQLocalNotificationManager.h"
+#include "ui/Theme.h"
 #include "ui/overlays/Messages.h"
 
 namespace {
@@ -33,7 +34,7 @@ public:
     {
         const QString daysLeft =
             plan.remainDay > 0 ? QString("（还需要用药%1天）").arg(plan.remainDay) : QString();
-        title->setPieces({{plan.drugName, {.size = 16}}, {daysLeft}});
+        title->setPieces({{plan.drugName, {.size = Theme::HeadingSize}}, {daysLeft}});
     }
 
 private:

@@ -6,6 +6,7 @@
 #include "reminders/list/UQMRMainCell.h"
 #include "reminders/medication/UQMedicinalRequest.h"
 #include "reminders/record/UQPunchDatePickerView.h"
+#include "ui/Theme.h"
 #include "ui/overlays/Messages.h"
 
 namespace {
@@ -55,7 +56,7 @@ void UQMRSignedRecordVC::layoutHeader()
     pickerButton = header->add<Button>(
         {{W - Screen::SideMargin - PickerButtonSize.width(), (SummaryHeight - PickerButtonSize.height()) / 2},
          PickerButtonSize},
-        QString(), TextStyle{.size = 12, .color = Theme::Blue});
+        QString(), TextStyle{.size = Theme::CaptionSize, .color = Theme::Blue});
     pickerButton->filled({234, 247, 255})->outlined(Theme::Blue, 5, Hairline::Thickness);
     pickerButton->setPicture(Picture::glyph(0xE61A, 9, Theme::HintText));
     pickerButton->setPicturePlace(Button::PicturePlace::Right);

@@ -14,9 +14,9 @@ UQLoadFailseView::UQLoadFailseView(const Frame& frame, Action reload, const QStr
         {(frame.width() - 100) / 2, (frame.height() - ContentHeight) / 2, 100, 100}, "nonetworkprompt.png");
     message =
         add<Label>({0, picture->bottom() + 20, frame.width(), 20}, text.isEmpty() ? NetworkFailed : text,
-                   TextStyle{.size = 16, .color = 0x929292, .align = Qt::AlignCenter});
+                   TextStyle{.size = Theme::HeadingSize, .color = 0x929292, .align = Qt::AlignCenter});
     auto* retry = add<Button>({10, message->bottom() + 12, frame.width() - 20, 40}, "刷新重试",
-                              TextStyle{.size = 17, .color = Theme::Blue});
+                              TextStyle{.size = Theme::LargeSize, .color = Theme::Blue});
     retry->outlined(Theme::Blue, 4)->setTitleColor(Qt::red, Button::Pressed);
     retry->setOnTap({this, [this] { onReload(); }});
 }

@@ -26,7 +26,8 @@ UQCircleCell::UQCircleCell(const Frame& frame)
       pointView(add<View>({0, 0, 4, 4})),
       bottomLine(add<Hairline>({0, 0, frame.width(), 0.5})),
       friendLabel(add<ImageView>({0, 0, 12, 12}, Picture::glyph(0xE626, 12, Theme::HintText))),
-      personCountLabel(add<Label>({}, QString(), TextStyle{.size = 12, .color = Theme::HintText}))
+      personCountLabel(
+          add<Label>({}, QString(), TextStyle{.size = Theme::CaptionSize, .color = Theme::HintText}))
 {
     setBackgroundColor(Qt::white);
     icon->setCornerRadius(6);

@@ -70,7 +70,8 @@ MomentSelectedHotCollectionCell::MomentSelectedHotCollectionCell(const Frame& fr
     : View(frame), myMainScrollview(add<ScrollView>({0, CardsTop, W, cardSize.height()})), cardSize(cardSize)
 {
     setBackgroundColor(Qt::white);
-    add<Label>({(W - 100) / 2, 21, 100, 21}, title, TextStyle{.size = 17, .align = Qt::AlignCenter});
+    add<Label>({(W - 100) / 2, 21, 100, 21}, title,
+               TextStyle{.size = Theme::LargeSize, .align = Qt::AlignCenter});
     myMainScrollview->showsScrollIndicator = false;
 }
 
