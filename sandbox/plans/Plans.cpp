@@ -237,8 +237,8 @@ Reply addComment(Request& r)
         last = std::max(last, comment["id"].toInt());
     return ok(table.prepend({{"id", last + 1},
                              {"planid", r.number("planid")},
-                             {"nickname", user.value("nickname").toString("Quorin用户")},
-                             {"headImgurl", r.address() + "/pictures/avatar/" + r.userId()},
+                             {"nickname", user.value("nick_name")},
+                             {"headImgurl", user.value("img_url")},
                              {"stationname", ""},
                              {"time", r.now().toString("yyyy-MM-dd HH:mm")},
                              {"content", r["comment"]}}));

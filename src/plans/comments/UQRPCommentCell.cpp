@@ -18,14 +18,15 @@ constexpr qreal ContentSize = 15;
 UQRPCommentCell::UQRPCommentCell(const Frame& frame)
     : View(frame),
       avatarImageView(add<ImageView>({10, 15, 40, 40})),
-      userNameLabel(add<Label>({TextLeft, 15, 180, 20}, "", TextStyle{.size = 14})),
-      createDateLabel(add<Label>({Screen::Width - 140, 15, 130, 20}, "",
-                                 TextStyle{.size = 12, .color = Theme::HintText, .align = Qt::AlignRight})),
+      userNameLabel(add<Label>({TextLeft, 15, 180, 20}, "", TextStyle{.size = Theme::BodySize})),
+      createDateLabel(add<Label>(
+          {Screen::Width - 140, 15, 130, 20}, "",
+          TextStyle{.size = Theme::CaptionSize, .color = Theme::HintText, .align = Qt::AlignRight})),
       conentLabel(
           add<Label>({TextLeft, TextTop, TextWidth, 0}, "", TextStyle{.size = ContentSize, .lines = 0})),
       locationIcon(add<ImageView>({TextLeft, 0, 13, 13}, Picture("rp_station"))),
       locationLabel(add<Label>({TextLeft + 16, 0, TextWidth - 16, 16}, "",
-                               TextStyle{.size = 12, .color = Theme::HintText}))
+                               TextStyle{.size = Theme::CaptionSize, .color = Theme::HintText}))
 {
     setBackgroundColor(Qt::white);
     avatarImageView->round();

@@ -41,8 +41,8 @@ void UQRecoveredPlanCommentVC::viewDidLoad()
     bottomView->add<Hairline>({0, 0, Screen::Width, Hairline::Thickness}, PlanLook::BarLine);
     textView =
         bottomView->add<TextView>({BarSide, BarPadding, Screen::Width - 2 * BarSide, MinimumTextHeight},
-                                  "说说您对该计划的看法吧~", TextStyle{.size = 14});
-    textView->setBorder(QColor(0xe5e5e5), 0.5);
+                                  "说说您对该计划的看法吧~", TextStyle{.size = Theme::BodySize});
+    textView->setBorder(Theme::LightLine, 0.5);
     textView->setCornerRadius(4);
     textView->setAccessibleName("评论");
     textView->onChange = {

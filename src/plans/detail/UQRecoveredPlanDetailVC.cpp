@@ -26,6 +26,7 @@ constexpr qreal BottomBarHeight = 49;
 constexpr qreal HeaderHeight = 50;
 constexpr qreal HistoryFooterHeight = 10;
 constexpr Duration DayReplyDelay = 200ms;
+constexpr int LongestPlan = 366; ///< days; a longer plan is taken to end there
 const QString DayTitleFormat = "yyyy/MM/dd";
 const QString PromptText =
     "特别说明：计划施行过程当中，如遇与医护人员操作流程有偏差，请以医护人员的具体安排为准。";
@@ -38,7 +39,7 @@ public:
     explicit PromptFooter(const Frame& frame)
         : View(frame),
           label(add<Label>({10, 15, Screen::Width - 20, 0}, PromptText,
-                           TextStyle{.size = 12, .color = Theme::HintText, .lines = 0}))
+                           TextStyle{.size = Theme::CaptionSize, .color = Theme::HintText, .lines = 0}))
     {
         setBackgroundColor(Qt::white);
         label->fitHeight();
@@ -53,7 +54,7 @@ private:
 class TitleHeader : public View {
 public:
     explicit TitleHeader(const Frame& frame)
-        : View(frame), title(add<Label>({10, 15, 200, 20}, "", TextStyle{.size = 15}))
+        : View(frame), title(add<Label>({10, 15, 200, 20}, "", TextStyle{.size = Theme::LeadSize}))
     {
         setBackgroundColor(Qt::white);
     }
@@ -122,7 +123,7 @@ void UQRecoveredPlanDetailVC::layoutViews()
     bottomView = add<View>({0, Screen::Height - BottomBarHeight, Screen::Width, BottomBarHeight});
     bottomView->setBackgroundColor(Qt::white);
     bottomView->add<Hairline>({0, 0, Screen::Width, Hairline::Thickness}, PlanLook::BarLine);
-    const TextStyle white{.size = 15, .color = Qt::white};
+    const TextStyle white{.size = Theme::LeadSize, .color = Qt::white};
     commentButton = bottomView->add<Button>({}, "评论下吧", white);
     commentButton->setBackgroundPicture("rp_comment_back");
     commentButton->setPicture("U+E62A");
@@ -214,7 +215,7 @@ void UQRecoveredPlanDetailVC::todayArrived(const Day& day)
 {
     firstLoad.drop();
     hideAllHuds(this);
-    dataSource = QList<std::optional<Day>>(std::max(day.totalDays, 0));
+    dataSource = QList<std::optional<Day>>(std::clamp(day.totalDays, 0, LongestPlan));
     loadingSlots.clear();
     todayPlanModel = day;
     // A day that lies outside the plan fills no card: the nearest day of the plan is shown instead,

@@ -13,7 +13,8 @@ constexpr qreal RowHeight = 44;
 class HistoryCell : public View {
 public:
     explicit HistoryCell(const Frame& frame)
-        : View(frame), name(add<Label>({15, 0, frame.width() - 45, RowHeight}, "", TextStyle{.size = 15}))
+        : View(frame),
+          name(add<Label>({15, 0, frame.width() - 45, RowHeight}, "", TextStyle{.size = Theme::LeadSize}))
     {
         setBackgroundColor(Qt::white);
         add<ImageView>({frame.width() - 25, (RowHeight - 14) / 2, 14, 14}, Picture("arrowIcon"));

@@ -14,23 +14,21 @@ constexpr qreal ListsTop = 134;
 constexpr qreal DepartmentWidth = 120;
 constexpr qreal RowHeight = 45;
 constexpr Duration PlansDelay = 200ms;
-constexpr QColor PageColor{0xee, 0xee, 0xee};
 constexpr QColor DepartmentColor{0xf0, 0xef, 0xf4};
-constexpr QColor SearchBorder{0xe5, 0xe5, 0xe5};
 
 class DepartmentCell : public View {
 public:
     explicit DepartmentCell(const Frame& frame)
         : View(frame),
           marker(add<ImageView>({5, 18, 6, 8}, Picture("sanj"))),
-          name(add<Label>({}, "", TextStyle{.size = 14}))
+          name(add<Label>({}, "", TextStyle{.size = Theme::BodySize}))
     {
         add<Hairline>({0, RowHeight - Hairline::Thickness, DepartmentWidth, Hairline::Thickness});
     }
 
     void show(const UQRecoveredPlanMainCategoryModel& department, bool isSelected)
     {
-        setBackgroundColor(isSelected ? Qt::white : PageColor);
+        setBackgroundColor(isSelected ? Qt::white : Theme::GroupedBackground);
         marker->setVisible(isSelected);
         name->setText(department.name);
         name->setTextColor(isSelected ? Theme::Blue : Theme::Text);
@@ -48,7 +46,7 @@ public:
     explicit PlanCell(const Frame& frame)
         : View(frame),
           name(add<Label>({30, 0, Screen::Width - DepartmentWidth - 40, RowHeight}, "",
-                          TextStyle{.size = 14, .lines = 2}))
+                          TextStyle{.size = Theme::BodySize, .lines = 2}))
     {
         setBackgroundColor(Qt::white);
     }
@@ -72,12 +70,12 @@ void UQRecoveredPlanMainVC::viewDidLoad()
     analyticsName = "选择住院计划";
     backView = add<View>(Screen::BelowNavBar);
     setCurrentTitle("添加计划");
-    uqBgView()->setBackgroundColor(PageColor);
+    uqBgView()->setBackgroundColor(Theme::GroupedBackground);
 
     auto* search = add<UQSearchBtn>({10, 74, Screen::Width - 20, 30});
     search->setSearchType(UQSearchBtn::Type::LightGrey);
     search->setSearchTitle("搜索计划关键词,如肺炎");
-    search->filled(Qt::white, 4)->outlined(SearchBorder, 4);
+    search->filled(Qt::white, 4)->outlined(Theme::LightLine, 4);
     search->setOnTap({this, &UQRecoveredPlanMainVC::openSearch});
 
     setRightBy("历史计划",
@@ -85,7 +83,8 @@ void UQRecoveredPlanMainVC::viewDidLoad()
                     PublicConfig::authenticateRun(
                         {this, [this] { routes::push(routes::PlanHistory{}, navigationController()); }});
                 }});
-    add<Label>({10, 110, 160, 20}, "按科室找计划:", TextStyle{.size = 14, .color = Theme::SecondaryText});
+    add<Label>({10, 110, 160, 20},
+               "按科室找计划:", TextStyle{.size = Theme::BodySize, .color = Theme::SecondaryText});
 
     const qreal listHeight = Screen::Height - ListsTop;
     parentTable = add<ListView>({0, ListsTop, DepartmentWidth, listHeight});

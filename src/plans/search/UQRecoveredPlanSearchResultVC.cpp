@@ -12,7 +12,8 @@ class ResultCell : public View {
 public:
     explicit ResultCell(const Frame& frame)
         : View(frame),
-          name(add<Label>({15, 0, frame.width() - 30, RowHeight}, "", TextStyle{.size = 15, .lines = 2}))
+          name(add<Label>({15, 0, frame.width() - 30, RowHeight}, "",
+                          TextStyle{.size = Theme::LeadSize, .lines = 2}))
     {
         setBackgroundColor(Qt::white);
     }

@@ -14,8 +14,6 @@ constexpr qreal CodeTop = 57;
 constexpr qreal ButtonSide = 50;
 constexpr qreal ButtonMargin = 30;
 constexpr qreal CaptionWidth = 100;
-constexpr QColor CodeBackground{0xee, 0xee, 0xee};
-constexpr QColor CaptionLine{0xcc, 0xcc, 0xcc};
 constexpr int FirstTag = 1000;
 
 const QString Title = "Quorin健康住院计划";
@@ -45,16 +43,16 @@ void UQRecoveredPlanShareVC::viewDidLoad()
     ZVSuperViewController::viewDidLoad();
     analyticsName = "住院计划分享";
     setCurrentTitle("计划分享");
-    uqBgView()->setBackgroundColor(CodeBackground);
+    uqBgView()->setBackgroundColor(Theme::GroupedBackground);
 
     topView = add<View>({0, Screen::NavBarHeight, Screen::Width, PanelHeight});
     topView->setBackgroundColor(Qt::white);
     codeImageView = topView->add<ImageView>({(Screen::Width - CodeSide) / 2, CodeTop, CodeSide, CodeSide});
-    codeImageView->setBackgroundColor(CodeBackground);
+    codeImageView->setBackgroundColor(Theme::GroupedBackground);
     codeImageView->setAccessibleName("住院计划二维码");
     topView->add<Label>({0, codeImageView->bottom() + 20, Screen::Width, 20},
                         "邀请病友扫描上方二维码获取住院计划",
-                        TextStyle{.size = 16, .align = Qt::AlignCenter});
+                        TextStyle{.size = Theme::HeadingSize, .align = Qt::AlignCenter});
     // Drawn at the pixels of the screen, so that the modules stay sharp.
     const qreal scale = devicePixelRatioF();
     const QImage code = Barcode::qrCode(shareAddress(), int(CodeSide * scale), 0);
@@ -69,11 +67,12 @@ void UQRecoveredPlanShareVC::viewDidLoad()
 void UQRecoveredPlanShareVC::layoutButtons(View* panel)
 {
     const qreal captionLeft = (Screen::Width - CaptionWidth) / 2;
-    panel->add<Label>({captionLeft, 0, CaptionWidth, 20}, "其它分享方式",
-                      TextStyle{.size = 16, .color = Theme::HintText, .align = Qt::AlignCenter});
-    panel->add<Hairline>({10, 10, captionLeft - 20, Hairline::Thickness}, CaptionLine);
+    panel->add<Label>(
+        {captionLeft, 0, CaptionWidth, 20}, "其它分享方式",
+        TextStyle{.size = Theme::HeadingSize, .color = Theme::HintText, .align = Qt::AlignCenter});
+    panel->add<Hairline>({10, 10, captionLeft - 20, Hairline::Thickness}, Theme::Placeholder);
     panel->add<Hairline>({captionLeft + CaptionWidth + 10, 10, captionLeft - 20, Hairline::Thickness},
-                         CaptionLine);
+                         Theme::Placeholder);
 
     const int count = int(std::size(Entries));
     const qreal spacer = (Screen::Width - 2 * ButtonMargin - count * ButtonSide) / (count - 1);
@@ -84,8 +83,9 @@ void UQRecoveredPlanShareVC::layoutButtons(View* panel)
             panel->add<Button>({left, 40, ButtonSide, ButtonSide}, Picture(entry.picture), entry.title);
         const int tag = FirstTag + position;
         button->setOnTap({this, [this, tag] { onShare(tag); }});
-        panel->add<Label>({left - 20, button->bottom() + 10, ButtonSide + 40, 16}, entry.title,
-                          TextStyle{.size = 15, .color = QColor(0x151515), .align = Qt::AlignCenter});
+        panel->add<Label>(
+            {left - 20, button->bottom() + 10, ButtonSide + 40, 16}, entry.title,
+            TextStyle{.size = Theme::LeadSize, .color = QColor(0x151515), .align = Qt::AlignCenter});
     }
 }
 

@@ -50,7 +50,7 @@ void UQRecoveredPlanStartVC::viewDidLoad()
     bottomView = add<View>({0, Screen::Height - BottomBarHeight, Screen::Width, BottomBarHeight});
     bottomView->setBackgroundColor(Qt::white);
     confirmButton = bottomView->add<Button>({10, 8, Screen::Width - 20, BottomBarHeight - 16}, "",
-                                            TextStyle{.size = 14, .color = Qt::white});
+                                            TextStyle{.size = Theme::BodySize, .color = Qt::white});
     confirmButton->setOnTap({this, &UQRecoveredPlanStartVC::onStartPlan});
 
     tableView = add<ListView>(
@@ -64,9 +64,9 @@ void UQRecoveredPlanStartVC::viewDidLoad()
     segmentView->segmentControlValueChanged = {this, &UQRecoveredPlanStartVC::segmentControlValueChanged};
     overview = tableView->keep<View>({0, 0, Screen::Width, OverviewPadding});
     overview->setBackgroundColor(Qt::white);
-    contentLabel =
-        overview->add<Label>({10, 15, Screen::Width - 20, 0}, "",
-                             TextStyle{.size = 14, .color = Theme::HintText, .lines = 0, .lineSpacing = 3});
+    contentLabel = overview->add<Label>(
+        {10, 15, Screen::Width - 20, 0}, "",
+        TextStyle{.size = Theme::BodySize, .color = Theme::HintText, .lines = 0, .lineSpacing = 3});
     tableView->headerHeightFor = [](int) { return SegmentHeight; };
     tableView->headerFor = [this](int) { return segmentView; };
     tableView->rowCount = [this](int) {
@@ -90,6 +90,7 @@ void UQRecoveredPlanStartVC::viewDidLoad()
                             page.success, page.failure);
                     });
     comments.setCursor([](const UQRPCommentModel& comment) { return QString::number(comment.ID); });
+    comments.onLoaded = {this, [this](const PageRequest&) { commentsArrived = true; }};
     body->show(nullptr);
 
     reloadButtonState();
@@ -177,7 +178,7 @@ void UQRecoveredPlanStartVC::segmentControlValueChanged()
     const bool showsComments = segmentView->selectedIndex() == Comments;
     body->show(showsComments ? &comments : nullptr);
     // The first visit asks for the first page; one that failed is asked again on the next visit.
-    if (showsComments && comments.items().isEmpty() && !comments.isLoading())
+    if (showsComments && !commentsArrived && !comments.isLoading())
         comments.refresh();
 }
 

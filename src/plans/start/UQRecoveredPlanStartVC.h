@@ -44,5 +44,6 @@ private:
     std::optional<UQRecoveredPlanModel> planModel;
     ListBody* body = nullptr;
     PagedList<UQRPCommentModel> comments;
+    bool commentsArrived = false; ///< a first page has come, perhaps an empty one
     LatestRequest load;
 };

@@ -27,14 +27,15 @@ UQRecoveredPlanStartView::UQRecoveredPlanStartView(const Frame& frame)
         Picture("icon_rp_start_detail"));
     picture->setContentMode(ContentMode::Fit);
     planNameLabel = topView->add<Label>({15, 0, picture->left() - 15 - 15, PanelHeight}, "",
-                                        TextStyle{.size = 18, .lines = 0, .lineSpacing = 3});
+                                        TextStyle{.size = Theme::TitleSize, .lines = 0, .lineSpacing = 3});
 
     dateView->setBackgroundColor(Qt::white);
-    dateView->add<Label>({10, 0, 200, DateRowHeight}, "请设置您的入院日期", TextStyle{.size = 14});
+    dateView->add<Label>({10, 0, 200, DateRowHeight}, "请设置您的入院日期",
+                         TextStyle{.size = Theme::BodySize});
     dateButton = dateView->add<Button>({Screen::Width - 10 - DateButtonSize.width(),
                                         (DateRowHeight - DateButtonSize.height()) / 2, DateButtonSize.width(),
                                         DateButtonSize.height()},
-                                       "", TextStyle{.size = 14, .color = Theme::Blue});
+                                       "", TextStyle{.size = Theme::BodySize, .color = Theme::Blue});
     dateButton->setBackgroundPicture("rp_date_back");
     dateButton->setBackgroundPicture("rp_date_back_disabled", Button::Disabled);
     dateButton->setTitleColor(Theme::HintText, Button::Disabled);

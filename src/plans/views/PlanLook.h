@@ -7,7 +7,7 @@ namespace PlanLook {
 
 inline constexpr QColor Count{255, 1, 1};               ///< a count within a line of text
 inline constexpr QColor FinishOrange{0xfd, 0x85, 0x03}; ///< the finish button
-inline constexpr QColor PageBackground{0xee, 0xee, 0xee};
-inline constexpr QColor BarLine{0xcc, 0xcc, 0xcc};
+inline constexpr QColor PageBackground = Theme::GroupedBackground;
+inline constexpr QColor BarLine = Theme::Placeholder; ///< along the top of a bottom bar
 
 } // namespace PlanLook

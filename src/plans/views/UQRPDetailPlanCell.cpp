@@ -17,12 +17,15 @@ UQRPDetailPlanCell::UQRPDetailPlanCell(const Frame& frame)
       iconImageView(add<ImageView>({15, 15, 45, 45})),
       unfinishImageView(add<ImageView>({15, 0, 40, 45}, Picture("rp_day_badge"))),
       badgeTitle(unfinishImageView->add<Label>(
-          {0, 8, 40, 12}, "入院第", TextStyle{.size = 10, .color = Qt::white, .align = Qt::AlignCenter})),
+          {0, 8, 40, 12}, "入院第",
+          TextStyle{.size = Theme::TinySize, .color = Qt::white, .align = Qt::AlignCenter})),
       timeLabel(unfinishImageView->add<Label>(
-          {0, 22, 40, 17}, "", TextStyle{.size = 10, .color = Qt::white, .align = Qt::AlignCenter})),
-      contentLabel(add<Label>({}, "", TextStyle{.size = 14, .lines = 2})),
-      completionButton(add<Button>({}, "去完成", TextStyle{.size = 13, .color = PlanLook::FinishOrange})),
-      tipButton(add<Button>({}, "查看注意事项", TextStyle{.size = 12, .color = Theme::Blue}))
+          {0, 22, 40, 17}, "",
+          TextStyle{.size = Theme::TinySize, .color = Qt::white, .align = Qt::AlignCenter})),
+      contentLabel(add<Label>({}, "", TextStyle{.size = Theme::BodySize, .lines = 2})),
+      completionButton(
+          add<Button>({}, "去完成", TextStyle{.size = Theme::FootnoteSize, .color = PlanLook::FinishOrange})),
+      tipButton(add<Button>({}, "查看注意事项", TextStyle{.size = Theme::CaptionSize, .color = Theme::Blue}))
 {
     setBackgroundColor(Qt::white);
     iconImageView->round();
@@ -65,7 +68,7 @@ void UQRPDetailPlanCell::fillCellWithValue(const UQRecoveredPlanItemModel& item,
     unfinishImageView->setVisible(isHistory && isShowDay);
     if (isHistory) {
         const QString number = QString::number(item.dayorder);
-        timeLabel->setPieces({{number, {.size = 15, .bold = true}}, {"天"}});
+        timeLabel->setPieces({{number, {.size = Theme::LeadSize, .bold = true}}, {"天"}});
     } else {
         iconImageView->setImageWithURL(item.iconURL, Picture("rp_icon_placeholder"));
     }

@@ -13,16 +13,18 @@ constexpr qreal StripMargin = 18;
 UQRPPlanDetailHeaderCell::UQRPPlanDetailHeaderCell(const Frame& frame)
     : View(frame),
       titleBar(add<View>({})),
-      titleLabel(
-          titleBar->add<Label>({}, "", TextStyle{.size = 15, .color = Qt::white, .align = Qt::AlignCenter})),
+      titleLabel(titleBar->add<Label>(
+          {}, "", TextStyle{.size = Theme::LeadSize, .color = Qt::white, .align = Qt::AlignCenter})),
       daysLabel(add<Label>(
-          {}, "", TextStyle{.size = 20, .color = Theme::Blue, .bold = true, .align = Qt::AlignCenter})),
+          {}, "",
+          TextStyle{
+              .size = Theme::DisplaySize, .color = Theme::Blue, .bold = true, .align = Qt::AlignCenter})),
       ring(add<View>({})),
-      before(add<Label>({}, "入院第", TextStyle{.size = 14, .align = Qt::AlignRight})),
-      after(add<Label>({}, "天", TextStyle{.size = 14, .minimumSize = 10})),
-      completeLabel(add<Label>({}, "", TextStyle{.size = 14, .align = Qt::AlignCenter})),
-      backTodayButton(
-          add<Button>({}, "回\n到\n今\n天", TextStyle{.size = 12, .color = Qt::white, .lines = 0}))
+      before(add<Label>({}, "入院第", TextStyle{.size = Theme::BodySize, .align = Qt::AlignRight})),
+      after(add<Label>({}, "天", TextStyle{.size = Theme::BodySize, .minimumSize = 10})),
+      completeLabel(add<Label>({}, "", TextStyle{.size = Theme::BodySize, .align = Qt::AlignCenter})),
+      backTodayButton(add<Button>({}, "回\n到\n今\n天",
+                                  TextStyle{.size = Theme::CaptionSize, .color = Qt::white, .lines = 0}))
 {
     setBackgroundColor(Qt::white);
     setCornerRadius(4);

@@ -44,7 +44,7 @@ UQRPPopoverSettingView::UQRPPopoverSettingView(QPointF anchor, Callback<int> did
     const QStringList titles{"切换计划", "重设时间", "结束计划"};
     for (int row = 0; row < titles.size(); ++row) {
         auto* button = card()->add<Button>({0, RowHeight * row, Size.width(), RowHeight}, titles[row],
-                                           TextStyle{.size = 15});
+                                           TextStyle{.size = Theme::LeadSize});
         button->setPicture(Picture(images[row]));
         button->setPicturePlace(Button::PicturePlace::Left, 10);
         button->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -16,7 +16,7 @@ UQRPSegmentView::UQRPSegmentView(const Frame& frame) : View(frame), underLineIma
 {
     setBackgroundColor(Qt::white);
     for (const QString& title : {QString("计划概述"), QString("评论")}) {
-        auto* tab = add<Button>({}, title, TextStyle{.size = 12});
+        auto* tab = add<Button>({}, title, TextStyle{.size = Theme::CaptionSize});
         tab->setTitleColor(Theme::Blue, Button::Selected);
         const int index = int(buttons.size());
         tab->setOnTap({this, [this, index] { onSelected(index); }});
