@@ -44,6 +44,9 @@ QJsonObject& runOf(Request& r)
             run["planid"] = SamplePlan;
             run["start"] = r.now().date().addDays(-2).toString(DayFormat);
             run["finished"] = finished;
+            r.myTable("plans/history")
+                .prepend(
+                    {{"id", SamplePlan}, {"name", planOf(r, SamplePlan)["name"]}, {"time", run["start"]}});
         }
     }
     return run;

@@ -117,6 +117,7 @@ TEST_F(PlanJourney, APlanIsFoundStartedThroughTheLoginAndFollowedDayByDay)
     back();
 
     tap("设置");
+    shot("plan-settings");
     tap("重设时间");
     tap("确定");
     EXPECT_TRUE(shows("确定要重新设置时间吗？"));
@@ -134,7 +135,7 @@ TEST_F(PlanJourney, APlanIsFoundStartedThroughTheLoginAndFollowedDayByDay)
     back();
     tap("历史计划");
     EXPECT_TRUE(shows("腹腔镜胆囊切除术后计划"));
-    EXPECT_TRUE(showsNow("术后康复计划") || !showsNow("暂无历史"));
+    EXPECT_TRUE(showsNow("术后康复计划"));
 }
 
 TEST_F(PlanJourney, APlanFoundBySearchReplacesTheRunningOneAndOneDetailPageStays)
