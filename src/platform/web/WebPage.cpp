@@ -36,7 +36,10 @@ WebSurface::Events WebPage::events()
     return {
         .navigation = [this](const QUrl& url, bool isTyped,
                              bool isMainFrame) { return acceptNavigation(url, isTyped, isMainFrame); },
-        .loadEnded = [this](const QUrl& url, bool succeeded) { loadEnded(url, succeeded); },
+        .documentRequest = [this](const QUrl& url, const QUrl& initiator,
+                                  bool isMainFrame) { return allowsDocument(url, initiator, isMainFrame); },
+        .loadEnded = [this](const QUrl& url, bool succeeded,
+                            const QString& error) { loadEnded(url, succeeded, error); },
         .processEnded =
             [this] {
                 tickets.clear();
@@ -91,6 +94,11 @@ bool WebPage::acceptNavigation(const QUrl& url, bool isTyped, bool isMainFrame)
     const bool wasRequested = state == State::Requested;
     const bool isOwnHtml = isMainFrame && url.scheme() == "data" && std::exchange(expectsHtml, false);
     const bool allowed = isOwnHtml || allows(url, isMainFrame);
+    // It goes on only as far as its request, where the engine tells who made it.
+    if (allowed && awaitingInitiator.contains(url)) {
+        awaitingInitiator[url] = isTyped;
+        return true;
+    }
     if (!allowed) {
         refused = url;
         if (isMainFrame && wasRequested && isTyped)
@@ -109,28 +117,48 @@ bool WebPage::allows(const QUrl& url, bool isMainFrame)
     if (isMainFrame)
         lastTap.reset();
     view.onNavigation(navigation);
+    if (navigation.wantsInitiator && !navigation.isRefused && isWebAddress(url)) {
+        awaitingInitiator.insert(url, false);
+        return true;
+    }
     return !navigation.isRefused && (isWebAddress(url) || (!isMainFrame && isInlineAddress(url)));
 }
 
-void WebPage::loadEnded(const QUrl& url, bool succeeded)
+bool WebPage::allowsDocument(const QUrl& url, const QUrl& initiator, bool isMainFrame)
+{
+    const auto awaited = awaitingInitiator.constFind(url);
+    if (awaited == awaitingInitiator.cend())
+        return true;
+    const bool isTyped = *awaited;
+    awaitingInitiator.erase(awaited);
+    WebView::Navigation navigation{url, isMainFrame};
+    navigation.initiator = isTyped ? QUrl() : initiator.isEmpty() ? QUrl("null") : initiator;
+    view.onNavigation(navigation);
+    return false;
+}
+
+void WebPage::loadEnded(const QUrl& url, bool succeeded, const QString& error)
 {
     if (state != State::Loading)
         return;
     // A page that signals through a refused address while it loads has still arrived.
     const QUrl current = engine->url();
     const bool onlySignalled = url == refused && !current.isEmpty() && current != refused;
-    endLoad(succeeded || onlySignalled);
+    endLoad(succeeded || onlySignalled, error);
 }
 
-void WebPage::endLoad(bool succeeded)
+void WebPage::endLoad(bool succeeded, const QString& error)
 {
     const bool wasOpening = std::exchange(state, State::Idle) != State::Idle;
     // Questions put to the former page may never be answered.
     ask("painted", {}, {this, [this, newest = lastTicket] {
                             tickets.removeIf([=](const auto& each) { return each.key() <= newest; });
                         }});
-    if (wasOpening)
-        (succeeded ? view.onLoadFinish : view.onLoadFail)();
+    if (!wasOpening)
+        return;
+    if (succeeded)
+        return view.onLoadFinish();
+    view.failLoad(error);
 }
 
 void WebPage::run(const QString& script, Answer result)

@@ -43,8 +43,9 @@ private:
     void request(bool withBridge, const std::function<void()>& start);
     bool acceptNavigation(const QUrl& url, bool isTyped, bool isMainFrame);
     bool allows(const QUrl& url, bool isMainFrame);
-    void loadEnded(const QUrl& url, bool succeeded);
-    void endLoad(bool succeeded);
+    bool allowsDocument(const QUrl& url, const QUrl& initiator, bool isMainFrame);
+    void loadEnded(const QUrl& url, bool succeeded, const QString& error);
+    void endLoad(bool succeeded, const QString& error = {});
     void consoleMessage(const QString& message);
     void alert(const QString& message);
     int issueTicket(Answer answer);
@@ -57,6 +58,8 @@ private:
     bool hasBridge = false;
     bool expectsHtml = false;
     QUrl refused;
+    /// The navigations that their owner judges by who started them, and whether the application did.
+    QHash<QUrl, bool> awaitingInitiator;
     std::optional<Duration> lastTap;
     QHash<int, Answer> tickets;
     int lastTicket = 0;

@@ -16,8 +16,15 @@ public:
         bool isMainFrame = true;
         bool isByUser = false; ///< a tap in the page caused it
         bool isRefused = false;
+        bool wantsInitiator = false;
+        /// Given when the owner has asked for it: the origin of the document that started the navigation,
+        /// which may be a frame's; the empty address when the application did. An opaque origin is "null".
+        std::optional<QUrl> initiator;
 
         void refuse() { isRefused = true; }
+        /// The owner is asked once more, with the initiator, when the engine knows it; the address is not
+        /// loaded.
+        void askWithInitiator() { wantsInitiator = true; }
     };
 
     explicit WebView(const Frame& frame = {});
@@ -47,6 +54,8 @@ public:
     Action onLoadFinish;
     /// Also when the address given to load() is refused.
     Action onLoadFail;
+    /// Why the last load failed, in words fit to show.
+    const QString& loadError() const { return failure; }
     Callback<const QString&> onTitleChange;
     /// The page's height in points, which is never less than the view's.
     Callback<qreal> onContentHeightChange;
@@ -69,8 +78,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend class WebPage;
+
     /// Null when the engine cannot be loaded.
     WebPage* startedPage();
+    void failLoad(const QString& error);
     void click(QPointF point);
     void setEditing(bool editing);
     void beginScrolling(QPointF point, bool horizontal);
@@ -80,6 +92,7 @@ private:
 
     std::unique_ptr<WebPage> page;
     QWidget* surface = nullptr;
+    QString failure;
 
     bool scrolls = true;
     bool scrollsSideways = false;

@@ -32,6 +32,19 @@ void ZVSuperViewController::viewWillDisappear()
         Analytics::endPage(analyticsName);
 }
 
+void ZVSuperViewController::goBack()
+{
+    if (laidOver && laidOver->parentPage() == this)
+        return laidOver->goBack();
+    Page::goBack();
+}
+
+Page* ZVSuperViewController::layOver(Page* page)
+{
+    laidOver = embed(page, bounds());
+    return page;
+}
+
 void ZVSuperViewController::updateStatusBar()
 {
     Window::current().setStatusBarStyle(statusBarStyle);
@@ -166,13 +179,14 @@ void ZVSuperViewController::removeLoadingView()
         view->removeFromSuperview();
 }
 
-void ZVSuperViewController::loadFilaseView(View* host)
+void ZVSuperViewController::loadFilaseView(View* host, const QString& text)
 {
     clearFilaseView();
     const Action retry{this, [this] { reLoadView(); }};
     const bool coversPage = !host || host == this;
-    failseView = coversPage ? add<UQLoadFailseView>(bounds().adjusted(0, Screen::NavBarHeight, 0, 0), retry)
-                            : host->add<UQLoadFailseView>(host->bounds(), retry);
+    failseView = coversPage
+                     ? add<UQLoadFailseView>(bounds().adjusted(0, Screen::NavBarHeight, 0, 0), retry, text)
+                     : host->add<UQLoadFailseView>(host->bounds(), retry, text);
 }
 
 void ZVSuperViewController::clearFilaseView()

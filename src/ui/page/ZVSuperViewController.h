@@ -28,6 +28,11 @@ public:
 
     /// The back button does what Escape does.
     void backEvent() { goBack(); }
+    /// While a page laid over this one is there, it goes back first.
+    void goBack() override;
+
+    /// Lays a page, such as a search, over the whole of this one, and hands it Escape while it is there.
+    Page* layOver(Page* page);
 
 protected:
     void viewDidLoad() override;
@@ -60,7 +65,8 @@ protected:
     bool isLoadingViewShown() const { return mbBGView; }
 
     /// Covers the host, or the page below the bar, with the load-failed view; its button calls reLoadView().
-    void loadFilaseView(View* host = nullptr);
+    /// `text` says what failed; the empty text, that the network did.
+    void loadFilaseView(View* host = nullptr, const QString& text = {});
     void clearFilaseView();
     /// Pages that can ask again override this, and clear the view at once or when the reply comes.
     virtual void reLoadView() { clearFilaseView(); }
@@ -86,4 +92,5 @@ private:
     View* background = nullptr;
     QPointer<View> mbBGView;
     QPointer<View> failseView;
+    QPointer<Page> laidOver;
 };
