@@ -10,6 +10,7 @@
 #include "routes/MineRoutes.h"
 #include "routes/PlansRoutes.h"
 #include "routes/PointsRoutes.h"
+#include "routes/PostsRoutes.h"
 #include "routes/RecordsRoutes.h"
 #include "routes/RemindersRoutes.h"
 #include "routes/ShareRoutes.h"
@@ -85,6 +86,7 @@ const std::vector<SweptPage>& sweptPages()
 
         tab<CirclesTab>(Tab::Circles),
         page(AllPosts{}),
+        page(Post{.contentId = 5001}),
         tab<MessagesTab>(Tab::Messages),
         tab<WelfareTab>(Tab::Welfare),
         tab<NewsTab>(Tab::News),
