@@ -1,12 +1,12 @@
 #include "mine/settings/UQSetVC.h"
 
 #include "Common/Notifications.h"
+#include "Common/session/ZVMyFilingModel.h"
 #include "Common/session/ZVUser_Info.h"
 #include "Common/shell/Application.h"
 #include "Common/shell/MyCenter.h"
 #include "Common/shell/Network.h"
 #include "api/AccountCalls.h"
-#include "models/ZVMyFilingModel.h"
 #include "platform/controls/Alert.h"
 #include "platform/controls/ImageView.h"
 #include "platform/pictures/ImageLoader.h"

@@ -19,19 +19,33 @@ constexpr qreal ButtonRadius = 4;
 
 } // namespace
 
-UQLoadFailseView::UQLoadFailseView(const Frame& frame, Action reload)
+UQLoadFailseView::UQLoadFailseView(const Frame& frame, Action reload, const QString& text)
     : View(frame), onReload(std::move(reload))
 {
     setBackgroundColor(Qt::white);
     auto* picture = add<ImageView>(
         {(frame.width() - PictureSize) / 2, (frame.height() - ContentHeight) / 2, PictureSize, PictureSize},
         "nonetworkprompt.png");
-    auto* message =
-        add<Label>({0, picture->bottom() + MessageGap, frame.width(), MessageHeight}, "网络连接失败",
-                   TextStyle{.size = Theme::HeadingSize, .color = 0x929292, .align = Qt::AlignCenter});
+    message = add<Label>({0, picture->bottom() + MessageGap, frame.width(), MessageHeight},
+                         text.isEmpty() ? NetworkFailed : text,
+                         TextStyle{.size = Theme::HeadingSize, .color = 0x929292, .align = Qt::AlignCenter});
     auto* retry = add<Button>(
         {ButtonInset, message->bottom() + ButtonGap, frame.width() - 2 * ButtonInset, ButtonHeight},
         "刷新重试", TextStyle{.size = Theme::LargeSize, .color = Theme::Blue});
     retry->outlined(Theme::Blue, ButtonRadius)->setTitleColor(Qt::red, Button::Pressed);
     retry->setOnTap({this, [this] { onReload(); }});
+}
+
+QString UQLoadFailseView::textFor(const RequestError& error)
+{
+    if (!error.isAnswer())
+        return NetworkFailed;
+    if (!error.errorMsg.isEmpty())
+        return error.errorMsg;
+    return error.description.isEmpty() ? NetworkFailed : error.description;
+}
+
+void UQLoadFailseView::setText(const QString& text)
+{
+    message->setText(text.isEmpty() ? NetworkFailed : text);
 }
