@@ -2,6 +2,7 @@
 
 #include "platform/pictures/Pictures.h"
 #include "tools/fetal/UQFetalMovementMainVC.h"
+#include "tools/pedometer/PedometerController.h"
 #include "ui/Theme.h"
 
 #include <QPainter>
@@ -44,6 +45,38 @@ void paintRing(QPainter& painter, const QRectF& rect)
     painter.drawEllipse(rect.adjusted(LineWidth / 2, LineWidth / 2, -LineWidth / 2, -LineWidth / 2));
 }
 
+/// The ground of the shared step card; the count goes in its white panel.
+void paintShareCard(QPainter& painter, const QRectF& rect)
+{
+    QLinearGradient sky(rect.topLeft(), rect.bottomLeft());
+    sky.setColorAt(0, QColor(0x5c, 0xb8, 0xf0));
+    sky.setColorAt(1, Theme::Blue);
+    painter.fillRect(rect, sky);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal scale = rect.width() / 375;
+    const QRectF panel(rect.left() + 47 * scale, rect.top() + 170 * scale, 281 * scale, 170 * scale);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(panel, 12 * scale, 12 * scale);
+    QFont font = painter.font();
+    font.setPixelSize(int(16 * scale));
+    painter.setFont(font);
+    painter.setPen(Theme::SecondaryText);
+    painter.drawText(QRectF(panel.left(), panel.top() + 30 * scale, panel.width(), 24 * scale),
+                     Qt::AlignCenter, "我今天走了");
+    painter.drawText(QRectF(panel.left(), panel.bottom() - 50 * scale, panel.width(), 24 * scale),
+                     Qt::AlignCenter, "每天运动，健康生活");
+    Art::paintGlyph(painter,
+                    QRectF(rect.center().x() - 60 * scale, rect.top() + 40 * scale, 120 * scale, 120 * scale),
+                    "directions_run", Qt::white);
+    font.setPixelSize(int(20 * scale));
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(QRectF(rect.left(), rect.bottom() - 120 * scale, rect.width(), 30 * scale),
+                     Qt::AlignCenter, "Quorin健康 · 天天运动");
+}
+
 void addPictures()
 {
     using namespace Art;
@@ -62,6 +95,9 @@ void addPictures()
         {"icon_fm_record", Icon{"history", Theme::Blue, 44, entryBacking, 28}},
         {"icon_fm_science", Icon{"child_friendly", Theme::Blue, 64, circle(Theme::PaleBlue), 38}},
         {"fm_science_tab", Painted{{92, 24}, paintScienceTab}},
+        {"ren", Icon{"directions_run", Theme::Blue, {195, 293}, {}, 190}},
+        {"icon_pedmeter_fenxiang", Icon{"share", Theme::Blue, {20, 25}, {}, 20}},
+        {"sharerunoriginal", Painted{{375, 574}, paintShareCard}},
     });
 }
 
@@ -71,4 +107,5 @@ void registerToolsModule()
 {
     addPictures();
     routes::add<routes::FetalMovement, UQFetalMovementMainVC>();
+    routes::add<routes::Pedometer, PedometerController>();
 }
