@@ -1,6 +1,7 @@
 #include "tools/ToolsModule.h"
 
 #include "platform/pictures/Pictures.h"
+#include "tools/bmi/UQToolBMIViewController.h"
 #include "tools/fetal/UQFetalMovementMainVC.h"
 #include "tools/pedometer/PedometerController.h"
 #include "ui/Theme.h"
@@ -77,6 +78,40 @@ void paintShareCard(QPainter& painter, const QRectF& rect)
                      Qt::AlignCenter, "Quorin健康 · 天天运动");
 }
 
+/// A figure whose build follows the level: 0 thin to 4 very heavy.
+Art::Painted bodyFigure(int level)
+{
+    return {{120, 291}, [level](QPainter& painter, const QRectF& rect) {
+                constexpr QColor Skin{0xbf, 0xe3, 0xf8};
+                constexpr QColor Shade{0x9b, 0xd2, 0xf2};
+                const qreal s = rect.width() / 120;
+                const qreal girth = 1 + 0.18 * (level - 1);
+                const qreal cx = rect.center().x();
+                painter.setRenderHint(QPainter::Antialiasing);
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(Skin);
+                painter.drawEllipse(QPointF(cx, rect.top() + 28 * s), 20 * s, 22 * s);
+                const qreal torso = 34 * s * girth;
+                painter.drawRoundedRect(QRectF(cx - torso, rect.top() + 56 * s, 2 * torso, 110 * s), 18 * s,
+                                        18 * s);
+                painter.setPen(QPen(Skin, 13 * s * std::sqrt(girth), Qt::SolidLine, Qt::RoundCap));
+                painter.drawLine(QPointF(cx - torso - 2 * s, rect.top() + 70 * s),
+                                 QPointF(cx - torso - 12 * s, rect.top() + 160 * s));
+                painter.drawLine(QPointF(cx + torso + 2 * s, rect.top() + 70 * s),
+                                 QPointF(cx + torso + 12 * s, rect.top() + 160 * s));
+                painter.setPen(QPen(Skin, 18 * s * std::sqrt(girth), Qt::SolidLine, Qt::RoundCap));
+                const qreal hip = 14 * s * girth;
+                painter.drawLine(QPointF(cx - hip, rect.top() + 160 * s),
+                                 QPointF(cx - hip - 2 * s, rect.bottom() - 12 * s));
+                painter.drawLine(QPointF(cx + hip, rect.top() + 160 * s),
+                                 QPointF(cx + hip + 2 * s, rect.bottom() - 12 * s));
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(Shade);
+                painter.drawRoundedRect(QRectF(cx - torso, rect.top() + 140 * s, 2 * torso, 26 * s), 10 * s,
+                                        10 * s);
+            }};
+}
+
 void addPictures()
 {
     using namespace Art;
@@ -98,6 +133,11 @@ void addPictures()
         {"ren", Icon{"directions_run", Theme::Blue, {195, 293}, {}, 190}},
         {"icon_pedmeter_fenxiang", Icon{"share", Theme::Blue, {20, 25}, {}, 20}},
         {"sharerunoriginal", Painted{{375, 574}, paintShareCard}},
+        {"icon_bmi_level_0", bodyFigure(0)},
+        {"icon_bmi_level_1", bodyFigure(1)},
+        {"icon_bmi_level_2", bodyFigure(2)},
+        {"icon_bmi_level_3", bodyFigure(3)},
+        {"icon_bmi_level_4", bodyFigure(4)},
     });
 }
 
@@ -108,4 +148,5 @@ void registerToolsModule()
     addPictures();
     routes::add<routes::FetalMovement, UQFetalMovementMainVC>();
     routes::add<routes::Pedometer, PedometerController>();
+    routes::add<routes::Bmi, UQToolBMIViewController>();
 }
