@@ -2,6 +2,9 @@
 
 #include "platform/pictures/Pictures.h"
 #include "tools/bmi/UQToolBMIViewController.h"
+#include "tools/discover/UQFindHealthVC.h"
+#include "tools/discover/UQHealthTestVC.h"
+#include "tools/eating/UQEatHealthyVC.h"
 #include "tools/fetal/UQFetalMovementMainVC.h"
 #include "tools/pedometer/PedometerController.h"
 #include "ui/Theme.h"
@@ -149,4 +152,8 @@ void registerToolsModule()
     routes::add<routes::FetalMovement, UQFetalMovementMainVC>();
     routes::add<routes::Pedometer, PedometerController>();
     routes::add<routes::Bmi, UQToolBMIViewController>();
+    routes::add<routes::HealthTests, UQHealthTestVC>();
+    routes::add<routes::FindHealth, UQFindHealthVC>();
+    routes::add<routes::HealthyEating, UQEatHealthyVC>();
+    routes::add<routes::HealthyEatingColumn, UQEatHealthyItemVC>();
 }
