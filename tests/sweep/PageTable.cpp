@@ -12,6 +12,7 @@
 #include "routes/RecordsRoutes.h"
 #include "routes/RemindersRoutes.h"
 #include "routes/ShareRoutes.h"
+#include "routes/ToolsRoutes.h"
 #include "routes/WebRoutes.h"
 #include "routes/WifiRoutes.h"
 
@@ -129,6 +130,14 @@ const std::vector<SweptPage>& sweptPages()
         page(MedicationReminderDetail{1}),
         page(ScanDrugCode{}),
         page(PunchRecord{1}),
+
+        page(FetalMovement{}),
+        page(Pedometer{}),
+        page(Bmi{}),
+        page(HealthTests{}),
+        page(FindHealth{}),
+        page(HealthyEating{}),
+        page(HealthyEatingColumn{"1", "孕期饮食"}),
     };
     return pages;
 }

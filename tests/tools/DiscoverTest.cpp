@@ -4,6 +4,7 @@
 #include "tools/discover/UQHealthTestVC.h"
 #include "tools/eating/UQEatHealthyItemCell.h"
 #include "tools/eating/UQEatHealthyVC.h"
+#include "tools/eating/UQEatHealthyView.h"
 
 namespace {
 

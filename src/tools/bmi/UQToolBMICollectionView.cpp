@@ -1,6 +1,5 @@
 #include "tools/bmi/UQToolBMICollectionView.h"
 
-#include "platform/controls/Label.h"
 #include "ui/Theme.h"
 
 namespace {
@@ -10,6 +9,11 @@ constexpr qreal NeighbourSize = 20;
 constexpr qreal FarSize = 18;
 
 } // namespace
+
+UQToolBMICollectionCell::UQToolBMICollectionCell(const Frame& frame, const QString& title)
+    : Label(frame, title, TextStyle{.size = 12, .color = Theme::Blue, .align = Qt::AlignCenter})
+{
+}
 
 UQToolBMICollectionView::UQToolBMICollectionView(const Frame& frame, Direction direction, QSizeF cellSize)
     : ScrollView(frame), direction(direction), size(cellSize)
@@ -37,15 +41,15 @@ qreal UQToolBMICollectionView::centre() const
 
 void UQToolBMICollectionView::reloadData()
 {
-    for (Label* cell : std::as_const(cells))
+    for (UQToolBMICollectionCell* cell : std::as_const(cells))
         cell->removeFromSuperview();
     cells.clear();
     const int count = bmiDelegate ? bmiDelegate->numberOfItemsInBMICollectionView(*this) : 0;
     const bool horizontal = direction == Direction::Horizontal;
     for (int row = 0; row < count; ++row) {
         const QPointF origin = horizontal ? QPointF(row * size.width(), 0) : QPointF(0, row * size.height());
-        cells.append(add<Label>({origin, size}, bmiDelegate->bmiCollectionView(*this, row),
-                                TextStyle{.size = 12, .color = Theme::Blue, .align = Qt::AlignCenter}));
+        cells.append(
+            add<UQToolBMICollectionCell>({origin, size}, bmiDelegate->bmiCollectionView(*this, row)));
     }
     if (horizontal)
         setContentSize({count * size.width(), size.height()});
@@ -97,7 +101,7 @@ void UQToolBMICollectionView::layoutTextFontWithCells()
 {
     const Frame shown = visibleContent();
     const qreal middle = centre();
-    for (Label* cell : std::as_const(cells)) {
+    for (UQToolBMICollectionCell* cell : std::as_const(cells)) {
         if (!cell->frame().intersects(shown))
             continue;
         const Look look = lookAt(std::abs(along(cell->center()) - middle) / itemLength());

@@ -2,8 +2,15 @@
 
 #include "platform/scroll/ScrollView.h"
 
-class Label;
+#include "platform/controls/Label.h"
+
 class UQToolBMICollectionView;
+
+/// One number of the ruler.
+class UQToolBMICollectionCell : public Label {
+public:
+    UQToolBMICollectionCell(const Frame& frame, const QString& title);
+};
 
 /// What a picker shows, and whom it tells when another item comes to its middle.
 class UQToolBMICollectionViewDelegate {
@@ -55,6 +62,6 @@ private:
 
     const Direction direction;
     const QSizeF size;
-    QList<Label*> cells;
+    QList<UQToolBMICollectionCell*> cells;
     bool isFirstLayoutSubviews = true;
 };

@@ -29,6 +29,27 @@ UQFMRemindModel filled(UQFMRemindModel settings)
 
 } // namespace
 
+UQFMRemindCell::UQFMRemindCell(const Frame& frame, const QString& title) : View(frame)
+{
+    setAccessibleName(title);
+    add<Label>({25, 0, 40, frame.height()}, title, TextStyle{.size = Theme::BodySize});
+    timeLabel =
+        add<Label>(bounds(), QString(),
+                   TextStyle{.size = Theme::BodySize, .color = Theme::Blue, .align = Qt::AlignCenter});
+    timeLabel->setInteractive(false);
+    sw = add<Switch>({frame.width() - 20 - SwitchSize.width(), (frame.height() - SwitchSize.height()) / 2,
+                      SwitchSize.width(), SwitchSize.height()},
+                     title + "提醒");
+    sw->setOnColor(Theme::Blue);
+    sw->onChange = {this, [this](bool on) { onSwitch(on); }};
+}
+
+void UQFMRemindCell::fillCellWithTime(const QString& time, bool isOpen)
+{
+    timeLabel->setText(time);
+    sw->setOn(isOpen);
+}
+
 UQFMRemindView* UQFMRemindView::showInView(const UQFMRemindModel& settings,
                                            Callback<const UQFMRemindModel&> completion)
 {
@@ -50,21 +71,11 @@ UQFMRemindView::UQFMRemindView(const UQFMRemindModel& settings)
     panel->add<Hairline>({0, BarHeight, width, 0.5}, LineColor);
 
     for (int slot = 0; slot < UQFMRemindModel::remindCount; ++slot) {
-        auto* row = panel->add<View>({0, BarHeight + slot * RowHeight, width, RowHeight});
+        auto* row = panel->add<UQFMRemindCell>({0, BarHeight + slot * RowHeight, width, RowHeight},
+                                               UQFMRemindModel::titleAtIndex(slot));
         row->setOnTap({this, [this, slot] { pickTime(slot); }});
-        row->setAccessibleName(UQFMRemindModel::titleAtIndex(slot));
-        row->add<Label>({25, 0, 40, RowHeight}, UQFMRemindModel::titleAtIndex(slot),
-                        TextStyle{.size = Theme::BodySize});
-        auto* time = row->add<Label>(
-            {0, 0, width, RowHeight}, QString(),
-            TextStyle{.size = Theme::BodySize, .color = Theme::Blue, .align = Qt::AlignCenter});
-        time->setInteractive(false);
-        auto* sw = row->add<Switch>({width - 20 - SwitchSize.width(), (RowHeight - SwitchSize.height()) / 2,
-                                     SwitchSize.width(), SwitchSize.height()},
-                                    UQFMRemindModel::titleAtIndex(slot) + "提醒");
-        sw->setOnColor(Theme::Blue);
-        sw->onChange = {this, [this, slot](bool on) { edited.modifyStatus(on, slot); }};
-        rows.append({time, sw});
+        row->onSwitch = {this, [this, slot](bool on) { edited.modifyStatus(on, slot); }};
+        rows.append(row);
     }
 
     const qreal barTop = PanelSize.height() - BarHeight;
@@ -82,8 +93,7 @@ UQFMRemindView::UQFMRemindView(const UQFMRemindModel& settings)
 void UQFMRemindView::reloadRows()
 {
     for (int slot = 0; slot < rows.size(); ++slot) {
-        rows[slot].time->setText(edited.timeAtIndex(slot));
-        rows[slot].sw->setOn(edited.statusAtIndex(slot));
+        rows[slot]->fillCellWithTime(edited.timeAtIndex(slot), edited.statusAtIndex(slot));
     }
 }
 
