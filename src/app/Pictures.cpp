@@ -59,7 +59,7 @@ void paintPoster(QPainter& painter, const Poster& poster)
     paintText(painter, {0, 72, Screen::Width, 42}, poster.heading,
               {.size = 30, .color = poster.accent, .bold = true, .align = Qt::AlignHCenter});
     paintText(painter, {0, 122, Screen::Width, 24}, poster.line,
-              {.size = 16, .color = 0x6b7785, .align = Qt::AlignHCenter});
+              {.size = Theme::HeadingSize, .color = 0x6b7785, .align = Qt::AlignHCenter});
     Picture(poster.scene).paint(painter, {0, 172, Screen::Width, 340});
 }
 
@@ -80,7 +80,8 @@ void paintEnterButton(QPainter& painter)
 {
     const QRectF face((Screen::Width - 140) / 2, Screen::Height - 95, 140, 45);
     paintShape(painter, face, pill(Theme::Blue));
-    paintText(painter, face, "立即体验", {.size = 18, .color = Qt::white, .align = Qt::AlignHCenter});
+    paintText(painter, face, "立即体验",
+              {.size = Theme::TitleSize, .color = Qt::white, .align = Qt::AlignHCenter});
 }
 
 void paintLaunchBanner(QPainter& painter, const QRectF& rect)

@@ -29,7 +29,7 @@ Words rowButton(const QString& text)
 
 void paintNotch(QPainter& painter, const QRectF& rect)
 {
-    painter.setPen(QColor(0xe5e5e5));
+    painter.setPen(Theme::LightLine);
     painter.setBrush(Qt::white);
     painter.drawPolyline(
         QPolygonF({rect.bottomLeft(), {rect.center().x(), rect.top() + 1}, rect.bottomRight()}));
@@ -44,7 +44,7 @@ Painted cancelQuestion()
                 paintShape(painter, sign, circle(0xfff1e0));
                 paintGlyph(painter, sign.adjusted(9, 9, -9, -9), "event_busy", Theme::Orange);
                 paintText(painter, {rect.left(), sign.bottom() + 12, rect.width(), 24}, question,
-                          {.size = 15, .align = Qt::AlignCenter});
+                          {.size = Theme::LeadSize, .align = Qt::AlignCenter});
             },
             question};
 }

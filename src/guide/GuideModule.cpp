@@ -7,6 +7,7 @@
 #include "guide/home/MedicalGuideHomeController.h"
 #include "guide/services/UQHealthServicesVC.h"
 #include "platform/pictures/Pictures.h"
+#include "ui/Theme.h"
 
 using namespace Art;
 
@@ -18,7 +19,7 @@ Painted edgeLabel(const QString& words, const Shape& shape)
     const auto paint = [=](QPainter& painter, const QRectF& rect) {
         paintShape(painter, rect.adjusted(0, 0, rect.height(), 0), shape);
         paintText(painter, rect.adjusted(4, 0, 0, 0), words,
-                  {.size = 12, .color = Qt::white, .align = Qt::AlignHCenter});
+                  {.size = Theme::CaptionSize, .color = Qt::white, .align = Qt::AlignHCenter});
     };
     return {{90, 25}, paint, words};
 }
@@ -31,9 +32,9 @@ void addPictures()
         {"background_hospital",
          Icon{"local_hospital", Qt::white, {375, 150}, box(0xcfe8f9).fadingTo(0x9fd0f2), 64}},
         {"icon_location", Icon{"place", Theme::Blue, 16}},
-        {"label_current_hospital", edgeLabel("当前所在医院", pill(0x5bb8f2).fadingTo(Theme::Blue))},
+        {"label_current_hospital", edgeLabel("当前所在医院", pill(Theme::LightBlue).fadingTo(Theme::Blue))},
         {"label_recently_been", edgeLabel("最近去过", pill(0xffb65c).fadingTo(Theme::Orange))},
-        {"pdjh_1", Icon{"groups", Qt::white, {59, 40}, box(0x5bb8f2, 10).fadingTo(Theme::Blue), 28}},
+        {"pdjh_1", Icon{"groups", Qt::white, {59, 40}, box(Theme::LightBlue, 10).fadingTo(Theme::Blue), 28}},
         {"qbgd_1", Icon{"assignment", Qt::white, {59, 40}, box(0x63d69c, 10).fadingTo(Theme::Green), 26}},
         {"U+E601", Icon{"visibility"}},
         {"U+E605", Icon{"thumb_up"}},

@@ -5,8 +5,9 @@
 OfficeErrorEmptyView::OfficeErrorEmptyView(const Frame& frame)
     : View(frame),
       imgIcon(add<ImageView>({(Screen::Width - 130) / 2, 0, 130, 130})),
-      lblTitle(add<Label>({15, 0, Screen::Width - 30, 20}, QString(),
-                          TextStyle{.size = 14, .color = Theme::HintText, .align = Qt::AlignHCenter}))
+      lblTitle(
+          add<Label>({15, 0, Screen::Width - 30, 20}, QString(),
+                     TextStyle{.size = Theme::BodySize, .color = Theme::HintText, .align = Qt::AlignHCenter}))
 {
     setBackgroundColor(Theme::Background);
     setPictureTop(120);

@@ -23,7 +23,7 @@ void addPictures()
 {
     Pictures::add({
         {"toux", Svg{":/ui/art/avatar.svg"}},
-        {"icon_default", Icon{"chat_bubble", 0xa9d3f0, 48, circle(Theme::PaleBlue)}},
+        {"icon_default", Icon{"chat_bubble", Theme::SoftBlue, 48, circle(Theme::PaleBlue)}},
         {"center_settings", Icon{"settings", Qt::white, 22}},
         {"center_points", Icon{"stars", Qt::white, 22}},
         {"center_cards", Icon{"confirmation_number", Qt::white, 22}},

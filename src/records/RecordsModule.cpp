@@ -4,6 +4,7 @@
 #include "records/browse/UQMedicalLaboratoryMainVC.h"
 #include "records/detail/UQMLExamineDetailVC.h"
 #include "records/reminders/UQMLRemindManageVC.h"
+#include "ui/Theme.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ void addPictures()
 {
     using namespace Art;
     const Shape idle = circle(0xf0f2f5);
-    const Shape chosen = circle(0x5bb8f2).fadingTo(Theme::Blue);
+    const Shape chosen = circle(Theme::LightBlue).fadingTo(Theme::Blue);
     Pictures::add({
         {"icon_ml_offices_normal", Icon{"local_hospital", 0xaab2bb, 36, idle}},
         {"icon_ml_offices_selected", Icon{"local_hospital", Qt::white, 36, chosen}},

@@ -6,7 +6,6 @@
 /// What the medication pages have in common.
 namespace MedicationLook {
 
-inline constexpr QColor Background{0xee, 0xee, 0xee};
 inline constexpr QColor Orange{0xff, 0x99, 0x05};
 
 Picture tick();

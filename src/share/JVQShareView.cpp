@@ -1,6 +1,7 @@
 #include "share/JVQShareView.h"
 
 #include "share/JVQShareRowView.h"
+#include "ui/Theme.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ void JVQShareView::reload(const JVQShareViewDataSource& source)
 qreal JVQShareView::addBottomView(QSizeF size)
 {
     auto* cancel = showContentView->add<Button>({{0, frame().height() - size.height()}, size}, "取消",
-                                                TextStyle{.size = 17, .color = CancelColor});
+                                                TextStyle{.size = Theme::LargeSize, .color = CancelColor});
     cancel->filled(Qt::white)->setDimsWhenPressed(false);
     cancel->setBackgroundColor(0xf2f2f2, Button::Pressed);
     cancel->setOnTap({this, [this] { onBottomView(); }});
@@ -67,9 +68,9 @@ qreal JVQShareView::addRows(const JVQShareViewDataSource& source, qreal bottom)
 
 void JVQShareView::addTopView(QSizeF size, qreal bottom)
 {
-    centrTitleLabel =
-        showContentView->add<Label>({{0, bottom - size.height()}, size}, "分享到",
-                                    TextStyle{.size = 16, .color = Qt::black, .align = Qt::AlignHCenter});
+    centrTitleLabel = showContentView->add<Label>(
+        {{0, bottom - size.height()}, size}, "分享到",
+        TextStyle{.size = Theme::HeadingSize, .color = Qt::black, .align = Qt::AlignHCenter});
     centrTitleLabel->setBackgroundColor(Qt::white);
 }
 

@@ -1,6 +1,7 @@
 #include "share/ShareSheet.h"
 
 #include "platform/pages/Window.h"
+#include "ui/Theme.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ constexpr std::array<Target, 4> Targets{
 
 Button* createButtonWithImage(const Target& target, qreal width)
 {
-    auto* button = new Button({0, 0, width, 60}, target.title, {.size = 12});
+    auto* button = new Button({0, 0, width, 60}, target.title, {.size = Theme::CaptionSize});
     button->setPicture(target.picture);
     button->setPicturePlace(Button::PicturePlace::Above, 5);
     return button;

@@ -3,6 +3,7 @@
 #include "Common/http/Address.h"
 #include "platform/controls/ImageView.h"
 #include "platform/device/Barcode.h"
+#include "ui/Theme.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ constexpr qreal CodeSide = 190;
 
 TextStyle captionStyle()
 {
-    return {.size = 16, .color = Theme::HintText, .align = Qt::AlignHCenter};
+    return {.size = Theme::HeadingSize, .color = Theme::HintText, .align = Qt::AlignHCenter};
 }
 
 Sharing::WebPage invitation()
@@ -63,6 +64,6 @@ void ZVShareViewController::addCodePanel()
                                        Picture(Barcode::qrCode(invitation().web_url, 3 * CodeSide)));
     panel
         ->add<Label>({code->left(), code->bottom(), CodeSide, 44}, "扫二维码可快速下载",
-                     TextStyle{.size = 20, .color = Qt::black, .align = Qt::AlignHCenter})
+                     TextStyle{.size = Theme::DisplaySize, .color = Qt::black, .align = Qt::AlignHCenter})
         ->setBackgroundColor(Ground);
 }

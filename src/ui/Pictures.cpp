@@ -52,7 +52,7 @@ void paintWordmark(QPainter& painter, const QRectF& rect)
     const QRectF whole = centered(WordmarkSize, {});
     Picture("brand_mark").paint(painter, {whole.left(), -13, 26, 26});
     paintText(painter, whole.adjusted(31, 0, 0, 0), "Quorin健康",
-              {.size = 17, .color = Theme::Blue, .bold = true, .minimumSize = 10});
+              {.size = Theme::LargeSize, .color = Theme::Blue, .bold = true, .minimumSize = 10});
 }
 
 void addBarPictures()
@@ -63,8 +63,8 @@ void addBarPictures()
         {"whiteback", backArrow(Qt::white)},
         {"brand_mark", Svg{":/ui/art/brand-mark.svg"}},
         {"home_logo", Painted{WordmarkSize, paintWordmark}},
-        {"hot_line", Plain{box(0xe5e5e5), 1}},
-        {"line1", Plain{box(0xe5e5e5), 1}},
+        {"hot_line", Plain{box(Theme::LightLine), 1}},
+        {"line1", Plain{box(Theme::LightLine), 1}},
         {"segmentbg_1", underlinedTab()},
         {"segmentbg_2", underlinedTab()},
         {"searchbarbtn", Icon{"search", Theme::HintText, 22}},
@@ -79,8 +79,8 @@ void addPlaceholders()
         {"nonetworkprompt", Svg{":/ui/art/no-network.svg"}},
         {"icon_head-portrait", Svg{":/ui/art/avatar.svg"}},
         {"doctor_normal", Svg{":/ui/art/doctor.svg"}},
-        {"moren", Icon{"local_hospital", 0xa9d3f0, 60, box(Theme::PaleBlue, 4)}},
-        {"talking_icon_bg", Icon{"tag", 0xa9d3f0, 60, box(Theme::PaleBlue)}},
+        {"moren", Icon{"local_hospital", Theme::SoftBlue, 60, box(Theme::PaleBlue, 4)}},
+        {"talking_icon_bg", Icon{"tag", Theme::SoftBlue, 60, box(Theme::PaleBlue)}},
         {"scorecardprompt", Icon{"card_giftcard", PlaceholderInk, 80, box(0xf2f4f6), 32}},
         {"uqhomebottom", Icon{"image", PlaceholderInk, {375, 120}, box(0xf2f4f6), 36}},
         {"localImage", Icon{"image", PlaceholderInk, 32}},
@@ -95,15 +95,15 @@ void addControlPictures()
         {"hud/error", Icon{"error_outline", Qt::white, 37}},
         {"hud/success", Icon{"check_circle_outline", Qt::white, 37}},
         {"uq_red_close", Icon{"close", Qt::white, 25, circle(Theme::Red).outlined(Qt::white, 1.5)}},
-        {"rightarrow", chevron({6, 10}, 0xbbbbbb, 1.2, Qt::RightArrow)},
-        {"arrowIcon", chevron({8, 13}, 0xbbbbbb, 1.4, Qt::RightArrow)},
+        {"rightarrow", chevron({6, 10}, Theme::IconGrey, 1.2, Qt::RightArrow)},
+        {"arrowIcon", chevron({8, 13}, Theme::IconGrey, 1.4, Qt::RightArrow)},
         {"point_none", Plain{circle(0xdddddd), 7}},
         {"point_blue", Plain{circle(Theme::Blue), 7}},
         {"XX", Icon{"cancel", 0xc4c4c8, 17}},
-        {"XXclearbg", Icon{"close", 0xbbbbbb, 20, {}, 16}},
+        {"XXclearbg", Icon{"close", Theme::IconGrey, 20, {}, 16}},
         {"clearbtn", Icon{"delete_outline", Theme::HintText, 18}},
         {"userLogin", Plain{box(Theme::Blue, 4), {300, 40}}},
-        {"text_bg", Plain{box(Qt::white).outlined(0xe5e5e5, 0.5), {250, 40}}},
+        {"text_bg", Plain{box(Qt::white).outlined(Theme::LightLine, 0.5), {250, 40}}},
         {"v_s1", Words{"V", Qt::white, 9, 14, circle(Theme::Orange).outlined(Qt::white), true}},
         {"v_s2", Words{"V", Qt::white, 9, 14, circle(Theme::Blue).outlined(Qt::white), true}},
     });
@@ -113,7 +113,7 @@ void addListPictures()
 {
     Pictures::add({
         {"healthlistbg", Words{"健康路上 · 一路相伴", 0xb9c6d1, 16, {165, 26}}},
-        {"listicon_arrow", Icon{"arrow_downward", 0xbbbbbb, {13, 12}}},
+        {"listicon_arrow", Icon{"arrow_downward", Theme::IconGrey, {13, 12}}},
         {"blueArrow", Icon{"south", 0x8fa3bf, 28}},
         {"fetch_more_arrow", Icon{"arrow_upward", Theme::HintText, 16}},
     });

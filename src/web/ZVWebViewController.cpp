@@ -63,18 +63,21 @@ void ZVWebViewController::layoutBar()
     titleLabel->setFrame({96, 30, W - 192, 24});
 
     leftButton->removeFromSuperview();
-    leftButton = navgationView->add<Button>({0, 20, 46, 44}, Picture("h5fanhui.png"), "返回");
+    leftButton = navgationView->add<Button>({0, Screen::StatusBarHeight, 46, Screen::BarHeight},
+                                            Picture("h5fanhui.png"), "返回");
     // Where the other pages have theirs, so that the arrow stays put from a page to a web page.
     leftButton->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     leftButton->setInsets({12, 0, 0, 0});
     leftButton->setOnTap({this, &ZVWebViewController::goBack});
-    closeBtn = navgationView->add<Button>({48, 20, 44, 44}, Picture("h5guanbi.png"), "关闭");
+    closeBtn = navgationView->add<Button>({48, Screen::StatusBarHeight, 44, Screen::BarHeight},
+                                          Picture("h5guanbi.png"), "关闭");
     closeBtn->setOnTap({this, &ZVWebViewController::leave});
 
-    collectBtn = navgationView->add<FavouriteButton>({W - 92, 20, 44, 44});
+    collectBtn =
+        navgationView->add<FavouriteButton>({W - 92, Screen::StatusBarHeight, 44, Screen::BarHeight});
     collectBtn->onBusy = {this, &ZVWebViewController::showLoadingView};
     collectBtn->onIdle = {this, &ZVWebViewController::removeLoadingView};
-    shareBtn = navgationView->add<Button>({W - 51, 20, 44, 44},
+    shareBtn = navgationView->add<Button>({W - 51, Screen::StatusBarHeight, 44, Screen::BarHeight},
                                           Picture::glyph(0xE629, 20, Theme::SecondaryText), "分享");
     // Until the page has come there is nothing to share, and the button should not look as if there were.
     shareBtn->setPicture(Picture::glyph(0xE629, 20, Theme::Placeholder), Button::Disabled);
@@ -83,7 +86,8 @@ void ZVWebViewController::layoutBar()
     shareBtn->setHidden(opener.needHideShare);
 
     if (opener.closeEvent) {
-        setRightBy("关闭", opener.closeEvent)->setFrame({W - 69, 20, 64, 44});
+        setRightBy("关闭", opener.closeEvent)
+            ->setFrame({W - 69, Screen::StatusBarHeight, 64, Screen::BarHeight});
         shareBtn->setRight(rightButton->left());
         collectBtn->setRight(shareBtn->left());
     }

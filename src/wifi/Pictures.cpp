@@ -45,9 +45,9 @@ void paintStep(QPainter& painter, const QRectF& card, int number, const Step& st
 
     const QRectF words = card.adjusted(90, 18, -16, -8);
     paintText(painter, words, QString("%1. %2").arg(number).arg(step.title),
-              {.size = 16, .bold = true, .align = Qt::AlignLeft | Qt::AlignTop});
+              {.size = Theme::HeadingSize, .bold = true, .align = Qt::AlignLeft | Qt::AlignTop});
     paintText(painter, words.adjusted(0, 28, 0, 0), step.text,
-              {.size = 13,
+              {.size = Theme::FootnoteSize,
                .color = Theme::SecondaryText,
                .align = Qt::AlignLeft | Qt::AlignTop,
                .lines = 0,

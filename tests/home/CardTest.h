@@ -23,7 +23,7 @@ protected:
     {
         if (!host) {
             host = push(new Page);
-            host->setBackgroundColor(CardLook::Ground);
+            host->setBackgroundColor(Theme::GroupedBackground);
         }
         return host->add<Card>(frame);
     }

@@ -4,6 +4,7 @@
 #include "account/login/LoginReply.h"
 #include "api/AccountCalls.h"
 #include "routes/AccountRoutes.h"
+#include "ui/Theme.h"
 #include "ui/overlays/Messages.h"
 
 void AccountPage::leaveAccountPages(NavigationStack* stack, bool animated)
@@ -27,7 +28,7 @@ void AccountPage::viewDidLoad()
 
 Button* AccountPage::addSubmitButton(const Frame& frame, const QString& title, const Action& submit)
 {
-    auto* button = uqBgView()->add<Button>(frame, title, TextStyle{.size = 18, .color = Qt::white});
+    auto* button = uqBgView()->add<Button>(frame, title, Theme::ActionTitle);
     button->filled(Theme::Blue, 4)->setBackgroundColor(Theme::Disabled, Button::Disabled);
     button->setOnTap(submit);
     return button;
@@ -36,14 +37,15 @@ Button* AccountPage::addSubmitButton(const Frame& frame, const QString& title, c
 void AccountPage::addLink(const Frame& frame, const QString& title, Qt::Alignment align, const Action& action)
 {
     uqBgView()
-        ->add<Button>(frame, title, TextStyle{.size = 12, .color = Theme::SecondaryText, .align = align})
+        ->add<Button>(frame, title,
+                      TextStyle{.size = Theme::CaptionSize, .color = Theme::SecondaryText, .align = align})
         ->setOnTap(action);
 }
 
 void AccountPage::requestCode(const QString& phone, const QString& type, const Action& sent,
                               const Action& failed)
 {
-    HTTPRequest::getValicodeWithPhone(phone, type, whenGranted(sent, failed), whenFailed(failed));
+    HTTPRequest::getValicodeWithPhone(phone, type, whenGranted(sent), whenFailed(failed));
 }
 
 void AccountPage::checkCode(const QString& phone, const QString& code, const Action& accepted)
@@ -57,14 +59,11 @@ void AccountPage::checkCode(const QString& phone, const QString& code, const Act
                                        whenFailed());
 }
 
-OnReply AccountPage::whenGranted(const Action& granted, const Action& refused)
+Action AccountPage::whenGranted(const Action& granted)
 {
-    return {this, [this, granted, refused](const QJsonValue& reply) {
+    return {this, [this, granted] {
                 removeLoadingView();
-                if (isSuccess(reply))
-                    return granted();
-                showRefusal(reply);
-                refused();
+                granted();
             }};
 }
 
@@ -72,27 +71,30 @@ OnError AccountPage::whenFailed(const Action& failed)
 {
     return {this, [this, failed](const RequestError& error) {
                 removeLoadingView();
-                toast(failureText(error));
+                if (error.isRefusal())
+                    showRefusal(error);
+                else
+                    toast(failureText(error));
                 failed();
             }};
 }
 
 OnReply AccountPage::whenLoggedIn(const StoreLogin& store, const Action& carryOn)
 {
-    return {appLifetime(), [page = QPointer(this), store, carryOn](const QJsonValue& reply) {
-                if (grantsLogin(reply))
-                    store(resultOf(reply).toObject());
+    return {appLifetime(), [page = QPointer(this), store, carryOn](const QJsonValue& user) {
+                if (grantsLogin(user))
+                    store(user.toObject());
                 if (!page || !page->navigationController())
                     return;
                 page->removeLoadingView();
-                if (grantsLogin(reply))
+                if (grantsLogin(user))
                     carryOn();
                 else
-                    page->showRefusal(reply);
+                    page->showRefusal({});
             }};
 }
 
-void AccountPage::showRefusal(const QJsonValue& reply)
+void AccountPage::showRefusal(const RequestError& refusal)
 {
-    toast(refusalText(reply));
+    toast(refusalText(refusal));
 }

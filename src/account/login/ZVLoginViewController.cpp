@@ -5,6 +5,7 @@
 #include "Common/identity/ZVCommonTool.h"
 #include "Common/session/ZVUser_Info.h"
 #include "Common/shell/Home.h"
+#include "account/form/FormLayout.h"
 #include "account/form/FormMessages.h"
 #include "account/form/PhoneField.h"
 #include "account/login/LoginReply.h"
@@ -74,23 +75,27 @@ void ZVLoginViewController::didLeaveStack()
 
 void ZVLoginViewController::layoutFields()
 {
+    using namespace FormLayout;
     View& form = *uqBgView();
-    MyCenterTextfiled = form.add<PhoneField>({20, 12, W - 40, 40});
+    MyCenterTextfiled = form.add<PhoneField>({Margin, FirstFieldTop, Width, FieldHeight});
     MyCenterTextfiled->onEdited = {this, &ZVLoginViewController::updateButton};
-    form.add<Hairline>({20, 51, W - 40, 0.5});
+    form.add<Hairline>({Margin, FirstLineTop, Width, Hairline::Thickness});
 
-    MyPasswdTextfiled = form.add<PasswordField>({20, 58, W - 40, 40}, "请输入密码");
+    MyPasswdTextfiled = form.add<PasswordField>({Margin, SecondFieldTop, Width, FieldHeight}, "请输入密码");
     MyPasswdTextfiled->onChange = {this, &ZVLoginViewController::updateButton};
     MyPasswdTextfiled->onReturn = {this, &ZVLoginViewController::logIn};
-    form.add<Hairline>({20, 101, W - 40, 0.5});
+    form.add<Hairline>({Margin, SecondLineTop, Width, Hairline::Thickness});
 }
 
 void ZVLoginViewController::layoutActions()
 {
-    addLink({20, 106, 50, 45}, "忘记密码", Qt::AlignLeft, {this, &ZVLoginViewController::openReset});
-    addLink({W - 94, 106, 74, 45}, "手机一键登录", Qt::AlignRight,
+    using namespace FormLayout;
+    addLink({Margin, LinksTop, 50, LinkHeight}, "忘记密码", Qt::AlignLeft,
+            {this, &ZVLoginViewController::openReset});
+    addLink({W - Margin - 74, LinksTop, 74, LinkHeight}, "手机一键登录", Qt::AlignRight,
             {this, &ZVLoginViewController::openSmsLogin});
-    nexBut = addSubmitButton({20, 149, W - 40, 45}, "登录", {this, &ZVLoginViewController::logIn});
+    nexBut = addSubmitButton({Margin, SubmitTop, Width, SubmitHeight}, "登录",
+                             {this, &ZVLoginViewController::logIn});
 }
 
 void ZVLoginViewController::updateButton()
@@ -124,19 +129,18 @@ void ZVLoginViewController::logIn()
                                   whenFailed());
 }
 
-void ZVLoginViewController::showRefusal(const QJsonValue& reply)
+void ZVLoginViewController::showRefusal(const RequestError& refusal)
 {
-    switch (intForKey(reply, "code")) {
-    case LoginRefusal::WrongPassword:
+    if (refusal.refusedWith(LoginRefusal::WrongPassword)) {
         notforGetpwd = (notforGetpwd + 1) % WrongPasswordsBeforeHint;
-        return toast(notforGetpwd == 0 ? "密码不正确，您可以通过“忘记密码”找回！" : refusalText(reply));
-    case LoginRefusal::NoPassword:
+        return toast(notforGetpwd == 0 ? "密码不正确，您可以通过“忘记密码”找回！" : refusalText(refusal));
+    }
+    if (refusal.refusedWith(LoginRefusal::NoPassword)) {
         showAlert("未设定密码，请用手机号验证码登录", {},
                   {AlertAction::cancel(), {"确定", {this, &ZVLoginViewController::openSmsLogin}}});
         return;
-    default:
-        return showError(refusalText(reply));
     }
+    showError(refusalText(refusal));
 }
 
 void ZVLoginViewController::openReset()

@@ -5,11 +5,13 @@
 #include "Common/shell/MyCenter.h"
 #include "Common/shell/Network.h"
 #include "account/form/CodeRequest.h"
+#include "account/form/FormLayout.h"
 #include "account/form/PhoneCodeFields.h"
 #include "account/form/PhoneNumber.h"
 #include "account/login/LoginSteps.h"
 #include "api/AccountCalls.h"
 #include "services/PageJumps.h"
+#include "ui/Theme.h"
 #include "ui/overlays/Messages.h"
 
 namespace {
@@ -59,19 +61,20 @@ void ZVPromptLoginViewController::layoutForm()
     fields = uqBgView()->add<PhoneCodeFields>(PhoneCodeFields::StandardFrame,
                                               Action{this, &ZVPromptLoginViewController::updateButtons});
     fields->sendButton->setOnTap({this, &ZVPromptLoginViewController::sendCode});
-    addLink({W - 70, 106, 50, 45}, "密码登录", Qt::AlignRight,
-            {this, &ZVPromptLoginViewController::openPasswordLogin});
-    my_Nextbut =
-        addSubmitButton({20, 149, W - 40, 40}, "一键登录", {this, &ZVPromptLoginViewController::logIn});
+    addLink({W - FormLayout::Margin - 50, FormLayout::LinksTop, 50, FormLayout::LinkHeight}, "密码登录",
+            Qt::AlignRight, {this, &ZVPromptLoginViewController::openPasswordLogin});
+    my_Nextbut = addSubmitButton(
+        {FormLayout::Margin, FormLayout::SubmitTop, FormLayout::Width, FormLayout::FieldHeight}, "一键登录",
+        {this, &ZVPromptLoginViewController::logIn});
 }
 
 void ZVPromptLoginViewController::layoutAgreement()
 {
     View& form = *uqBgView();
     auto* notice = form.add<Label>({(W - 238) / 2, 215, 184, 20}, "未注册的用户登录后自动注册，详情查看",
-                                   TextStyle{.size = 10, .color = Theme::HintText});
+                                   TextStyle{.size = Theme::TinySize, .color = Theme::HintText});
     form.add<Button>({notice->right() - 2, 215, 62, 20}, "《注册协议》",
-                     TextStyle{.size = 10, .color = Theme::Blue})
+                     TextStyle{.size = Theme::TinySize, .color = Theme::Blue})
         ->setOnTap({this, [this] { routes::push(routes::Agreement{}, navigationController()); }});
 }
 

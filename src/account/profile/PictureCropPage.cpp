@@ -3,6 +3,7 @@
 #include "platform/controls/Button.h"
 #include "platform/controls/Label.h"
 #include "platform/pages/Window.h"
+#include "ui/Theme.h"
 
 #include <QPainter>
 #include <QWheelEvent>
@@ -26,7 +27,7 @@ PictureCropPage::PictureCropPage(QImage photo, Callback<const QImage&> chosen)
 void PictureCropPage::viewDidLoad()
 {
     setBackgroundColor(Qt::black);
-    const TextStyle white{.size = 17, .color = Qt::white, .align = Qt::AlignHCenter};
+    const TextStyle white{.size = Theme::LargeSize, .color = Qt::white, .align = Qt::AlignHCenter};
     add<Label>({0, 64, Screen::Width, 30}, "移动和缩放", white);
     auto* bar = add<View>({0, Screen::Height - 72, Screen::Width, 72});
     bar->setBackgroundColor(QColor(20, 20, 20, 220));

@@ -3,6 +3,7 @@
 #include "Common/text/Encodings.h"
 #include "account/form/AccountField.h"
 #include "account/profile/ProfileChanges.h"
+#include "ui/Theme.h"
 #include "ui/overlays/Messages.h"
 
 namespace {
@@ -14,7 +15,7 @@ void UQEditNickNameController::viewDidLoad()
 {
     ZVSuperViewController::viewDidLoad();
     setCurrentTitle("修改昵称");
-    setBackgroundColor(0xeeeeee);
+    setBackgroundColor(Theme::GroupedBackground);
 
     View& form = *uqBgView();
     form.setOnTap({this, [] { Window::current().endEditing(); }});
@@ -23,7 +24,7 @@ void UQEditNickNameController::viewDidLoad()
     nickTextField->setText(nickName);
     form.add<Label>({15, 66, W - 30, 20}, "最多20个字符，一个汉字算两个",
                     TextStyle{.size = Theme::CaptionSize, .color = Theme::HintText});
-    form.add<Button>({15, 110, W - 30, 44}, "保存", TextStyle{.size = 18, .color = Qt::white})
+    form.add<Button>({15, 110, W - 30, 44}, "保存", Theme::ActionTitle)
         ->filled(Theme::Blue, 4)
         ->setOnTap({this, &UQEditNickNameController::saveNickName});
 }

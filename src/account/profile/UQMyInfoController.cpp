@@ -4,27 +4,33 @@
 #include "platform/controls/ImageView.h"
 #include "routes/AccountRoutes.h"
 #include "routes/MallRoutes.h"
+#include "ui/Theme.h"
 
 namespace {
 constexpr qreal W = Screen::Width;
 constexpr qreal RowHeight = 52;
 constexpr qreal Gap = 12;
+constexpr qreal AvatarSize = 32;
+constexpr qreal ValueLeft = 100;
+constexpr qreal ArrowRight = 15;
+constexpr QSizeF ArrowSize{8, 13};
 } // namespace
 
 void UQMyInfoController::viewDidLoad()
 {
     ProfilePage::viewDidLoad();
     setCurrentTitle("个人信息");
-    setBackgroundColor(0xeeeeee);
+    setBackgroundColor(Theme::GroupedBackground);
 
     View* avatarRow = addRow(Gap, "头像", {this, &UQMyInfoController::selectImage});
-    addAvatar(*avatarRow, {W - 66, 10, 32, 32});
-    avatarRow->add<Hairline>({15, RowHeight - 0.5, W - 15, 0.5});
+    addAvatar(*avatarRow, {W - 66, (RowHeight - AvatarSize) / 2, AvatarSize, AvatarSize});
+    avatarRow->add<Hairline>(
+        {Screen::SideMargin, RowHeight - Hairline::Thickness, W - Screen::SideMargin, Hairline::Thickness});
 
     View* nicknameRow = addRow(avatarRow->bottom(), "昵称",
                                {this, [this] { routes::push(routes::EditNickname{nickLabel->text()}); }});
     nickLabel = nicknameRow->add<Label>(
-        {100, 0, W - 134, RowHeight}, "",
+        {ValueLeft, 0, W - ValueLeft - 34, RowHeight}, "",
         TextStyle{.size = Theme::BodySize, .color = Theme::HintText, .align = Qt::AlignRight});
 
     addRow(nicknameRow->bottom() + Gap, "收货地址",
@@ -39,10 +45,11 @@ void UQMyInfoController::viewWillAppear()
 
 View* UQMyInfoController::addRow(qreal top, const QString& title, const Action& action)
 {
-    auto* row =
-        uqBgView()->add<Button>({0, top, W, RowHeight}, title, TextStyle{.size = 15, .align = Qt::AlignLeft});
-    row->filled(Qt::white)->setInsets({15, 0, 0, 0});
-    row->add<ImageView>({W - 23, (RowHeight - 13) / 2, 8, 13}, "arrowIcon");
+    auto* row = uqBgView()->add<Button>({0, top, W, RowHeight}, title,
+                                        TextStyle{.size = Theme::LeadSize, .align = Qt::AlignLeft});
+    row->filled(Qt::white)->setInsets({Screen::SideMargin, 0, 0, 0});
+    row->add<ImageView>(
+        {{W - ArrowRight - ArrowSize.width(), (RowHeight - ArrowSize.height()) / 2}, ArrowSize}, "arrowIcon");
     row->setOnTap(action);
     return row;
 }

@@ -11,6 +11,7 @@
 #include "platform/pages/NavigationStack.h"
 #include "platform/scroll/ScrollView.h"
 #include "services/LoginGate.h"
+#include "ui/Theme.h"
 #include "ui/overlays/Messages.h"
 
 namespace {
@@ -67,8 +68,8 @@ void UQUserTagsSelectVC::layoutView(const QList<UQCategoryTagsModel>& tags)
     layoutSex(content);
     const qreal tagsBottom = layoutTags(content);
 
-    auto* button = content.add<Button>({Middle - 100, tagsBottom + 108, 200, 45}, "进入Quorin健康",
-                                       TextStyle{.size = 18, .color = Qt::white});
+    auto* button =
+        content.add<Button>({Middle - 100, tagsBottom + 108, 200, 45}, "进入Quorin健康", Theme::ActionTitle);
     button->filled(Theme::Blue, 4)->setOnTap({this, [this] {
                                                   saveAllInfo();
                                                   goBack();

@@ -3,7 +3,15 @@
 #include "Common/Notifications.h"
 #include "account/login/LoginSteps.h"
 #include "platform/controls/ImageView.h"
+#include "ui/Theme.h"
 #include "ui/overlays/Messages.h"
+
+namespace {
+
+constexpr qreal ButtonInset = 20;
+constexpr qreal ButtonHeight = 40;
+
+} // namespace
 
 void RegisterSuccessViewController::viewDidLoad()
 {
@@ -30,9 +38,10 @@ void RegisterSuccessViewController::layoutView()
     headline->fitHeight();
     auto* offer =
         add<Label>({0, headline->bottom() + 50, Screen::Width, 18}, "使用Quorin健康会员卡，体验\"超快感\"！",
-                   TextStyle{.size = 15, .color = 0x959595, .align = Qt::AlignHCenter});
-    auto* button = add<Button>({20, offer->bottom() + 14, Screen::Width - 40, 40}, "立即体验",
-                               TextStyle{.size = 18, .color = Theme::Blue});
+                   TextStyle{.size = Theme::LeadSize, .color = 0x959595, .align = Qt::AlignHCenter});
+    auto* button =
+        add<Button>({ButtonInset, offer->bottom() + 14, Screen::Width - 2 * ButtonInset, ButtonHeight},
+                    "立即体验", TextStyle{.size = Theme::TitleSize, .color = Theme::Blue});
     button->setBackgroundPicture("getVetifyCode");
     button->setOnTap({this, &RegisterSuccessViewController::btnClick});
 }

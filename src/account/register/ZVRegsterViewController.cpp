@@ -6,6 +6,7 @@
 #include "models/HealthTaskList.h"
 #include "platform/controls/ImageView.h"
 #include "platform/controls/TextField.h"
+#include "ui/Theme.h"
 #include "ui/form/UQLoginBascView.h"
 #include "ui/overlays/Messages.h"
 
@@ -17,11 +18,17 @@ constexpr int RegistrationTask = 1;
 constexpr QColor ButtonInk{0x38, 0x95, 0xd2};
 constexpr QColor DimmedWhite{255, 255, 255, 77};
 
+constexpr qreal Margin = 20;
+constexpr qreal FirstRowTop = 88;
+constexpr qreal RowPitch = 61;
+constexpr qreal RowHeight = 40;
+constexpr qreal AgreementTop = 5;
+
 enum Row { Phone, Code, Password, Confirmation };
 
 constexpr Frame rowFrame(int row)
 {
-    return {20, 88.0 + row * 61, W - 40, 40};
+    return {Margin, FirstRowTop + row * RowPitch, W - 2 * Margin, RowHeight};
 }
 
 constexpr qreal FieldsBottom = rowFrame(Confirmation).bottom();
@@ -48,9 +55,10 @@ void ZVRegsterViewController::layoutBackdrop()
     add<ImageView>(bounds(), "loginBackgroundImageg.jpg")->setOnTap({this, [] {
                                                                          Window::current().endEditing();
                                                                      }});
-    add<Button>({0, 20, 44, 44}, Picture("backImage"), "返回")->setOnTap({this, &Page::goBack});
+    add<Button>({0, Screen::StatusBarHeight, 44, Screen::BarHeight}, Picture("backImage"), "返回")
+        ->setOnTap({this, &Page::goBack});
     add<Label>({W / 2 - 30, 27, 60, 30}, "注册",
-               TextStyle{.size = 20, .color = Qt::white, .align = Qt::AlignHCenter});
+               TextStyle{.size = Theme::DisplaySize, .color = Qt::white, .align = Qt::AlignHCenter});
 }
 
 void ZVRegsterViewController::layoutFields()
@@ -87,7 +95,7 @@ void ZVRegsterViewController::layoutCodeButton()
 {
     const Frame row = rowFrame(Code);
     my_verifyNumbut = add<CodeButton>({row.right() - 97, row.top() + 4, 92, 32}, "获取验证码",
-                                      TextStyle{.size = 16, .color = ButtonInk});
+                                      TextStyle{.size = Theme::HeadingSize, .color = ButtonInk});
     my_verifyNumbut->setCornerRadius(5);
     my_verifyNumbut->unavailableColor = Qt::white;
     my_verifyNumbut->onCountingChange = {this, &ZVRegsterViewController::updateButtons};
@@ -96,7 +104,8 @@ void ZVRegsterViewController::layoutCodeButton()
 
 void ZVRegsterViewController::layoutAgreement()
 {
-    agreementBox = add<Button>({15, FieldsBottom + 5, 37, 37}, Picture("同意框"), "同意注册协议");
+    agreementBox = add<Button>({Screen::SideMargin, FieldsBottom + AgreementTop, 37, 37}, Picture("同意框"),
+                               "同意注册协议");
     agreementBox->setPicture("同意勾", Button::Selected);
     agreementBox->setSelected(true);
     agreementBox->setOnTap({this, [this] {
@@ -104,16 +113,17 @@ void ZVRegsterViewController::layoutAgreement()
                                 agreementBox->setSelected(!agreementBox->isSelected());
                                 updateButtons();
                             }});
-    add<Label>({49, FieldsBottom + 13, 30, 20}, "同意", TextStyle{.size = 14, .color = Qt::white});
-    add<Button>({76, FieldsBottom + 5, 90, 36}, "《注册协议》",
-                TextStyle{.size = 14, .color = 0xfff3c4, .align = Qt::AlignLeft})
+    add<Label>({49, FieldsBottom + 13, 30, 20}, "同意",
+               TextStyle{.size = Theme::BodySize, .color = Qt::white});
+    add<Button>({76, FieldsBottom + AgreementTop, 90, 36}, "《注册协议》",
+                TextStyle{.size = Theme::BodySize, .color = 0xfff3c4, .align = Qt::AlignLeft})
         ->setOnTap({this, [this] { routes::push(routes::Agreement{}, navigationController()); }});
 }
 
 void ZVRegsterViewController::layoutRegisterButton()
 {
-    my_Nextbut = add<Button>({20, FieldsBottom + 46, W - 40, 40}, "完成注册",
-                             TextStyle{.size = 18, .color = ButtonInk});
+    my_Nextbut = add<Button>({Margin, FieldsBottom + 46, W - 2 * Margin, RowHeight}, "完成注册",
+                             TextStyle{.size = Theme::TitleSize, .color = ButtonInk});
     my_Nextbut->setCornerRadius(5);
     my_Nextbut->setTitleColor(Qt::white, Button::Disabled);
     my_Nextbut->setOnTap({this, &ZVRegsterViewController::submit});

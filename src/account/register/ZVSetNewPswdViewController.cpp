@@ -3,6 +3,7 @@
 #include "account/form/AccountField.h"
 #include "platform/controls/ImageView.h"
 #include "services/HealthTasks.h"
+#include "ui/Theme.h"
 
 namespace {
 constexpr qreal W = Screen::Width;
@@ -13,7 +14,7 @@ void ZVSetNewPswdViewController::viewDidLoad()
     AccountPage::viewDidLoad();
     setCurrentTitle("设置新密码");
     hideLine();
-    uqBgView()->setBackgroundColor(0xf8f9fb);
+    uqBgView()->setBackgroundColor(Theme::PaleBackground);
 
     TextField* password = addRow(0, "请设置您的登录密码（6至20位字符）");
     TextField* confirmation = addRow(50, "请确认您的登录密码");

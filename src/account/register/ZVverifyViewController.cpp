@@ -4,6 +4,7 @@
 #include "api/AccountCalls.h"
 #include "platform/controls/ImageView.h"
 #include "platform/controls/TextField.h"
+#include "ui/Theme.h"
 #include "ui/overlays/Messages.h"
 
 namespace {
@@ -16,7 +17,7 @@ void ZVverifyViewController::viewDidLoad()
     analyticsName = "短信校验";
     setCurrentTitle("填写验证码");
     hideLine();
-    uqBgView()->setBackgroundColor(0xf8f9fb);
+    uqBgView()->setBackgroundColor(Theme::PaleBackground);
     layoutField();
     layoutButtons();
     pauseResending();
@@ -26,14 +27,15 @@ void ZVverifyViewController::layoutField()
 {
     uqBgView()->add<ImageView>({-1, 0, W + 2, 40}, "text_bg");
     my_verifyNumTextfiled = uqBgView()->add<TextField>(
-        {0, 0, W, 40}, "请输入验证码", TextStyle{.size = 12, .color = Qt::black, .align = Qt::AlignHCenter});
+        {0, 0, W, 40}, "请输入验证码",
+        TextStyle{.size = Theme::CaptionSize, .color = Qt::black, .align = Qt::AlignHCenter});
     my_verifyNumTextfiled->setDigitsOnly(true);
 }
 
 void ZVverifyViewController::layoutButtons()
 {
     my_verifyNumbut = uqBgView()->add<Button>({50, 55, W - 100, 40}, "重新获取短信验证码",
-                                              TextStyle{.size = 12, .color = Theme::Blue});
+                                              TextStyle{.size = Theme::CaptionSize, .color = Theme::Blue});
     my_verifyNumbut->setBackgroundPicture("getVetifyCode");
     my_verifyNumbut->setOnTap({this, &ZVverifyViewController::resend});
     addSubmitButton({50, 115, W - 100, 40}, "下一步", {this, &ZVverifyViewController::submit});

@@ -5,6 +5,7 @@
 #include "Common/session/ZVUser_Info.h"
 #include "Common/shell/Network.h"
 #include "account/form/AccountField.h"
+#include "account/form/FormLayout.h"
 #include "account/form/Password.h"
 #include "account/login/LoginSteps.h"
 #include "api/AccountCalls.h"
@@ -31,11 +32,12 @@ void ZVReSetPwdViewController::viewDidLoad()
     setCurrentTitle("找回密码");
     setLeftWithXX();
 
-    constexpr qreal width = Screen::Width - 40;
-    my_PasswdTextfiled = uqBgView()->add<PasswordField>({20, 12, width, 40}, "请输入新密码");
-    uqBgView()->add<Hairline>({20, 51, width, 0.5});
-    Button* button =
-        addSubmitButton({20, 87, width, 45}, "重置密码", {this, &ZVReSetPwdViewController::submit});
+    using namespace FormLayout;
+    my_PasswdTextfiled =
+        uqBgView()->add<PasswordField>({Margin, FirstFieldTop, Width, FieldHeight}, "请输入新密码");
+    uqBgView()->add<Hairline>({Margin, FirstLineTop, Width, Hairline::Thickness});
+    Button* button = addSubmitButton({Margin, 87, Width, SubmitHeight}, "重置密码",
+                                     {this, &ZVReSetPwdViewController::submit});
     button->setEnabled(false);
     my_PasswdTextfiled->onChange = {button,
                                     [button](const QString& text) { button->setEnabled(!text.isEmpty()); }};

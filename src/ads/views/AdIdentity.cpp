@@ -1,12 +1,14 @@
 #include "ads/views/AdIdentity.h"
 
+#include "ui/Theme.h"
+
 namespace {
 /// The margin of a news row, so that the badge lines up with the rows around it.
 constexpr qreal Margin = 10;
 } // namespace
 
 AdIdentity::AdIdentity(const Frame& frame)
-    : Label(frame, "广告", TextStyle{.size = 10, .color = 0xffffff, .align = Qt::AlignCenter})
+    : Label(frame, "广告", TextStyle{.size = Theme::TinySize, .color = Qt::white, .align = Qt::AlignCenter})
 {
     // The pale words must stay readable on any picture.
     setBackgroundColor(QColor(0, 0, 0, 100));

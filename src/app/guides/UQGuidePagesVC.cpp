@@ -34,7 +34,7 @@ void UQGuidePagesVC::viewDidLoad()
     const QStringList pictures{"guide1", "guide2", "guide3", "guide4"};
     auto* pages = add<PicturePages>(bounds(), pictures);
     pages->lastPage()
-        ->add<Button>(EnterButtonFrame, "立即体验", TextStyle{.size = 18, .color = Qt::white})
+        ->add<Button>(EnterButtonFrame, "立即体验", Theme::ActionTitle)
         ->filled(Theme::Blue, 20)
         ->setOnTap({this, &UQGuidePagesVC::joinBtnClick});
 

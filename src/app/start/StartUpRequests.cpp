@@ -60,9 +60,9 @@ void requestSpeedStatus()
 {
     if (!ZVUser_Info::hasLogin())
         return;
-    const auto answered = [userId = ZVUser_Info::getUserInfo().my_User_id](const QJsonValue& reply) {
-        if (isSuccess(reply) && ZVUser_Info::isMySelf(userId))
-            ZVUser_Info::getUserInfo().isSpeedStatus = boolForKey(resultOf(reply), "is_speed");
+    const auto answered = [userId = ZVUser_Info::getUserInfo().my_User_id](const QJsonValue& status) {
+        if (ZVUser_Info::isMySelf(userId))
+            ZVUser_Info::getUserInfo().isSpeedStatus = boolForKey(status, "is_speed");
     };
     HTTPRequest::getUserNetworkSpeed({appLifetime(), answered}, {});
 }

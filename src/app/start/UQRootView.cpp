@@ -7,6 +7,7 @@
 #include "platform/controls/Button.h"
 #include "platform/controls/ImageView.h"
 #include "services/PublicStatistics.h"
+#include "ui/Theme.h"
 
 namespace {
 
@@ -66,7 +67,8 @@ void UQRootView::addSkipButton()
 {
     auto* button = add<Button>({Screen::Width - 62, 12, 58, 38});
     button->setOnTap({this, &UQRootView::closeRoot});
-    auto* face = button->add<Button>({4, 4, 50, 30}, "跳过", TextStyle{.size = 12, .color = Qt::white});
+    auto* face = button->add<Button>({4, 4, 50, 30}, "跳过",
+                                     TextStyle{.size = Theme::CaptionSize, .color = Qt::white});
     face->filled(QColor(0, 0, 0, 153), 8)->setInteractive(false);
 }
 

@@ -39,7 +39,7 @@ TabBar::Slot TabBar::makeSlot(const Item& item, int index, qreal slotWidth)
     Slot slot{.item = item};
 
     slot.button = add<Button>({x, 0, slotWidth, Screen::TabBarHeight}, item.title,
-                              TextStyle{.size = 12, .color = Grey, .bold = true});
+                              TextStyle{.size = Theme::CaptionSize, .color = Grey, .bold = true});
     slot.button->setTitleColor(Theme::Blue, Button::Selected);
     slot.button->setInsets({0, 28, 0, 2});
     slot.button->setDimsWhenPressed(false);

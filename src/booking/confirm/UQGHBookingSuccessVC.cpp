@@ -10,12 +10,27 @@
 #include "routes/CardsRoutes.h"
 #include "routes/WebRoutes.h"
 #include "services/PageJumps.h"
+#include "ui/Theme.h"
 #include "ui/cards/UQHomeHealTipView.h"
 #include "ui/overlays/Messages.h"
 
 namespace {
 
-constexpr qreal ArticleHeight = 88;
+constexpr qreal ArticleHeight = UQHomeHealTipView::Height;
+constexpr qreal StateHeight = 114;
+constexpr qreal DotLeft = 20;
+constexpr qreal DotSize = 6;
+constexpr qreal HintLeft = 32;
+constexpr qreal HintsTop = 9;
+constexpr qreal HintLineHeight = 16;
+constexpr qreal DotTop = HintsTop + (HintLineHeight - DotSize) / 2;
+constexpr qreal HintsHeight = 64;
+constexpr qreal HintsWithQueueHeight = 84;
+constexpr qreal BannerInset = 10;
+constexpr qreal BannerHeight = 90;
+constexpr qreal ArticlesTop = 48;
+constexpr qreal ArticlesFoot = 46;
+constexpr qreal ContentFoot = 20;
 
 struct Outcome {
     Picture picture;
@@ -35,9 +50,9 @@ Outcome outcomeOf(const QString& status)
 
 void addDot(View* host, qreal y)
 {
-    auto* dot = host->add<View>({20, y, 6, 6});
+    auto* dot = host->add<View>({DotLeft, y, DotSize, DotSize});
     dot->setBackgroundColor(0x7b7b7b);
-    dot->setCornerRadius(3);
+    dot->setCornerRadius(DotSize / 2);
 }
 
 } // namespace
@@ -48,7 +63,7 @@ void UQGHBookingSuccessVC::viewDidLoad()
     analyticsName = "挂号预约成功";
     setCurrentTitle("预约详情");
     setRightBy("返回首页", {this, &UQGHBookingSuccessVC::backClick})
-        ->setTextStyle({.size = 14, .color = Theme::Blue});
+        ->setTextStyle({.size = Theme::BodySize, .color = Theme::Blue});
     request();
 }
 
@@ -102,42 +117,46 @@ void UQGHBookingSuccessVC::loadData()
     y = BookingBlocks::addPickUp(scrollView, y, model)->bottom();
     y = BookingBlocks::addHospital(scrollView, y, model, model.visitCost, Screen::Width - 36)->bottom();
     y = BookingBlocks::addPatient(scrollView, y, model)->bottom();
-    scrollView->setContentHeight(addArticles(y) + 20);
+    scrollView->setContentHeight(addArticles(y) + ContentFoot);
 }
 
 qreal UQGHBookingSuccessVC::addState(qreal top)
 {
-    auto* block = scrollView->add<View>({0, top, Screen::Width, 114});
+    auto* block = scrollView->add<View>({0, top, Screen::Width, StateHeight});
     block->setBackgroundColor(Qt::white);
 
     const Outcome outcome = outcomeOf(model.subStatus);
-    auto* headline = block->add<Button>({0, 24, Screen::Width, 32}, outcome.text, TextStyle{.size = 18});
+    auto* headline =
+        block->add<Button>({0, 24, Screen::Width, 32}, outcome.text, TextStyle{.size = Theme::TitleSize});
     headline->setPicture(outcome.picture);
     headline->setPicturePlace(Button::PicturePlace::Left, 10);
     headline->setInteractive(false);
 
     block->add<Label>(
         {40, 62, Screen::Width - 80, 44}, "请携带身份证原件(儿童患者请携带户口本原件),在预约当日来院取号。",
-        TextStyle{.size = 11, .color = BookingLook::Caption, .align = Qt::AlignCenter, .lines = 0});
+        TextStyle{
+            .size = Theme::MinorSize, .color = BookingLook::Caption, .align = Qt::AlignCenter, .lines = 0});
     return block->bottom();
 }
 
 qreal UQGHBookingSuccessVC::addHints(qreal top)
 {
-    auto* block = scrollView->add<View>({0, top, Screen::Width, jumpUrl.isEmpty() ? 64.0 : 84.0});
+    auto* block = scrollView->add<View>(
+        {0, top, Screen::Width, jumpUrl.isEmpty() ? HintsHeight : HintsWithQueueHeight});
     BookingLook::addLine(block, 0);
     const auto addHint = [block](int line, const QString& text) {
-        return block->add<Label>({32, 9.0 + 16 * line, Screen::Width - 50, 16}, text,
-                                 TextStyle{.size = 11, .color = BookingLook::Value});
+        return block->add<Label>(
+            {HintLeft, HintsTop + HintLineHeight * line, Screen::Width - 50, HintLineHeight}, text,
+            TextStyle{.size = Theme::MinorSize, .color = BookingLook::Value});
     };
 
-    addDot(block, 14);
+    addDot(block, DotTop);
     addHint(0, "如遇专家停诊,您的预约会被取消。");
     addHint(1, "届时我们会短信通知您,请保持手机畅通。");
     addHint(2, "您也可以在 \"我的-我的预约\"中随时查看预约状态。")
         ->emphasize("我的预约", {.color = Theme::Blue});
     if (!jumpUrl.isEmpty()) {
-        addDot(block, 46);
+        addDot(block, DotTop + 2 * HintLineHeight);
         Label* queue = addHint(3, "就诊当日，您可以在\"排队叫号\"中了解排队实况。");
         queue->emphasize("排队叫号", {.color = Theme::Blue});
         // The line answers to taps down to the block's edge.
@@ -153,27 +172,28 @@ qreal UQGHBookingSuccessVC::addActivity(qreal top)
 {
     if (model.activity_img_url.isEmpty())
         return top;
-    auto* banner = scrollView->add<ImageView>({10, top, Screen::Width - 20, 90});
+    auto* banner =
+        scrollView->add<ImageView>({BannerInset, top, Screen::Width - 2 * BannerInset, BannerHeight});
     banner->setCornerRadius(4);
     banner->setImageWithURL(model.activity_img_url);
     if (model.activity_url_type != 0) {
         banner->setAccessibleName("活动");
         banner->setOnTap({this, [] { routes::push(routes::CreditsExchange{}); }});
     }
-    return banner->bottom() + 10;
+    return banner->bottom() + BannerInset;
 }
 
 qreal UQGHBookingSuccessVC::addArticles(qreal top)
 {
     if (model.healthZXList.isEmpty())
         return top;
-    auto* block =
-        scrollView->add<View>({0, top, Screen::Width, model.healthZXList.size() * ArticleHeight + 94});
+    auto* block = scrollView->add<View>(
+        {0, top, Screen::Width, ArticlesTop + model.healthZXList.size() * ArticleHeight + ArticlesFoot});
     block->setBackgroundColor(Qt::white);
     block->add<View>({0, 22, 4, 18})->setBackgroundColor(Theme::Blue);
-    block->add<Label>({12, 17, 180, 28}, "相关资讯", TextStyle{.size = 16});
+    block->add<Label>({12, 17, 180, 28}, "相关资讯", TextStyle{.size = Theme::HeadingSize});
 
-    qreal y = 48;
+    qreal y = ArticlesTop;
     for (const UQHealthHomeModel& article : std::as_const(model.healthZXList)) {
         auto* card = block->add<UQHomeHealTipView>({0, y, Screen::Width, ArticleHeight});
         card->setData(article, {});

@@ -11,21 +11,27 @@
 #include "platform/controls/Alert.h"
 #include "platform/controls/ImageView.h"
 #include "routes/WebRoutes.h"
+#include "ui/Theme.h"
 #include "ui/overlays/Messages.h"
 
 namespace {
 
 constexpr int MostPatients = 5;
 constexpr qreal ChoiceHeight = 54;
+constexpr qreal Margin = 18;
+constexpr qreal FactsTop = 78;
+constexpr qreal FactPitch = 26;
+constexpr qreal FactsBottom = 210;
+constexpr qreal ChoicesTop = 220;
 const QString NewPatient = "新建就诊人";
 
 /// Returns the label of the row's value. A row with an action shows an arrow.
 Label* addChoice(View* panel, int index, const QString& caption, const Action& action = {})
 {
-    const TextStyle captionStyle{.size = 16, .color = BookingLook::Caption};
+    const TextStyle captionStyle{.size = Theme::HeadingSize, .color = BookingLook::Caption};
     auto* row = panel->add<View>({0, index * ChoiceHeight, Screen::Width, ChoiceHeight});
     BookingLook::addLine(row, 0);
-    row->add<Label>({18, 0, 80, ChoiceHeight}, caption, captionStyle);
+    row->add<Label>({Margin, 0, 80, ChoiceHeight}, caption, captionStyle);
     if (action) {
         row->add<ImageView>({Screen::Width - 24, 22, 6, 10}, Picture("rightarrow"));
         row->setOnTap(action);
@@ -67,19 +73,20 @@ void UQGHConfirmBookingVC::layOutSummary()
                                                 {"医生姓名:", model.DoctorName},
                                                 {"门诊时间:", time},
                                                 {"诊查费:", model.price}};
-    qreal y = 78;
+    qreal y = FactsTop;
     for (const auto& [caption, value] : rows) {
-        add<Label>({18, y, 70, 20}, caption, TextStyle{.size = 14, .color = BookingLook::Caption});
+        add<Label>({Margin, y, 70, 20}, caption,
+                   TextStyle{.size = Theme::BodySize, .color = BookingLook::Caption});
         add<Label>({92, y, Screen::Width - 96, 20}, value,
-                   TextStyle{.size = 14, .color = BookingLook::Value});
-        y += 26;
+                   TextStyle{.size = Theme::BodySize, .color = BookingLook::Value});
+        y += FactPitch;
     }
-    BookingLook::addLine(this, 210);
+    BookingLook::addLine(this, FactsBottom);
 }
 
 void UQGHConfirmBookingVC::layOutChoices()
 {
-    auto* panel = add<View>({0, 220, Screen::Width, 3 * ChoiceHeight});
+    auto* panel = add<View>({0, ChoicesTop, Screen::Width, 3 * ChoiceHeight});
     panel->setBackgroundColor(Qt::white);
     selectNameLabel = addChoice(panel, 0, "就诊人:", {this, &UQGHConfirmBookingVC::peopleSelectClick});
     selectDiagnosisNameLabel =

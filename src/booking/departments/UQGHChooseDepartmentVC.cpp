@@ -5,12 +5,16 @@
 #include "api/StatisticsCalls.h"
 #include "booking/BookingLook.h"
 #include "platform/controls/ImageView.h"
+#include "ui/Theme.h"
 #include "ui/overlays/Messages.h"
 
 namespace {
 
 constexpr qreal RowHeight = 40;
-const TextStyle nameStyle{.size = 14, .color = 0x4e4e4e};
+constexpr qreal EmptyPictureTop = 264;
+constexpr qreal EmptyPictureSize = 100;
+constexpr qreal EmptyTextInset = 72;
+const TextStyle nameStyle{.size = Theme::BodySize, .color = 0x4e4e4e};
 
 class GroupRow : public View {
 public:
@@ -123,7 +127,12 @@ void UQGHChooseDepartmentVC::openDepartment(const UQDepartmentModel& department)
 
 void UQGHChooseDepartmentVC::hasNodata()
 {
-    auto* picture = add<ImageView>({(Screen::Width - 100) / 2, 264, 100, 100}, Picture("enptyBills"));
-    add<Label>({72, picture->bottom() + 20, Screen::Width - 144, 28}, "暂时没有科室信息呢...",
-               TextStyle{.size = 16, .color = Theme::HintText, .bold = true, .align = Qt::AlignCenter});
+    auto* picture = add<ImageView>(
+        {(Screen::Width - EmptyPictureSize) / 2, EmptyPictureTop, EmptyPictureSize, EmptyPictureSize},
+        Picture("enptyBills"));
+    add<Label>(
+        {EmptyTextInset, picture->bottom() + 20, Screen::Width - 2 * EmptyTextInset, 28},
+        "暂时没有科室信息呢...",
+        TextStyle{
+            .size = Theme::HeadingSize, .color = Theme::HintText, .bold = true, .align = Qt::AlignCenter});
 }

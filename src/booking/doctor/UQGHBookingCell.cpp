@@ -29,8 +29,8 @@ Picture statusPictureOf(const UQGHBookingModel& day)
 UQGHBookingCell::UQGHBookingCell(const Frame& frame) : View(frame)
 {
     setBackgroundColor(Qt::white);
-    const TextStyle detail{.size = 11, .color = 0x6d6d6d};
-    timeLabel = add<Label>({10, 12, 280, 18}, QString(), TextStyle{.size = 14});
+    const TextStyle detail{.size = Theme::MinorSize, .color = 0x6d6d6d};
+    timeLabel = add<Label>({10, 12, 280, 18}, QString(), TextStyle{.size = Theme::BodySize});
     postLabel = add<Label>({10, 32, 48, 18}, QString(), detail);
     priceLabel = add<Label>({60, 32, 60, 18}, QString(), detail);
     imageStatus = add<ImageView>({Screen::Width - 50, 20, 38, 18});

@@ -7,11 +7,12 @@ UQGHBookingItemView::UQGHBookingItemView(const Frame& frame) : View(frame)
 {
     const qreal width = frame.width();
     titleLabel = add<Label>({0, 7, width, 18}, QString(),
-                            TextStyle{.size = 12, .bold = true, .align = Qt::AlignCenter});
-    timeLabel = add<Label>({0, 0, width, 14}, QString(),
-                           TextStyle{.size = 10, .color = Theme::Blue, .align = Qt::AlignCenter});
-    add<Hairline>({0, frame.height() - 1, width, 0.5}, BookingLook::Line);
-    add<Hairline>({width - 1, 0, 0.5, frame.height()}, BookingLook::Line);
+                            TextStyle{.size = Theme::CaptionSize, .bold = true, .align = Qt::AlignCenter});
+    timeLabel =
+        add<Label>({0, 0, width, 14}, QString(),
+                   TextStyle{.size = Theme::TinySize, .color = Theme::Blue, .align = Qt::AlignCenter});
+    add<Hairline>({0, frame.height() - 1, width, 0.5}, Theme::LightLine);
+    add<Hairline>({width - 1, 0, 0.5, frame.height()}, Theme::LightLine);
 }
 
 void UQGHBookingItemView::updateBy(const UQGHBookingModelItem& slot)

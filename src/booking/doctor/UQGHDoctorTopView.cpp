@@ -1,5 +1,7 @@
 #include "booking/doctor/UQGHDoctorTopView.h"
 
+#include "ui/Theme.h"
+
 namespace {
 constexpr qreal SegmentsHeight = 32;
 constexpr qreal PhotoSize = 80;
@@ -11,11 +13,11 @@ UQGHDoctorTopView::UQGHDoctorTopView(const Frame& frame, std::optional<int> type
     const qreal photoBottom = frame.height() - (type ? SegmentsHeight : 4);
     auto* band = add<View>({0, 0, Screen::Width, photoBottom - 16});
     band->setBackgroundColor(Theme::Blue);
-    titleLabel =
-        band->add<Label>({40, 20, Screen::Width - 80, 44}, QString(),
-                         TextStyle{.size = 18, .color = Qt::white, .bold = true, .align = Qt::AlignCenter});
+    titleLabel = band->add<Label>(
+        {40, Screen::StatusBarHeight, Screen::Width - 80, Screen::BarHeight}, QString(),
+        TextStyle{.size = Theme::TitleSize, .color = Qt::white, .bold = true, .align = Qt::AlignCenter});
 
-    const TextStyle nameStyle{.size = 15, .color = Qt::white, .bold = true};
+    const TextStyle nameStyle{.size = Theme::LeadSize, .color = Qt::white, .bold = true};
     doctorLabel = add<Label>({140, photoBottom - 47, 60, 20}, QString(), nameStyle);
     positionsLabel = add<Label>({192, doctorLabel->top(), 120, 20}, QString(), nameStyle);
     avatarImageView =

@@ -1,10 +1,18 @@
 #include "booking/doctors/UQDepartDoctorListCell.h"
 
 #include "booking/BookingLook.h"
+#include "ui/Theme.h"
 
 namespace {
 
-constexpr qreal TextLeft = 80;
+constexpr qreal PhotoLeft = 10;
+constexpr qreal PhotoSize = 60;
+constexpr qreal TextLeft = PhotoLeft + PhotoSize + 10;
+constexpr qreal NameTop = 14;
+constexpr qreal LineHeight = 20;
+constexpr qreal DetailHeight = 18;
+constexpr qreal SkillTop = 60;
+constexpr qreal RightMargin = 10;
 
 Picture badgeOf(const QString& status)
 {
@@ -18,17 +26,20 @@ Picture badgeOf(const QString& status)
 UQDepartDoctorListCell::UQDepartDoctorListCell(const Frame& frame) : View(frame)
 {
     setBackgroundColor(Qt::white);
-    const TextStyle detail{.size = 13, .color = 0x575757};
-    photo = add<ImageView>({10, 17, 60, 60})->round();
-    nameLabel = add<Label>({TextLeft, 14, 100, 20});
-    postLabel = add<Label>({0, 14, 0, 20}, QString(), TextStyle{.size = 14, .color = 0x555555});
-    doctStatusImage = add<ImageView>({Screen::Width - 50, 14, 40, 20});
-    visitTimeLabel = add<Label>({TextLeft, 38, 200, 18}, QString(), detail);
+    const TextStyle detail{.size = Theme::FootnoteSize, .color = 0x575757};
+    photo = add<ImageView>({PhotoLeft, 17, PhotoSize, PhotoSize})->round();
+    nameLabel = add<Label>({TextLeft, NameTop, 100, LineHeight});
+    postLabel = add<Label>({0, NameTop, 0, LineHeight}, QString(),
+                           TextStyle{.size = Theme::BodySize, .color = 0x555555});
+    doctStatusImage = add<ImageView>({Screen::Width - RightMargin - 40, NameTop, 40, LineHeight});
+    visitTimeLabel = add<Label>({TextLeft, 38, 200, DetailHeight}, QString(), detail);
 
-    auto* caption = add<Label>({TextLeft, 60, 0, 18}, "擅长:", TextStyle{.size = 14});
+    auto* caption =
+        add<Label>({TextLeft, SkillTop, 0, DetailHeight}, "擅长:", TextStyle{.size = Theme::BodySize});
     caption->fitWidth();
     const qreal skillLeft = caption->right() + 4;
-    skillLabel = add<Label>({skillLeft, 60, Screen::Width - skillLeft - 10, 18}, QString(), detail);
+    skillLabel = add<Label>({skillLeft, SkillTop, Screen::Width - skillLeft - RightMargin, DetailHeight},
+                            QString(), detail);
     BookingLook::addLine(this, Height - 1);
 }
 

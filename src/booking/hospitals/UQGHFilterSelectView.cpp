@@ -23,8 +23,9 @@ public:
         constexpr qreal Gap = 10;
         constexpr qreal ButtonWidth = (Screen::Width - 5 * Gap) / 4;
         for (int option = 0; option < std::ssize(Levels); ++option) {
-            auto* button = add<Button>({Gap + (ButtonWidth + Gap) * option, 32, ButtonWidth, 26},
-                                       Levels[option].name, TextStyle{.size = 14, .color = Qt::black});
+            auto* button =
+                add<Button>({Gap + (ButtonWidth + Gap) * option, 32, ButtonWidth, 26}, Levels[option].name,
+                            TextStyle{.size = Theme::BodySize, .color = Qt::black});
             button->setBackgroundPicture("lable_grey_n");
             button->setBackgroundPicture("lable_biue_n", Button::Selected);
             button->setTitleColor(Qt::white, Button::Selected);
@@ -47,7 +48,7 @@ private:
             arrayButton[option]->setSelected(option == chosen);
     }
 
-    Label* const titleLabel = add<Label>({10, 10, 160, 18}, "", TextStyle{.size = 12});
+    Label* const titleLabel = add<Label>({10, 10, 160, 18}, "", TextStyle{.size = Theme::CaptionSize});
     QList<Button*> arrayButton;
 };
 

@@ -4,12 +4,22 @@
 #include "booking/BookingLook.h"
 #include "ui/Theme.h"
 
+namespace {
+
+constexpr qreal IconInset = 13;
+constexpr qreal IconSize = 35;
+constexpr qreal TextLeft = 62;
+
+} // namespace
+
 UQGHHospitalCell::UQGHHospitalCell(const Frame& frame)
     : View(frame),
-      iconIv(add<ImageView>({13, 13, 35, 35}, Picture("logo_duv"))),
-      hospitalNameLabel(add<Label>({62, 13, Screen::Width - 76, 20}, "", TextStyle{.size = 14})),
-      gradeLabel(add<Label>({62, 38, 0, 15}, "",
-                            TextStyle{.size = 10, .color = Theme::Blue, .align = Qt::AlignCenter}))
+      iconIv(add<ImageView>({IconInset, IconInset, IconSize, IconSize}, Picture("logo_duv"))),
+      hospitalNameLabel(add<Label>({TextLeft, IconInset, Screen::Width - TextLeft - 14, 20}, "",
+                                   TextStyle{.size = Theme::BodySize})),
+      gradeLabel(
+          add<Label>({TextLeft, 38, 0, 15}, "",
+                     TextStyle{.size = Theme::TinySize, .color = Theme::Blue, .align = Qt::AlignCenter}))
 {
     setBackgroundColor(Qt::white);
     iconIv->setCornerRadius(4);

@@ -3,6 +3,13 @@
 #include "booking/hospitals/UQGHHospitalListView.h"
 #include "routes/GuideRoutes.h"
 #include "routes/InfoRoutes.h"
+#include "ui/Theme.h"
+
+namespace {
+
+constexpr qreal BarButtonWidth = 43;
+
+} // namespace
 
 void UQGHHospitalListVC::viewDidLoad()
 {
@@ -23,19 +30,23 @@ void UQGHHospitalListVC::viewDidLoad()
 void UQGHHospitalListVC::layoutSearchBtn()
 {
     navgationView
-        ->add<Button>({Screen::Width - 90, Screen::StatusBarHeight, 43, 44}, Picture("icon_search"), "搜索")
+        ->add<Button>({Screen::Width - 4 - 2 * BarButtonWidth, Screen::StatusBarHeight, BarButtonWidth,
+                       Screen::BarHeight},
+                      Picture("icon_search"), "搜索")
         ->setOnTap({this, &UQGHHospitalListVC::searchBtnClick});
     navgationView
-        ->add<Button>({Screen::Width - 47, Screen::StatusBarHeight, 43, 44}, Picture("recordbtn"), "医院频道")
+        ->add<Button>(
+            {Screen::Width - 4 - BarButtonWidth, Screen::StatusBarHeight, BarButtonWidth, Screen::BarHeight},
+            Picture("recordbtn"), "医院频道")
         ->setOnTap({this, [] { routes::push(routes::HospitalChannel{}); }});
 }
 
 Button* UQGHHospitalListVC::layoutCityButton()
 {
     constexpr qreal Width = 140;
-    auto* button =
-        navgationView->add<Button>({(Screen::Width - Width) / 2, Screen::StatusBarHeight, Width, 44}, "",
-                                   TextStyle{.size = 12, .color = Theme::SecondaryText});
+    auto* button = navgationView->add<Button>(
+        {(Screen::Width - Width) / 2, Screen::StatusBarHeight, Width, Screen::BarHeight}, "",
+        TextStyle{.size = Theme::CaptionSize, .color = Theme::SecondaryText});
     button->setPicture("triangle");
     button->setPicturePlace(Button::PicturePlace::Right);
     button->setAccessibleName("选择城市");

@@ -32,7 +32,7 @@ public:
     explicit CurrentHospitalHeading(const Frame& frame) : View(frame)
     {
         setBackgroundColor(Qt::white);
-        add<Label>({16, 0, 160, Height}, "当前所在的医院", TextStyle{.size = 14});
+        add<Label>({16, 0, 160, Height}, "当前所在的医院", TextStyle{.size = Theme::BodySize});
         BookingLook::addLine(this, Height - Hairline::Thickness, 0xcccccc);
     }
 };

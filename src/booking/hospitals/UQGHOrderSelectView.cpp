@@ -12,7 +12,7 @@ public:
 
     UQGHOrderSelectViewItem(const Frame& frame, const QString& title) : View(frame)
     {
-        add<Label>({10, 0, 80, Height}, title, TextStyle{.size = 14, .color = Theme::Blue});
+        add<Label>({10, 0, 80, Height}, title, TextStyle{.size = Theme::BodySize, .color = Theme::Blue});
         add<ImageView>({Screen::Width - 30, 12, 18, 18}, Picture("select_n"));
     }
 };

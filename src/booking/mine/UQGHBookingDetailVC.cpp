@@ -8,6 +8,7 @@
 #include "booking/summary/BookingStatus.h"
 #include "platform/controls/ImageView.h"
 #include "platform/scroll/ScrollView.h"
+#include "ui/Theme.h"
 #include "ui/alerts/TwoButtonAlert.h"
 #include "ui/overlays/Messages.h"
 
@@ -23,7 +24,7 @@ public:
         placeCard(size, Qt::white, 8);
         card()->add<ImageView>(card()->bounds(), question);
         addButtons({0, size.height() - ButtonsHeight, size.width(), ButtonsHeight}, Theme::Blue,
-                   BookingLook::Line);
+                   Theme::LightLine);
         setLeftTitle("取消");
         setRightTitle("确定");
         leftBtnClickBlock = {this, [this] { dismiss(); }};

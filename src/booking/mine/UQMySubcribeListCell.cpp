@@ -2,10 +2,14 @@
 
 #include "booking/BookingLook.h"
 #include "booking/summary/BookingStatus.h"
+#include "ui/Theme.h"
 
 namespace {
-constexpr qreal Margin = 15;
+constexpr qreal Margin = Screen::SideMargin;
 constexpr qreal Gap = 8;
+constexpr qreal LineHeight = 20;
+constexpr qreal FieldPitch = 24;
+constexpr qreal FirstFieldTop = 64;
 constexpr Frame RightButton{Screen::Width - 87, 110, 72, 25};
 } // namespace
 
@@ -13,19 +17,19 @@ UQMySubcribeListCell::UQMySubcribeListCell(const Frame& frame) : View(frame)
 {
     setBackgroundColor(Qt::white);
     subcribeStatusImage = add<ImageView>({Screen::Width - Margin - 65, 16, 65, 19});
-    isReadImage = add<ImageView>({subcribeStatusImage->left() - 8, 13, 6, 6}, Picture("hasnewdataprompt"));
+    isReadImage = add<ImageView>({subcribeStatusImage->left() - Gap, 13, 6, 6}, Picture("hasnewdataprompt"));
     isReadImage->setAccessibleName("有新动态");
-    hosNameLabel =
-        add<Label>({Margin, 14, isReadImage->left() - Margin, 22}, QString(), TextStyle{.size = 16});
+    hosNameLabel = add<Label>({Margin, 14, isReadImage->left() - Margin, 22}, QString(),
+                              TextStyle{.size = Theme::HeadingSize});
 
-    const Frame line{Margin, 40, 50, 20};
-    departNameLabel = add<Label>(line, QString(), TextStyle{.size = 14});
-    registerTypeLabel = add<Label>(line, QString(), TextStyle{.size = 14});
-    visitNoLabel = add<Label>(line, QString(), TextStyle{.size = 14});
+    const Frame line{Margin, FirstFieldTop - FieldPitch, 50, LineHeight};
+    departNameLabel = add<Label>(line, QString(), TextStyle{.size = Theme::BodySize});
+    registerTypeLabel = add<Label>(line, QString(), TextStyle{.size = Theme::BodySize});
+    visitNoLabel = add<Label>(line, QString(), TextStyle{.size = Theme::BodySize});
 
-    visitTimeLabel = addField(64, "就诊时间:", 260);
-    visitCostLabel = addField(88, "挂号费:", 110);
-    patientNameLabel = addField(112, "就诊人:", 110);
+    visitTimeLabel = addField(FirstFieldTop, "就诊时间:", 260);
+    visitCostLabel = addField(FirstFieldTop + FieldPitch, "挂号费:", 110);
+    patientNameLabel = addField(FirstFieldTop + 2 * FieldPitch, "就诊人:", 110);
 
     shareBut = addButton("shareExp", {this, [this] { onReviewDoctor(); }});
     reviewHosBut = addButton("reviewHos", {this, [this] { onReviewHospital(); }});
@@ -34,11 +38,11 @@ UQMySubcribeListCell::UQMySubcribeListCell(const Frame& frame) : View(frame)
 
 Label* UQMySubcribeListCell::addField(qreal top, const QString& caption, qreal width)
 {
-    auto* label =
-        add<Label>({Margin, top, 0, 20}, caption, TextStyle{.size = 14, .color = BookingLook::Caption});
+    auto* label = add<Label>({Margin, top, 0, LineHeight}, caption,
+                             TextStyle{.size = Theme::BodySize, .color = BookingLook::Caption});
     label->fitWidth();
-    return add<Label>({label->right() + Gap, top, width, 20}, QString(),
-                      TextStyle{.size = 14, .color = 0x575757});
+    return add<Label>({label->right() + Gap, top, width, LineHeight}, QString(),
+                      TextStyle{.size = Theme::BodySize, .color = 0x575757});
 }
 
 Button* UQMySubcribeListCell::addButton(const Picture& picture, const Action& action)

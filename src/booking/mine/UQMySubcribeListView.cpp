@@ -8,8 +8,13 @@
 #include "routes/WebRoutes.h"
 #include "services/PageJumps.h"
 #include "services/PublicStatistics.h"
+#include "ui/Theme.h"
 
 namespace {
+
+constexpr qreal PromptTop = 170;
+constexpr qreal PromptHeight = 180;
+constexpr qreal PromptPictureSize = 100;
 
 void openWebPage(const QString& url, const QString& title)
 {
@@ -41,13 +46,15 @@ UQMySubcribeListView::UQMySubcribeListView(const Frame& frame) : ZVViewWithPullR
 
 void UQMySubcribeListView::layOutNoDataPrompt()
 {
-    noDataPrompt = m_tableView->add<View>({0, 170, Screen::Width, 180});
+    noDataPrompt = m_tableView->add<View>({0, PromptTop, Screen::Width, PromptHeight});
     noDataPrompt->setInteractive(false);
-    noDataPrompt->add<ImageView>({(Screen::Width - 100) / 2, 0, 100, 100}, Picture("appointmentRegister"));
-    noDataPrompt->add<Label>({0, 128, Screen::Width, 24}, "您还没有预约任何业务哦...",
-                             TextStyle{.size = 16, .color = 0xaba8a8, .align = Qt::AlignCenter});
-    noDataPrompt->add<Label>({0, 154, Screen::Width, 22}, "预约挂号方便快捷给您省去好多麻烦哦",
-                             TextStyle{.size = 14, .color = 0xaba8a8, .align = Qt::AlignCenter});
+    noDataPrompt->add<ImageView>(
+        {(Screen::Width - PromptPictureSize) / 2, 0, PromptPictureSize, PromptPictureSize},
+        Picture("appointmentRegister"));
+    noDataPrompt->add<Label>({0, 128, Screen::Width, 24}, "您还没有预约任何业务哦...", Theme::EmptyPrompt);
+    noDataPrompt->add<Label>(
+        {0, 154, Screen::Width, 22}, "预约挂号方便快捷给您省去好多麻烦哦",
+        TextStyle{.size = Theme::BodySize, .color = Theme::PromptText, .align = Qt::AlignCenter});
     noDataPrompt->hide();
 }
 

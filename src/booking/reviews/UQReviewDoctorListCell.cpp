@@ -1,13 +1,20 @@
 #include "booking/reviews/UQReviewDoctorListCell.h"
 
 #include "booking/BookingLook.h"
+#include "ui/Theme.h"
 
 namespace {
 
 constexpr int StarCount = 5;
 constexpr qreal StripHeight = 40;
-constexpr qreal ContentWidth = Screen::Width - 20;
-const TextStyle contentStyle{.size = 12, .color = BookingLook::Value, .lines = 0, .lineSpacing = 3};
+constexpr qreal Margin = 10;
+constexpr qreal ContentWidth = Screen::Width - 2 * Margin;
+constexpr qreal StarPitch = 17;
+constexpr QSizeF StarSize{16, 12};
+constexpr qreal FooterTextTop = 10;
+constexpr qreal FooterTextHeight = 20;
+const TextStyle contentStyle{
+    .size = Theme::CaptionSize, .color = BookingLook::Value, .lines = 0, .lineSpacing = 3};
 
 qreal contentHeight(const UQReviewDoctorModel& review)
 {
@@ -20,14 +27,14 @@ UQReviewDoctorListCell::UQReviewDoctorListCell(const Frame& frame) : View(frame)
 {
     setBackgroundColor(Qt::white);
     for (int i = 0; i < StarCount; ++i)
-        stars += add<ImageView>({10.0 + 17 * i, 14, 16, 12});
-    reviewContentLabel = add<Label>({10, StripHeight, ContentWidth, 0}, QString(), contentStyle);
+        stars += add<ImageView>({{Margin + StarPitch * i, 14}, StarSize});
+    reviewContentLabel = add<Label>({Margin, StripHeight, ContentWidth, 0}, QString(), contentStyle);
 
-    const TextStyle quiet{.size = 12, .color = 0xa6a6a6};
+    const TextStyle quiet{.size = Theme::CaptionSize, .color = 0xa6a6a6};
     footer = add<View>({0, 0, Screen::Width, StripHeight});
-    nameLabel = footer->add<Label>({10, 10, 100, 20}, QString(), quiet);
-    dateLabel = footer->add<Label>({170, 10, 80, 20}, QString(), quiet);
-    visitLabel = footer->add<Label>({250, 10, 110, 20}, QString(), quiet);
+    nameLabel = footer->add<Label>({Margin, FooterTextTop, 100, FooterTextHeight}, QString(), quiet);
+    dateLabel = footer->add<Label>({170, FooterTextTop, 80, FooterTextHeight}, QString(), quiet);
+    visitLabel = footer->add<Label>({250, FooterTextTop, 110, FooterTextHeight}, QString(), quiet);
     BookingLook::addLine(footer, StripHeight - 1);
 }
 

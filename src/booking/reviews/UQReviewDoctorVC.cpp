@@ -8,6 +8,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/scroll/ScrollView.h"
 #include "routes/BookingRoutes.h"
+#include "ui/Theme.h"
 #include "ui/overlays/Messages.h"
 
 namespace {
@@ -15,7 +16,16 @@ namespace {
 constexpr int ShortestText = 5;
 constexpr int LongestText = 140;
 constexpr QColor Grey{0x95, 0x95, 0x95};
-constexpr TextStyle Heading{.size = 14, .color = Grey};
+constexpr TextStyle Heading{.size = Theme::BodySize, .color = Grey};
+
+constexpr qreal Margin = 15;
+constexpr qreal PanelGap = 2;
+constexpr qreal LevelsHeight = 100;
+constexpr qreal TextHeight = 130;
+constexpr qreal AnonymityHeight = 40;
+constexpr qreal FormFoot = 50;
+constexpr qreal StarsTop = 26;
+constexpr qreal LevelRowHeight = 26;
 
 View* addPanel(View* form, qreal top, qreal height)
 {
@@ -33,15 +43,15 @@ void UQReviewDoctorVC::viewDidLoad()
     setCurrentTitle(booking.title);
     Button* reviewButton = setRightBy("发布", {this, &UQReviewDoctorVC::actionReview});
     reviewButton->setFrame({Screen::Width - 70, 27, 60, 30});
-    reviewButton->filled(Theme::Blue, 15)->setTextStyle({.size = 16, .color = Qt::white});
+    reviewButton->filled(Theme::Blue, 15)->setTextStyle({.size = Theme::HeadingSize, .color = Qt::white});
 
     auto* form = add<ScrollView>(Screen::BelowNavBar);
-    form->setBackgroundColor(0xf8f9fb);
+    form->setBackgroundColor(Theme::PaleBackground);
     form->setOnTap({this, [this] { my_proposeTextView->endEditing(); }});
-    View* levels = addPanel(form, 0, 100);
-    View* text = addPanel(form, levels->bottom() + 2, 130);
-    View* anonymity = addPanel(form, text->bottom() + 2, 40);
-    form->setContentHeight(anonymity->bottom() + 50);
+    View* levels = addPanel(form, 0, LevelsHeight);
+    View* text = addPanel(form, levels->bottom() + PanelGap, TextHeight);
+    View* anonymity = addPanel(form, text->bottom() + PanelGap, AnonymityHeight);
+    form->setContentHeight(anonymity->bottom() + FormFoot);
     layoutLevels(levels);
     layoutText(text);
     layoutAnonymity(anonymity);
@@ -53,14 +63,14 @@ void UQReviewDoctorVC::layoutLevels(View* panel)
     constexpr qreal Pitch = 52;
     const QStringList names{"差", "一般", "满意", "非常满意", "无可挑剔"};
 
-    panel->add<Label>({15, 26, 60, 26}, "满意度", Heading);
-    starEvaluation = panel->add<StarRating>({Left, 26, Pitch * names.size(), 26});
+    panel->add<Label>({Margin, StarsTop, 60, LevelRowHeight}, "满意度", Heading);
+    starEvaluation = panel->add<StarRating>({Left, StarsTop, Pitch * names.size(), LevelRowHeight});
     starEvaluation->setAccessibleName("星级");
     starEvaluation->setInteractive(true);
     for (int level = 1; level <= names.size(); ++level) {
         panel
-            ->add<Label>({Left + Pitch * (level - 1), 54, Pitch, 26}, names[level - 1],
-                         TextStyle{.size = 11, .color = Grey, .align = Qt::AlignCenter})
+            ->add<Label>({Left + Pitch * (level - 1), StarsTop + 28, Pitch, LevelRowHeight}, names[level - 1],
+                         TextStyle{.size = Theme::MinorSize, .color = Grey, .align = Qt::AlignCenter})
             ->setOnTap({this, [this, level] { starEvaluation->setRating(level); }});
     }
 }
@@ -70,18 +80,19 @@ void UQReviewDoctorVC::layoutText(View* panel)
     panel->add<ImageView>({12, 8, 25, 25}, Picture("pencil"));
     my_proposeTextView = panel->add<TextView>({40, 6, Screen::Width - 52, 98},
                                               "诊疗效果如何，服务态度如何(您的评论对其他患者有很大帮助)～",
-                                              TextStyle{.size = 12, .color = Qt::black});
+                                              TextStyle{.size = Theme::CaptionSize, .color = Qt::black});
     my_proposeTextView->setPlaceholderColor(Grey);
     my_proposeTextView->setMaxLength(LongestText);
-    auto* counter = panel->add<Label>({Screen::Width - 75, 104, 60, 20}, "0",
-                                      TextStyle{.size = 14, .color = 0x535353, .align = Qt::AlignRight});
+    auto* counter =
+        panel->add<Label>({Screen::Width - Margin - 60, 104, 60, 20}, "0",
+                          TextStyle{.size = Theme::BodySize, .color = 0x535353, .align = Qt::AlignRight});
     my_proposeTextView->onChange = {
         counter, [counter](const QString& text) { counter->setText(QString::number(text.size())); }};
 }
 
 void UQReviewDoctorVC::layoutAnonymity(View* panel)
 {
-    panel->add<Label>({15, 0, 120, 40}, "匿名评价", Heading);
+    panel->add<Label>({Margin, 0, 120, AnonymityHeight}, "匿名评价", Heading);
     anonymousButton = panel->add<Button>({Screen::Width - 45, 1.5, 37, 37}, Picture("choose2"), "匿名");
     anonymousButton->setPicture("choosen2", Button::Selected);
     const Action toggle{this, [this] { anonymousButton->setSelected(!anonymousButton->isSelected()); }};

@@ -8,15 +8,21 @@
 namespace {
 constexpr QColor Rule{0xd9, 0xd9, 0xd9};
 constexpr int BarWidth = 120;
+constexpr qreal Margin = 15;
+constexpr qreal TextLeft = 75;
+constexpr qreal SecondLineTop = 44;
+constexpr qreal LineHeight = 20;
+constexpr qreal SummaryHeight = 84;
 } // namespace
 
 UQReviewLevelCountCell::UQReviewLevelCountCell(const Frame& frame) : View(frame)
 {
     setBackgroundColor(Qt::white);
-    const TextStyle small{.size = 12, .color = BookingLook::Value};
-    add<ImageView>({15, 15, 50, 50}, Picture("smile"));
-    countLabel = add<Label>({75, 20, 110, 20}, QString(), TextStyle{.size = 16});
-    add<Label>({75, 44, 100, 20}, "就医经验", small);
+    const TextStyle small{.size = Theme::CaptionSize, .color = BookingLook::Value};
+    add<ImageView>({Margin, Margin, 50, 50}, Picture("smile"));
+    countLabel =
+        add<Label>({TextLeft, 20, 110, LineHeight}, QString(), TextStyle{.size = Theme::HeadingSize});
+    add<Label>({TextLeft, SecondLineTop, 100, LineHeight}, "就医经验", small);
 
     const qreal middle = Screen::Width / 2;
     add<Hairline>({middle, 13, 0.5, 60}, Rule);
@@ -26,10 +32,11 @@ UQReviewLevelCountCell::UQReviewLevelCountCell(const Frame& frame) : View(frame)
     levelBar = track->add<View>(track->bounds());
     levelBar->setBackgroundColor(Theme::Blue);
     levelBar->setCornerRadius(2);
-    levelLabel = add<Label>({track->left(), 44, 160, 20}, QString(), small);
+    levelLabel = add<Label>({track->left(), SecondLineTop, 160, LineHeight}, QString(), small);
 
-    add<View>({0, 84, Screen::Width, Height - 84})->setBackgroundColor(0xf8f9fb);
-    for (const qreal y : {83.5, Height - 1})
+    add<View>({0, SummaryHeight, Screen::Width, Height - SummaryHeight})
+        ->setBackgroundColor(Theme::PaleBackground);
+    for (const qreal y : {SummaryHeight - Hairline::Thickness, Height - 1})
         BookingLook::addLine(this, y, Rule);
 }
 
@@ -37,7 +44,7 @@ void UQReviewLevelCountCell::updateViewByData(const UQReviewLevelCountModel& sum
 {
     const QString count = summary.reviewCount.isEmpty() ? "0" : summary.reviewCount;
     const bool isRated = count != "0";
-    countLabel->setPieces({{count}, {"条", {.size = 12, .color = 0xa6a6a6}}});
+    countLabel->setPieces({{count}, {"条", {.size = Theme::CaptionSize, .color = 0xa6a6a6}}});
     levelLabel->setText("医生态度:" + (isRated ? summary.reviewLevel + "%满意" : "暂无评分"));
     levelBar->setWidth(isRated ? std::clamp(intOf(summary.reviewLevel), 0, 100) * BarWidth / 100 : 0);
 }

@@ -27,7 +27,7 @@ public:
     }
 
 private:
-    Label* const titleLabel = add<Label>({15, 0, 270, RowHeight}, "", TextStyle{.size = 14});
+    Label* const titleLabel = add<Label>({15, 0, 270, RowHeight}, "", TextStyle{.size = Theme::BodySize});
     Button* const deleteButton =
         add<Button>({Screen::Width - 50, 0, 44, RowHeight}, Picture("XXclearbg"), "删除");
 };
@@ -36,7 +36,7 @@ class ClearHistoryRow : public View {
 public:
     explicit ClearHistoryRow(const Frame& frame) : View(frame)
     {
-        add<Label>(bounds(), "清除历史", TextStyle{.size = 14, .align = Qt::AlignCenter});
+        add<Label>(bounds(), "清除历史", TextStyle{.size = Theme::BodySize, .align = Qt::AlignCenter});
         add<ImageView>({Screen::Width / 2 - 52, 13, 18, 18}, Picture("clearbtn"));
     }
 };
@@ -62,7 +62,7 @@ void UQGHSearchView::layoutSearBar()
     searchbar->setCornerRadius(6);
     searchbar->inputField->setWidth(searchbar->frame().width() - searchbar->inputField->left() - 10);
     searchbar->inputField->setPlaceholder("搜索医院");
-    searchbar->inputField->setTextStyle({.size = 14});
+    searchbar->inputField->setTextStyle({.size = Theme::BodySize});
     searchbar->onSearch = {this, &UQGHSearchView::startLoadSearResult};
     searchbar->onChange = {this, &UQGHSearchView::searchValueChange};
     // The field can take the focus only once the view is on screen.
@@ -71,8 +71,8 @@ void UQGHSearchView::layoutSearBar()
 
 void UQGHSearchView::showRightBtn()
 {
-    add<Button>({Screen::Width - 64, Screen::StatusBarHeight, 64, 44}, "取消",
-                TextStyle{.size = 16, .color = Theme::HintText})
+    add<Button>({Screen::Width - 64, Screen::StatusBarHeight, 64, Screen::BarHeight}, "取消",
+                TextStyle{.size = Theme::HeadingSize, .color = Theme::HintText})
         ->setOnTap({this, [this] { cancelBtnClickSearchView(); }});
 }
 

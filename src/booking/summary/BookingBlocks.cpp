@@ -2,12 +2,13 @@
 
 #include "booking/BookingLook.h"
 #include "platform/controls/Label.h"
+#include "ui/Theme.h"
 
 namespace {
 
 constexpr qreal Margin = 18;
 constexpr qreal LinePitch = 24;
-const TextStyle valueStyle{.size = 14, .color = BookingLook::Value};
+const TextStyle valueStyle{.size = Theme::BodySize, .color = BookingLook::Value};
 
 struct Field {
     QString caption;
@@ -26,7 +27,8 @@ View* addBlock(View* host, qreal top)
 View* addFields(View* block, qreal top, const QList<Field>& fields)
 {
     for (const Field& field : fields) {
-        block->add<Label>({Margin, top, 66, 20}, field.caption, TextStyle{.size = 14, .color = 0x95979c});
+        block->add<Label>({Margin, top, 66, 20}, field.caption,
+                          TextStyle{.size = Theme::BodySize, .color = 0x95979c});
         block->add<Label>({86, top, Screen::Width - 86 - Margin, 20}, field.value, valueStyle);
         top += LinePitch;
     }
@@ -47,7 +49,7 @@ View* BookingBlocks::addHospital(View* host, qreal top, const UQSubcribeInfoMode
 {
     View* block = addBlock(host, top);
     auto* name = block->add<Label>({Margin, 14, nameWidth, 0}, booking.hosName,
-                                   TextStyle{.size = 15, .color = 0x454643, .lines = 0});
+                                   TextStyle{.size = Theme::LeadSize, .color = 0x454643, .lines = 0});
     name->fitHeight();
     const qreal y = std::ceil(name->bottom()) + 7;
     block->add<Label>({Margin, y, Screen::Width - 2 * Margin, 20}, departmentLine(booking), valueStyle);

@@ -4,10 +4,17 @@
 #include "booking/doctor/UQGHBookingCell.h"
 #include "booking/reviews/UQReviewDoctorListView.h"
 #include "booking/tabs/SampleIntroduction.h"
+#include "ui/Theme.h"
 
 namespace {
 constexpr int PlaceholderDays = 4;
-}
+constexpr qreal SectionGap = 14;
+constexpr qreal HeadingLeft = 40;
+constexpr qreal HeadingHeight = 20;
+constexpr qreal RuleTop = 26;
+constexpr qreal BodyTop = 34;
+constexpr qreal BodyInset = 20;
+} // namespace
 
 void DoctorTabPage::viewDidLoad()
 {
@@ -19,18 +26,19 @@ void UQGHTimeSelectVC::viewDidLoad()
 {
     DoctorTabPage::viewDidLoad();
     scrollView = add<ScrollView>(bounds().adjusted(0, 0, 0, -DoctorTabsHeaderHeight));
-    const qreal middle = addSection(14, "擅长", SampleIntroduction::Speciality);
-    scrollView->setContentHeight(addSection(middle + 14, "介绍", SampleIntroduction::History));
+    const qreal middle = addSection(SectionGap, "擅长", SampleIntroduction::Speciality);
+    scrollView->setContentHeight(addSection(middle + SectionGap, "介绍", SampleIntroduction::History));
     scrollView->didScroll.connect(
         {this, [this] { ScrollViewDidMove.post(scrollView->contentOffset().y()); }});
 }
 
 qreal UQGHTimeSelectVC::addSection(qreal top, const QString& heading, const QString& text)
 {
-    scrollView->add<Label>({40, top, 44, 20}, heading, TextStyle{.size = 14});
-    BookingLook::addLine(scrollView, top + 26, BookingLook::ListBackground);
-    auto* body = scrollView->add<Label>({20, top + 34, Screen::Width - 40, 0}, text,
-                                        TextStyle{.size = 14, .lines = 0});
+    scrollView->add<Label>({HeadingLeft, top, 44, HeadingHeight}, heading,
+                           TextStyle{.size = Theme::BodySize});
+    BookingLook::addLine(scrollView, top + RuleTop, BookingLook::ListBackground);
+    auto* body = scrollView->add<Label>({BodyInset, top + BodyTop, Screen::Width - 2 * BodyInset, 0}, text,
+                                        TextStyle{.size = Theme::BodySize, .lines = 0});
     body->fitHeight();
     return body->bottom();
 }

@@ -4,6 +4,7 @@
 #include "booking/doctor/UQGHDoctorTopView.h"
 #include "booking/tabs/DoctorTabPages.h"
 #include "platform/core/Clock.h"
+#include "ui/Theme.h"
 #include "ui/bars/PageScrollView.h"
 
 namespace {
@@ -29,7 +30,7 @@ ZVSectionView* UQGHBookingVC::createSectionView()
 {
     auto* tabs = scrollView->add<ZVSectionView>({0, DoctorTabsHeaderHeight, Screen::Width, TabsHeight});
     tabs->setBackgroundColor(Qt::white);
-    tabs->font_size = 12;
+    tabs->font_size = Theme::CaptionSize;
     tabs->reload(UQGHDoctorTopView::segmentTitles(),
                  {.normal = {.color = Qt::black},
                   .current = {.color = Theme::Blue, .background = "segmentbg_2"},

@@ -3,6 +3,7 @@
 #include "booking/BookingLook.h"
 #include "booking/tabs/SampleIntroduction.h"
 #include "platform/controls/Label.h"
+#include "ui/Theme.h"
 
 namespace {
 /// How far past its end the list is pulled for the next page.
@@ -13,10 +14,10 @@ IntroductionRow::IntroductionRow(const Frame& frame, const QString& heading, con
     : View(frame)
 {
     setBackgroundColor(Qt::white);
-    add<Label>({40, 38, 44, 20}, heading, TextStyle{.size = 14});
+    add<Label>({40, 38, 44, 20}, heading, TextStyle{.size = Theme::BodySize});
     BookingLook::addLine(this, 60, BookingLook::ListBackground);
     add<Label>({20, 66, Screen::Width - 40, frame.height() - 66}, text,
-               TextStyle{.size = 14, .align = Qt::AlignLeft | Qt::AlignTop, .lines = 0});
+               TextStyle{.size = Theme::BodySize, .align = Qt::AlignLeft | Qt::AlignTop, .lines = 0});
 }
 
 UQDoctorTopCell::UQDoctorTopCell(const Frame& frame)
@@ -48,8 +49,9 @@ void UQGHDoctorsIntroductionView::didEndDragging()
 View* UQGHDoctorsIntroductionView::geTheadView()
 {
     if (!headView) {
-        headView = add<Label>({0, 0, Screen::Width, 46}, "向上拖动，查看预约挂号和就诊经验",
-                              TextStyle{.size = 12, .color = BookingLook::Caption, .align = Qt::AlignCenter});
+        headView = add<Label>(
+            {0, 0, Screen::Width, 46}, "向上拖动，查看预约挂号和就诊经验",
+            TextStyle{.size = Theme::CaptionSize, .color = BookingLook::Caption, .align = Qt::AlignCenter});
         headView->setBackgroundColor(BookingLook::ListBackground);
         headView->hide();
     }

@@ -16,7 +16,7 @@ void registerPictures()
     Pictures::add({
         {"icon_more_moment", Icon{"add_circle_outline", Qt::white, 22}},
         {"icon_gou_moment", Icon{"check", Theme::Blue, 20, circle(Qt::white), 15}},
-        {"icon_x_moment", Icon{"close", 0xbbbbbb, 12, {}, 17}},
+        {"icon_x_moment", Icon{"close", Theme::IconGrey, 12, {}, 17}},
         {"circle_write_post",
          Icon{"edit", Qt::white, 48, circle(0x54b9f5).fadingTo(0x2589d6).outlined(Qt::white, 2), 22}},
         {"U+E61E", Icon{"check_circle_outline"}},

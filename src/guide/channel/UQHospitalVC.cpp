@@ -4,6 +4,7 @@
 #include "guide/channel/UQHospitalViewCell.h"
 #include "platform/clients/Analytics.h"
 #include "routes/WebRoutes.h"
+#include "ui/Theme.h"
 #include "ui/overlays/Messages.h"
 
 namespace {
@@ -43,7 +44,7 @@ void UQHospitalVC::viewWillAppear()
 void UQHospitalVC::setupList()
 {
     m_tableView = body->add<ListView>(body->bounds());
-    m_tableView->setBackgroundColor(0xeeeeee);
+    m_tableView->setBackgroundColor(Theme::GroupedBackground);
     m_tableView->showsSeparators = false;
     m_tableView->stickyHeaders = false;
     m_tableView->rowHeight = UQHospitalViewCell::Height;
@@ -74,8 +75,9 @@ void UQHospitalVC::setupEmptyView()
     emptyView->hide();
     const qreal top = (emptyView->frame().height() - 190) / 2;
     emptyView->add<ImageView>({(Screen::Width - 100) / 2, top, 100, 100}, "emptyViewShow");
-    emptyView->add<Label>({0, top + 109, Screen::Width, 18}, "您还未收藏任何医院，快来搜索一下吧",
-                          TextStyle{.size = 14, .color = Theme::HintText, .align = Qt::AlignHCenter});
+    emptyView->add<Label>(
+        {0, top + 109, Screen::Width, 18}, "您还未收藏任何医院，快来搜索一下吧",
+        TextStyle{.size = Theme::BodySize, .color = Theme::HintText, .align = Qt::AlignHCenter});
     emptyView->add<Button>({36, top + 146, Screen::Width - 72, 28}, "搜医院", TextStyle{.color = Theme::Blue})
         ->outlined(Theme::Blue, 4)
         ->setOnTap({this, &UQHospitalVC::searchHoiptialClick});

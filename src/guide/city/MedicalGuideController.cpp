@@ -5,6 +5,7 @@
 #include "guide/OfficeErrorEmptyView.h"
 #include "guide/hospitals/GuideSearchButton.h"
 #include "guide/hospitals/MedicalHospitalCell.h"
+#include "ui/Theme.h"
 
 void MedicalGuideController::viewDidLoad()
 {
@@ -56,7 +57,7 @@ void MedicalGuideController::setupCityButton()
     Button* button =
         setRightBy("icon_location", "切换城市", {this, &MedicalGuideController::buttonOnClickCity});
     button->setFrame({Screen::Width - 84, 26, 80, 34});
-    button->setTextStyle({.size = 16});
+    button->setTextStyle({.size = Theme::HeadingSize});
     button->setTitle(cityToShow());
 }
 

@@ -12,6 +12,7 @@
 #include "models/UQDeptModel.h"
 #include "platform/clients/Analytics.h"
 #include "services/PageJumps.h"
+#include "ui/Theme.h"
 #include "ui/overlays/Messages.h"
 
 using namespace OfficeStaffRequest;
@@ -69,7 +70,7 @@ void OfficeStaffControllerViewController::setupList()
 {
     myTableView = add<ListView>(BelowFilter);
     myTableView->setBackgroundColor(Theme::Background);
-    myTableView->separatorColor = 0xe5e5e5;
+    myTableView->separatorColor = Theme::LightLine;
     myTableView->heightFor = [this](RowIndex index) {
         return OfficeStaffDescCell::heightFor(myDoctorArr.items()[index.row]);
     };

@@ -20,7 +20,7 @@ QString hoursOf(const OfficeDoctorModel& doctor)
 
 TextStyle twoLines(const QColor& color)
 {
-    return {.size = 14, .color = color, .align = Qt::AlignTop, .lines = 2};
+    return {.size = Theme::BodySize, .color = color, .align = Qt::AlignTop, .lines = 2};
 }
 
 } // namespace
@@ -28,9 +28,9 @@ TextStyle twoLines(const QColor& color)
 OfficeStaffDescCell::OfficeStaffDescCell(const Frame& frame)
     : View(frame),
       imgIcon(add<ImageView>({15, 16, 40, 40})->round()),
-      lblName(add<Label>({TextLeft, 14, TextWidth, 22}, QString(), TextStyle{.size = 16})),
+      lblName(add<Label>({TextLeft, 14, TextWidth, 22}, QString(), TextStyle{.size = Theme::HeadingSize})),
       lblHospitalAndDept(add<Label>({TextLeft, 40, TextWidth, 18}, QString(),
-                                    TextStyle{.size = 14, .color = Theme::SecondaryText})),
+                                    TextStyle{.size = Theme::BodySize, .color = Theme::SecondaryText})),
       lblSkill(add<Label>({TextLeft, SkillTop, TextWidth, 36}, QString(), twoLines(Theme::HintText))),
       lblTime(add<Label>({TextLeft, 108, TextWidth, 36}, QString(), twoLines(Theme::Blue)))
 {
@@ -47,8 +47,9 @@ qreal OfficeStaffDescCell::heightFor(const OfficeDoctorModel& doctor)
 void OfficeStaffDescCell::setData(const OfficeDoctorModel& doctor)
 {
     imgIcon->setImageWithURL(doctor.doctor_head_img, "doctor_normal");
-    lblName->setPieces({{doctor.doctor_name, {.bold = true}},
-                        {"  " + doctor.doctor_title, {.size = 13, .color = Theme::SecondaryText}}});
+    lblName->setPieces(
+        {{doctor.doctor_name, {.bold = true}},
+         {"  " + doctor.doctor_title, {.size = Theme::FootnoteSize, .color = Theme::SecondaryText}}});
     lblHospitalAndDept->setText(doctor.hospital_name + " | " + doctor.dept);
     lblSkill->setText(captioned("擅长", doctor.goodat_desc));
     lblTime->setText(hoursOf(doctor));

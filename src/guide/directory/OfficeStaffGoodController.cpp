@@ -3,6 +3,7 @@
 #include "Common/json/Readers.h"
 #include "guide/OfficeErrorEmptyView.h"
 #include "guide/directory/OfficeStaffRequest.h"
+#include "ui/Theme.h"
 
 namespace {
 
@@ -39,8 +40,8 @@ void OfficeStaffGoodController::setupList()
 
     View* header = myTableView->setHeaderView(new View({0, 0, Screen::Width, RowHeight}));
     header->add<Label>({15, 0, Screen::Width - 30, RowHeight}, opening.deptName + "的全国好评医院",
-                       TextStyle{.size = 14, .color = Theme::HintText});
-    header->add<Hairline>({0, RowHeight - 0.5, Screen::Width, 0.5}, 0xe5e5e5);
+                       TextStyle{.size = Theme::BodySize, .color = Theme::HintText});
+    header->add<Hairline>({0, RowHeight - 0.5, Screen::Width, 0.5}, Theme::LightLine);
 }
 
 void OfficeStaffGoodController::getData()

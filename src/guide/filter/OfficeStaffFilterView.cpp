@@ -14,7 +14,7 @@ constexpr qreal ArrowSize = 15;
 class OfficeStaffFilterView::Section : public View {
 public:
     explicit Section(const Frame& frame)
-        : View(frame), label(add<Label>(bounds(), QString(), TextStyle{.size = 14}))
+        : View(frame), label(add<Label>(bounds(), QString(), TextStyle{.size = Theme::BodySize}))
     {
     }
 

@@ -5,7 +5,8 @@
 MedicalGuideCollectionCell::MedicalGuideCollectionCell(const Frame& frame)
     : View(frame),
       imgIcon(add<ImageView>({30, (Height - 36) / 2, 36, 36})),
-      lblTitle(add<Label>({78, 0, frame.width() - 84, Height}, QString(), TextStyle{.size = 15, .lines = 2}))
+      lblTitle(add<Label>({78, 0, frame.width() - 84, Height}, QString(),
+                          TextStyle{.size = Theme::LeadSize, .lines = 2}))
 {
     setBackgroundColor(Qt::white);
 }
@@ -18,7 +19,7 @@ void MedicalGuideCollectionCell::setData(const MedicalGuideHomeCategoryModel& ca
 }
 
 MedicalGuideReusableView::MedicalGuideReusableView(const Frame& frame)
-    : Label(frame, {}, {.size = 15, .bold = true})
+    : Label(frame, {}, {.size = Theme::LeadSize, .bold = true})
 {
     setBackgroundColor(Qt::white);
     setInsets({26, 0, 15, 0});

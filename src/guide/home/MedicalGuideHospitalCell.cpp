@@ -37,16 +37,17 @@ MedicalGuideHospitalCell::MedicalGuideHospitalCell(const Frame& frame)
     : View(frame),
       imgTop(add<ImageView>({0, 0, Screen::Width, PictureHeight}, "background_hospital", ContentMode::Fill)),
       lblHospital(add<Label>({15, PictureHeight, Screen::Width - 80, NameHeight}, QString(),
-                             TextStyle{.size = 17, .lines = 2})),
+                             TextStyle{.size = Theme::LargeSize, .lines = 2})),
       btnCall(add<Button>({Screen::Width - 53, PictureHeight + 9, 38, 38},
                           Picture::glyph(0xE685, 20, Theme::Blue), "联系医院")),
       addressView(add<View>({0, PictureHeight + NameHeight, Screen::Width, 0})),
-      lblAddress(addressView->add<Label>({38, 0, AddressWidth, 0}, QString(),
-                                         TextStyle{.size = 14, .color = Theme::SecondaryText, .lines = 0})),
+      lblAddress(addressView->add<Label>(
+          {38, 0, AddressWidth, 0}, QString(),
+          TextStyle{.size = Theme::BodySize, .color = Theme::SecondaryText, .lines = 0})),
       btnSearch(add<GuideSearchButton>({15, 0, Screen::Width - 30, 32}))
 {
     setBackgroundColor(Qt::white);
-    addressView->add<Hairline>({15, 0, Screen::Width - 30, 0.5}, 0xe5e5e5);
+    addressView->add<Hairline>({15, 0, Screen::Width - 30, 0.5}, Theme::LightLine);
     addressView->add<ImageView>({15, 17, 15, 15}, Picture::glyph(0xE61F, 15, Theme::Placeholder));
     btnCall->filled(Theme::PaleBlue, 19)->setOnTap({this, &MedicalGuideHospitalCell::buttonOnClickCall});
     btnCall->hide();
@@ -64,7 +65,7 @@ void MedicalGuideHospitalCell::setData(const MedicalGuideHomeHeaderModel& hospit
     else
         lblHospital->setPieces(
             {{hospital.station_name},
-             {" (" + hospital.station_level + ") ", {.size = 14, .color = Theme::HintText}}});
+             {" (" + hospital.station_level + ") ", {.size = Theme::BodySize, .color = Theme::HintText}}});
     numberToDial = diallingCharacters(hospital.station_phone);
     btnCall->setHidden(numberToDial.isEmpty());
     showAddress(hospital.station_address);

@@ -5,12 +5,13 @@
 
 MedicalHospitalCell::MedicalHospitalCell(const Frame& frame)
     : View(frame),
-      lblTitle(add<Label>({15, 13, Screen::Width - 30, 20}, QString(), TextStyle{.size = 16})),
+      lblTitle(
+          add<Label>({15, 13, Screen::Width - 30, 20}, QString(), TextStyle{.size = Theme::HeadingSize})),
       lblDesc(add<Label>({15, 42, Screen::Width - 30, 18}, QString(),
-                         TextStyle{.size = 14, .color = Theme::HintText}))
+                         TextStyle{.size = Theme::BodySize, .color = Theme::HintText}))
 {
     setBackgroundColor(Qt::white);
-    add<Hairline>({0, Height - 0.5, Screen::Width, 0.5}, 0xe5e5e5);
+    add<Hairline>({0, Height - 0.5, Screen::Width, 0.5}, Theme::LightLine);
 }
 
 void MedicalHospitalCell::setData(const MedicalGuideHospitalCommModel& hospital)
@@ -34,7 +35,7 @@ void MedicalCurrentHospitalCell::setShowStatus(HospitalRelation relation)
 }
 
 MedicalHospitalHeaderView::MedicalHospitalHeaderView(const Frame& frame)
-    : Label(frame, {}, {.size = 13, .color = Theme::HintText})
+    : Label(frame, {}, {.size = Theme::FootnoteSize, .color = Theme::HintText})
 {
     setBackgroundColor(Theme::Background);
     setInsets({15, 0, 15, 0});

@@ -13,10 +13,11 @@ ZVHealthTableViewCell::ZVHealthTableViewCell(const Frame& frame)
     : View(frame),
       imageView1(add<ImageView>({32, 23, 39, 39})),
       titleLabel(add<Label>({84, 22, 180, 20})),
-      contentLabel(add<Label>({84, 42, 200, 20}, QString(), TextStyle{.size = 12, .color = 0x949494})),
+      contentLabel(
+          add<Label>({84, 42, 200, 20}, QString(), TextStyle{.size = Theme::CaptionSize, .color = 0x949494})),
       imageviewTag(add<View>({imageView1->right() - 10, imageView1->top(), 8, 8}))
 {
-    add<Hairline>({0, 0, frame.width(), 0.5}, 0xe5e5e5);
+    add<Hairline>({0, 0, frame.width(), 0.5}, Theme::LightLine);
     add<ImageView>({frame.width() - 36, (Height - 10) / 2, 6, 10}, "rightarrow");
     imageviewTag->setBackgroundColor(Theme::Red);
     imageviewTag->setCornerRadius(4);
@@ -49,5 +50,5 @@ void ZVHealthColumnsTableViewCell::addColumn(Column column, qreal left, const QS
     view->setOnTap({this, [this, column] { onSelect(column); }});
     auto* image = view->add<ImageView>({(ColumnWidth - 59) / 2, 25, 59, 40}, picture);
     view->add<Label>({0, image->bottom() + 6, ColumnWidth, 20}, title,
-                     TextStyle{.size = 14, .align = Qt::AlignHCenter});
+                     TextStyle{.size = Theme::BodySize, .align = Qt::AlignHCenter});
 }

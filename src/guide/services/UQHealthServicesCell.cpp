@@ -11,9 +11,10 @@ constexpr qreal CountWidth = 80;
 
 Button* addCount(View* card, qreal centerX, char16_t glyph)
 {
-    auto* count = card->add<Button>({centerX - CountWidth / 2, UQHealthServicesCell::PictureHeight,
-                                     CountWidth, UQHealthServicesCell::BarHeight},
-                                    QString(), TextStyle{.size = 13, .color = Theme::HintText});
+    auto* count =
+        card->add<Button>({centerX - CountWidth / 2, UQHealthServicesCell::PictureHeight, CountWidth,
+                           UQHealthServicesCell::BarHeight},
+                          QString(), TextStyle{.size = Theme::FootnoteSize, .color = Theme::HintText});
     count->setPicture(Picture::glyph(glyph, 18, Theme::HintText));
     count->setPicturePlace(Button::PicturePlace::Left, 8);
     return count;
@@ -30,15 +31,15 @@ UQHealthServicesCell::UQHealthServicesCell(const Frame& frame)
     : View(frame),
       backView(add<View>({0, 0, Screen::Width, PictureHeight + BarHeight})),
       iv(backView->add<ImageView>({0, 0, Screen::Width, PictureHeight})),
-      typeNameLabel(
-          backView->add<Label>({8, 8, 0, 18}, QString(), TextStyle{.size = 12, .color = Qt::white})),
+      typeNameLabel(backView->add<Label>({8, 8, 0, 18}, QString(),
+                                         TextStyle{.size = Theme::CaptionSize, .color = Qt::white})),
       watchCount(addCount(backView, Screen::Width / 4, 0xE601)),
       likeButton(addCount(backView, Screen::Width * 3 / 4, 0xE605))
 {
-    setBackgroundColor(0xeeeeee);
+    setBackgroundColor(Theme::GroupedBackground);
     backView->setBackgroundColor(Qt::white);
     backView->setOnTap({this, [this] { clickBlock(); }});
-    backView->add<Hairline>({0, PictureHeight, Screen::Width, 0.5}, 0xe5e5e5);
+    backView->add<Hairline>({0, PictureHeight, Screen::Width, 0.5}, Theme::LightLine);
 
     typeNameLabel->setBackgroundColor(Theme::Red);
     typeNameLabel->setCornerRadius(4);

@@ -7,6 +7,7 @@
 #include "routes/WebRoutes.h"
 #include "services/LoginGate.h"
 #include "services/PageJumps.h"
+#include "ui/Theme.h"
 #include "ui/bars/UQSegmentNewScrollView.h"
 #include "ui/carousels/cycleScrollView.h"
 
@@ -37,7 +38,7 @@ void UQHealthServicesVC::viewDidLoad()
 void UQHealthServicesVC::layoutTableView()
 {
     m_tableView = add<ListView>(Screen::BelowNavBar);
-    m_tableView->setBackgroundColor(0xeeeeee);
+    m_tableView->setBackgroundColor(Theme::GroupedBackground);
     m_tableView->showsSeparators = false;
     m_tableView->rowCount = [this](int) { return std::max(int(services.items().size()), answered ? 1 : 0); };
     m_tableView->heightFor = [this](RowIndex) {
@@ -86,7 +87,7 @@ View* UQHealthServicesVC::rowFor(RowIndex index)
     if (services.items().isEmpty())
         return m_tableView->reuse<Label>(
             "还没有相关内容喔!",
-            TextStyle{.size = 16, .color = Theme::SecondaryText, .align = Qt::AlignHCenter});
+            TextStyle{.size = Theme::HeadingSize, .color = Theme::SecondaryText, .align = Qt::AlignHCenter});
 
     const UQHealthServicesModel& service = services.items()[index.row];
     auto* cell = m_tableView->reuse<UQHealthServicesCell>();

@@ -16,7 +16,7 @@ UQHomeHealthItemView::UQHomeHealthItemView(const Frame& frame, const UQServiceMo
     auto* icon = add<ImageView>({(frame.width() - 42) / 2, 4, 42, 42});
     icon->setImageWithURL(entry.img_url);
     add<Label>({4, icon->bottom() + 10, frame.width() - 8, 12}, entry.title,
-               TextStyle{.size = 10, .color = Theme::Blue, .align = Qt::AlignHCenter});
+               TextStyle{.size = Theme::TinySize, .color = Theme::Blue, .align = Qt::AlignHCenter});
     setOnTap({this, &UQHomeHealthItemView::btnClick});
 }
 

@@ -80,7 +80,7 @@ void UQHomeHealthView::reloadData(const QList<UQHomeFindHealthModel>& groups)
     qreal top = 0;
     for (const UQHomeFindHealthModel& group : groups) {
         if (top > 0)
-            add<Hairline>({0, top - 1, frame().width(), 1}, 0xeeeeee);
+            add<Hairline>({0, top - 1, frame().width(), 1}, Theme::PaleLine);
         addRow(group, top);
         top += RowHeight;
     }
@@ -97,5 +97,5 @@ void UQHomeHealthView::addRow(const UQHomeFindHealthModel& group, qreal top)
     for (const UQServiceModel& entry : group.items)
         left = row->add<UQHomeHealthItemView>({left, 33, IconWidth, RowHeight - 33}, entry)->right();
     row->setContentWidth(left);
-    add<Label>({12, top + 10, 160, 18}, group.name, TextStyle{.size = 14, .color = Theme::Blue});
+    add<Label>({12, top + 10, 160, 18}, group.name, TextStyle{.size = Theme::BodySize, .color = Theme::Blue});
 }

@@ -9,10 +9,6 @@
 /// What the home page's cards have in common.
 namespace CardLook {
 
-/// Between and behind the cards.
-inline constexpr QColor Ground{0xee, 0xee, 0xee};
-inline constexpr QColor Line{0xe5, 0xe5, 0xe5};
-
 inline View* addWhiteArea(View* card, const Frame& frame)
 {
     auto* area = card->add<View>(frame);
@@ -23,7 +19,7 @@ inline View* addWhiteArea(View* card, const Frame& frame)
 inline Button* addMoreButton(View* card, Action action)
 {
     auto* button = card->add<Button>({Screen::Width - 64, 0, 64, 45}, "更多 >",
-                                     TextStyle{.size = 14, .color = Theme::HintText});
+                                     TextStyle{.size = Theme::BodySize, .color = Theme::HintText});
     button->setOnTap(std::move(action));
     return button;
 }

@@ -4,6 +4,7 @@
 #include "platform/clients/Analytics.h"
 #include "routes/GuideRoutes.h"
 #include "services/PageJumps.h"
+#include "ui/Theme.h"
 
 namespace {
 
@@ -29,8 +30,8 @@ UQHomeActivityCell::UQHomeActivityCell(const Frame& frame) : View(frame)
         picture->setOnTap({this, [this, index = int(arrayIView.size())] { activityViewClick(index); }});
         arrayIView.append(picture);
     }
-    add<Hairline>({tall.right(), tall.top(), 0.5, MosaicHeight}, CardLook::Line);
-    add<Hairline>({upper.left(), upper.bottom(), upper.width(), 0.5}, CardLook::Line);
+    add<Hairline>({tall.right(), tall.top(), 0.5, MosaicHeight}, Theme::LightLine);
+    add<Hairline>({upper.left(), upper.bottom(), upper.width(), 0.5}, Theme::LightLine);
 }
 
 void UQHomeActivityCell::reloadData(const QList<UQHomeHealthServiceModel>& entries)

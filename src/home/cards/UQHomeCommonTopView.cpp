@@ -1,12 +1,14 @@
 #include "home/cards/UQHomeCommonTopView.h"
 
 #include "home/cards/CardLook.h"
+#include "ui/Theme.h"
 
 UQHomeCommonTopView::UQHomeCommonTopView(const Frame& frame)
     : View(frame),
-      titleLabel(add<Label>({10, 13, 120, 20}, "", TextStyle{.size = 14, .color = Theme::HintText})),
+      titleLabel(
+          add<Label>({10, 13, 120, 20}, "", TextStyle{.size = Theme::BodySize, .color = Theme::HintText})),
       button(CardLook::addMoreButton(this, {this, [this] { moreBtnClick(); }})),
-      lineView(add<Hairline>({0, Height - 0.5, Screen::Width, 0.5}, CardLook::Line))
+      lineView(add<Hairline>({0, Height - 0.5, Screen::Width, 0.5}, Theme::LightLine))
 {
     setBackgroundColor(Qt::white);
 }

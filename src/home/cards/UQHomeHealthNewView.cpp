@@ -2,12 +2,13 @@
 
 #include "platform/controls/ImageView.h"
 #include "platform/controls/Label.h"
+#include "ui/Theme.h"
 
 UQHomeHealthNewView::UQHomeHealthNewView(const Frame& frame)
     : View(frame),
       imageView(add<ImageView>({(frame.width() - 40) / 2, 15, 40, 40})),
-      titleLabel(
-          add<Label>({0, 64, frame.width(), 18}, "", TextStyle{.size = 14, .align = Qt::AlignHCenter})),
+      titleLabel(add<Label>({0, 64, frame.width(), 18}, "",
+                            TextStyle{.size = Theme::BodySize, .align = Qt::AlignHCenter})),
       qdImageView(add<ImageView>({frame.width() - 56, 0, 55, 48}))
 {
 }

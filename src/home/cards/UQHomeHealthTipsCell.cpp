@@ -8,6 +8,7 @@
 #include "platform/clients/Analytics.h"
 #include "services/PageJumps.h"
 #include "services/PublicStatistics.h"
+#include "ui/Theme.h"
 #include "ui/cards/UQHomeHealTipView.h"
 
 namespace {
@@ -102,7 +103,7 @@ qreal UQHomeHealthTipsCell::addTags(const QStringList& tags)
         const qsizetype row = index / TagColumns;
         auto* button =
             bgView->add<Button>({(width + 5) * (index % TagColumns) + 10, 35.0 * row + 5, width, 30},
-                                tags[index], TextStyle{.size = 15, .color = Theme::Blue});
+                                tags[index], TextStyle{.size = Theme::LeadSize, .color = Theme::Blue});
         button->outlined(Theme::Blue, 4, 0.5);
         button->setOnTap({this, [tag = tags[index]] { openTag(tag); }});
         bottom = button->bottom() + 15;

@@ -1,6 +1,7 @@
 #include "home/circle/UQCycleDownView.h"
 
 #include "platform/controls/Label.h"
+#include "ui/Theme.h"
 
 namespace {
 
@@ -11,9 +12,10 @@ constexpr Duration StepDuration = 500ms;
 
 UQHospitalPostItemView::UQHospitalPostItemView(const Frame& frame)
     : View(frame),
-      tagLabel(add<Label>({0, 1, 34, 16}, "",
-                          TextStyle{.size = 12, .color = 0xff4e00, .align = Qt::AlignHCenter})),
-      titleLabel(add<Label>({38, 0, frame.width() - 44, 18}, "", TextStyle{.size = 14}))
+      tagLabel(
+          add<Label>({0, 1, 34, 16}, "",
+                     TextStyle{.size = Theme::CaptionSize, .color = 0xff4e00, .align = Qt::AlignHCenter})),
+      titleLabel(add<Label>({38, 0, frame.width() - 44, 18}, "", TextStyle{.size = Theme::BodySize}))
 {
     tagLabel->setBorder(0xff4300);
     tagLabel->setCornerRadius(2);

@@ -5,13 +5,14 @@
 #include "platform/clients/Analytics.h"
 #include "routes/PostsRoutes.h"
 #include "services/PublicStatistics.h"
+#include "ui/Theme.h"
 
 UQHomeFindCicleCell::UQHomeFindCicleCell(const Frame& frame)
     : View(frame),
       strip(add<HeadlinePair>({0, 0, Screen::Width, HeadlinePair::Height}, "热贴",
                               Callback<int>(this, &UQHomeFindCicleCell::cicleLabelClick)))
 {
-    setBackgroundColor(CardLook::Ground);
+    setBackgroundColor(Theme::GroupedBackground);
 }
 
 void UQHomeFindCicleCell::reloadData(const QJsonArray& posts)

@@ -8,7 +8,6 @@ class Label;
 class UQDepartmentCell : public View {
 public:
     static constexpr qreal Height = 50;
-    static constexpr QColor GroupBackground{0xee, 0xee, 0xee};
 
     explicit UQDepartmentCell(const Frame& frame);
 

@@ -5,6 +5,7 @@
 #include "api/DepartmentCalls.h"
 #include "home/department/UQDepartmentCell.h"
 #include "platform/scroll/ListView.h"
+#include "ui/Theme.h"
 #include "ui/overlays/Messages.h"
 
 namespace {
@@ -101,7 +102,7 @@ void UQDepartmentSelectVC::layoutTableView()
 
     parentTableView = addList(0, GroupsWidth);
     parentTableView->showsScrollIndicator = false;
-    parentTableView->setBackgroundColor(UQDepartmentCell::GroupBackground);
+    parentTableView->setBackgroundColor(Theme::GroupedBackground);
     parentTableView->bind<UQDepartmentCell>(parentDatasouce,
                                             [this](UQDepartmentCell& cell, const UQDeptModel& group) {
                                                 cell.updteByTitle(group.dept_name, group.dept_id == parendId,

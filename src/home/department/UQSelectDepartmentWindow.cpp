@@ -74,7 +74,7 @@ UQSelectDepartmentWindow::UQSelectDepartmentWindow() : View(Screen::Bounds)
     UserDefaults::set(DidDisplayKey, true);
     setBackgroundColor(Qt::white);
     jumpBtn = add<Button>({Screen::Width - 88, 10, 88, 61}, skipTitle(timeCount),
-                          TextStyle{.size = 15, .color = Theme::SecondaryText});
+                          TextStyle{.size = Theme::LeadSize, .color = Theme::SecondaryText});
     jumpBtn->setOnTap({this, &UQSelectDepartmentWindow::jumpClick});
 }
 
@@ -99,9 +99,9 @@ void UQSelectDepartmentWindow::listArrived(const QList<UQDeptModel>& departments
 void UQSelectDepartmentWindow::layoutUI(const QList<UQDeptModel>& departments)
 {
     add<Label>({0, 83, Screen::Width, 28}, "请选择您想关注的科室",
-               TextStyle{.size = 20, .bold = true, .align = Qt::AlignHCenter});
+               TextStyle{.size = Theme::DisplaySize, .bold = true, .align = Qt::AlignHCenter});
     add<Label>({0, 121, Screen::Width, 21}, "获取精准就医信息",
-               TextStyle{.size = 15, .color = Theme::SecondaryText, .align = Qt::AlignHCenter});
+               TextStyle{.size = Theme::LeadSize, .color = Theme::SecondaryText, .align = Qt::AlignHCenter});
 
     auto* list = add<ScrollView>({0, ListTop, Screen::Width, OtherButtonFrame.top() - ListTop});
     qreal top = 0;

@@ -9,8 +9,9 @@
 UQFunctionCollectionViewCell::UQFunctionCollectionViewCell(const Frame& frame)
     : View(frame),
       iconImageView(add<ImageView>({(frame.width() - 40) / 2, 13, 40, 40})),
-      nameLabel(add<Label>({5, 58, frame.width() - 10, 18}, "",
-                           TextStyle{.size = 13, .color = Theme::SecondaryText, .align = Qt::AlignHCenter})),
+      nameLabel(add<Label>(
+          {5, 58, frame.width() - 10, 18}, "",
+          TextStyle{.size = Theme::FootnoteSize, .color = Theme::SecondaryText, .align = Qt::AlignHCenter})),
       redPointImageView(addRedDot(iconImageView))
 {
 }

@@ -18,8 +18,8 @@ class ModuleGroupHeader : public View {
 public:
     using View::View;
 
-    Label* const title =
-        add<Label>({10, 5, Screen::Width - 20, 18}, "", TextStyle{.size = 13, .color = Theme::SecondaryText});
+    Label* const title = add<Label>({10, 5, Screen::Width - 20, 18}, "",
+                                    TextStyle{.size = Theme::FootnoteSize, .color = Theme::SecondaryText});
 };
 
 } // namespace
@@ -55,7 +55,7 @@ void UQModuleViewController::addGrid()
     collectionView->footerHeightFor = [](int) { return 8; };
     collectionView->footerFor = [this](int section) {
         auto* band = collectionView->reuse<View>();
-        band->setBackgroundColor(section == datas.size() - 1 ? 0xffffff : 0xeeeeee);
+        band->setBackgroundColor(section == datas.size() - 1 ? Qt::white : Theme::GroupedBackground);
         return band;
     };
     collectionView->onSelect = {this, [this](RowIndex index) {
@@ -67,9 +67,9 @@ void UQModuleViewController::addGrid()
 
 void UQModuleViewController::addSearchBox()
 {
-    auto* box =
-        navgationView->add<Button>({54, 29.5, Screen::Width - 74, 25}, "输入要搜索的功能名称",
-                                   TextStyle{.size = 13, .color = Theme::HintText, .align = Qt::AlignLeft});
+    auto* box = navgationView->add<Button>(
+        {54, 29.5, Screen::Width - 74, 25}, "输入要搜索的功能名称",
+        TextStyle{.size = Theme::FootnoteSize, .color = Theme::HintText, .align = Qt::AlignLeft});
     box->filled(Qt::white)->outlined(Theme::Placeholder, 12.5);
     box->setInsets({15, 0, 42, 0});
     box->add<ImageView>({box->frame().width() - 32, 4, 17, 17}, Picture::glyph(0xE606, 17, Theme::HintText));

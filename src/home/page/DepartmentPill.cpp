@@ -23,7 +23,7 @@ DepartmentPill::DepartmentPill(const Frame& frame)
       pill(add<View>({{Margin, Margin}, frame.size()})),
       nameLabel(pill->add<Label>(
           pill->bounds().adjusted(30, 0, -30, 0), QString(),
-          TextStyle{.size = 15, .color = Theme::Blue, .bold = true, .align = Qt::AlignHCenter}))
+          TextStyle{.size = Theme::LeadSize, .color = Theme::Blue, .bold = true, .align = Qt::AlignHCenter}))
 {
     setPassesTouchesThrough(true);
     pill->setBackgroundColor(Qt::white);

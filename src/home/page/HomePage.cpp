@@ -24,7 +24,7 @@ Art::Painted hint(const QString& words, Art::Size size, const QRectF& bubble, st
         }
         Art::paintShape(painter, bubble, Art::box(0x4fb6f5, 12).fadingTo(0x2a86e8).outlined(Qt::white));
         paintText(painter, bubble, words,
-                  {.size = 14,
+                  {.size = Theme::BodySize,
                    .color = Qt::white,
                    .bold = true,
                    .align = Qt::AlignHCenter,

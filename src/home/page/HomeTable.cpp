@@ -13,6 +13,7 @@
 #include "home/page/VisitedHospitalStrip.h"
 #include "home/plan/UQHomeRecoveredPlanCell.h"
 #include "home/prompt/HomePromptRow.h"
+#include "ui/Theme.h"
 #include "ui/cards/UQHomeHealTipView.h"
 
 namespace {
@@ -39,7 +40,7 @@ HomeTable::HomeTable(const Frame& frame)
       servicesCell(keep<UQHomeActivityCell>(row(UQHomeActivityCell::Height))),
       healthTipsCell(keep<UQHomeHealthTipsCell>(row(NewsTitleHeight)))
 {
-    setBackgroundColor(CardLook::Ground);
+    setBackgroundColor(Theme::GroupedBackground);
     showsSeparators = false;
     showsScrollIndicator = false;
     stickyHeaders = false;

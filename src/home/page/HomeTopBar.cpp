@@ -6,6 +6,7 @@
 #include "api/HomeCalls.h"
 #include "platform/controls/ImageView.h"
 #include "platform/controls/Label.h"
+#include "ui/Theme.h"
 #include "ui/search/UQSearchBtn.h"
 
 namespace {
@@ -25,7 +26,7 @@ HomeTopBar::HomeTopBar(const Frame& frame) : View(frame)
     network->setOnTap({this, [this] { onNetwork(); }});
     network->add<ImageView>({2, 12, 20, 20}, "home_wifi_icon");
     netInfoLabel = network->add<Label>(network->bounds().adjusted(27, 0, 0, 0), QString(),
-                                       TextStyle{.size = 13, .color = Qt::white});
+                                       TextStyle{.size = Theme::FootnoteSize, .color = Qt::white});
 
     auto* searchBtn = add<UQSearchBtn>({Screen::Width - 40, 28, 40, 30});
     searchBtn->setSearchType(UQSearchBtn::Type::Bare);

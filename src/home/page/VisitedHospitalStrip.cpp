@@ -8,10 +8,10 @@
 VisitedHospitalStrip::VisitedHospitalStrip(const Frame& frame)
     : View(frame),
       hospitalPrompt(add<Label>({94, 0, Screen::Width - 134, Height}, QString(),
-                                TextStyle{.size = 14, .color = Theme::Blue}))
+                                TextStyle{.size = Theme::BodySize, .color = Theme::Blue}))
 {
     setBackgroundColor(Qt::white);
-    add<Label>({10, 0, 74, Height}, "您最近到过", TextStyle{.size = 14});
+    add<Label>({10, 0, 74, Height}, "您最近到过", TextStyle{.size = Theme::BodySize});
     const auto fadeOut = [this] { animateAlpha(0, 500ms, {this, [this] { setDue(false); }}); };
     add<Button>({Screen::Width - Height, 0, Height, Height}, Picture("icon_x"), "关闭")
         ->setOnTap({this, fadeOut});

@@ -5,6 +5,7 @@
 #include "plans/UQRecoveredPlanRequest.h"
 #include "platform/clients/Analytics.h"
 #include "routes/PlansRoutes.h"
+#include "ui/Theme.h"
 #include "ui/overlays/Messages.h"
 
 namespace {
@@ -29,10 +30,11 @@ void slide(View* view, qreal top, Action done = {})
 
 UQHomeRecoveredPlanCell::UQHomeRecoveredPlanCell(const Frame& frame)
     : View(frame),
-      complateLabel(add<Label>({10, 8, 200, 20}, "", TextStyle{.size = 14, .color = Theme::SecondaryText})),
+      complateLabel(add<Label>({10, 8, 200, 20}, "",
+                               TextStyle{.size = Theme::BodySize, .color = Theme::SecondaryText})),
       planView(add<View>({0, TitleHeight, Screen::Width, 0}))
 {
-    setBackgroundColor(CardLook::Ground);
+    setBackgroundColor(Theme::GroupedBackground);
     const auto more = [] {
         Analytics::event("syjrzyjhckgddj", "首页“今日住院计划”查看更多点击量");
         openPlan();
@@ -96,9 +98,9 @@ View* UQHomeRecoveredPlanCell::addAllDoneLine(qreal top)
     View* line = CardLook::addWhiteArea(planView, {0, top, Screen::Width, RowHeight});
     line->add<ImageView>({x, 26, 18, 18}, Picture::glyph(0xE624, 18, TaskRow::DoneColor));
     auto* label = line->add<Label>({x + 28, 25, width + 1, 20}, text,
-                                   TextStyle{.size = 14, .color = Theme::SecondaryText});
+                                   TextStyle{.size = Theme::BodySize, .color = Theme::SecondaryText});
     line->add<Button>({label->right() + 4, 20, linkWidth, 30}, linkText,
-                      TextStyle{.size = 14, .color = Theme::Blue})
+                      TextStyle{.size = Theme::BodySize, .color = Theme::Blue})
         ->setOnTap({this, openPlan});
     return line;
 }

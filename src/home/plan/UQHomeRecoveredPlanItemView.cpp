@@ -2,6 +2,7 @@
 
 #include "home/cards/CardLook.h"
 #include "routes/PlansRoutes.h"
+#include "ui/Theme.h"
 
 #include <QPainter>
 
@@ -11,6 +12,11 @@ constexpr qreal Radius = 4;
 constexpr qreal EdgeWidth = 10;
 constexpr qreal DoneEdgeWidth = 34;
 constexpr qreal SwipeDistance = 40;
+constexpr qreal NameLeft = 26;
+constexpr qreal NameHeight = 36;
+constexpr qreal IconSize = 16;
+constexpr qreal IconTop = 27;
+constexpr qreal TickLeft = 9;
 
 /// The row's coloured edge, rounded on its outer side only.
 class TaskEdge : public View {
@@ -46,9 +52,10 @@ UQHomeRecoveredPlanItemView::UQHomeRecoveredPlanItemView(const Frame& frame,
     setCornerRadius(Radius);
     setOnTap({this, [this] { onComplete(); }});
 
-    contentView->add<Label>({26, task.hasArticle ? 8.0 : 17.0, frame.width() - 92, 36}, task.name,
-                            TextStyle{.size = 14, .color = Theme::SecondaryText, .lines = 2});
-    contentView->add<ImageView>({frame.width() - 36, 27, 16, 16},
+    contentView->add<Label>({NameLeft, task.hasArticle ? 8.0 : 17.0, frame.width() - 92, NameHeight},
+                            task.name,
+                            TextStyle{.size = Theme::BodySize, .color = Theme::SecondaryText, .lines = 2});
+    contentView->add<ImageView>({frame.width() - 36, IconTop, IconSize, IconSize},
                                 Picture::glyph(0xE60F, 16, Theme::HintText));
     if (task.hasArticle)
         addNotesLink(task.Id);
@@ -56,9 +63,9 @@ UQHomeRecoveredPlanItemView::UQHomeRecoveredPlanItemView(const Frame& frame,
 
 void UQHomeRecoveredPlanItemView::addNotesLink(const QString& taskId)
 {
-    auto* link =
-        contentView->add<Button>({25, 43, 110, 22}, "查看注意事项",
-                                 TextStyle{.size = 12, .color = Theme::Blue, .align = Qt::AlignLeft});
+    auto* link = contentView->add<Button>(
+        {25, 43, 110, 22}, "查看注意事项",
+        TextStyle{.size = Theme::CaptionSize, .color = Theme::Blue, .align = Qt::AlignLeft});
     link->setPicture(Picture::glyph(0xE613, 12, Theme::HintText));
     link->setOnTap({this, [taskId] { routes::push(routes::PlanTask{.taskID = taskId}); }});
 }
@@ -89,7 +96,7 @@ void UQHomeRecoveredPlanItemView::playCompletion(Action done)
 void UQHomeRecoveredPlanItemView::drawTick(Action done)
 {
     // The window widens over the picture, uncovering it from left to right.
-    auto* window = add<View>({9, 27, 0, 16});
-    window->add<ImageView>({0, 0, 16, 16}, Picture("homehealthcomplate.png"));
-    window->animateFrame({9, 27, 16, 16}, 300ms, std::move(done));
+    auto* window = add<View>({TickLeft, IconTop, 0, IconSize});
+    window->add<ImageView>({0, 0, IconSize, IconSize}, Picture("homehealthcomplate.png"));
+    window->animateFrame({TickLeft, IconTop, IconSize, IconSize}, 300ms, std::move(done));
 }

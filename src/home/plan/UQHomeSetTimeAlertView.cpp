@@ -14,6 +14,12 @@ namespace {
 
 constexpr QSizeF CardSize(260, 350);
 constexpr qreal RestingTop = (Screen::Height - CardSize.height()) / 2;
+constexpr qreal TitleInset = 20;
+constexpr qreal PickerTop = 58;
+constexpr qreal PickerHeight = 162;
+constexpr qreal SwitchRowTop = 254;
+constexpr QSizeF SaveSize{120, 30};
+constexpr qreal SaveTop = 300;
 
 /// Stands in for the card while it is tilted, which a view cannot be.
 class SwingingPicture : public View {
@@ -45,22 +51,22 @@ UQHomeSetTimeAlertView::UQHomeSetTimeAlertView(int hours, int minute, bool onRec
     placeCard(CardSize, Qt::white, 4);
     setCancelsOnVeilTap(true);
 
-    card()->add<Label>({20, 22, width - 40, 20}, "设置提醒",
-                       TextStyle{.size = 14, .align = Qt::AlignHCenter});
+    card()->add<Label>({TitleInset, 22, width - 2 * TitleInset, 20}, "设置提醒",
+                       TextStyle{.size = Theme::BodySize, .align = Qt::AlignHCenter});
     card()
         ->add<Button>({221, 13, 30, 30}, Picture("XXclearbg.png"), "关闭")
         ->setOnTap({this, &UQHomeSetTimeAlertView::dismissAlert});
 
-    pickView = card()->add<DatePicker>({0, 58, width, 162}, DatePicker::Mode::Time);
+    pickView = card()->add<DatePicker>({0, PickerTop, width, PickerHeight}, DatePicker::Mode::Time);
     pickView->setDate(QDateTime(Clock::today(), QTime(hours, minute)));
 
-    card()->add<Label>({46, 260, 100, 18}, "接受消息提示", TextStyle{.size = 14});
-    uiSwitch = card()->add<Switch>({172, 254, 0, 0}, "消息提示开关", onReceiveMsg);
+    card()->add<Label>({46, SwitchRowTop + 6, 100, 18}, "接受消息提示", TextStyle{.size = Theme::BodySize});
+    uiSwitch = card()->add<Switch>({172, SwitchRowTop, 0, 0}, "消息提示开关", onReceiveMsg);
     uiSwitch->setOnColor(Theme::Blue);
 
     card()
-        ->add<Button>({(width - 120) / 2, 300, 120, 30}, "保  存",
-                      TextStyle{.size = 14, .color = Qt::white, .bold = true})
+        ->add<Button>({{(width - SaveSize.width()) / 2, SaveTop}, SaveSize}, "保  存",
+                      TextStyle{.size = Theme::BodySize, .color = Qt::white, .bold = true})
         ->filled(Theme::Blue, 4)
         ->setOnTap({this, &UQHomeSetTimeAlertView::saveBtnClick});
 }

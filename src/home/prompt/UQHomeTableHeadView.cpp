@@ -10,6 +10,7 @@
 #include "routes/WifiRoutes.h"
 #include "services/ActivityRoutes.h"
 #include "services/LoginGate.h"
+#include "ui/Theme.h"
 #include "ui/carousels/CycleScrollTextView.h"
 #include "wifi/manager/FollowGuide.h"
 #include "wifi/manager/UQNetMangerModel.h"
@@ -37,7 +38,7 @@ UQHomeTableHeadView::UQHomeTableHeadView(const Frame& frame)
     setBackgroundColor(0xfff2bb);
     setOnTap({this, &UQHomeTableHeadView::follow});
     titleTextView->textColor = Qt::black;
-    titleTextView->textSize = 12;
+    titleTextView->textSize = Theme::CaptionSize;
     titleTextView->velocity = 8;
     titleTextView->space = 40;
     titleTextView->pauseTimeIntervalBeforeScroll = 0s;

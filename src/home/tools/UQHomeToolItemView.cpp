@@ -7,12 +7,14 @@
 #include "routes/ToolsRoutes.h"
 #include "routes/WifiRoutes.h"
 #include "services/LoginGate.h"
+#include "ui/Theme.h"
 
 UQHomeToolItemView::UQHomeToolItemView(const Frame& frame)
     : View(frame),
       imageView(add<ImageView>({(frame.width() - 40) / 2, 12, 40, 40})),
-      titleLabel(add<Label>({0, 59, frame.width(), 16}, "",
-                            TextStyle{.size = 12, .color = Theme::SecondaryText, .align = Qt::AlignHCenter})),
+      titleLabel(add<Label>(
+          {0, 59, frame.width(), 16}, "",
+          TextStyle{.size = Theme::CaptionSize, .color = Theme::SecondaryText, .align = Qt::AlignHCenter})),
       redDot(addRedDot(imageView))
 {
     setBackgroundColor(Qt::white);

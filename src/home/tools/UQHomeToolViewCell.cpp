@@ -6,6 +6,7 @@
 #include "api/HospitalCalls.h"
 #include "home/cards/CardLook.h"
 #include "services/PageJumps.h"
+#include "ui/Theme.h"
 #include "ui/helpers/ViewTools.h"
 
 namespace {
@@ -21,8 +22,9 @@ bool onHospitalWifi()
 
 UQHomeToolViewCell::UQHomeToolViewCell(const Frame& frame)
     : View(frame),
-      hospitalPrompt(add<Label>({36, 0, PromptWidth, Height}, "", TextStyle{.size = 12})),
-      hospitalPromptEnd(add<Label>({190, 0, 110, Height}, "邀您畅享极速娱乐!", TextStyle{.size = 12}))
+      hospitalPrompt(add<Label>({36, 0, PromptWidth, Height}, "", TextStyle{.size = Theme::CaptionSize})),
+      hospitalPromptEnd(
+          add<Label>({190, 0, 110, Height}, "邀您畅享极速娱乐!", TextStyle{.size = Theme::CaptionSize}))
 {
     setBackgroundColor(Qt::white);
     addDeflineEnd(this);

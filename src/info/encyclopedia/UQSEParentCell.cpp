@@ -8,12 +8,12 @@ UQSEParentCell::UQSEParentCell(const Frame& frame) : View(frame)
     bar->setBackgroundColor(Theme::Blue);
     icon = add<ImageView>({15, (frame.height() - 19) / 2, 19, 19});
     title = add<Label>({42, 0, frame.width() - 46, frame.height()}, QString(),
-                       TextStyle{.size = 14, .minimumSize = 11});
+                       TextStyle{.size = Theme::BodySize, .minimumSize = 11});
 }
 
 void UQSEParentCell::fill(const QString& name, const QString& iconAddress, bool selected)
 {
-    setBackgroundColor(selected ? QColor(Qt::white) : QColor(0xeeeeee));
+    setBackgroundColor(selected ? QColor(Qt::white) : Theme::GroupedBackground);
     bar->setVisible(selected);
     icon->setImageWithURL(iconAddress);
     title->setText(name);

@@ -17,7 +17,8 @@ constexpr qreal HistoryRowHeight = 42;
 
 void addHeading(View* block, const QString& text, qreal top)
 {
-    block->add<Label>({16, top - 3, 100, 22}, text, TextStyle{.size = 16, .color = Theme::HintText});
+    block->add<Label>({16, top - 3, 100, 22}, text,
+                      TextStyle{.size = Theme::HeadingSize, .color = Theme::HintText});
 }
 
 } // namespace
@@ -33,7 +34,7 @@ UQHealthSearchHotView::UQHealthSearchHotView(const Frame& frame, const QString& 
       hostRecommendView(add<View>({0, 0, Screen::Width, 0})),
       searchHisView(add<View>({0, 0, Screen::Width, 0}))
 {
-    setBackgroundColor(0xeeeeee);
+    setBackgroundColor(Theme::GroupedBackground);
     alwaysBounceVertical = true;
     const Action endEditing(this, [] { Window::current().endEditing(); });
     willBeginDragging.connect(endEditing);
@@ -66,9 +67,9 @@ void UQHealthSearchHotView::layoutHotView(const QList<UQSearchKeyModel>& words)
     qreal bottom = 35;
     for (qsizetype index = 0; index < words.size(); ++index) {
         const qsizetype row = index / 2;
-        auto* button =
-            hostRecommendView->add<Button>({(width + 10) * (index % 2) + 10, 50.0 * row + 46, width, 40},
-                                           words[index].key, TextStyle{.size = 13, .color = Theme::Blue});
+        auto* button = hostRecommendView->add<Button>(
+            {(width + 10) * (index % 2) + 10, 50.0 * row + 46, width, 40}, words[index].key,
+            TextStyle{.size = Theme::FootnoteSize, .color = Theme::Blue});
         button->filled(Qt::white, 2)->setOnTap({this, [this, word = words[index]] { openHotWord(word); }});
         bottom = button->bottom();
     }
@@ -97,7 +98,7 @@ void UQHealthSearchHotView::layoutSearchHostView(const QStringList& words)
         addHistoryRow(words[index], 43 + HistoryRowHeight * index);
 
     auto* clear = searchHisView->add<Button>({0, searchHisView->frame().height() - 46, Screen::Width, 46},
-                                             "清除历史", TextStyle{.size = 14});
+                                             "清除历史", TextStyle{.size = Theme::BodySize});
     clear->setPicture("clearbtn.png");
     clear->setOnTap({this, [this, words] { deleteSearch(words.join('|')); }});
 }
@@ -105,7 +106,8 @@ void UQHealthSearchHotView::layoutSearchHostView(const QStringList& words)
 void UQHealthSearchHotView::addHistoryRow(const QString& word, qreal top)
 {
     searchHisView
-        ->add<Button>({20, top, Screen::Width - 70, 40}, word, TextStyle{.size = 14, .align = Qt::AlignLeft})
+        ->add<Button>({20, top, Screen::Width - 70, 40}, word,
+                      TextStyle{.size = Theme::BodySize, .align = Qt::AlignLeft})
         ->setOnTap({this, [this, word] { searchByText(word); }});
     searchHisView->add<Button>({Screen::Width - 46, top, 40, 40}, Picture("XXclearbg.png"), "删除" + word)
         ->setOnTap({this, [this, word] { deleteSearch(word); }});

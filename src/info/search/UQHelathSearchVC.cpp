@@ -26,7 +26,7 @@ public:
     void showWord(const QString& word) { label->setText(word); }
 
 private:
-    Label* const label = add<Label>({15, 0, Screen::Width - 50, 44}, "", TextStyle{.size = 14});
+    Label* const label = add<Label>({15, 0, Screen::Width - 50, 44}, "", TextStyle{.size = Theme::BodySize});
 };
 
 /// The area and the page under which the statistics count a visit, for the kinds that they count.
@@ -52,7 +52,7 @@ void UQHelathSearchVC::viewDidLoad()
     leftButton->hide();
     Button* cancel = setRightBy("取消", {this, &UQHelathSearchVC::goBack});
     cancel->setFrame({Screen::Width - 64, 22, 64, 42});
-    cancel->setTextStyle({.size = 16, .color = Theme::HintText});
+    cancel->setTextStyle({.size = Theme::HeadingSize, .color = Theme::HintText});
     layoutSearBar();
 
     const bool overTabs = routes::mainNav() && routes::mainNav()->count() == 1;
@@ -70,10 +70,10 @@ void UQHelathSearchVC::layoutSearBar()
     searchbar = add<ZVSearchBar>({16, 27, Screen::Width - 80, 32});
     searchbar->changeInputWidth = true;
     searchbar->background->hide();
-    searchbar->setBackgroundColor(0xeeeeee);
+    searchbar->setBackgroundColor(Theme::GroupedBackground);
     searchbar->setCornerRadius(4);
     searchbar->inputField->setWidth(searchbar->frame().width() - searchbar->inputField->left() - 4);
-    searchbar->inputField->setTextStyle({.size = 14});
+    searchbar->inputField->setTextStyle({.size = Theme::BodySize});
     searchbar->inputField->setPlaceholder(area.placeholder);
     searchbar->onSearch = {this, &UQHelathSearchVC::startLoadSearResult};
     searchbar->onChange = {this, &UQHelathSearchVC::searchValueChange};

@@ -26,7 +26,8 @@ public:
 
 private:
     ImageView* const iconImageView = add<ImageView>({15, 12, 40, 40});
-    Label* const nameLabel = add<Label>({68, 0, Screen::Width - 83, Height}, "", TextStyle{.size = 16});
+    Label* const nameLabel =
+        add<Label>({68, 0, Screen::Width - 83, Height}, "", TextStyle{.size = Theme::HeadingSize});
 };
 
 } // namespace

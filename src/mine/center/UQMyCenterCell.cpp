@@ -5,14 +5,25 @@
 #include "platform/controls/Label.h"
 #include "ui/Theme.h"
 
+namespace {
+
+constexpr qreal IconSize = 28;
+constexpr qreal TitleLeft = 56;
+constexpr qreal TitleWidth = 84;
+constexpr qreal DetailRight = 31;
+
+} // namespace
+
 UQMyCenterCell::UQMyCenterCell(const Frame& frame)
     : View(frame),
       detail(add<Label>(
-          {140, 0, frame.width() - 171, Height}, "",
+          {TitleLeft + TitleWidth, 0, frame.width() - TitleLeft - TitleWidth - DetailRight, Height}, "",
           TextStyle{.size = Theme::CaptionSize, .color = Theme::HintText, .align = Qt::AlignRight})),
-      icon(add<ImageView>({15, 11, 28, 28})),
-      title(add<Label>({56, 0, 84, Height})),
-      lineView(add<Hairline>({56, Height - 0.5, frame.width() - 56, 0.5}, 0xe5e5e5))
+      icon(add<ImageView>({Screen::SideMargin, (Height - IconSize) / 2, IconSize, IconSize})),
+      title(add<Label>({TitleLeft, 0, TitleWidth, Height})),
+      lineView(add<Hairline>(
+          {TitleLeft, Height - Hairline::Thickness, frame.width() - TitleLeft, Hairline::Thickness},
+          Theme::LightLine))
 {
     setBackgroundColor(Qt::white);
     add<ImageView>({frame.width() - 22, 20, 6, 10}, "rightarrow");

@@ -36,9 +36,12 @@ UQMyCenterHeaderView::UQMyCenterHeaderView(const Frame& frame, const Actions& ac
 
 void UQMyCenterHeaderView::layoutBar(const Actions& actions)
 {
-    add<Button>({0, 20, 40, 44}, Picture("back_white"), "返回")->setOnTap(actions.backToPreViewController);
-    add<Label>({76, 20, W - 152, 44}, "我的", centredWhite(Theme::TitleSize, true));
-    add<Button>({W - 50, 20, 50, 44}, Picture("center_settings"), "设置")->setOnTap(actions.setting);
+    add<Button>({0, Screen::StatusBarHeight, 40, Screen::BarHeight}, Picture("back_white"), "返回")
+        ->setOnTap(actions.backToPreViewController);
+    add<Label>({76, Screen::StatusBarHeight, W - 152, Screen::BarHeight}, "我的",
+               centredWhite(Theme::TitleSize, true));
+    add<Button>({W - 50, Screen::StatusBarHeight, 50, Screen::BarHeight}, Picture("center_settings"), "设置")
+        ->setOnTap(actions.setting);
 }
 
 void UQMyCenterHeaderView::layoutUser(const Action& tapped)

@@ -9,7 +9,11 @@
 namespace {
 
 constexpr qreal TextLeft = 80;
-constexpr qreal TextRight = Screen::Width - 15;
+constexpr qreal TextRight = Screen::Width - Screen::SideMargin;
+constexpr qreal IconSize = 48;
+constexpr qreal TitleTop = 13;
+constexpr qreal TitleHeight = 22;
+constexpr qreal CountSize = 20;
 constexpr qreal TimeWidth = 110;
 
 QString getStringForNum(int count)
@@ -21,20 +25,22 @@ QString getStringForNum(int count)
 
 UQMyMessageCell::UQMyMessageCell(const Frame& frame) : View(frame)
 {
-    iv = add<ImageView>({15, 11, 48, 48})->round();
-    numLabel =
-        add<Label>({48, 7, 20, 20}, "", TextStyle{.size = 11, .color = Qt::white, .align = Qt::AlignHCenter});
+    iv = add<ImageView>({Screen::SideMargin, 11, IconSize, IconSize})->round();
+    numLabel = add<Label>({48, 7, CountSize, CountSize}, "",
+                          TextStyle{.size = Theme::MinorSize, .color = Qt::white, .align = Qt::AlignHCenter});
     numLabel->setBackgroundColor(Theme::Red);
-    numLabel->setCornerRadius(10);
+    numLabel->setCornerRadius(CountSize / 2);
     numLabel->setBorder(Qt::white, 1);
 
-    titleLabel = add<Label>({TextLeft, 13, TextRight - TimeWidth - TextLeft, 22}, "", TextStyle{.size = 16});
-    timeLabel = add<Label>({TextRight - TimeWidth, 13, TimeWidth, 22}, "",
-                           TextStyle{.size = 11, .color = Theme::HintText, .align = Qt::AlignRight});
+    titleLabel = add<Label>({TextLeft, TitleTop, TextRight - TimeWidth - TextLeft, TitleHeight}, "",
+                            TextStyle{.size = Theme::HeadingSize});
+    timeLabel =
+        add<Label>({TextRight - TimeWidth, TitleTop, TimeWidth, TitleHeight}, "",
+                   TextStyle{.size = Theme::MinorSize, .color = Theme::HintText, .align = Qt::AlignRight});
     contentLabel = add<Label>({TextLeft, 38, TextRight - TextLeft, 19}, "",
-                              TextStyle{.size = 13, .color = Theme::HintText});
+                              TextStyle{.size = Theme::FootnoteSize, .color = Theme::HintText});
     add<Hairline>({TextLeft, Height - Hairline::Thickness, Screen::Width - TextLeft, Hairline::Thickness},
-                  QColor(0xe5e5e5));
+                  Theme::LightLine);
 }
 
 void UQMyMessageCell::setModel(const UQMyMessageModel& group)

@@ -14,6 +14,7 @@
 #include "routes/AccountRoutes.h"
 #include "routes/MineRoutes.h"
 #include "services/HealthTasks.h"
+#include "ui/Theme.h"
 #include "ui/overlays/Messages.h"
 
 namespace {
@@ -71,7 +72,7 @@ void UQSetVC::viewDidLoad()
     makeEntries();
 
     auto* list = add<ListView>(Screen::BelowNavBar);
-    list->setBackgroundColor(0xf8f9fb);
+    list->setBackgroundColor(Theme::PaleBackground);
     list->separatorInset = {};
     list->setHeaderView(new View({0, 0, W, 8}))->add<Hairline>({0, 7.5, W, 0.5});
     list->bind<SettingCell>(arrayData, &SettingCell::showEntry,
@@ -103,7 +104,7 @@ void UQSetVC::makeEntries()
 void UQSetVC::layoutLogoutButton(ListView& list)
 {
     logoutButton = list.setFooterView(new View({0, 0, W, 94}))
-                       ->add<Button>({0, 25, W, 44}, "退出登录", TextStyle{.size = 18, .color = Qt::white})
+                       ->add<Button>({0, 25, W, 44}, "退出登录", Theme::ActionTitle)
                        ->filled(0xf78923);
     logoutButton->setOnTap({this, &UQSetVC::confirmLogout});
 }

@@ -2,6 +2,7 @@
 
 #include "platform/controls/Button.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/Palette.h"
 #include "platform/core/Runtime.h"
 #include "platform/pages/Window.h"
 
@@ -16,18 +17,18 @@ public:
 protected:
     void viewDidLoad() override
     {
-        setBackgroundColor(0xF5F5F5);
+        setBackgroundColor(Palette::Background);
         auto* bar = add<View>({0, 0, Screen::Width, Screen::NavBarHeight});
         bar->setBackgroundColor(Qt::white);
         bar->add<Label>({64, 20, Screen::Width - 128, 44}, "院内导航", TextStyle{.size = 18})
             ->setAlignment(Qt::AlignCenter);
-        bar->add<Button>({0, 20, 64, 44}, "关闭", TextStyle{.size = 16, .color = 0x666666})
+        bar->add<Button>({0, 20, 64, 44}, "关闭", TextStyle{.size = 16, .color = Palette::SecondaryText})
             ->setOnTap({this, &MapPage::goBack});
 
         const QString text = configuration().isSimulated()
                                  ? QString("模拟设备：此处显示 %1 号室内地图").arg(mapId)
                                  : "此设备无法使用室内地图";
-        add<Label>(Screen::BelowNavBar, text, TextStyle{.size = 15, .color = 0x999999})
+        add<Label>(Screen::BelowNavBar, text, TextStyle{.size = 15, .color = Palette::HintText})
             ->setAlignment(Qt::AlignCenter);
     }
 

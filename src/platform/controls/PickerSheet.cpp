@@ -2,6 +2,7 @@
 
 #include "platform/controls/Button.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/Palette.h"
 
 namespace {
 constexpr qreal BarHeight = 44;
@@ -22,7 +23,7 @@ PickerSheet::PickerSheet(const QString& title) : Popup(Entrance::FromBottom)
         bar->add<Button>({0, 0, ButtonWidth, BarHeight}, "取消", TextStyle{.size = 16, .color = 0x888888});
     cancelButton->setOnTap({this, &PickerSheet::cancel});
     bar->add<Button>({Screen::Width - ButtonWidth, 0, ButtonWidth, BarHeight}, "确定",
-                     TextStyle{.size = 16, .color = 0x339ee2})
+                     TextStyle{.size = 16, .color = Palette::Blue})
         ->setOnTap({this, [this] {
                         dismiss();
                         onDone();

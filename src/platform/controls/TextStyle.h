@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/controls/Palette.h"
+
 #include <QColor>
 #include <QRectF>
 
@@ -8,7 +10,7 @@ class QPainter;
 /// How a text is set: `TextStyle{.size = 13, .color = 0x999999, .lines = 2}`.
 struct TextStyle {
     qreal size = 15;
-    QColor color = QColor(0x333333);
+    QColor color = Palette::Text;
     bool bold = false;
     /// Left in a label and centred in a button unless stated; centred vertically unless AlignTop or
     /// AlignBottom is added.

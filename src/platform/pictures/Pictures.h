@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/Palette.h"
 #include "platform/pictures/Picture.h"
 
 #include <functional>
@@ -36,7 +37,7 @@ Shape circle(const QColor& fill);
 /// A Material icon, by its ligature name.
 struct Icon {
     QString glyph;
-    QColor color = QColor(0x999999);
+    QColor color = Palette::HintText;
     Size size = 24;
     Shape backing;
     qreal glyphSize = 0; ///< by default the whole picture, or a little over half of a backing

@@ -1,6 +1,7 @@
 #include "platform/scroll/LetterIndex.h"
 
 #include "platform/controls/Label.h"
+#include "platform/controls/Palette.h"
 
 namespace {
 constexpr qreal Width = 24;
@@ -18,7 +19,7 @@ void LetterIndex::setTitles(const QStringList& titles)
     letters.clear();
     for (const QString& title : titles) {
         auto* letter = add<Label>({}, title, TextStyle{.size = 11, .bold = true});
-        letter->setTextColor(0x339ee2);
+        letter->setTextColor(Palette::Blue);
         letter->setAlignment(Qt::AlignCenter);
         letters.append(letter);
     }

@@ -1,6 +1,7 @@
 #include "platform/scroll/ListView.h"
 
 #include "platform/controls/Label.h"
+#include "platform/controls/Palette.h"
 #include "platform/scroll/LetterIndex.h"
 
 namespace {
@@ -10,8 +11,8 @@ public:
     explicit SectionTitle(const Frame& frame)
         : View(frame), label(add<Label>(bounds().adjusted(15, 0, -15, 0)))
     {
-        setBackgroundColor(0xf5f5f5);
-        label->setTextStyle({.size = 13, .color = 0x666666});
+        setBackgroundColor(Palette::Background);
+        label->setTextStyle({.size = 13, .color = Palette::SecondaryText});
     }
 
     Label* const label;

@@ -13,7 +13,7 @@
 UQHomeSignView::UQHomeSignView(const Frame& frame)
     : View(frame),
       scoreLabel(add<Label>({32, 10, 40, 15}, "+10积分", TextStyle{.size = 8, .align = Qt::AlignHCenter})),
-      signBtn(add<Button>({0, 0, 36, 36}, "签到", TextStyle{.size = 14, .color = Qt::white})
+      signBtn(add<Button>({0, 0, 36, 36}, "签到", TextStyle{.size = Theme::BodySize, .color = Qt::white})
                   ->filled(0xff6600, 18))
 {
     scoreLabel->setBackgroundColor(Qt::white);

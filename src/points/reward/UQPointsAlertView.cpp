@@ -36,7 +36,7 @@ UQPointsAlertView::UQPointsAlertView(const QString& title, const QString& leftTi
     card()->add<ImageView>({49, 11, 162, 33}, Picture("signtitlebg.png"));
     card()->add<Label>(
         {66, 15, 128, 21}, title,
-        TextStyle{.size = 14, .color = Qt::white, .align = Qt::AlignHCenter, .minimumSize = 9});
+        TextStyle{.size = Theme::BodySize, .color = Qt::white, .align = Qt::AlignHCenter, .minimumSize = 9});
 
     const qreal middle = BoxSize.width() / 2;
     const qreal alone = middle - ColumnWidth / 2;
@@ -46,14 +46,16 @@ UQPointsAlertView::UQPointsAlertView(const QString& title, const QString& leftTi
     if (isGain(rightTitle))
         addColumn(both ? middle : alone, rightTitle, "经验值");
     if (both)
-        card()->add<Hairline>({middle, 54, 1, 40}, QColor(0xeeeeee));
+        card()->add<Hairline>({middle, 54, 1, 40}, Theme::PaleLine);
 }
 
 void UQPointsAlertView::addColumn(qreal x, const QString& gain, const QString& caption)
 {
-    card()->add<Label>({x, 58, ColumnWidth, 26}, '+' + gain,
-                       TextStyle{.size = 20, .color = Theme::Blue, .align = Qt::AlignHCenter});
-    card()->add<Label>({x, 86, ColumnWidth, 14}, caption, TextStyle{.size = 10, .align = Qt::AlignHCenter});
+    card()->add<Label>(
+        {x, 58, ColumnWidth, 26}, '+' + gain,
+        TextStyle{.size = Theme::DisplaySize, .color = Theme::Blue, .align = Qt::AlignHCenter});
+    card()->add<Label>({x, 86, ColumnWidth, 14}, caption,
+                       TextStyle{.size = Theme::TinySize, .align = Qt::AlignHCenter});
 }
 
 void UQPointsAlertView::show()

@@ -17,8 +17,9 @@ void AwardLayoutComponent::setupUI(const QList<AwardEntry>& entries)
         const qreal tileWidth = Screen::Width / qreal(entryCount);
         auto* tile = add<View>({tileWidth * index++, 0, tileWidth, Height});
         tile->add<ImageView>({(tileWidth - 30) / 2, 15, 30, 30})->round()->setImageWithURL(entry.img_url);
-        tile->add<Label>({0, 45, tileWidth, Height - 45}, entry.name,
-                         TextStyle{.size = 13, .color = Theme::SecondaryText, .align = Qt::AlignHCenter});
+        tile->add<Label>(
+            {0, 45, tileWidth, Height - 45}, entry.name,
+            TextStyle{.size = Theme::FootnoteSize, .color = Theme::SecondaryText, .align = Qt::AlignHCenter});
         tile->setOnTap({this, [this, entry] { onSelect(entry); }});
     }
 }

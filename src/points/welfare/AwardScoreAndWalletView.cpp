@@ -15,7 +15,7 @@ AwardScoreAndWalletView::AwardScoreAndWalletView(const Frame& frame) : View(fram
     lbLeftfeContent = addHalf(0, "iconJifen", "我的积分", {this, [this] { onPoints(); }});
     lblRightContent = addHalf(HalfWidth, "iconQianbao", "我的钱包", {this, [this] { onWallet(); }});
     add<Hairline>({HalfWidth, 0, Hairline::Thickness, Height}, QColor(0xe1e1e1));
-    add<Hairline>({0, Height - Hairline::Thickness, Screen::Width, Hairline::Thickness}, QColor(0xe5e5e5));
+    add<Hairline>({0, Height - Hairline::Thickness, Screen::Width, Hairline::Thickness}, Theme::LightLine);
     clearFigures();
 }
 
@@ -25,7 +25,8 @@ Label* AwardScoreAndWalletView::addHalf(qreal x, const Picture& icon, const QStr
     auto* half = add<View>({x, 0, HalfWidth, Height});
     half->setOnTap(std::move(action));
     half->add<ImageView>({middle.x() - 44, middle.y() - 20, 40, 40}, icon);
-    half->add<Label>({middle.x(), middle.y() + 1, middle.x(), 18}, caption, TextStyle{.size = 13});
+    half->add<Label>({middle.x(), middle.y() + 1, middle.x(), 18}, caption,
+                     TextStyle{.size = Theme::FootnoteSize});
     return half->add<Label>({middle.x(), middle.y() - 25, middle.x() - 4, 28}, "",
                             TextStyle{.size = 22, .color = Theme::Blue, .minimumSize = 10});
 }

@@ -37,12 +37,12 @@ AwardTaskCell::AwardTaskCell(const Frame& frame) : View(frame)
 {
     setBackgroundColor(Qt::white);
     myLine = add<Hairline>({0, 0, Screen::Width, Hairline::Thickness}, QColor(0xe1e1e1));
-    btnTask =
-        add<Label>({Screen::Width - 85, 25, 75, 25}, "", TextStyle{.size = 14, .align = Qt::AlignHCenter});
+    btnTask = add<Label>({Screen::Width - 85, 25, 75, 25}, "",
+                         TextStyle{.size = Theme::BodySize, .align = Qt::AlignHCenter});
     btnTask->setCornerRadius(3);
-    lblTitle = add<Label>({10, 19, TextWidth, 20}, "", TextStyle{.size = 14});
-    lblContent =
-        add<Label>({10, 40, TextWidth, 18}, "", TextStyle{.size = 13, .color = Theme::SecondaryText});
+    lblTitle = add<Label>({10, 19, TextWidth, 20}, "", TextStyle{.size = Theme::BodySize});
+    lblContent = add<Label>({10, 40, TextWidth, 18}, "",
+                            TextStyle{.size = Theme::FootnoteSize, .color = Theme::SecondaryText});
 
     myRedPointView = add<View>({0, 18, 8, 8});
     myRedPointView->setBackgroundColor(Theme::Red);

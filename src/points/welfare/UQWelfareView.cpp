@@ -30,7 +30,8 @@ void UQWelfareView::addTitleBar(const QString& title)
     backing->setBackgroundColor(Theme::Blue);
     backing->setCornerRadius(CardRadius);
 
-    bar->add<Label>({20, 0, CardWidth - 55, BarHeight}, title, TextStyle{.size = 12, .color = Qt::white});
+    bar->add<Label>({20, 0, CardWidth - 55, BarHeight}, title,
+                    TextStyle{.size = Theme::CaptionSize, .color = Qt::white});
     bar->add<Button>({CardWidth - 35, 0, 30, 34}, Picture("icon_xx.png"), "关闭")->setOnTap({this, [this] {
                                                                                                  dismiss();
                                                                                              }});
@@ -42,8 +43,9 @@ void UQWelfareView::addLine(qreal top, const UQMywelfareModel& line)
     card()
         ->add<ImageView>({32, top + 18, 30, 30})
         ->setImageWithURL(line.img_url, ComponentsFactory::drawOriginalWhiteImage({30, 30}));
-    card()->add<Label>({26, top + 56, 56, 14}, line.score_ratio, TextStyle{.size = 10, .color = color});
+    card()->add<Label>({26, top + 56, 56, 14}, line.score_ratio,
+                       TextStyle{.size = Theme::TinySize, .color = color});
     card()->add<Label>({CardWidth - 134, top + 33, 100, 16}, line.h_score,
-                       TextStyle{.size = 12, .color = color, .align = Qt::AlignRight});
+                       TextStyle{.size = Theme::CaptionSize, .color = color, .align = Qt::AlignRight});
     card()->add<Hairline>({14, top + LineHeight, CardWidth - 28, Hairline::Thickness}, Theme::Placeholder);
 }

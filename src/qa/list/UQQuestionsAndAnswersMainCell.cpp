@@ -7,15 +7,18 @@ namespace {
 
 using Question = UQQuestionsAndAnswersMainModel;
 
-constexpr QColor Grey{0xee, 0xee, 0xee};
 constexpr qreal QuestionWidth = Screen::Width - 35;
 constexpr qreal AnswerBoxWidth = Screen::Width - 40;
 constexpr qreal AnswerPadding = 10;
-const TextStyle answerStyle{.size = 14, .color = Theme::SecondaryText, .lines = 3, .lineSpacing = 5};
+const TextStyle answerStyle{
+    .size = Theme::BodySize, .color = Theme::SecondaryText, .lines = 3, .lineSpacing = 5};
 
 TextStyle questionStyle(const Question& question)
 {
-    return {.size = 16, .lines = 3, .lineSpacing = 5, .firstLineIndent = question.has_img ? 20.0 : 0.0};
+    return {.size = Theme::HeadingSize,
+            .lines = 3,
+            .lineSpacing = 5,
+            .firstLineIndent = question.has_img ? 20.0 : 0.0};
 }
 
 qreal questionHeight(const Question& question)
@@ -38,10 +41,10 @@ qreal answerBoxHeight(const Question& question)
 UQQuestionsAndAnswersMainCellHeadView::UQQuestionsAndAnswersMainCellHeadView(const Frame& frame) : View(frame)
 {
     userIcon = add<ImageView>({15, 10, 18, 18})->round();
-    nickLabel = add<Label>({43, 10, 200, 18}, QString(), TextStyle{.size = 11});
+    nickLabel = add<Label>({43, 10, 200, 18}, QString(), TextStyle{.size = Theme::MinorSize});
     scoreIcon = add<ImageView>({Screen::Width - 44, 13, 11, 11}, Picture("wd_icon_jifen"));
-    scoreLabel =
-        add<Label>({Screen::Width - 28, 10, 28, 18}, QString(), TextStyle{.size = 10, .color = 0xfd8505});
+    scoreLabel = add<Label>({Screen::Width - 28, 10, 28, 18}, QString(),
+                            TextStyle{.size = Theme::TinySize, .color = 0xfd8505});
 }
 
 void UQQuestionsAndAnswersMainCellHeadView::updateByData(const Question& question)
@@ -62,10 +65,12 @@ UQQuestionsAndAnswersMainCellCenterView::UQQuestionsAndAnswersMainCellCenterView
 {
     const TextStyle small{.size = 9, .color = Theme::HintText};
     add<ImageView>({20, 3.5, 13, 13}, Picture("wd_icon_lable"));
-    tagLabel = add<Label>({43, 0, 100, 20}, QString(), TextStyle{.size = 10, .color = Theme::HintText});
+    tagLabel =
+        add<Label>({43, 0, 100, 20}, QString(), TextStyle{.size = Theme::TinySize, .color = Theme::HintText});
     lineLabel = add<Hairline>({0, 4, 1, 12}, Theme::Placeholder);
     pubTimeLabel = add<Label>({0, 0, 62, 20}, QString(), small);
-    resolveLabel = add<Label>({190, 0, 34, 20}, "已解决", TextStyle{.size = 10, .color = Theme::Blue});
+    resolveLabel =
+        add<Label>({190, 0, 34, 20}, "已解决", TextStyle{.size = Theme::TinySize, .color = Theme::Blue});
     askCountLabel = add<Label>({Screen::Width - 68, 0, 54, 20}, QString(), small);
 }
 
@@ -87,7 +92,7 @@ void UQQuestionsAndAnswersMainCellCenterView::updateByData(const Question& quest
 
 UQQuestionsAndAnswersMainCell::UQQuestionsAndAnswersMainCell(const Frame& frame) : View(frame)
 {
-    setBackgroundColor(Grey);
+    setBackgroundColor(Theme::GroupedBackground);
     backView = add<View>({0, 0, Screen::Width, 0});
     backView->setBackgroundColor(Qt::white);
     headView = backView->add<UQQuestionsAndAnswersMainCellHeadView>({0, 0, Screen::Width, 40});
@@ -95,7 +100,7 @@ UQQuestionsAndAnswersMainCell::UQQuestionsAndAnswersMainCell(const Frame& frame)
     hasPictag = backView->add<ImageView>({15, 44, 16, 16}, Picture("qapic"));
     replyContentLabel = backView->add<Label>({20, 0, AnswerBoxWidth, 0}, QString(), answerStyle);
     replyContentLabel->setInsets({AnswerPadding, 0, AnswerPadding, 0});
-    replyContentLabel->setBackgroundColor(Grey);
+    replyContentLabel->setBackgroundColor(Theme::GroupedBackground);
     replyContentLabel->setCornerRadius(6);
     centerView = backView->add<UQQuestionsAndAnswersMainCellCenterView>({0, 0, Screen::Width, 20});
 }

@@ -1,12 +1,13 @@
 #include "records/browse/ExaminationItemList.h"
 
 #include "platform/controls/Label.h"
+#include "ui/Theme.h"
 
 namespace {
 
 class ItemCell : public Label {
 public:
-    explicit ItemCell(const Frame& frame) : Label(frame, {}, {.size = 14, .color = 0x4e4e4e})
+    explicit ItemCell(const Frame& frame) : Label(frame, {}, {.size = Theme::BodySize, .color = 0x4e4e4e})
     {
         setInsets({20, 0, 22, 0});
     }
@@ -18,7 +19,7 @@ ExaminationItemList::ExaminationItemList(const Frame& frame) : ListView(frame)
 {
     setBackgroundColor(Qt::white);
     rowHeight = 47;
-    separatorColor = 0xeeeeee;
+    separatorColor = Theme::PaleLine;
     sectionCount = [this] { return int(keyArray.size()); };
     rowCount = [this](int section) { return int(childDatas.value(keyArray[section]).size()); };
     titleFor = [this](int section) { return keyArray[section]; };

@@ -8,10 +8,15 @@ namespace {
 constexpr int Columns = 3;
 constexpr int MostItems = 6;
 constexpr qreal ItemHeight = 21;
+constexpr qreal ItemInset = 8;
+constexpr qreal RowGap = 10;
+constexpr qreal GridTop = 42;
+constexpr qreal GridHeight = 53;
 } // namespace
 
 UQMLHotItemsCell::UQMLHotItemsCell(const Frame& frame, const QJsonValue& item)
-    : Button(frame, getStringValueForKey(item, "product_name"), {.size = 12, .color = Theme::Blue})
+    : Button(frame, getStringValueForKey(item, "product_name"),
+             {.size = Theme::CaptionSize, .color = Theme::Blue})
 {
     outlined(Theme::Blue, frame.height() / 2)->setInsets({4, 0, 4, 0});
 }
@@ -19,8 +24,8 @@ UQMLHotItemsCell::UQMLHotItemsCell(const Frame& frame, const QJsonValue& item)
 UQMLHotItemsView::UQMLHotItemsView(const Frame& frame) : View(frame)
 {
     setBackgroundColor(Qt::white);
-    add<Label>({10, 15, 80, 15}, "热门项目", TextStyle{.size = 13});
-    grid = add<View>({0, 42, frame.width(), 53});
+    add<Label>({10, 15, 80, 15}, "热门项目", TextStyle{.size = Theme::FootnoteSize});
+    grid = add<View>({0, GridTop, frame.width(), GridHeight});
 }
 
 void UQMLHotItemsView::fillViewWithValue(const QJsonArray& items)
@@ -29,9 +34,10 @@ void UQMLHotItemsView::fillViewWithValue(const QJsonArray& items)
     const qreal column = frame().width() / Columns;
     for (int index = 0; index < std::min<int>(items.size(), MostItems); ++index) {
         const QJsonValue item = items[index];
-        grid->add<UQMLHotItemsCell>(
-                {index % Columns * column + 8, index / Columns * (ItemHeight + 10), column - 16, ItemHeight},
-                item)
+        grid->add<UQMLHotItemsCell>({index % Columns * column + ItemInset,
+                                     index / Columns * (ItemHeight + RowGap), column - 2 * ItemInset,
+                                     ItemHeight},
+                                    item)
             ->setOnTap({this, [this, item] { onSelect(item); }});
     }
 }

@@ -2,6 +2,15 @@
 
 #include "ui/Theme.h"
 
+namespace {
+
+constexpr qreal IconLeft = 38;
+constexpr qreal IconSize = 36;
+constexpr qreal TextLeft = 84;
+constexpr qreal TextRightInset = 4;
+
+} // namespace
+
 UQMLSegmentControl::UQMLSegmentControl(const Frame& frame) : View(frame)
 {
     setBackgroundColor(Qt::white);
@@ -17,10 +26,11 @@ void UQMLSegmentControl::addSegment(const QString& title, const QString& image)
     const qreal middle = frame().height() / 2;
     auto* button = add<View>({index * half, 0, half, frame().height()});
     button->setOnTap({this, [this, index] { setSelectedIndex(index); }});
-    button->add<Label>({84, middle - 19, half - 88, 20}, title);
-    segments.append({image, button->add<ImageView>({38, middle - 18, 36, 36}),
-                     button->add<Label>({84, middle + 3, half - 88, 16}, QString(),
-                                        TextStyle{.size = 12, .color = Theme::SecondaryText})});
+    button->add<Label>({TextLeft, middle - 19, half - TextLeft - TextRightInset, 20}, title);
+    segments.append(
+        {image, button->add<ImageView>({IconLeft, middle - IconSize / 2, IconSize, IconSize}),
+         button->add<Label>({TextLeft, middle + 3, half - TextLeft - TextRightInset, 16}, QString(),
+                            TextStyle{.size = Theme::CaptionSize, .color = Theme::SecondaryText})});
 }
 
 void UQMLSegmentControl::setSelectedIndex(int index)

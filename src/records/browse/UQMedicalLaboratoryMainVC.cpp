@@ -11,6 +11,7 @@
 #include "routes/InfoRoutes.h"
 #include "routes/RecordsRoutes.h"
 #include "services/PageJumps.h"
+#include "ui/Theme.h"
 #include "ui/overlays/Messages.h"
 
 namespace {
@@ -20,7 +21,6 @@ constexpr qreal SearchHeight = 44;
 constexpr qreal Gap = 8;
 constexpr qreal BrowserTop = Screen::NavBarHeight + SearchHeight + Gap;
 constexpr qreal CategoryWidth = 127;
-constexpr QColor Grey{0xee, 0xee, 0xee};
 
 } // namespace
 
@@ -45,18 +45,18 @@ void UQMedicalLaboratoryMainVC::goBack()
 void UQMedicalLaboratoryMainVC::layoutSearch()
 {
     auto* button = add<Button>({25, Screen::NavBarHeight + 9.5, W - 50, 25}, "搜索项目关键词，如肝功能",
-                               TextStyle{.size = 13, .color = Theme::HintText});
+                               TextStyle{.size = Theme::FootnoteSize, .color = Theme::HintText});
     button->outlined(0xcccccc, 6)->setPicture(Picture::glyph(0xE606, 17, Theme::HintText));
     button->setPicturePlace(Button::PicturePlace::Left, 8);
     button->setOnTap({this, &UQMedicalLaboratoryMainVC::onSearch});
-    add<View>({0, BrowserTop - Gap, W, Gap})->setBackgroundColor(Grey);
+    add<View>({0, BrowserTop - Gap, W, Gap})->setBackgroundColor(Theme::GroupedBackground);
 }
 
 void UQMedicalLaboratoryMainVC::layoutBrowser()
 {
     // Taller than its room by the gap that slides away as the items scroll.
     browser = add<View>({0, BrowserTop, W, Screen::Height - BrowserTop + Gap});
-    browser->setBackgroundColor(Grey);
+    browser->setBackgroundColor(Theme::GroupedBackground);
 
     // The hot items are kept filled, but the page gives them no height.
     hotItemView = browser->add<UQMLHotItemsView>({0, 0, W, 0});
@@ -83,7 +83,7 @@ void UQMedicalLaboratoryMainVC::layoutBrowser()
 void UQMedicalLaboratoryMainVC::layoutCategories(const Frame& frame)
 {
     parentTableView = browser->add<ListView>(frame);
-    parentTableView->setBackgroundColor(Grey);
+    parentTableView->setBackgroundColor(Theme::GroupedBackground);
     parentTableView->setContentInset({.bottom = Gap});
     parentTableView->rowHeight = 47;
     parentTableView->showsSeparators = false;

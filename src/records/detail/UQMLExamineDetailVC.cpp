@@ -9,8 +9,19 @@
 #include "records/detail/UQMLRemindTimeView.h"
 #include "services/LoginGate.h"
 #include "share/UQShareView.h"
+#include "ui/Theme.h"
 #include "ui/alerts/UQAlertController.h"
 #include "ui/overlays/Messages.h"
+
+namespace {
+
+constexpr qreal ButtonBarHeight = 45;
+constexpr qreal ButtonInset = 10;
+constexpr qreal ButtonGap = 5;
+constexpr qreal ButtonHeight = 25;
+constexpr qreal ButtonFoot = 10;
+
+} // namespace
 
 void UQMLExamineDetailVC::viewDidLoad()
 {
@@ -24,7 +35,7 @@ void UQMLExamineDetailVC::viewDidLoad()
 
 void UQMLExamineDetailVC::layoutDescription()
 {
-    webView = add<WebView>(Screen::BelowNavBar.adjusted(0, 0, 0, -45));
+    webView = add<WebView>(Screen::BelowNavBar.adjusted(0, 0, 0, -ButtonBarHeight));
     webView->onLoadStart = {this, [this] { showLoadingView(); }};
     webView->onLoadFinish = {this, [this] { removeLoadingView(); }};
     webView->onLoadFail = {this, [this] {
@@ -35,13 +46,14 @@ void UQMLExamineDetailVC::layoutDescription()
 
 void UQMLExamineDetailVC::layoutButtons()
 {
-    constexpr qreal Width = (Screen::Width - 25) / 2;
+    constexpr qreal Width = (Screen::Width - 2 * ButtonInset - ButtonGap) / 2;
     const auto addButton = [this](qreal x, const QString& title) {
-        return add<Button>({x, Screen::Height - 35, Width, 25}, title, TextStyle{.size = 14})
+        return add<Button>({x, Screen::Height - ButtonHeight - ButtonFoot, Width, ButtonHeight}, title,
+                           TextStyle{.size = Theme::BodySize})
             ->outlined(Theme::Text, 5);
     };
-    addButton(10, "设置提醒")->setOnTap({this, &UQMLExamineDetailVC::onRemind});
-    addButton(Width + 15, "分享给朋友")->setOnTap({this, &UQMLExamineDetailVC::onShare});
+    addButton(ButtonInset, "设置提醒")->setOnTap({this, &UQMLExamineDetailVC::onRemind});
+    addButton(ButtonInset + Width + ButtonGap, "分享给朋友")->setOnTap({this, &UQMLExamineDetailVC::onShare});
 }
 
 void UQMLExamineDetailVC::requestData()

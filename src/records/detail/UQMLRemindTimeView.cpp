@@ -8,6 +8,11 @@
 namespace {
 constexpr Duration FadeDuration = 500ms;
 constexpr qreal CardHeight = 280;
+constexpr qreal CardInset = 19;
+constexpr qreal CardBarHeight = 38;
+constexpr qreal CardButtonWidth = 68;
+constexpr qreal PickerInset = 5;
+constexpr qreal PickerTop = 46;
 /// Where the page has its button for the user's reminders.
 constexpr Frame RemindersButton{Screen::Width - 50, 42, 25, 25};
 } // namespace
@@ -30,16 +35,18 @@ UQMLRemindTimeView* UQMLRemindTimeView::showInView(View* view, OnTime completion
 
 void UQMLRemindTimeView::layoutCard()
 {
-    const qreal width = frame().width() - 38;
-    contentView = add<View>({19, (frame().height() - CardHeight) / 2, width, CardHeight});
+    const qreal width = frame().width() - 2 * CardInset;
+    contentView = add<View>({CardInset, (frame().height() - CardHeight) / 2, width, CardHeight});
     contentView->setBackgroundColor(Qt::white);
     contentView->setCornerRadius(10);
 
-    const TextStyle style{.size = 14, .color = Theme::Blue};
-    contentView->add<Button>({0, 0, 68, 38}, "取消", style)->setOnTap({this, &UQMLRemindTimeView::onHidden});
-    contentView->add<Button>({width - 68, 0, 68, 38}, "完成", style)
+    const TextStyle style{.size = Theme::BodySize, .color = Theme::Blue};
+    contentView->add<Button>({0, 0, CardButtonWidth, CardBarHeight}, "取消", style)
+        ->setOnTap({this, &UQMLRemindTimeView::onHidden});
+    contentView->add<Button>({width - CardButtonWidth, 0, CardButtonWidth, CardBarHeight}, "完成", style)
         ->setOnTap({this, &UQMLRemindTimeView::onDone});
-    datePicker = contentView->add<RemindTimePicker>({5, 46, width - 10, CardHeight - 56});
+    datePicker = contentView->add<RemindTimePicker>(
+        {PickerInset, PickerTop, width - 2 * PickerInset, CardHeight - PickerTop - 2 * PickerInset});
     datePicker->showTime(Clock::now().addSecs(3600));
 }
 

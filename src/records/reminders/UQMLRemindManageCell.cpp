@@ -4,17 +4,28 @@
 
 namespace {
 constexpr qreal CardWidth = Screen::Width - 6;
-}
+constexpr qreal TextLeft = 17;
+constexpr qreal TextWidth = CardWidth - 94;
+constexpr qreal PickerInset = 10;
+constexpr qreal PickerTop = 35;
+constexpr qreal PickerHeight = 200;
+constexpr QSizeF DoneSize{68, 38};
+constexpr QSizeF DeleteSize{140, 36};
+constexpr qreal DeleteFoot = 7;
+} // namespace
 
 UQMLRemindManageCell::UQMLRemindManageCell(const Frame& frame) : View(frame), card(add<View>({}))
 {
-    setBackgroundColor(0xeeeeee);
+    setBackgroundColor(Theme::GroupedBackground);
     layoutSubviews();
     card->setBackgroundColor(Qt::white);
     card->setCornerRadius(10);
-    nameLabel = card->add<Label>({17, 10, CardWidth - 94, 18}, QString(), TextStyle{.size = 16});
-    timeLabel = card->add<Label>({17, 31, CardWidth - 94, 13}, QString(), TextStyle{.size = 12});
-    remindSwitch = card->add<Switch>({CardWidth - 71, 11, 51, 31}, QString());
+    nameLabel =
+        card->add<Label>({TextLeft, 10, TextWidth, 18}, QString(), TextStyle{.size = Theme::HeadingSize});
+    timeLabel =
+        card->add<Label>({TextLeft, 31, TextWidth, 13}, QString(), TextStyle{.size = Theme::CaptionSize});
+    remindSwitch = card->add<Switch>(
+        {{CardWidth - 20 - Switch::StandardSize.width(), 11}, Switch::StandardSize}, QString());
     remindSwitch->onChange = {this, [this](bool on) { didSwitched(on); }};
 }
 
@@ -22,12 +33,16 @@ void UQMLRemindManageCell::layoutEditor()
 {
     constexpr qreal Height = ExpandedHeight - 4;
     editor = card->add<View>({0, 0, CardWidth, Height});
-    datePicker = editor->add<RemindTimePicker>({10, 35, CardWidth - 20, 200});
-    editor->add<Button>({CardWidth - 68, 0, 68, 38}, "完成", TextStyle{.size = 16, .color = Theme::Blue})
+    datePicker =
+        editor->add<RemindTimePicker>({PickerInset, PickerTop, CardWidth - 2 * PickerInset, PickerHeight});
+    editor
+        ->add<Button>({{CardWidth - DoneSize.width(), 0}, DoneSize}, "完成",
+                      TextStyle{.size = Theme::HeadingSize, .color = Theme::Blue})
         ->setOnTap({this, [this] { didFinishChanged(datePicker->pickedTime()); }});
 
-    auto* deleteButton = editor->add<Button>({(CardWidth - 140) / 2, Height - 43, 140, 36}, "删除提醒",
-                                             TextStyle{.color = Theme::Blue});
+    auto* deleteButton = editor->add<Button>(
+        {{(CardWidth - DeleteSize.width()) / 2, Height - DeleteSize.height() - DeleteFoot}, DeleteSize},
+        "删除提醒", TextStyle{.color = Theme::Blue});
     deleteButton->setPicture(Picture::glyph(0xE60E, 18, Theme::Blue));
     deleteButton->setOnTap({this, [this] { didRemove(); }});
 }

@@ -1,6 +1,7 @@
 #include "records/reminders/UQMLRemindManageVC.h"
 
 #include "records/reminders/UQMLRemindManageCell.h"
+#include "ui/Theme.h"
 #include "ui/overlays/Messages.h"
 
 void UQMLRemindManageVC::viewDidLoad()
@@ -9,7 +10,7 @@ void UQMLRemindManageVC::viewDidLoad()
     analyticsName = "我的提醒";
     setCurrentTitle("我的提醒");
 
-    tableBackColor = 0xeeeeee;
+    tableBackColor = Theme::GroupedBackground;
     tableView = addTable();
     tableView->showsSeparators = false;
     tableView->rowCount = [this](int) { return int(book->reminders().size()); };

@@ -5,6 +5,7 @@
 #include "platform/controls/Label.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/pages/Window.h"
+#include "ui/Theme.h"
 #include "ui/overlays/Messages.h"
 
 namespace {
@@ -14,11 +15,18 @@ constexpr int MostPatients = 3;
 constexpr qreal W = Screen::Width;
 constexpr qreal RowHeight = 55;
 constexpr qreal DropDownHeight = 93;
+constexpr qreal Margin = 16;
+constexpr qreal FieldLeft = 90;
+constexpr qreal FieldTop = 4;
+constexpr qreal FieldHeight = RowHeight - 5;
+constexpr qreal ButtonInset = 10;
+constexpr qreal ButtonHeight = 38;
+constexpr qreal ButtonRowHeight = ButtonHeight + 2 * ButtonInset;
 
 TextField* addInput(View& form, qreal top, const ZVFilterModel& row)
 {
-    form.add<Label>({16, top + 4, 60, 50}, row.promptValue);
-    auto* field = form.add<TextField>({90, top + 4, W - 140, 50}, row.placeOrderName);
+    form.add<Label>({Margin, top + FieldTop, 60, FieldHeight}, row.promptValue);
+    auto* field = form.add<TextField>({FieldLeft, top + FieldTop, W - 140, FieldHeight}, row.placeOrderName);
     field->setShowsClearButton(true);
     return field;
 }
@@ -30,18 +38,18 @@ ZVFilterView::ZVFilterView(const Frame& frame, const ZVFilterModel& nameRow, con
 {
     setBackgroundColor({249, 250, 251});
     nameField = addInput(*this, 0, nameRow);
-    dropDownButton = add<Button>({W - 48, 4, 40, 50}, Picture(), "常用就诊人");
+    dropDownButton = add<Button>({W - 48, FieldTop, 40, FieldHeight}, Picture(), "常用就诊人");
     dropDownButton->setOnTap({this, [this] { setDropDownOpen(dropDown->isHidden()); }});
     dropDown = add<View>({0, RowHeight, W, DropDownHeight});
     dropDown->setBackgroundColor(Qt::white);
 
-    lowerRows = add<View>({0, 0, W, RowHeight + 58});
-    lowerRows->add<Hairline>({0, 0, W, 0.5});
+    lowerRows = add<View>({0, 0, W, RowHeight + ButtonRowHeight});
+    lowerRows->add<Hairline>({0, 0, W, Hairline::Thickness});
     numberField = addInput(*lowerRows, 0, numberRow);
-    lowerRows->add<Hairline>({0, RowHeight - 0.5, W, 0.5});
+    lowerRows->add<Hairline>({0, RowHeight - Hairline::Thickness, W, Hairline::Thickness});
     lowerRows
-        ->add<Button>({10, RowHeight + 10, W - 20, 38}, "查询",
-                      TextStyle{.size = 16, .color = Qt::white, .bold = true})
+        ->add<Button>({ButtonInset, RowHeight + ButtonInset, W - 2 * ButtonInset, ButtonHeight}, "查询",
+                      TextStyle{.size = Theme::HeadingSize, .color = Qt::white, .bold = true})
         ->filled({55, 130, 224}, 4)
         ->setOnTap({this, &ZVFilterView::searchBtnClick});
     setDropDownOpen(false);
@@ -64,7 +72,8 @@ void ZVFilterView::fillDropDown()
     const QList<Patient> patients = getArrayToLocal();
     qreal x = (W - patients.size() * TileWidth) / 2;
     for (const Patient& patient : patients) {
-        auto* tile = dropDown->add<Button>({x, 6, TileWidth, 84}, patient.trueName, TextStyle{.size = 14});
+        auto* tile = dropDown->add<Button>({x, 6, TileWidth, 84}, patient.trueName,
+                                           TextStyle{.size = Theme::BodySize});
         tile->setPicture("man1");
         tile->setPicturePlace(Button::PicturePlace::Above, 8);
         tile->setOnTap({this, [this, patient] {

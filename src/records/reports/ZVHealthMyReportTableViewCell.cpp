@@ -1,23 +1,39 @@
 #include "records/reports/ZVHealthMyReportTableViewCell.h"
 
+#include "ui/Theme.h"
+
 namespace {
 constexpr QColor PromptGrey{194, 194, 194};
 constexpr QColor ValueGrey{40, 40, 40};
 constexpr qreal W = Screen::Width;
 constexpr qreal LineHeight = 18;
+constexpr qreal Margin = 16;
+constexpr qreal TimeTop = 14;
+constexpr qreal TimeHeight = 15;
+constexpr qreal PromptWidth = 36;
+constexpr qreal ValueLeft = 60;
+constexpr qreal ValueWidth = 250;
+constexpr qreal ObjectTop = 43;
+constexpr qreal LineGap = 9;
+constexpr qreal CellFoot = 14;
 } // namespace
 
 ZVHealthMyReportTableViewCell::ZVHealthMyReportTableViewCell(const Frame& frame) : View(frame)
 {
-    add<Label>({16, 14, 54, 15}, "检查时间:", TextStyle{.size = 12, .color = PromptGrey});
-    time = add<Label>({76, 14, 120, 15}, QString(), TextStyle{.size = 12, .color = ValueGrey});
-    result = add<Label>({W - 79, 14, 55, 15}, QString(), TextStyle{.size = 12});
+    add<Label>({Margin, TimeTop, 54, TimeHeight},
+               "检查时间:", TextStyle{.size = Theme::CaptionSize, .color = PromptGrey});
+    time = add<Label>({76, TimeTop, 120, TimeHeight}, QString(),
+                      TextStyle{.size = Theme::CaptionSize, .color = ValueGrey});
+    result = add<Label>({W - 79, TimeTop, 55, TimeHeight}, QString(), TextStyle{.size = Theme::CaptionSize});
     arrow = add<ImageView>({W - 26, 16, 6, 10}, "rightarrow");
 
-    add<Label>({16, 43, 36, LineHeight}, "项目:", TextStyle{.color = PromptGrey});
-    object = add<Label>({60, 43, 250, LineHeight}, QString(), TextStyle{.color = ValueGrey, .lines = 0});
-    cidPrompt = add<Label>({16, 70, 36, LineHeight}, "编号:", TextStyle{.color = PromptGrey});
-    cid = add<Label>({60, 70, 250, LineHeight}, QString(), TextStyle{.size = 16, .color = ValueGrey});
+    add<Label>({Margin, ObjectTop, PromptWidth, LineHeight}, "项目:", TextStyle{.color = PromptGrey});
+    object = add<Label>({ValueLeft, ObjectTop, ValueWidth, LineHeight}, QString(),
+                        TextStyle{.color = ValueGrey, .lines = 0});
+    cidPrompt = add<Label>({Margin, ObjectTop + LineHeight + LineGap, PromptWidth, LineHeight},
+                           "编号:", TextStyle{.color = PromptGrey});
+    cid = add<Label>({ValueLeft, ObjectTop + LineHeight + LineGap, ValueWidth, LineHeight}, QString(),
+                     TextStyle{.size = Theme::HeadingSize, .color = ValueGrey});
     lineLabel1 = add<Hairline>({0, 102.5, W, 0.5});
 }
 
@@ -26,10 +42,10 @@ void ZVHealthMyReportTableViewCell::updateByData(const ZVHealthMyreportModel& re
     time->setText(report.CheckTime);
     object->setText(report.CheckObject);
     object->setHeight(std::max(LineHeight, textHeight(report.CheckObject, 15, object->frame().width())));
-    cidPrompt->setTop(object->bottom() + 9);
+    cidPrompt->setTop(object->bottom() + LineGap);
     cid->setTop(cidPrompt->top());
     cid->setText(report.CheckID);
-    lineLabel1->setTop(cid->bottom() + 14);
+    lineLabel1->setTop(cid->bottom() + CellFoot);
     updateStatus(report.Status);
 }
 

@@ -10,6 +10,7 @@
 #include "reminders/MedicationLook.h"
 #include "reminders/form/UQMRCustomPickerView.h"
 #include "reminders/medication/UQMedicinalRequest.h"
+#include "ui/Theme.h"
 #include "ui/overlays/Messages.h"
 
 namespace {
@@ -22,7 +23,7 @@ void PlanFormPage::viewDidLoad()
     ZVSuperViewController::viewDidLoad();
     const Action endEditing{this, [] { Window::current().endEditing(); }};
     tableView = add<ScrollView>(Screen::BelowNavBar.adjusted(0, 0, 0, -SaveHeight));
-    tableView->setBackgroundColor(MedicationLook::Background);
+    tableView->setBackgroundColor(Theme::GroupedBackground);
     tableView->setOnTap(endEditing);
     tableView->willBeginDragging.connect(endEditing);
 
@@ -92,7 +93,10 @@ void PlanFormPage::addEndDateRow()
 void PlanFormPage::addSwitchRow(const QString& title, bool UQMedicinalModel::*setting)
 {
     auto* control =
-        addRow(title)->add<Switch>({Screen::Width - 66, 6.5, 51, 31}, title, medicinalModel.*setting);
+        addRow(title)->add<Switch>({{Screen::Width - Screen::SideMargin - Switch::StandardSize.width(),
+                                     (PlanRow::Height - Switch::StandardSize.height()) / 2},
+                                    Switch::StandardSize},
+                                   title, medicinalModel.*setting);
     control->setOnColor(Theme::Blue);
     control->onChange = {this, [this, setting](bool on) { medicinalModel.*setting = on; }};
 }

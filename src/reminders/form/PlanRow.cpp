@@ -5,11 +5,13 @@
 #include "ui/Theme.h"
 
 PlanRow::PlanRow(const Frame& frame, const QString& title)
-    : View(frame), titleLabel(add<Label>({15, 0, 0, Height}, title, TextStyle{.size = 16}))
+    : View(frame),
+      titleLabel(add<Label>({Screen::SideMargin, 0, 0, Height}, title, TextStyle{.size = Theme::HeadingSize}))
 {
     setBackgroundColor(Qt::white);
     titleLabel->fitWidth(frame.width() / 2);
-    add<Hairline>({15, Height - Hairline::Thickness, frame.width() - 15, Hairline::Thickness},
+    add<Hairline>({Screen::SideMargin, Height - Hairline::Thickness, frame.width() - Screen::SideMargin,
+                   Hairline::Thickness},
                   QColor(0xe8e8e8));
 }
 

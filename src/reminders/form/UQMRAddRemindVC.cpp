@@ -2,6 +2,7 @@
 
 #include "platform/controls/TextField.h"
 #include "routes/RemindersRoutes.h"
+#include "ui/Theme.h"
 
 void UQMRAddRemindVC::viewDidLoad()
 {
@@ -18,7 +19,7 @@ void UQMRAddRemindVC::addLeadingRows()
     beginSection();
     PlanRow* row = addRow("药品名称：");
     auto* scan = row->add<Button>({Screen::Width - 52, 0, 52, PlanRow::Height},
-                                  Picture::glyph(0xE655, 25, 0xbbbbbb), "扫码");
+                                  Picture::glyph(0xE655, 25, Theme::IconGrey), "扫码");
     scan->setOnTap({this, &UQMRAddRemindVC::onScan});
 
     TextField* name = addNameField(*row, scan->left(), Qt::AlignLeft);

@@ -2,18 +2,23 @@
 
 #include "platform/scroll/ListView.h"
 #include "reminders/MedicationLook.h"
+#include "ui/Theme.h"
 
 namespace {
 
 constexpr qreal RowHeight = 44;
 constexpr qreal TallestList = 250;
 constexpr qreal StripHeight = 10;
+constexpr qreal TickSize = 26;
 
 struct ChoiceCell : View {
     using View::View;
 
-    Label* title = add<Label>({15, 0, Screen::Width - 70, RowHeight}, QString(), TextStyle{.size = 16});
-    ImageView* tick = add<ImageView>({Screen::Width - 41, 9, 26, 26}, MedicationLook::tick());
+    Label* title = add<Label>({Screen::SideMargin, 0, Screen::Width - 70, RowHeight}, QString(),
+                              TextStyle{.size = Theme::HeadingSize});
+    ImageView* tick = add<ImageView>(
+        {Screen::Width - Screen::SideMargin - TickSize, (RowHeight - TickSize) / 2, TickSize, TickSize},
+        MedicationLook::tick());
 };
 
 } // namespace

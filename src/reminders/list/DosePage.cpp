@@ -4,12 +4,22 @@
 #include "platform/controls/Popup.h"
 #include "reminders/MedicationLook.h"
 #include "reminders/medication/UQMedicinalRequest.h"
+#include "ui/Theme.h"
 #include "ui/overlays/Messages.h"
+
+namespace {
+
+constexpr qreal RewardInset = 50;
+constexpr qreal RewardHeight = 100;
+constexpr qreal RewardTop = 220;
+constexpr qreal RewardTextInset = 45;
+
+} // namespace
 
 void DosePage::viewDidLoad()
 {
     UQTableListSuperVC::viewDidLoad();
-    tableBackColor = MedicationLook::Background;
+    tableBackColor = Theme::GroupedBackground;
     Notifications::MedicationRemindSigned.observe({this, [this](qint64 doseId) { dosePunched(doseId); }});
 }
 
@@ -43,13 +53,14 @@ void DosePage::signedFromCell(int doseId)
 
 void DosePage::showReward()
 {
-    constexpr qreal Width = Screen::Width - 100;
+    constexpr qreal Width = Screen::Width - 2 * RewardInset;
     auto* reward = new Popup(Popup::Entrance::Fade, 0.7);
-    reward->placeCard({Width, 100}, Qt::white, 15);
-    reward->card()->setTop(220);
+    reward->placeCard({Width, RewardHeight}, Qt::white, 15);
+    reward->card()->setTop(RewardTop);
     reward->card()->setInteractive(false);
     reward->card()->add<Label>(
-        {45, 0, Width - 90, 100}, "恭喜你离健康又近了一点点且获得5积分",
+        {RewardTextInset, 0, Width - 2 * RewardTextInset, RewardHeight},
+        "恭喜你离健康又近了一点点且获得5积分",
         TextStyle{.color = Theme::Blue, .align = Qt::AlignHCenter, .lines = 0, .lineSpacing = 8});
     reward->setCancelsOnVeilTap(true);
     reward->present();

@@ -4,18 +4,27 @@
 #include "reminders/MedicationLook.h"
 #include "ui/Theme.h"
 
+namespace {
+
+constexpr qreal TickSize = 26;
+constexpr QSizeF SignSize{50, 25};
+
+} // namespace
+
 UQMRMainCell::UQMRMainCell(const Frame& frame, const QColor& textColor, Callback<int> signedFromCell)
     : View(frame)
 {
     setBackgroundColor(Qt::white);
     const qreal middle = frame.height() / 2;
-    textLabel =
-        add<Label>({15, 0, frame.width() - 90, frame.height()}, QString(), TextStyle{.color = textColor});
-    signedLabel = add<ImageView>({frame.width() - 53, middle - 13, 26, 26}, MedicationLook::tick());
+    textLabel = add<Label>({Screen::SideMargin, 0, frame.width() - 90, frame.height()}, QString(),
+                           TextStyle{.color = textColor});
+    signedLabel = add<ImageView>({frame.width() - 53, middle - TickSize / 2, TickSize, TickSize},
+                                 MedicationLook::tick());
     signedLabel->setAccessibleName("已打卡");
 
-    signButton = add<Button>({frame.width() - 65, middle - 12.5, 50, 25}, QString(),
-                             TextStyle{.size = 13, .color = Qt::white});
+    signButton = add<Button>(
+        {{frame.width() - Screen::SideMargin - SignSize.width(), middle - SignSize.height() / 2}, SignSize},
+        QString(), TextStyle{.size = Theme::FootnoteSize, .color = Qt::white});
     signButton->filled(Theme::Blue, 5)->setBackgroundColor(0xcccccc, Button::Disabled);
     signButton->setOnTap({this, [this, signedFromCell] {
                               signedFromCell(doseId);

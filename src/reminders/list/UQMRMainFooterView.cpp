@@ -12,7 +12,7 @@ UQMRMainFooterView::UQMRMainFooterView(const Frame& frame) : View(frame)
     setBackgroundColor(Qt::white);
     const auto addButton = [&](qreal x, const QString& title, const QColor& color) {
         return add<Button>({x, (frame.height() - 30) / 2, Width, 30}, title,
-                           TextStyle{.size = 14, .color = color})
+                           TextStyle{.size = Theme::BodySize, .color = color})
             ->outlined(color, 5, Hairline::Thickness);
     };
     const qreal left = (frame.width() - 2 * Width - Gap) / 2;

@@ -9,15 +9,21 @@
 #include "reminders/list/UQMRMainFooterView.h"
 #include "reminders/medication/UQMedicinalRequest.h"
 #include "reminders/notifications/UQLocalNotificationManager.h"
+#include "ui/Theme.h"
 #include "ui/overlays/Messages.h"
 
 namespace {
+
+constexpr qreal RowHeight = 49;
+constexpr qreal NoDosesHeight = 100;
+constexpr qreal PlanGap = 15;
+constexpr qreal PlanFooterHeight = 60;
 
 class PlanNameCell : public View {
 public:
     explicit PlanNameCell(const Frame& frame)
         : View(frame),
-          title(add<Label>({15, 0, frame.width() - 47, frame.height()}, QString(),
+          title(add<Label>({Screen::SideMargin, 0, frame.width() - 47, frame.height()}, QString(),
                            TextStyle{.minimumSize = 12}))
     {
         setBackgroundColor(Qt::white);
@@ -28,7 +34,7 @@ public:
     {
         const QString daysLeft =
             plan.remainDay > 0 ? QString("（还需要用药%1天）").arg(plan.remainDay) : QString();
-        title->setPieces({{plan.drugName, {.size = 16}}, {daysLeft}});
+        title->setPieces({{plan.drugName, {.size = Theme::HeadingSize}}, {daysLeft}});
     }
 
 private:
@@ -80,11 +86,11 @@ void UQMedicationRemindMainVC::layoutTable()
         return 1 + std::max<int>(datas[section].punchList.size(), 1);
     };
     tableView->heightFor = [this](RowIndex index) {
-        return index.row > 0 && datas[index.section].punchList.isEmpty() ? 100 : 49;
+        return index.row > 0 && datas[index.section].punchList.isEmpty() ? NoDosesHeight : RowHeight;
     };
     tableView->rowFor = [this](RowIndex index) { return rowFor(index); };
-    tableView->headerHeightFor = [](int) { return 15; };
-    tableView->footerHeightFor = [](int) { return 60; };
+    tableView->headerHeightFor = [](int) { return PlanGap; };
+    tableView->footerHeightFor = [](int) { return PlanFooterHeight; };
     tableView->footerFor = [this](int section) { return footerFor(datas[section]); };
     tableView->canSelect = [](RowIndex index) { return index.row == 0; };
     tableView->onSelect = {this, [this](RowIndex index) {

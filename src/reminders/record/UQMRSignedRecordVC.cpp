@@ -6,11 +6,15 @@
 #include "reminders/list/UQMRMainCell.h"
 #include "reminders/medication/UQMedicinalRequest.h"
 #include "reminders/record/UQPunchDatePickerView.h"
+#include "ui/Theme.h"
 #include "ui/overlays/Messages.h"
 
 namespace {
 constexpr qreal W = Screen::Width;
 constexpr qreal SummaryHeight = 45;
+constexpr qreal RowHeight = 50;
+constexpr qreal DayGap = 10;
+constexpr QSizeF PickerButtonSize{90, 26};
 } // namespace
 
 void UQMRSignedRecordVC::viewDidLoad()
@@ -27,8 +31,8 @@ void UQMRSignedRecordVC::viewDidLoad()
 void UQMRSignedRecordVC::layoutTable()
 {
     tableView = addTable();
-    tableView->rowHeight = 50;
-    tableView->headerHeightFor = [](int) { return 10; };
+    tableView->rowHeight = RowHeight;
+    tableView->headerHeightFor = [](int) { return DayGap; };
     tableView->canSelect = [](RowIndex) { return false; };
     tableView->rowCount = [this](int) { return int(dictionary.value(shownDay()).size()); };
     tableView->rowFor = [this](RowIndex index) {
@@ -43,12 +47,16 @@ void UQMRSignedRecordVC::layoutHeader()
 {
     header = tableView->setHeaderView(new View({0, 0, W, SummaryHeight}));
     header->setBackgroundColor(Qt::white);
-    header->add<Label>({15, 0, W - 130, SummaryHeight}, QString(), TextStyle{.color = Theme::HintText})
+    header
+        ->add<Label>({Screen::SideMargin, 0, W - 130, SummaryHeight}, QString(),
+                     TextStyle{.color = Theme::HintText})
         ->setPieces(MedicationLook::punchSummary(plan.finishedPunch, plan.notFinishedPunch));
     header->add<Hairline>({0, SummaryHeight - Hairline::Thickness, W, Hairline::Thickness});
 
-    pickerButton =
-        header->add<Button>({W - 105, 9.5, 90, 26}, QString(), TextStyle{.size = 12, .color = Theme::Blue});
+    pickerButton = header->add<Button>(
+        {{W - Screen::SideMargin - PickerButtonSize.width(), (SummaryHeight - PickerButtonSize.height()) / 2},
+         PickerButtonSize},
+        QString(), TextStyle{.size = Theme::CaptionSize, .color = Theme::Blue});
     pickerButton->filled({234, 247, 255})->outlined(Theme::Blue, 5, Hairline::Thickness);
     pickerButton->setPicture(Picture::glyph(0xE61A, 9, Theme::HintText));
     pickerButton->setPicturePlace(Button::PicturePlace::Right);

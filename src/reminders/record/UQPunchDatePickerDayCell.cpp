@@ -33,7 +33,7 @@ void UQPunchDatePickerDayCell::draw(QPainter& painter)
     if (isSelected || day == Clock::today())
         Art::paintShape(painter, circle, Art::circle(isSelected ? Accent : TodayBacking));
     paintText(painter, circle, QString::number(day.day()),
-              {.size = 16, .color = numberColor(), .align = Qt::AlignHCenter});
+              {.size = Theme::HeadingSize, .color = numberColor(), .align = Qt::AlignHCenter});
     if (isMarked)
         Art::paintShape(painter, {circle.center().x() - 3, 29, 6, 6}, Art::circle(MedicationLook::Orange));
 }

@@ -2,6 +2,7 @@
 
 #include "platform/controls/Label.h"
 #include "reminders/record/UQPunchDatePickerDayCell.h"
+#include "ui/Theme.h"
 
 namespace {
 
@@ -18,7 +19,9 @@ public:
         qreal x = Inset;
         for (const QChar name : QString("日一二三四五六"))
             x = add<Label>({x, 0, ColumnWidth, HeaderHeight}, name,
-                           TextStyle{.size = 10, .color = QColor(142, 144, 145), .align = Qt::AlignHCenter})
+                           TextStyle{.size = Theme::TinySize,
+                                     .color = QColor(142, 144, 145),
+                                     .align = Qt::AlignHCenter})
                     ->right();
     }
 };

@@ -4,14 +4,26 @@
 #include "platform/controls/Label.h"
 #include "ui/Theme.h"
 
+namespace {
+
+constexpr QSizeF ScanWindowSize{240, 120};
+constexpr qreal ScanWindowTop = 104;
+constexpr qreal Gap = 25;
+constexpr qreal TipHeight = 40;
+constexpr qreal ButtonInset = 40;
+constexpr qreal ButtonHeight = 40;
+
+} // namespace
+
 UQMRScanCodeView::UQMRScanCodeView(const Frame& frame, Action didInputName)
-    : Viewfinder(frame, {(Screen::Width - 240) / 2, 104, 240, 120}, 2s, 0.6)
+    : Viewfinder(frame, {{(Screen::Width - ScanWindowSize.width()) / 2, ScanWindowTop}, ScanWindowSize}, 2s,
+                 0.6)
 {
-    const auto* tip = add<Label>({25, scanWindow().bottom() + 25, Screen::Width - 50, 40},
+    const auto* tip = add<Label>({Gap, scanWindow().bottom() + Gap, Screen::Width - 2 * Gap, TipHeight},
                                  "将药品条形码或监管码放入框内，即可自动扫描",
                                  TextStyle{.color = Qt::white, .align = Qt::AlignHCenter, .lines = 0});
-    add<Button>({40, tip->bottom() + 25, Screen::Width - 80, 40}, "输入药品名称",
-                TextStyle{.color = Theme::Blue})
-        ->filled(Qt::white, 20)
+    add<Button>({ButtonInset, tip->bottom() + Gap, Screen::Width - 2 * ButtonInset, ButtonHeight},
+                "输入药品名称", TextStyle{.color = Theme::Blue})
+        ->filled(Qt::white, ButtonHeight / 2)
         ->setOnTap(std::move(didInputName));
 }

@@ -46,13 +46,13 @@ void ScreenshotEditor::layoutBar()
     bar->setBackgroundColor(Qt::white);
     bar->add<Hairline>({0, 63.5, W, 0.5});
     bar->add<Button>({0, 20, 44, 44}, Picture("back.png"), "返回")->setOnTap({this, [this] { onBack(); }});
-    bar->add<Label>({64, 32, W - 128, 20}, "编辑",
-                    TextStyle{.size = Theme::TitleSize, .bold = true, .align = Qt::AlignHCenter});
+    bar->add<Label>({64, 32, W - 128, 20}, "编辑", Theme::PageTitle);
 
     auto* shareButton = bar->add<View>({W - 64, 0, 64, 64});
     shareButton->setOnTap({this, [this] { showShareSheet({this, &ScreenshotEditor::share}); }});
     auto* badge = shareButton->add<Label>(
-        {10, 31, 44, 22}, "分享", TextStyle{.size = 13, .color = Qt::white, .align = Qt::AlignHCenter});
+        {10, 31, 44, 22}, "分享",
+        TextStyle{.size = Theme::FootnoteSize, .color = Qt::white, .align = Qt::AlignHCenter});
     badge->setBackgroundColor(0xfc8505);
     badge->setCornerRadius(4);
 }
@@ -65,7 +65,7 @@ void ScreenshotEditor::layoutSegment()
     segment->hide();
 
     const auto addChoice = [this](qreal x, const QString& title, Mode chosen) {
-        auto* button = segment->add<Button>({x, 0, 90, 22}, title, TextStyle{.size = 14});
+        auto* button = segment->add<Button>({x, 0, 90, 22}, title, TextStyle{.size = Theme::BodySize});
         button->setCornerRadius(4);
         button->setBackgroundColor(Theme::Blue, Button::Selected);
         button->setTitleColor(Qt::white, Button::Selected);

@@ -6,6 +6,7 @@
 #include "platform/device/Barcode.h"
 #include "platform/device/Identity.h"
 #include "platform/pages/Window.h"
+#include "ui/Theme.h"
 
 #include <QPainter>
 
@@ -49,7 +50,7 @@ QImage getQRView(const QImage& screenshot)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(Screen::Bounds, screenshot);
     paintText(painter, {106, Band.top() + 31, 160, 44}, "长按识别图中二维码\n立即找到分享的内容",
-              {.size = 14, .color = Qt::white, .lines = 0, .lineSpacing = 3});
+              {.size = Theme::BodySize, .color = Qt::white, .lines = 0, .lineSpacing = 3});
     painter.end();
     return canvas;
 }

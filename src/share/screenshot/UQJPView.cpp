@@ -59,10 +59,10 @@ View* UQJPView::addPromptBar()
     bar->setBackgroundColor(Qt::white);
     bar->setOnTap({this, &UQJPView::firstViewClick});
     bar->add<Label>({0, 0, W, 30}, "获取到一张截图，赶快分享给好友吧!",
-                    TextStyle{.size = 12, .align = Qt::AlignHCenter});
+                    TextStyle{.size = Theme::CaptionSize, .align = Qt::AlignHCenter});
     bar->add<Hairline>({0, 31, W, 0.5});
     auto* title = bar->add<Label>({(W - 80) / 2, 48, 80, 24}, "截屏分享",
-                                  TextStyle{.size = 18, .align = Qt::AlignHCenter});
+                                  TextStyle{.size = Theme::TitleSize, .align = Qt::AlignHCenter});
     bar->add<ImageView>({title->left() - 16 - 76, BarFrame.height() - 58, 76, 58},
                         Picture("jietutitleIcon.png"));
     bar->addSubview(labelForIconCode(0xE600, 16, Theme::Text))->setOrigin({W - 18 - 16, 52});

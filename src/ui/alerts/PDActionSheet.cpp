@@ -4,6 +4,7 @@
 #include "platform/controls/Hairline.h"
 #include "platform/controls/Label.h"
 #include "platform/scroll/ScrollView.h"
+#include "ui/Theme.h"
 
 namespace {
 constexpr qreal Row = 50;
@@ -20,7 +21,7 @@ PDActionSheet::PDActionSheet(const QString& title, const QString& cancelTitle, c
     if (!title.isEmpty()) {
         titleLabel = card()->add<Label>(
             {0, 0, Screen::Width, Row}, title,
-            TextStyle{.size = 13, .color = 0x808080, .align = Qt::AlignCenter, .lines = 2});
+            TextStyle{.size = Theme::FootnoteSize, .color = 0x808080, .align = Qt::AlignCenter, .lines = 2});
         titleLabel->setInsets({15, 0, 15, 0});
         titleLabel->setBackgroundColor(Qt::white);
     }
@@ -47,8 +48,8 @@ PDActionSheet::PDActionSheet(const QString& title, const QString& cancelTitle, c
 
 Button* PDActionSheet::addRow(View* parent, qreal top, const QString& title, int index)
 {
-    auto* row =
-        parent->add<Button>({0, top, Screen::Width, Row}, title, TextStyle{.size = 18, .color = Qt::black});
+    auto* row = parent->add<Button>({0, top, Screen::Width, Row}, title,
+                                    TextStyle{.size = Theme::TitleSize, .color = Qt::black});
     row->filled(Qt::white)->setOnTap({this, [this, index] {
                                           dismiss();
                                           selectRowBlock(index);

@@ -17,10 +17,10 @@ void TwoButtonAlert::setRightTitle(const QString& title)
 void TwoButtonAlert::addButtons(const Frame& strip, const QColor& leftColor, const QColor& ruleColor)
 {
     const Frame half(strip.topLeft(), QSizeF(strip.width() / 2, strip.height()));
-    leftButton =
-        card()->add<Button>(half, QString(), TextStyle{.size = 14, .color = leftColor, .bold = true});
+    leftButton = card()->add<Button>(half, QString(),
+                                     TextStyle{.size = Theme::BodySize, .color = leftColor, .bold = true});
     rightButton = card()->add<Button>(half.translated(half.width(), 0), QString(),
-                                      TextStyle{.size = 14, .color = Theme::Blue, .bold = true});
+                                      TextStyle{.size = Theme::BodySize, .color = Theme::Blue, .bold = true});
     leftButton->setOnTap({this, [this] { leftBtnClickBlock(); }});
     rightButton->setOnTap({this, [this] { rightBtnClickBlock(); }});
     card()->add<Hairline>({strip.left(), strip.top(), strip.width(), 1}, ruleColor);

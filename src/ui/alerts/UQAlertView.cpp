@@ -13,7 +13,7 @@ UQAlertView::UQAlertView() : TwoButtonAlert(0.3)
 {
     placeCard({BoxWidth, 150});
     prompt1 = card()->add<Label>({20, 36, BoxWidth - 40, PromptRoom.height()}, QString(),
-                                 TextStyle{.size = 14, .align = Qt::AlignCenter, .lines = 0});
+                                 TextStyle{.size = Theme::BodySize, .align = Qt::AlignCenter, .lines = 0});
     const Frame strip(0, 104, BoxWidth, 46);
     card()->add<View>(strip)->setBackgroundColor(0xf7f7f7);
     addButtons(strip, Theme::Blue, 0xe8e8e8);

@@ -12,11 +12,12 @@ UQSingleAlertView::UQSingleAlertView(const QString& title, const QString& conten
     constexpr qreal Width = Screen::Width - 60;
     placeCard({Width, 166}, Qt::white, 5);
     card()->add<Label>({30, 30, Width - 60, 48}, title,
-                       TextStyle{.size = 13, .align = Qt::AlignCenter, .lines = 0});
+                       TextStyle{.size = Theme::FootnoteSize, .align = Qt::AlignCenter, .lines = 0});
     card()->add<Label>({30, 82, Width - 60, 30}, content,
-                       TextStyle{.size = 10, .color = Theme::HintText, .lines = 0});
+                       TextStyle{.size = Theme::TinySize, .color = Theme::HintText, .lines = 0});
     card()
-        ->add<Button>({(Width - 90) / 2, 126, 90, 30}, btnTitle, TextStyle{.size = 14, .color = Qt::white})
+        ->add<Button>({(Width - 90) / 2, 126, 90, 30}, btnTitle,
+                      TextStyle{.size = Theme::BodySize, .color = Qt::white})
         ->filled(Theme::Blue, 5)
         ->setOnTap({this, [this] { alertBtnClick(); }});
 }

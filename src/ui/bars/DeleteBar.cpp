@@ -7,7 +7,7 @@ namespace {
 
 TextStyle titleStyle(const QColor& color)
 {
-    return {.size = 14, .color = color, .bold = true};
+    return {.size = Theme::BodySize, .color = color, .bold = true};
 }
 
 Frame bottomOf(const View* host)

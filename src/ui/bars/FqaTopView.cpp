@@ -1,7 +1,9 @@
 #include "ui/bars/FqaTopView.h"
 
+#include "ui/Theme.h"
+
 FqaTopView::FqaTopView(const Frame& frame, const QStringList& titles)
-    : SegmentBar(frame, {.bottomColor = 0xe5e5e5, .indicatorSlides = true})
+    : SegmentBar(frame, {.bottomColor = Theme::LightLine, .indicatorSlides = true})
 {
     titleUnSelectColor = Theme::Text;
     setTitles(titles);

@@ -14,7 +14,7 @@ public:
     int selectedIndex() const { return selected; }
 
     // Read when the buttons are built.
-    qreal titleSize = 14;
+    qreal titleSize = Theme::BodySize;
     QColor titleSelectColor = Theme::Blue;
     QColor titleUnSelectColor = Qt::black;
     QColor titleDisableColor;

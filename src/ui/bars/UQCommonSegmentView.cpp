@@ -2,6 +2,7 @@
 
 #include "platform/controls/Button.h"
 #include "platform/controls/Hairline.h"
+#include "ui/Theme.h"
 #include "ui/helpers/ViewTools.h"
 
 namespace {
@@ -9,7 +10,7 @@ namespace {
 class UQCommonSegmentViewItem : public Button {
 public:
     UQCommonSegmentViewItem(const Frame& frame, const QString& title)
-        : Button(frame, title, {.size = 12, .color = Qt::black})
+        : Button(frame, title, {.size = Theme::CaptionSize, .color = Qt::black})
     {
         setPicture("triangle_n");
         setPicturePlace(PicturePlace::Right);

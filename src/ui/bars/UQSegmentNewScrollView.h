@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/Theme.h"
 #include "ui/bars/ScrollingSegmentBar.h"
 
 /// A scrolling bar whose selected title is larger, with a filter button ("筛选分类") at its right edge.
@@ -21,7 +22,7 @@ public:
     /// Selects a title without reporting it.
     using SegmentBar::select;
 
-    qreal selectTitleSize = 15;
+    qreal selectTitleSize = Theme::LeadSize;
     Action onFilter;
 
 protected:

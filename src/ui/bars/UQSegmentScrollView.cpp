@@ -1,7 +1,9 @@
 #include "ui/bars/UQSegmentScrollView.h"
 
+#include "ui/Theme.h"
+
 UQSegmentScrollView::UQSegmentScrollView(const Frame& frame)
-    : ScrollingSegmentBar(frame, {.bottomColor = 0xe5e5e5, .indicatorSlides = true}, 36)
+    : ScrollingSegmentBar(frame, {.bottomColor = Theme::LightLine, .indicatorSlides = true}, 36)
 {
 }
 

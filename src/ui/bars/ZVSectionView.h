@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/controls/Button.h"
+#include "ui/Theme.h"
 
 /// One button of a section bar. What a state does not set is as in `normal`.
 struct SectionButton {
@@ -52,7 +53,7 @@ public:
 
     // Read by reload().
     Alignment button_alignment = Alignment::Centre;
-    qreal font_size = 16;
+    qreal font_size = Theme::HeadingSize;
     /// False leaves every button enabled and reports every tap.
     bool is_select_model = true;
 

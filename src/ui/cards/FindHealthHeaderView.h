@@ -10,6 +10,7 @@ public:
 
     using View::View;
 
-    Label* const title = add<Label>({15, 0, Screen::Width - 30, Height}, "",
-                                    TextStyle{.size = 14, .color = Theme::SecondaryText, .bold = true});
+    Label* const title =
+        add<Label>({15, 0, Screen::Width - 30, Height}, "",
+                   TextStyle{.size = Theme::BodySize, .color = Theme::SecondaryText, .bold = true});
 };

@@ -16,12 +16,13 @@ UQHomeHealTipView::UQHomeHealTipView(const Frame& frame)
     : View(frame.isEmpty() ? Frame{0, 0, Screen::Width, Height} : frame)
 {
     const qreal width = bounds().width();
-    const TextStyle footnote{.size = 11, .color = Theme::Placeholder};
+    const TextStyle footnote{.size = Theme::MinorSize, .color = Theme::Placeholder};
 
     imageView = add<ImageView>({10, 10, 90, 68});
     imageView->setCornerRadius(3);
-    titleLabel = add<Label>({112, 14, width - 122, TwoLines}, "",
-                            TextStyle{.size = 16, .color = 0x111111, .align = Qt::AlignTop, .lines = 2});
+    titleLabel = add<Label>(
+        {112, 14, width - 122, TwoLines}, "",
+        TextStyle{.size = Theme::HeadingSize, .color = 0x111111, .align = Qt::AlignTop, .lines = 2});
     visitCountLabel = add<Label>({112, 64, 100, 15}, "", footnote);
     rqLabel = add<Label>({width - 160, 64, 150, 15}, "", footnote);
     rqLabel->setAlignment(Qt::AlignRight);

@@ -1,5 +1,7 @@
 #include "ui/carousels/cycleScrollView.h"
 
+#include "ui/Theme.h"
+
 namespace {
 constexpr Duration FirstTurn = 3s;
 constexpr Duration Period = 5s;
@@ -11,7 +13,7 @@ cycleScrollView::cycleScrollView(const Frame& frame)
     : Carousel(frame, Period),
       information_view(add<View>({})),
       information_label(information_view->add<Label>(
-          {}, QString(), TextStyle{.size = 12, .color = Qt::white, .align = Qt::AlignCenter}))
+          {}, QString(), TextStyle{.size = Theme::CaptionSize, .color = Qt::white, .align = Qt::AlignCenter}))
 {
     information_view->setBackgroundColor({0, 0, 0, 128});
     information_view->setInteractive(false);

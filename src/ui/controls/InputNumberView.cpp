@@ -1,9 +1,11 @@
 #include "ui/controls/InputNumberView.h"
 
+#include "ui/Theme.h"
+
 InputNumberView::InputNumberView(const Frame& frame)
     : View(frame),
       subBtn(add<Button>(third(0))),
-      field(add<Button>(third(1), QString(), TextStyle{.size = 14}))
+      field(add<Button>(third(1), QString(), TextStyle{.size = Theme::BodySize}))
 {
     subBtn->setAccessibleName("减少数量");
     subBtn->setOnTap({this, [this] { setNumber(value > 1 ? value - 1 : value); }});

@@ -1,5 +1,7 @@
 #include "ui/controls/Ornaments.h"
 
+#include "ui/Theme.h"
+
 #include <QPainter>
 
 TriangleView::TriangleView(const Frame& frame) : View(frame)
@@ -40,7 +42,7 @@ ZXDashedLine::ZXDashedLine(const Frame& frame, Qt::Orientation orientation)
 
 void ZXDashedLine::draw(QPainter& painter)
 {
-    QPen pen(QColor(0xe5e5e5), 1, Qt::CustomDashLine, Qt::FlatCap);
+    QPen pen(Theme::LightLine, 1, Qt::CustomDashLine, Qt::FlatCap);
     pen.setDashPattern({6, 2});
     painter.setPen(pen);
     painter.drawLine(orientation == Qt::Vertical ? QLineF(0.5, 0, 0.5, height())

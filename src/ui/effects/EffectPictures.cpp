@@ -20,8 +20,9 @@ Painted noticeHalf(Qt::Edge side)
                 painter.setClipRect(side == Qt::LeftEdge ? card.adjusted(0, 0, 1 - half, 0)
                                                          : card.adjusted(half, 0, 0, 0));
                 paintShape(painter, card, box(Qt::white, 12));
-                paintText(painter, card.adjusted(0, 16, 0, -70), "健康路上 · 一路相伴",
-                          {.size = 18, .color = Theme::Blue, .bold = true, .align = Qt::AlignCenter});
+                paintText(
+                    painter, card.adjusted(0, 16, 0, -70), "健康路上 · 一路相伴",
+                    {.size = Theme::TitleSize, .color = Theme::Blue, .bold = true, .align = Qt::AlignCenter});
             }};
 }
 
@@ -48,7 +49,8 @@ Painted roomPiece(qreal width, const QString& onWall, const QString& onFloor, co
                 const qreal side = rect.width();
                 const qreal floor = rect.top() + rect.height() * 0.85;
                 const QRectF wall(rect.topLeft(), QSizeF(side, rect.height() / 2));
-                paintGlyph(painter, centered(QSizeF(1, 1) * rect.height() * 0.18, wall), onWall, 0xa9d3f0);
+                paintGlyph(painter, centered(QSizeF(1, 1) * rect.height() * 0.18, wall), onWall,
+                           Theme::SoftBlue);
                 paintGlyph(painter, {rect.left(), floor - side, side, side}, onFloor, color);
             }};
 }

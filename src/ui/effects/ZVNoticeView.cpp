@@ -28,8 +28,8 @@ ZVNoticeView::ZVNoticeView()
     : View(Screen::Bounds),
       left_image_view(add<ImageView>(StripsMet.translated(-320, 0), "notice/left")),
       right_image_view(add<ImageView>(StripsMet.translated(640, 0), "notice/right")),
-      sure_button(
-          add<Button>({Screen::Width / 2, 350, 0, 0}, "确定", TextStyle{.size = 16, .color = Qt::white})),
+      sure_button(add<Button>({Screen::Width / 2, 350, 0, 0}, "确定",
+                              TextStyle{.size = Theme::HeadingSize, .color = Qt::white})),
       imageView(add<FlipBook>(centered({Screen::Width, 160}, bounds()),
                               QList<Picture>{"pp1", "pp2", "pp3", "pp4", "pp5"}, 1s))
 {

@@ -5,7 +5,7 @@
 Button* ComponentsFactory::buttonWithType(const QString& title, const Frame& frame, const Picture& image,
                                           const Picture& tappedImage, Action action)
 {
-    auto* button = new Button(frame, title, {.size = 12, .color = Qt::white, .bold = true});
+    auto* button = new Button(frame, title, {.size = Theme::CaptionSize, .color = Qt::white, .bold = true});
     button->setBackgroundPicture(image);
     if (!tappedImage.isNull())
         button->setBackgroundPicture(tappedImage, Button::Pressed);

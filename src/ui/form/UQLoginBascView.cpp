@@ -6,7 +6,8 @@
 
 UQLoginBascView::UQLoginBascView(const Frame& frame, const Picture& icon, const QString& placeholder)
     : View(frame),
-      textField(add<TextField>({40, 0, frame.width() - 40, 40}, placeholder, TextStyle{.size = 12})),
+      textField(add<TextField>({40, 0, frame.width() - 40, 40}, placeholder,
+                               TextStyle{.size = Theme::CaptionSize})),
       separator(add<Hairline>({30, 5, 0.5, 30}))
 {
     setCornerRadius(5);

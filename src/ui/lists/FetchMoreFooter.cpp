@@ -2,6 +2,7 @@
 
 #include "platform/controls/Label.h"
 #include "platform/controls/Spinner.h"
+#include "ui/Theme.h"
 #include "ui/lists/PullArrow.h"
 #include "ui/lists/ZVBlockProgressView.h"
 
@@ -14,7 +15,7 @@ public:
           blocks(add<ZVBlockProgressView>({(frame.width() - 120) / 2, 30, 120, 12}))
     {
         label->setTop(5);
-        label->setFontSize(15);
+        label->setFontSize(Theme::LeadSize);
     }
 
 protected:
@@ -60,8 +61,9 @@ private:
 
 FetchMoreFooter::FetchMoreFooter(const Frame& frame, ScrollView* scrollView)
     : View({0, 0, frame.width(), Height}),
-      label(add<Label>({0, (Height - 20) / 2, frame.width(), 20}, QString(),
-                       TextStyle{.size = 13, .color = 0x999999, .align = Qt::AlignCenter})),
+      label(add<Label>(
+          {0, (Height - 20) / 2, frame.width(), 20}, QString(),
+          TextStyle{.size = Theme::FootnoteSize, .color = Theme::HintText, .align = Qt::AlignCenter})),
       scrollView(*scrollView),
       spinner(add<Spinner>(centered({20, 20}, bounds())))
 {

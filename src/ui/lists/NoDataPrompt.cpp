@@ -2,6 +2,7 @@
 
 #include "platform/controls/ImageView.h"
 #include "platform/controls/Label.h"
+#include "ui/Theme.h"
 
 namespace {
 constexpr qreal PictureSize = 100;
@@ -20,8 +21,9 @@ void NoDataPrompt::show(View* host, const QString& text, std::optional<qreal> of
         const qreal width = host->frame().width();
         view = host->add<View>({0, WordsTop + offset.value_or(0), width, WordsHeight});
         view->setInteractive(false);
-        label = view->add<Label>({0, 0, width, WordsHeight}, text,
-                                 TextStyle{.size = 18, .color = 0x979797, .align = Qt::AlignCenter});
+        label = view->add<Label>(
+            {0, 0, width, WordsHeight}, text,
+            TextStyle{.size = Theme::TitleSize, .color = 0x979797, .align = Qt::AlignCenter});
     }
     if (!view) {
         const QSizeF room = host->frame().size();
@@ -34,7 +36,7 @@ void NoDataPrompt::show(View* host, const QString& text, std::optional<qreal> of
                              Picture("emptyViewShow"));
         label =
             view->add<Label>({0, PictureSize + gap - TextMargin, room.width(), TextHeight + 2 * TextMargin},
-                             text, TextStyle{.size = 16, .color = 0xaba8a8, .align = Qt::AlignCenter});
+                             text, Theme::EmptyPrompt);
     }
     label->setText(text);
 }

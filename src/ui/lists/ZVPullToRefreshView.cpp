@@ -37,7 +37,7 @@ ZVPullToRefreshView::ZVPullToRefreshView(const Frame& frame, ScrollView* scrollV
         {(frame.width() - 130) / 2, BackdropHeight - look.ringBottom - RingSize, RingSize, RingSize});
     ring->add<ImageView>(centered({13, 12}, ring->bounds()), Picture("listicon_arrow"));
     informationLabel = add<Label>({ring->right() + 10, ring->top(), 100, RingSize}, QString(),
-                                  TextStyle{.size = 12, .color = Theme::HintText});
+                                  TextStyle{.size = Theme::CaptionSize, .color = Theme::HintText});
     ZVPullToRefreshView::showState(State::Pull);
 }
 

@@ -12,10 +12,11 @@ UQLoadFailseView::UQLoadFailseView(const Frame& frame, Action reload)
     setBackgroundColor(Qt::white);
     auto* picture = add<ImageView>(
         {(frame.width() - 100) / 2, (frame.height() - ContentHeight) / 2, 100, 100}, "nonetworkprompt.png");
-    auto* message = add<Label>({0, picture->bottom() + 20, frame.width(), 20}, "网络连接失败",
-                               TextStyle{.size = 16, .color = 0x929292, .align = Qt::AlignCenter});
+    auto* message =
+        add<Label>({0, picture->bottom() + 20, frame.width(), 20}, "网络连接失败",
+                   TextStyle{.size = Theme::HeadingSize, .color = 0x929292, .align = Qt::AlignCenter});
     auto* retry = add<Button>({10, message->bottom() + 12, frame.width() - 20, 40}, "刷新重试",
-                              TextStyle{.size = 17, .color = Theme::Blue});
+                              TextStyle{.size = Theme::LargeSize, .color = Theme::Blue});
     retry->outlined(Theme::Blue, 4)->setTitleColor(Qt::red, Button::Pressed);
     retry->setOnTap({this, [this] { onReload(); }});
 }

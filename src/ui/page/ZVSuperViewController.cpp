@@ -2,6 +2,7 @@
 
 #include "platform/clients/Analytics.h"
 #include "platform/pages/NavigationStack.h"
+#include "ui/Theme.h"
 #include "ui/overlays/Messages.h"
 #include "ui/overlays/UQLoadFailseView.h"
 
@@ -40,9 +41,7 @@ void ZVSuperViewController::layoutNav()
 {
     navgationView = add<View>({0, 0, Screen::Width, Screen::NavBarHeight});
     lineLabel = navgationView->add<Hairline>({0, Screen::NavBarHeight - 0.5, Screen::Width, 0.5});
-    titleLabel = navgationView->add<Label>(
-        {76, 32, Screen::Width - 152, 20}, labelTitle,
-        TextStyle{.size = Theme::TitleSize, .bold = true, .align = Qt::AlignHCenter});
+    titleLabel = navgationView->add<Label>({76, 32, Screen::Width - 152, 20}, labelTitle, Theme::PageTitle);
     leftButton = navgationView->add<Button>({});
     rightButton = navgationView->add<Button>({});
 }
@@ -84,7 +83,7 @@ void ZVSuperViewController::setBackButtonState()
 
 void ZVSuperViewController::makeBackButton()
 {
-    leftButton->setFrame({0, Screen::StatusBarHeight, 56, 44});
+    leftButton->setFrame({0, Screen::StatusBarHeight, 56, Screen::BarHeight});
     leftButton->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     leftButton->setInsets({12, 0, 0, 0});
     leftButton->setBackgroundPicture({});
@@ -106,7 +105,7 @@ Button* ZVSuperViewController::setRightBy(const QString& title, Action action)
 Button* ZVSuperViewController::setRightBy(const Picture& picture, const QString& accessibleName,
                                           Action action)
 {
-    const Frame frame{Screen::Width - 52, Screen::StatusBarHeight, 52, 44};
+    const Frame frame{Screen::Width - 52, Screen::StatusBarHeight, 52, Screen::BarHeight};
     return replaceRightButton(new Button(frame, picture, accessibleName), std::move(action));
 }
 

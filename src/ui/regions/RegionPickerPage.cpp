@@ -2,6 +2,7 @@
 
 #include "platform/controls/ImageView.h"
 #include "platform/scroll/ListView.h"
+#include "ui/Theme.h"
 
 namespace {
 
@@ -22,8 +23,8 @@ public:
 
 private:
     ImageView* const icon = add<ImageView>({12, 16, 5, 8}, Picture("triangle_white_n"));
-    Label* const title =
-        add<Label>({30, 0, frame().width() - 36, RowHeight}, "", TextStyle{.size = 14, .minimumSize = 10});
+    Label* const title = add<Label>({30, 0, frame().width() - 36, RowHeight}, "",
+                                    TextStyle{.size = Theme::BodySize, .minimumSize = 10});
 };
 
 } // namespace

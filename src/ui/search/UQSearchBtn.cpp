@@ -27,7 +27,7 @@ UQSearchBtn::UQSearchBtn(const Frame& frame)
     : Button(frame),
       bgImageView(add<ImageView>({6, (frame.height() - 22) / 2, 22, 22}, "icon_searchgraycolor")),
       placeOlderLabel(add<Label>({30, 0, 180, frame.height()}, QString(),
-                                 TextStyle{.size = 14, .color = Theme::Placeholder}))
+                                 TextStyle{.size = Theme::BodySize, .color = Theme::Placeholder}))
 {
     filled(PaleGrey, 4);
     setAccessibleName("搜索");

@@ -1,5 +1,7 @@
 #include "ui/search/ZVSearchBar.h"
 
+#include "ui/Theme.h"
+
 namespace {
 constexpr qreal CancelWidth = 50;
 constexpr qreal MagnifierWidth = 30;
@@ -9,8 +11,9 @@ constexpr Duration SlideDuration = 300ms;
 ZVSearchBar::ZVSearchBar(const Frame& frame)
     : View(frame),
       background(add<ImageView>(bounds(), "search_background")),
-      inputField(add<TextField>(restingField(), QString(), TextStyle{.size = 12})),
-      suicideBtn(add<Button>(restingCancelButton(), "取消", TextStyle{.size = 14, .color = 0x808080}))
+      inputField(add<TextField>(restingField(), QString(), TextStyle{.size = Theme::CaptionSize})),
+      suicideBtn(
+          add<Button>(restingCancelButton(), "取消", TextStyle{.size = Theme::BodySize, .color = 0x808080}))
 {
     setOnTap({this, &ZVSearchBar::searchBarBecomeFirstResponder});
     setUpField();

@@ -1,6 +1,7 @@
 #include "wifi/bar/UQLocalHispitalServiceView.h"
 
 #include "guide/services/UQHomeHealthView.h"
+#include "ui/Theme.h"
 
 namespace {
 constexpr qreal StripHeight = 6;
@@ -9,7 +10,7 @@ constexpr qreal StripHeight = 6;
 UQLocalHispitalServiceView::UQLocalHispitalServiceView(const Frame& frame)
     : View(frame), uqHomeHealthView(add<UQHomeHealthView>({0, StripHeight, frame.width(), 0}))
 {
-    setBackgroundColor(0xeeeeee);
+    setBackgroundColor(Theme::GroupedBackground);
     uqHomeHealthView->onHospitalName = {this, [this](const QString& name) { onHospitalName(name); }};
     uqHomeHealthView->onLayoutHeight = {this, &UQLocalHispitalServiceView::setLayoutHeight};
 }

@@ -37,13 +37,13 @@ Description describe(NetworkState state)
 UQOtherNetView::UQOtherNetView(const Frame& frame) : View(frame)
 {
     setBackgroundColor(Qt::white);
-    add<Hairline>({0, 21, W, 1}, 0xeeeeee);
+    add<Hairline>({0, 21, W, 1}, Theme::PaleLine);
     imageView = add<ImageView>({(W - 212) / 2, 51, 212, 106});
-    titleLabel =
-        add<Label>({20, 163, W - 40, 18}, QString(), TextStyle{.size = 14, .align = Qt::AlignHCenter});
-    promptContentLabel =
-        add<Label>({8, 183, W - 16, 15}, QString(),
-                   TextStyle{.size = 12, .color = Theme::HintText, .align = Qt::AlignHCenter});
+    titleLabel = add<Label>({20, 163, W - 40, 18}, QString(),
+                            TextStyle{.size = Theme::BodySize, .align = Qt::AlignHCenter});
+    promptContentLabel = add<Label>(
+        {8, 183, W - 16, 15}, QString(),
+        TextStyle{.size = Theme::CaptionSize, .color = Theme::HintText, .align = Qt::AlignHCenter});
     requestAdv();
 }
 

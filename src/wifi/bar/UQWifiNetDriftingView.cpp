@@ -1,6 +1,5 @@
 #include "wifi/bar/UQWifiNetDriftingView.h"
 
-#include "Common/json/Readers.h"
 #include "Common/session/ZVUser_Info.h"
 #include "Common/shell/Home.h"
 #include "api/NetworkAccessCalls.h"
@@ -11,6 +10,7 @@
 #include "platform/controls/Label.h"
 #include "routes/MallRoutes.h"
 #include "services/LoginGate.h"
+#include "ui/Theme.h"
 #include "wifi/bar/UQLocalHispitalServiceView.h"
 #include "wifi/bar/UQWifiNetTopView.h"
 #include "wifi/bar/ZVUserNetInfo.h"
@@ -38,9 +38,9 @@ UQWifiNetDriftingView::UQWifiNetDriftingView(const Frame& frame)
 
 void UQWifiNetDriftingView::layoutNote()
 {
-    add<Hairline>({0, NoteTop, W, 1}, 0xeeeeee);
-    auto* note =
-        add<Label>({0, NoteTop, W, NoteHeight}, "上网过程中，请确保APP为打开状态", TextStyle{.size = 13});
+    add<Hairline>({0, NoteTop, W, 1}, Theme::PaleLine);
+    auto* note = add<Label>({0, NoteTop, W, NoteHeight}, "上网过程中，请确保APP为打开状态",
+                            TextStyle{.size = Theme::FootnoteSize});
     note->fitWidth();
     auto* icon = add<ImageView>({(W - note->width() - 19) / 2, NoteTop + 7, 15, 15}, "gradesigh");
     note->setLeft(icon->right() + 4);
@@ -58,11 +58,9 @@ void UQWifiNetDriftingView::getUserSpeedStatus()
                                       }});
 }
 
-void UQWifiNetDriftingView::statusAnswered(const QJsonValue& reply)
+void UQWifiNetDriftingView::statusAnswered(const QJsonValue& result)
 {
-    if (!isSuccess(reply))
-        return;
-    const auto status = ZVUserNetInfo::from(resultOf(reply));
+    const auto status = ZVUserNetInfo::from(result);
     ZVUser_Info::getUserInfo().isSpeedStatus = status.is_speed;
     uqWifiNetTopView->updateByUserNetInfo(status);
 }

@@ -19,7 +19,7 @@ public:
 
 private:
     void layoutNote();
-    void statusAnswered(const QJsonValue& reply);
+    void statusAnswered(const QJsonValue& result);
     void loginRefused();
     void openShop();
 

@@ -50,20 +50,20 @@ void confirm(const QString& title, const QString& first, const QString& second, 
 
 UQWifiNetTopView::UQWifiNetTopView(const Frame& frame) : View(frame)
 {
-    const TextStyle small{.size = 10, .color = Theme::HintText, .align = Qt::AlignHCenter};
+    const TextStyle small{.size = Theme::TinySize, .color = Theme::HintText, .align = Qt::AlignHCenter};
     setBackgroundColor(Qt::white);
-    add<Hairline>({0, 21, W, 1}, 0xeeeeee);
-    titleLabel =
-        add<Label>({10, 45, W - 20, 18}, QString(), TextStyle{.size = 14, .align = Qt::AlignHCenter});
+    add<Hairline>({0, 21, W, 1}, Theme::PaleLine);
+    titleLabel = add<Label>({10, 45, W - 20, 18}, QString(),
+                            TextStyle{.size = Theme::BodySize, .align = Qt::AlignHCenter});
     promptLabel = add<Label>({10, 69, W - 20, 14}, SlowPrompt, small);
 
     progressView = add<UQWifiProgressView>({W / 320 * 39, 86, W / 320 * 242, 26});
     add<Label>({progressView->left() + 6, progressView->bottom() + 1, 12, 14}, "0",
-               TextStyle{.size = 14, .color = Theme::HintText});
+               TextStyle{.size = Theme::BodySize, .color = Theme::HintText});
     add<ImageView>({progressView->right() - 18, progressView->bottom() + 1, 15, 15}, "grayflash");
     speedTimeLabel = add<Label>({60, 114, W - 120, 12}, QString(), small);
 
-    jsButton = add<Button>({}, QString(), TextStyle{.size = 14, .color = Qt::white});
+    jsButton = add<Button>({}, QString(), TextStyle{.size = Theme::BodySize, .color = Qt::white});
     jsButton->filled(0x71bf47, 10.5)->setOnTap({this, &UQWifiNetTopView::jsBtnClick});
     setOffer(Offer::SpeedCards, "加速");
 }
@@ -126,9 +126,10 @@ void UQWifiNetTopView::showMessageBy(int level, int speed, int nextSpeed)
     if (level < 1 || level > HighestLevel)
         promptLabel->setText("网速不大给力，就点加速吧");
     else
-        promptLabel->setPieces({{"等级达到"},
-                                {QString("LV%1").arg(level), {.size = 12, .color = 0xf58924, .bold = true}},
-                                {QString("后，网速再额外提升+%1Kb/s").arg(nextSpeed)}});
+        promptLabel->setPieces(
+            {{"等级达到"},
+             {QString("LV%1").arg(level), {.size = Theme::CaptionSize, .color = 0xf58924, .bold = true}},
+             {QString("后，网速再额外提升+%1Kb/s").arg(nextSpeed)}});
     progressView->setSpeedStatus(Speed::Normal, speed);
 }
 
@@ -225,12 +226,10 @@ void UQWifiNetTopView::closeBillRequest()
     HTTPRequest::speedBillClose(billAnswered(false), billFailed("关闭住院提速功能失败"));
 }
 
-OnReply UQWifiNetTopView::billAnswered(bool opening)
+Action UQWifiNetTopView::billAnswered(bool opening)
 {
-    return {this, [this, opening](const QJsonValue& reply) {
+    return {this, [this, opening] {
                 hideAllHuds(this);
-                if (!isSuccess(reply))
-                    return toastInCenter(errorMsgOf(reply));
                 ZVUser_Info::getUserInfo().setSpeedBillUser(opening ? "1" : "0");
                 shell::network().startNetWorkRequest();
                 refreshNet();
@@ -241,6 +240,8 @@ OnError UQWifiNetTopView::billFailed(const QString& message)
 {
     return {this, [this, message](const RequestError& error) {
                 hideAllHuds(this);
+                if (error.isRefusal())
+                    return toastInCenter(error.errorMsg);
                 if (!error.isUnauthorized())
                     return toastInCenter(message);
                 ComponentsFactory::logout();

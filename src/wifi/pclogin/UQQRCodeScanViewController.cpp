@@ -5,6 +5,7 @@
 #include "platform/device/CodeScanner.h"
 #include "routes/WifiRoutes.h"
 #include "services/LoginGate.h"
+#include "ui/Theme.h"
 #include "wifi/manager/FollowGuide.h"
 #include "wifi/manager/UQNetMangerModel.h"
 #include "wifi/manager/UQNetMangerTool.h"
@@ -114,9 +115,13 @@ void UQQRCodeScanViewController::layoutObscureView(const QString& text, const QS
     // The window is the brightest part of the picture, so the words need a darker ground there.
     const Frame square = scanningView->scanWindow().translated(0, -Screen::NavBarHeight);
     backView->add<View>(square.adjusted(4, 4, -4, -4))->setBackgroundColor(QColor(0, 0, 0, 150));
-    auto* notice = backView->add<Label>(
-        {square.left() + 15, square.center().y() - 40, square.width() - 30, 60}, text,
-        TextStyle{.size = 14, .color = Qt::white, .align = Qt::AlignHCenter, .lines = 0, .lineSpacing = 3});
+    auto* notice =
+        backView->add<Label>({square.left() + 15, square.center().y() - 40, square.width() - 30, 60}, text,
+                             TextStyle{.size = Theme::BodySize,
+                                       .color = Qt::white,
+                                       .align = Qt::AlignHCenter,
+                                       .lines = 0,
+                                       .lineSpacing = 3});
     if (!action)
         return;
     auto* link =

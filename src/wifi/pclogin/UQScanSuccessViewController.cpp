@@ -1,6 +1,5 @@
 #include "wifi/pclogin/UQScanSuccessViewController.h"
 
-#include "Common/json/Readers.h"
 #include "api/frame/Call.h"
 #include "platform/clients/Analytics.h"
 #include "platform/controls/Button.h"
@@ -22,20 +21,21 @@ constexpr auto LoginFailed = "登录失败";
 void UQScanSuccessViewController::viewDidLoad()
 {
     setBackgroundColor(Qt::white);
-    auto* closeButton =
-        add<Button>({0, 0, 100, 100}, "关闭",
-                    TextStyle{.size = 17, .color = Theme::Blue, .align = Qt::AlignLeft | Qt::AlignTop});
+    auto* closeButton = add<Button>(
+        {0, 0, 100, 100}, "关闭",
+        TextStyle{.size = Theme::LargeSize, .color = Theme::Blue, .align = Qt::AlignLeft | Qt::AlignTop});
     closeButton->setInsets({15, 32, 0, 0});
     closeButton->setOnTap({this, [this] { close(); }});
 
     auto* picture = add<ImageView>({0, 150, W, 150}, "icon_cp");
-    add<Label>({10, picture->bottom() + 10, W - 20, 60},
-               code ? "电脑上网畅享登录确认"
-                    : "“扫一扫”仅支持院内WiFi上网共享二维码，其他二维码扫描后续陆续开放，敬请期待~",
-               TextStyle{.size = 12, .align = Qt::AlignHCenter, .lines = 0, .lineSpacing = 4});
+    add<Label>(
+        {10, picture->bottom() + 10, W - 20, 60},
+        code ? "电脑上网畅享登录确认"
+             : "“扫一扫”仅支持院内WiFi上网共享二维码，其他二维码扫描后续陆续开放，敬请期待~",
+        TextStyle{.size = Theme::CaptionSize, .align = Qt::AlignHCenter, .lines = 0, .lineSpacing = 4});
 
     actionButton = add<Button>({(W - 150) / 2, Screen::Height - 126, 150, 36}, code ? "登录" : "重新扫描",
-                               TextStyle{.size = 16, .color = Theme::Blue});
+                               TextStyle{.size = Theme::HeadingSize, .color = Theme::Blue});
     actionButton->outlined(Theme::Blue, 4)->setOnTap({this, &UQScanSuccessViewController::loginAction});
 }
 
@@ -59,19 +59,19 @@ void UQScanSuccessViewController::loginAction()
         return toast(LoginFailed);
 
     actionButton->setEnabled(false);
-    api::get(address).raw({this, &UQScanSuccessViewController::loginAnswered},
-                          {this, [this](const RequestError& error) {
-                               actionButton->setEnabled(true);
-                               showError(error.message(), this);
-                           }});
+    api::get(address).done({this, &UQScanSuccessViewController::loginAnswered},
+                           {this, [this](const RequestError& error) {
+                                actionButton->setEnabled(true);
+                                // A refusal, or a reply that says nothing, is simply a failed login.
+                                if (error.isRefusal() || error.message().isEmpty())
+                                    toast(LoginFailed);
+                                else
+                                    showError(error.message(), this);
+                            }});
 }
 
-void UQScanSuccessViewController::loginAnswered(const QJsonValue& reply)
+void UQScanSuccessViewController::loginAnswered()
 {
-    if (!isSuccess(reply)) {
-        actionButton->setEnabled(true);
-        return toast(LoginFailed);
-    }
     toast("登录连网成功，3S后将自动返回首页");
     Clock::after(3s, {this, &UQScanSuccessViewController::jumpHome});
 }

@@ -21,7 +21,7 @@ protected:
 
 private:
     void loginAction();
-    void loginAnswered(const QJsonValue& reply);
+    void loginAnswered();
     void jumpHome();
 
     const std::optional<PcLoginCode> code;

@@ -2,6 +2,7 @@
 
 #include "platform/controls/ImageView.h"
 #include "platform/scroll/ScrollView.h"
+#include "ui/Theme.h"
 
 void ZVHowToConnectWiFiViewController::viewDidLoad()
 {
@@ -9,7 +10,7 @@ void ZVHowToConnectWiFiViewController::viewDidLoad()
     setCurrentTitle("网络无法连接");
 
     auto* scroll = add<ScrollView>(Screen::BelowNavBar);
-    scroll->setBackgroundColor(0xf8f9fb);
+    scroll->setBackgroundColor(Theme::PaleBackground);
     scroll->add<ImageView>({0, 0, Screen::Width, 504}, "step");
     scroll->setContentHeight(510);
 }

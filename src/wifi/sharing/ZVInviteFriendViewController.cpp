@@ -2,6 +2,7 @@
 
 #include "api/SpeedBillCalls.h"
 #include "platform/scroll/ListView.h"
+#include "ui/Theme.h"
 #include "ui/form/UQLoginBascView.h"
 #include "ui/overlays/Messages.h"
 
@@ -17,7 +18,7 @@ constexpr auto WrongNumber = "手机号码有误";
 struct SharedNumberRow : View {
     explicit SharedNumberRow(const Frame& frame) : View(frame) {}
 
-    Label* const number = add<Label>({0, 0, 85, 30}, QString(), TextStyle{.size = 12});
+    Label* const number = add<Label>({0, 0, 85, 30}, QString(), TextStyle{.size = Theme::CaptionSize});
     Button* const remove = add<Button>({85, 0, 30, 30}, Picture("icon_j"), "删除");
 };
 
@@ -48,9 +49,10 @@ void ZVInviteFriendViewController::viewDidLoad()
 
 void ZVInviteFriendViewController::layoutTexts(View& content)
 {
-    const TextStyle body{.size = 14, .color = Qt::black, .lines = 0};
-    content.add<Label>({20, 20, W - 40, 20}, "住院会员用户，一人付费两人共享",
-                       TextStyle{.size = 14, .color = Qt::black, .bold = true, .align = Qt::AlignHCenter});
+    const TextStyle body{.size = Theme::BodySize, .color = Qt::black, .lines = 0};
+    content.add<Label>(
+        {20, 20, W - 40, 20}, "住院会员用户，一人付费两人共享",
+        TextStyle{.size = Theme::BodySize, .color = Qt::black, .bold = true, .align = Qt::AlignHCenter});
     content.add<Label>(
         {20, 50, W - 40, 60},
         "开通上网信息服务的住院用户（办理住院手续时登记的号码）可增加1个院内极速上网终端，共同使用本院上网信息服务。",
@@ -88,8 +90,7 @@ void ZVInviteFriendViewController::layoutForm(View& content)
                                             toast(WrongNumber);
                                     }};
 
-    my_Nextbut =
-        content.add<Button>({20, 280, W - 40, 40}, "立即添加", TextStyle{.size = 18, .color = Qt::white});
+    my_Nextbut = content.add<Button>({20, 280, W - 40, 40}, "立即添加", Theme::ActionTitle);
     my_Nextbut->setBackgroundPicture("userLogin");
     my_Nextbut->setOnTap({this, &ZVInviteFriendViewController::speedBillAddUserRequest});
     updateAddButton();
@@ -110,17 +111,13 @@ void ZVInviteFriendViewController::updateAddButton()
 
 void ZVInviteFriendViewController::speedBillUserListRequest()
 {
-    const auto answered = [this](const QJsonValue& reply) {
-        if (isSuccess(reply)) {
-            arrayData = recordsFrom<SharePhoneModel>(resultOf(reply));
-            m_tableView->reloadData();
-        } else {
-            toastInCenter(errorMsgOf(reply), this);
-        }
+    const auto answered = [this](const QJsonValue& numbers) {
+        arrayData = recordsFrom<SharePhoneModel>(numbers);
+        m_tableView->reloadData();
         updateContentLabel2(arrayData.size());
     };
     const auto failed = [this](const RequestError& error) {
-        toastInCenter(error.message().remove("！"), this);
+        toastInCenter(error.isRefusal() ? error.errorMsg : error.message().remove("！"), this);
         updateContentLabel2(arrayData.size());
     };
     HTTPRequest::speedBillUserList({this, answered}, {this, failed});
@@ -154,12 +151,10 @@ void ZVInviteFriendViewController::speedBillDelUserRequest(const QString& phone)
                                   changeFailed("删除共享号码失败"));
 }
 
-OnReply ZVInviteFriendViewController::changeAnswered(const QString& message, Action changed)
+Action ZVInviteFriendViewController::changeAnswered(const QString& message, Action changed)
 {
-    return {this, [this, message, changed](const QJsonValue& reply) {
+    return {this, [this, message, changed] {
                 hideAllHuds(this);
-                if (!isSuccess(reply))
-                    return toastInCenter(errorMsgOf(reply), this);
                 toastInCenter(message, this);
                 changed();
                 speedBillUserListRequest();
@@ -168,8 +163,8 @@ OnReply ZVInviteFriendViewController::changeAnswered(const QString& message, Act
 
 OnError ZVInviteFriendViewController::changeFailed(const QString& message)
 {
-    return {this, [this, message] {
+    return {this, [this, message](const RequestError& error) {
                 hideAllHuds(this);
-                toastInCenter(message, this);
+                toastInCenter(error.isRefusal() ? error.errorMsg : message, this);
             }};
 }

@@ -19,8 +19,9 @@ void load(ImageView* view, const QString& url)
 SpeedInternetCell::SpeedInternetCell(const Frame& frame)
     : View(frame),
       icon(add<ImageView>({15, 18, 50, 50})),
-      name(add<Label>({80, 20, 0, 22}, QString(), TextStyle{.size = 16})),
-      des(add<Label>({80, 47, W - 115, 18}, QString(), TextStyle{.size = 13, .color = Theme::HintText})),
+      name(add<Label>({80, 20, 0, 22}, QString(), TextStyle{.size = Theme::HeadingSize})),
+      des(add<Label>({80, 47, W - 115, 18}, QString(),
+                     TextStyle{.size = Theme::FootnoteSize, .color = Theme::HintText})),
       tipImageView(add<ImageView>({0, 24, 30, 15}, "service_new_mark"))
 {
     setBackgroundColor(Qt::white);

@@ -8,6 +8,7 @@
 #include "platform/scroll/ListView.h"
 #include "routes/PointsRoutes.h"
 #include "routes/WebRoutes.h"
+#include "ui/Theme.h"
 #include "ui/overlays/Messages.h"
 #include "wifi/speedup/SpeedInternetCells.h"
 
@@ -43,7 +44,7 @@ void UQSpeedInternetVC::viewDidLoad()
     setCurrentTitle(isSpeedUp ? "加速上网" : "就医助手");
     layoutTable();
     if (!isSpeedUp) {
-        tableView->setBackgroundColor(0xeeeeee);
+        tableView->setBackgroundColor(Theme::GroupedBackground);
         requestServices(UQHomeRequest::getSeeDoctorInfo);
     } else if (isAtHospital()) {
         requestForAds();
@@ -95,34 +96,36 @@ void UQSpeedInternetVC::initOutsideHospitalView()
     View& view = *outsideHospitalView;
     view.setBackgroundColor(Qt::white);
     view.add<ImageView>({(W - 260) / 2, 48, 260, 190}, "speed_up_outside");
-    view.add<Label>({20, 262, W - 40, 26}, "您还没有连接合作医院的Wi-Fi",
-                    TextStyle{.size = 18, .bold = true, .align = Qt::AlignHCenter});
+    view.add<Label>({20, 262, W - 40, 26}, "您还没有连接合作医院的Wi-Fi", Theme::PageTitle);
     view.add<Label>({20, 296, W - 40, 52}, "在合作医院内可以免费上网，\n还能用积分兑换加速卡，看视频更流畅。",
-                    TextStyle{.size = 14,
+                    TextStyle{.size = Theme::BodySize,
                               .color = Theme::SecondaryText,
                               .align = Qt::AlignHCenter,
                               .lines = 0,
                               .lineSpacing = 7});
 
-    view.add<Button>({48, 388, W - 96, 44}, "去赚积分", TextStyle{.size = 16, .color = Qt::white})
+    view.add<Button>({48, 388, W - 96, 44}, "去赚积分",
+                     TextStyle{.size = Theme::HeadingSize, .color = Qt::white})
         ->filled(Theme::Blue, 8)
         ->setOnTap({this, [] { routes::push(routes::EarnPoints{}); }});
-    view.add<Button>({48, 446, W - 96, 44}, "查看医院名单", TextStyle{.size = 16, .color = Theme::Blue})
+    view.add<Button>({48, 446, W - 96, 44}, "查看医院名单",
+                     TextStyle{.size = Theme::HeadingSize, .color = Theme::Blue})
         ->outlined(Theme::Blue, 8)
         ->setOnTap({this, [] { routes::push(routes::SpeedUpHospitals{}); }});
 
-    setRightBy("上网说明", {this, &UQSpeedInternetVC::example})->setTextStyle({.size = 14});
+    setRightBy("上网说明", {this, &UQSpeedInternetVC::example})->setTextStyle({.size = Theme::BodySize});
 }
 
 void UQSpeedInternetVC::example()
 {
     internetExampleView = add<View>(Screen::Bounds);
     View& view = *internetExampleView;
-    view.setBackgroundColor(0xf8f9fb);
+    view.setBackgroundColor(Theme::PaleBackground);
     view.add<Label>({20, 40, W - 40, 28}, "如何在医院上网",
-                    TextStyle{.size = 20, .bold = true, .align = Qt::AlignHCenter});
+                    TextStyle{.size = Theme::DisplaySize, .bold = true, .align = Qt::AlignHCenter});
     view.add<ImageView>({0, 72, W, 504}, "online_steps");
-    view.add<Button>({48, 592, W - 96, 44}, "我知道了", TextStyle{.size = 16, .color = Qt::white})
+    view.add<Button>({48, 592, W - 96, 44}, "我知道了",
+                     TextStyle{.size = Theme::HeadingSize, .color = Qt::white})
         ->filled(Theme::Blue, 8)
         ->setOnTap({this, &UQSpeedInternetVC::hiddenExample});
 }

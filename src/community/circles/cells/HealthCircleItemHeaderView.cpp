@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr TextStyle CaptionStyle{.size = 12, .color = Theme::HintText};
+constexpr TextStyle CaptionStyle{.size = Theme::CaptionSize, .color = Theme::HintText};
 
 } // namespace
 
@@ -15,9 +15,9 @@ HealthCircleItemHeaderView::HealthCircleItemHeaderView(const Frame& frame)
     : View(frame),
       contenLabel(add<Label>({15, 0, 120, Height})),
       containerView(add<View>({135, 0, 140, Height})),
-      doudouLabel(
-          containerView->add<Label>({0, 0, 56, Height}, QString(),
-                                    TextStyle{.size = 14, .color = Theme::Orange, .align = Qt::AlignRight})),
+      doudouLabel(containerView->add<Label>(
+          {0, 0, 56, Height}, QString(),
+          TextStyle{.size = Theme::BodySize, .color = Theme::Orange, .align = Qt::AlignRight})),
       rangeLabel(containerView->add<Label>({60, 0, 80, Height}, QString(), CaptionStyle)),
       moreButton(add<Button>({frame.width() - 100, 0, 100, Height}, "更多", CaptionStyle)),
       topLine(add<Hairline>({0, 0, frame.width(), 0.5})),

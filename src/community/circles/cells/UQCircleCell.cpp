@@ -8,6 +8,16 @@
 #include "ui/Theme.h"
 #include "ui/factory/Images.h"
 
+namespace {
+
+constexpr qreal IconTop = 10;
+constexpr qreal CompactIconSize = 40;
+constexpr qreal IconSize = 50;
+constexpr qreal TextGap = 10;
+constexpr qreal JoinWidth = 52;
+
+} // namespace
+
 UQCircleCell::UQCircleCell(const Frame& frame)
     : View(frame),
       icon(add<ImageView>({})),
@@ -16,7 +26,8 @@ UQCircleCell::UQCircleCell(const Frame& frame)
       pointView(add<View>({0, 0, 4, 4})),
       bottomLine(add<Hairline>({0, 0, frame.width(), 0.5})),
       friendLabel(add<ImageView>({0, 0, 12, 12}, Picture::glyph(0xE626, 12, Theme::HintText))),
-      personCountLabel(add<Label>({}, QString(), TextStyle{.size = 12, .color = Theme::HintText}))
+      personCountLabel(
+          add<Label>({}, QString(), TextStyle{.size = Theme::CaptionSize, .color = Theme::HintText}))
 {
     setBackgroundColor(Qt::white);
     icon->setCornerRadius(6);
@@ -52,14 +63,15 @@ void UQCircleCell::adjustForSelectCircle()
 void UQCircleCell::layoutSubviews()
 {
     const QSizeF room = frame().size();
-    const qreal side = isCompact ? 40 : 50;
-    icon->setFrame({15, 10, side, side});
+    const qreal side = isCompact ? CompactIconSize : IconSize;
+    icon->setFrame({Screen::SideMargin, IconTop, side, side});
     pointView->setOrigin({icon->right(), icon->top() - 2});
-    joinButton->setFrame({room.width() - 52, 0, 52, room.height()});
+    joinButton->setFrame({room.width() - JoinWidth, 0, JoinWidth, room.height()});
 
-    const qreal left = icon->right() + 10;
+    const qreal left = icon->right() + TextGap;
     nameLabel->setFrame({left, isCompact ? 19.0 : 13.0, joinButton->left() - left, 22});
     friendLabel->setOrigin({left, 42});
     personCountLabel->setFrame({friendLabel->right() + 4, 39, 100, 18});
-    bottomLine->setFrame({left, room.height() - 0.5, room.width() - left, 0.5});
+    bottomLine->setFrame(
+        {left, room.height() - Hairline::Thickness, room.width() - left, Hairline::Thickness});
 }

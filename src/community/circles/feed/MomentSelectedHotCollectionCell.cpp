@@ -10,9 +10,11 @@
 namespace {
 
 constexpr qreal W = Screen::Width;
-constexpr qreal FirstCardLeft = 15;
+constexpr qreal FirstCardLeft = Screen::SideMargin;
 constexpr qreal CardGap = 8;
 constexpr QSizeF TopicSize{286, 86};
+constexpr QSizeF CircleSize{90, 110};
+constexpr qreal CardsTop = 54;
 
 TextStyle onCard(qreal size, Qt::Alignment align = Qt::AlignHCenter)
 {
@@ -65,10 +67,11 @@ public:
 
 MomentSelectedHotCollectionCell::MomentSelectedHotCollectionCell(const Frame& frame, const QString& title,
                                                                  QSizeF cardSize)
-    : View(frame), myMainScrollview(add<ScrollView>({0, 54, W, cardSize.height()})), cardSize(cardSize)
+    : View(frame), myMainScrollview(add<ScrollView>({0, CardsTop, W, cardSize.height()})), cardSize(cardSize)
 {
     setBackgroundColor(Qt::white);
-    add<Label>({(W - 100) / 2, 21, 100, 21}, title, TextStyle{.size = 17, .align = Qt::AlignCenter});
+    add<Label>({(W - 100) / 2, 21, 100, 21}, title,
+               TextStyle{.size = Theme::LargeSize, .align = Qt::AlignCenter});
     myMainScrollview->showsScrollIndicator = false;
 }
 
@@ -84,7 +87,7 @@ Frame MomentSelectedHotCollectionCell::frameOfCard(int index) const
 }
 
 HotCirclesStrip::HotCirclesStrip(const Frame& frame)
-    : MomentSelectedHotCollectionCell(frame, "热门圈子", {90, 110})
+    : MomentSelectedHotCollectionCell(frame, "热门圈子", CircleSize)
 {
     add<Button>({W - 42, 11, 42, 40}, Picture("icon_x_moment"), "关闭热门圈子")->setOnTap({this, [this] {
                                                                                                onClose();

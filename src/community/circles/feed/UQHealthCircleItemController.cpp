@@ -18,8 +18,6 @@ namespace {
 using Feed = UQHealthCircleItemController;
 using Post = UQCircleContentModel;
 
-constexpr QColor Backdrop{0xee, 0xee, 0xee};
-
 /// Where a list opens after a switch. While the strips are in sight they stay where they are; past them,
 /// each list has its own position.
 qreal offsetAfterSwitch(qreal present, qreal saved, qreal shared)
@@ -57,7 +55,7 @@ void UQHealthCircleItemController::layoutList()
     PostDelegate delegate = usualPostDelegate(this, {this, &Feed::openPost}, {this, &Feed::edit});
     delegate.didTapGridCell = {this, &Feed::countGridTap};
 
-    tableBackColor = Backdrop;
+    tableBackColor = Theme::GroupedBackground;
     list = addTable(bounds().adjusted(0, Screen::NavBarHeight, 0, 0));
     list->showsSeparators = false;
     list->rowCount = [this](int) { return int(shownPosts().list.items().size()); };
@@ -71,7 +69,7 @@ void UQHealthCircleItemController::layoutList()
     };
 
     body.emplace(list, RefreshLook::Ring, FetchMoreLook::Arrow);
-    body->header->setBackgroundColor(Backdrop);
+    body->header->setBackgroundColor(Theme::GroupedBackground);
     body->onPull = {this, [this] {
                         if (strips)
                             strips->reload();

@@ -12,7 +12,7 @@ UQRecomendAndNewestHeaderView::UQRecomendAndNewestHeaderView(const Frame& frame)
       newestButton(addButton(FeedList::Newest, "最新")),
       underline(bar->add<View>({0, ButtonHeight - 2, 36, 2}))
 {
-    setBackgroundColor(0xeeeeee);
+    setBackgroundColor(Theme::GroupedBackground);
     bar->setBackgroundColor(Qt::white);
     bar->add<Hairline>({0, ButtonHeight - 0.5, frame.width(), 0.5})->lower();
     underline->setBackgroundColor(Theme::Blue);

@@ -8,7 +8,7 @@ namespace {
 class MomentSelectedButton : public Button {
 public:
     MomentSelectedButton(const Frame& frame, const QString& title)
-        : Button(frame, title, {.size = 15, .color = Qt::white})
+        : Button(frame, title, {.size = Theme::LeadSize, .color = Qt::white})
     {
         setWidth(textWidth(title, 15) + 30);
         setCornerRadius(frame.height() / 2);

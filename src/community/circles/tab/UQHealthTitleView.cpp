@@ -21,7 +21,7 @@ Button* UQHealthTitleView::addSegment(Segment segment, const QString& title)
     const qreal half = inside.width() / 2;
     auto* button = add<Button>(
         {inside.left() + (segment == Segment::Feed ? 0 : half), inside.top(), half, inside.height()}, title,
-        TextStyle{.size = 13});
+        TextStyle{.size = Theme::FootnoteSize});
     button->setCornerRadius(inside.height() / 2);
     button->setBackgroundColor(Theme::Blue, Button::Selected);
     button->setTitleColor(Qt::white, Button::Selected);

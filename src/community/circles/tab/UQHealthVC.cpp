@@ -73,7 +73,7 @@ void UQHealthVC::layoutBar()
     navgationView->setBackgroundColor(Theme::Blue);
     hideLine();
 
-    leftButton->setFrame({4, 20, 55, 44});
+    leftButton->setFrame({4, Screen::StatusBarHeight, 55, Screen::BarHeight});
     leftButton->setPicture({});
     leftButton->setAccessibleName("我的主页");
     leftButton->setOnTap({this, &UQHealthVC::leftBtnClick});
@@ -82,9 +82,13 @@ void UQHealthVC::layoutBar()
     titleView = navgationView->add<UQHealthTitleView>({(W - 131) / 2, 29, 131, 25});
     titleView->didSelect = {this, &UQHealthVC::didSelectSegment};
 
-    navgationView->add<Button>({W - 96, 20, 42, 44}, Picture::glyph(0xE606, 22, Qt::white), "搜索")
+    navgationView
+        ->add<Button>({W - 96, Screen::StatusBarHeight, 42, Screen::BarHeight},
+                      Picture::glyph(0xE606, 22, Qt::white), "搜索")
         ->setOnTap({this, &UQHealthVC::searchBtnClick});
-    navgationView->add<Button>({W - 52, 20, 46, 44}, Picture("icon_more_moment"), "更多圈子")
+    navgationView
+        ->add<Button>({W - 52, Screen::StatusBarHeight, 46, Screen::BarHeight}, Picture("icon_more_moment"),
+                      "更多圈子")
         ->setOnTap({this, &UQHealthVC::messageClick});
 }
 

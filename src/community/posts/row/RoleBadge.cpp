@@ -24,7 +24,8 @@ QString titleOf(int role)
 
 } // namespace
 
-RoleBadge::RoleBadge(const Frame& frame) : Label(frame, {}, {.size = 10, .align = Qt::AlignCenter})
+RoleBadge::RoleBadge(const Frame& frame)
+    : Label(frame, {}, {.size = Theme::TinySize, .align = Qt::AlignCenter})
 {
     setCornerRadius(2);
 }

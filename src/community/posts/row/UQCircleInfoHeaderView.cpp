@@ -21,11 +21,12 @@ constexpr qreal NameLeft = 60;
 constexpr qreal WidestName = 160;
 constexpr QColor MarkerColor{0x50, 0x7d, 0xaf};
 
-constexpr TextStyle TitleStyle{.size = 17, .color = Theme::Text, .align = Qt::AlignTop, .lines = 0};
+constexpr TextStyle TitleStyle{
+    .size = Theme::LargeSize, .color = Theme::Text, .align = Qt::AlignTop, .lines = 0};
 
 TextStyle textStyle(int lines)
 {
-    return {.size = 14, .align = Qt::AlignTop, .lines = lines, .lineSpacing = 5};
+    return {.size = Theme::BodySize, .align = Qt::AlignTop, .lines = lines, .lineSpacing = 5};
 }
 
 qreal titleHeight(const QString& title)
@@ -43,7 +44,7 @@ qreal UQCircleInfoHeaderView::heightFor(const UQCircleContentModel& post, int li
 
 UQCircleInfoHeaderView::UQCircleInfoHeaderView(const Frame& frame) : View(frame)
 {
-    setBackgroundColor(0xeeeeee);
+    setBackgroundColor(Theme::GroupedBackground);
     body = add<View>(bounds().adjusted(0, PaddingTop, 0, 0));
     body->setBackgroundColor(Qt::white);
     topLine = body->add<Hairline>({0, 0, W, 0.5});
@@ -62,11 +63,11 @@ void UQCircleInfoHeaderView::layoutAuthor()
     icon->setOnTap(openAuthor);
     daRenIcon = body->add<ImageView>({38, 36, 14, 14});
     nickNameLabel = body->add<Label>({NameLeft, 10, WidestName, 20}, QString(),
-                                     TextStyle{.size = 14, .color = Theme::Blue});
+                                     TextStyle{.size = Theme::BodySize, .color = Theme::Blue});
     nickNameLabel->setOnTap(openAuthor);
     quanZhuIcon = body->add<RoleBadge>({0, 0, 0, 16});
-    timeLabel =
-        body->add<Label>({NameLeft, 31, 220, 16}, QString(), TextStyle{.size = 11, .color = Theme::HintText});
+    timeLabel = body->add<Label>({NameLeft, 31, 220, 16}, QString(),
+                                 TextStyle{.size = Theme::MinorSize, .color = Theme::HintText});
 }
 
 void UQCircleInfoHeaderView::layoutButtons()
@@ -76,8 +77,8 @@ void UQCircleInfoHeaderView::layoutButtons()
                                  PublicConfig::authenticateRun({this, &UQCircleInfoHeaderView::operateTieZi});
                              }});
 
-    repeatButton =
-        body->add<Button>({W - 76, 15, 66, 26}, "回复", TextStyle{.size = 12, .color = Theme::Blue});
+    repeatButton = body->add<Button>({W - 76, 15, 66, 26}, "回复",
+                                     TextStyle{.size = Theme::CaptionSize, .color = Theme::Blue});
     repeatButton->outlined(Theme::Blue, 4)->hide();
     const Action reply{this, [this] { delegate.repeat(msg.value_or(UQHealthCircleMsgModel())); }};
     repeatButton->setOnTap({this, [reply] { PublicConfig::authenticateRun(reply); }});

@@ -14,7 +14,7 @@ constexpr qreal W = Screen::Width;
 constexpr qreal Margin = 10;
 constexpr qreal CountersTop = 41;
 constexpr qreal WidestCircle = 180;
-constexpr TextStyle CaptionStyle{.size = 12, .color = Theme::HintText};
+constexpr TextStyle CaptionStyle{.size = Theme::CaptionSize, .color = Theme::HintText};
 
 QString counterText(qint64 count)
 {
@@ -29,15 +29,15 @@ UQHomePageDetailFooterView::UQHomePageDetailFooterView(const Frame& frame) : Vie
     const Action gotoDetail{this, [this] { report(delegate.gotoTieZiDetail); }};
     setOnTap(gotoDetail);
 
-    gotoCircleButton =
-        add<Button>({Margin, 9, 0, 23}, QString(), TextStyle{.size = 12, .color = Theme::Blue});
+    gotoCircleButton = add<Button>({Margin, 9, 0, 23}, QString(),
+                                   TextStyle{.size = Theme::CaptionSize, .color = Theme::Blue});
     gotoCircleButton->filled(Theme::PaleBlue, 11.5)->setPicture("post_circle");
     gotoCircleButton->setInsets({8, 0, 10, 0});
     gotoCircleButton->setOnTap({this, [this] { report(delegate.gotoCircle); }});
     addressIcon = add<ImageView>({0, 15, 12, 12}, Picture::glyph(0xE61F, 12, Theme::HintText));
     addressLabel = add<Label>({0, 9, 0, 23}, QString(), CaptionStyle);
 
-    add<Hairline>({Margin, CountersTop, W - 2 * Margin, 0.5}, QColor(0xe5e5e5));
+    add<Hairline>({Margin, CountersTop, W - 2 * Margin, 0.5}, Theme::LightLine);
     visitButton = addCounter(0, "阅读", "post_reads");
     visitButton->setOnTap(gotoDetail);
     replyButton = addCounter(1, "评论", "post_replies");
