@@ -20,7 +20,7 @@ constexpr int WeightStart = 28; ///< 60 kg
 constexpr int TallestCm = 223;
 constexpr int LightestKg = 35;
 constexpr QColor CaptionColor{0x92, 0x92, 0x92};
-constexpr QColor LineColor{0xcc, 0xcc, 0xcc};
+constexpr QColor LineColor = Theme::Placeholder;
 constexpr qreal BottomHeight = 74;
 constexpr QSizeF WikiSize{80, 24};
 
@@ -95,7 +95,7 @@ void UQToolBMIViewController::setupUI()
     heightMarker->setInteractive(false);
     contentView->add<Label>(
         {heightMarker->left() - 3 - 20, heightWheel.center().y() - 30, 20, 60}, "身\n高\ncm",
-        TextStyle{.size = 13, .color = CaptionColor, .align = Qt::AlignCenter, .lines = 3});
+        TextStyle{.size = Theme::FootnoteSize, .color = CaptionColor, .align = Qt::AlignCenter, .lines = 3});
 
     weightCollectionView = contentView->add<UQToolBMICollectionView>(
         Frame{body.center().x() - WeightWheel.width() / 2, body.bottom(), WeightWheel.width(),
@@ -110,7 +110,7 @@ void UQToolBMIViewController::setupUI()
     weightMarker->setInteractive(false);
     contentView
         ->add<Label>({0, weightMarker->top() - 18, W, 18}, "体重kg",
-                     TextStyle{.size = 13, .color = CaptionColor, .align = Qt::AlignCenter})
+                     TextStyle{.size = Theme::FootnoteSize, .color = CaptionColor, .align = Qt::AlignCenter})
         ->setInteractive(false);
 
     bmiNumberLabel =
@@ -122,12 +122,13 @@ void UQToolBMIViewController::setupUI()
 
     bottomView = contentView->add<View>({0, height - BottomHeight, W, BottomHeight});
     bottomView->add<Hairline>({0, 0, W, 0.5}, LineColor);
-    bottomView->add<Label>({0, 13, W, 15}, "猜你想了解",
-                           TextStyle{.size = 13, .color = CaptionColor, .align = Qt::AlignCenter});
+    bottomView->add<Label>(
+        {0, 13, W, 15}, "猜你想了解",
+        TextStyle{.size = Theme::FootnoteSize, .color = CaptionColor, .align = Qt::AlignCenter});
     wikiButton =
         bottomView
             ->add<Button>({(W - WikiSize.width()) / 2, 13 + 15 + 8, WikiSize.width(), WikiSize.height()},
-                          QString(), TextStyle{.size = 15, .color = Theme::Blue})
+                          QString(), TextStyle{.size = Theme::LeadSize, .color = Theme::Blue})
             ->outlined(Theme::Blue, WikiSize.height() / 2, 0.5);
     wikiButton->setOnTap({this, &UQToolBMIViewController::onTouch});
     bottomView->hide();

@@ -7,7 +7,6 @@
 namespace {
 constexpr qreal TitleGap = 10;
 constexpr qreal TitleHeight = 17;
-constexpr qreal HeaderLeft = 15;
 } // namespace
 
 FindHealthCell::FindHealthCell(const Frame& frame, qreal iconSide, qreal iconTop)
@@ -26,12 +25,4 @@ void FindHealthCell::fill(const UQServiceModel& entry)
 {
     title->setText(entry.title);
     icon->setImageWithURL(entry.img_url, ComponentsFactory::drawOriginalImage(icon->frame().size()));
-}
-
-FindHealthHeaderView::FindHealthHeaderView(const Frame& frame)
-    : View(frame),
-      title(add<Label>({HeaderLeft, 0, frame.width() - 2 * HeaderLeft, frame.height()}, QString(),
-                       TextStyle{.size = Theme::BodySize, .color = Theme::SecondaryText}))
-{
-    setBackgroundColor(Theme::Background);
 }

@@ -31,14 +31,3 @@ public:
     static constexpr qreal Height = 105;
     explicit FindHealthTestCell(const Frame& frame) : FindHealthCell(frame, 52, 16) {}
 };
-
-/// The title over a group.
-class FindHealthHeaderView : public View {
-public:
-    static constexpr qreal Height = 34;
-    explicit FindHealthHeaderView(const Frame& frame);
-    void setTitle(const QString& text) { title->setText(text); }
-
-private:
-    Label* title;
-};

@@ -4,6 +4,7 @@
 #include "api/HomeCalls.h"
 #include "platform/scroll/GridView.h"
 #include "tools/discover/FindHealthCells.h"
+#include "ui/cards/FindHealthHeaderView.h"
 #include "ui/overlays/Messages.h"
 
 namespace {
@@ -31,7 +32,7 @@ void UQFindHealthVC::viewDidLoad()
     collectionView->headerHeightFor = [](int) { return FindHealthHeaderView::Height; };
     collectionView->headerFor = [this](int section) {
         auto* header = collectionView->reuse<FindHealthHeaderView>();
-        header->setTitle(datas[section].name);
+        header->title->setText(datas[section].name);
         return header;
     };
     collectionView->rowFor = [this](RowIndex index) -> View* {

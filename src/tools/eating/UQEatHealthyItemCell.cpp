@@ -15,7 +15,7 @@ constexpr qreal Left = 8;
 constexpr qreal Top = 2;
 constexpr qreal TextInset = 8;
 constexpr qreal ShadeHeight = 48;
-constexpr QColor Ground{0xee, 0xee, 0xee};
+constexpr QColor Ground = Theme::GroupedBackground;
 
 } // namespace
 

@@ -16,7 +16,7 @@ namespace {
 constexpr qreal Margin = 10;
 constexpr qreal BannerWidth = 300;
 constexpr qreal BannerHeight = 88;
-constexpr QColor Ground{0xee, 0xee, 0xee};
+constexpr QColor Ground = Theme::GroupedBackground;
 constexpr char EmptyText[] = "抱歉，暂无信息喔";
 
 qreal bannerHeight()

@@ -16,7 +16,7 @@ constexpr qreal CountWidth = 62;
 constexpr qreal CountRight = 15;
 constexpr QColor Pink{0xfe, 0x9b, 0x9b};
 constexpr QColor LowGround{0xff, 0xf3, 0xf3};
-constexpr QColor LineColor{0xcc, 0xcc, 0xcc};
+constexpr QColor LineColor = Theme::Placeholder;
 
 class UQFMHistoryCell : public View {
 public:

@@ -13,7 +13,7 @@ constexpr QSizeF PanelSize{260, 225};
 constexpr qreal BarHeight = 45;
 constexpr qreal RowHeight = 45;
 constexpr QSizeF SwitchSize{51, 31};
-constexpr QColor LineColor{0xee, 0xee, 0xee};
+constexpr QColor LineColor = Theme::PaleLine;
 constexpr QColor CancelColor{0x92, 0x92, 0x92};
 constexpr char TimeFormat[] = "HH:mm";
 
@@ -80,10 +80,10 @@ UQFMRemindView::UQFMRemindView(const UQFMRemindModel& settings)
 
     const qreal barTop = PanelSize.height() - BarHeight;
     auto* cancel = panel->add<Button>({0, barTop, width / 2, BarHeight}, "取消",
-                                      TextStyle{.size = 17, .color = CancelColor});
+                                      TextStyle{.size = Theme::LargeSize, .color = CancelColor});
     cancel->setOnTap({this, [this] { dismiss(); }});
     auto* done = panel->add<Button>({width / 2, barTop, width / 2, BarHeight}, "确定",
-                                    TextStyle{.size = 17, .color = Theme::Blue});
+                                    TextStyle{.size = Theme::LargeSize, .color = Theme::Blue});
     done->setOnTap({this, &UQFMRemindView::onDone});
     panel->add<Hairline>({0, barTop, width, 0.5}, LineColor);
     panel->add<Hairline>({width / 2, barTop, 0.5, BarHeight}, LineColor);

@@ -11,7 +11,7 @@ constexpr QSizeF TabSize{92, 24};
 constexpr qreal ContentGap = 15;
 constexpr qreal ContentMargin = 10;
 constexpr qreal RowExtra = 67;
-const TextStyle ContentStyle{.size = 15, .lines = 0, .lineSpacing = 5};
+const TextStyle ContentStyle{.size = Theme::LeadSize, .lines = 0, .lineSpacing = 5};
 
 class UQFMScienceCell : public View {
 public:
@@ -21,7 +21,7 @@ public:
         auto* tab =
             add<ImageView>({ContentMargin - 2, 0, TabSize.width(), TabSize.height()}, "fm_science_tab");
         titleLabel = tab->add<Label>({12, 0, TabSize.width() - 12, TabSize.height()}, QString(),
-                                     TextStyle{.size = 15, .color = Theme::Blue});
+                                     TextStyle{.size = Theme::LeadSize, .color = Theme::Blue});
         contentLabel = add<Label>({ContentMargin, TabSize.height() + ContentGap, contentWidth(), 0},
                                   QString(), ContentStyle);
     }

@@ -102,8 +102,10 @@ void UQFetalMovementMainVC::setupUI()
     touchButton = centerView->add<Button>(inner, Picture("icon_fm_center_small"), "有胎动时点我");
     touchButton->setDimsWhenPressed(false);
     touchButton->setOnTap({this, &UQFetalMovementMainVC::onTouch});
-    startButton = centerView->add<Button>(inner, "开始计数", TextStyle{.size = 20, .color = Theme::Blue})
-                      ->filled(Qt::white, (CentreSide - RingWidth) / 2);
+    startButton =
+        centerView
+            ->add<Button>(inner, "开始计数", TextStyle{.size = Theme::DisplaySize, .color = Theme::Blue})
+            ->filled(Qt::white, (CentreSide - RingWidth) / 2);
     startButton->setOnTap({this, &UQFetalMovementMainVC::onStart});
     centerView->add<ImageView>(inner, "icon_fm_ring", ContentMode::Stretch)->setInteractive(false);
     endContentView = centerView->add<View>(inner);

@@ -25,7 +25,7 @@ constexpr qreal TodayHeight = 55;
 constexpr qreal TodayBottomGap = 56;
 constexpr qreal RunnerTop = 32;
 constexpr QColor ClaimedGround{0xf0, 0xf0, 0xf0};
-constexpr QColor LineColor{0xe5, 0xe5, 0xe5};
+constexpr QColor LineColor = Theme::LightLine;
 constexpr QSizeF CardSize{375, 574};
 constexpr Frame CardStepsFrame{107, 244, 160, 40};
 constexpr char RedDotKey[] = "Pedometer";
@@ -104,7 +104,7 @@ void PedometerController::addTopView()
     topView->add<ImageView>({(W - runnerWidth) / 2, RunnerTop, runnerWidth, runnerHeight}, "ren");
     auto* rule = topView
                      ->add<Button>({W - Edge - 31.5, Edge, 31.5, 15}, "规则",
-                                   TextStyle{.size = 10, .color = Theme::Blue})
+                                   TextStyle{.size = Theme::TinySize, .color = Theme::Blue})
                      ->outlined(Theme::Blue, 7.5, 1);
     rule->setOnTap({this, &PedometerController::buttonOnClickRule});
     lblTodayMeter = topView->add<Label>({0, height - TodayBottomGap - TodayHeight, W, TodayHeight}, "0步",

@@ -11,8 +11,8 @@ namespace {
 constexpr qreal IconSide = 50;
 constexpr qreal IconLeft = 13;
 constexpr qreal TextGap = 12;
-constexpr QColor IconGround{0xee, 0xee, 0xee};
-constexpr QColor Divider{0xe5, 0xe5, 0xe5};
+constexpr QColor IconGround = Theme::GroupedBackground;
+constexpr QColor Divider = Theme::LightLine;
 
 QString textOf(const QJsonValue& tool, const char* key)
 {
@@ -28,7 +28,8 @@ public:
         iconImageView->setBackgroundColor(IconGround);
         iconImageView->setCornerRadius(IconSide / 2);
         const qreal left = IconLeft + IconSide + TextGap;
-        nameLabel = add<Label>({left, top, frame.width() - left - 8, 22}, QString(), TextStyle{.size = 16});
+        nameLabel = add<Label>({left, top, frame.width() - left - 8, 22}, QString(),
+                               TextStyle{.size = Theme::HeadingSize});
         desLabel = add<Label>({left, top + 22 + 6, frame.width() - left - 8, 16}, QString(),
                               TextStyle{.size = Theme::CaptionSize, .color = Theme::SecondaryText});
     }

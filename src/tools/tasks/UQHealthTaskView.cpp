@@ -21,7 +21,7 @@ constexpr qreal RowGap = 65;
 constexpr qreal RowInset = 12;
 constexpr qreal ContentTop = 42;
 constexpr qreal ContentHeight = 140;
-constexpr QColor Track{0xcc, 0xcc, 0xcc};
+constexpr QColor Track = Theme::Placeholder;
 constexpr QColor Fill{0xf5, 0x89, 0x24};
 
 } // namespace
@@ -30,8 +30,8 @@ UQHealthTaskView::UQHealthTaskView(const Frame& frame)
     : View(frame),
       iconIv(add<ImageView>({18, 10, 40, 40})),
       taskTitleLabel(add<Label>({TextLeft, 16, 140, 18}, QString(), TextStyle{.size = Theme::BodySize})),
-      addRewardLabel(
-          add<Label>({TextLeft, 36, 140, 12}, QString(), TextStyle{.size = 10, .color = Theme::Blue})),
+      addRewardLabel(add<Label>({TextLeft, 36, 140, 12}, QString(),
+                                TextStyle{.size = Theme::TinySize, .color = Theme::Blue})),
       statusIV(add<ImageView>({frame.width() - MarkRight - MarkWidth, 0, MarkWidth, Height},
                               "icon_to_complete", ContentMode::Center))
 {
