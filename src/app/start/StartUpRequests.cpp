@@ -1,9 +1,9 @@
 #include "app/start/StartUpRequests.h"
 
+#include "api/QuestionAnswerCalls.h"
+
 #include "Common/Notifications.h"
 #include "Common/cache/LocalData.h"
-#include "Common/http/Address.h"
-#include "Common/http/DirectRequests.h"
 #include "Common/identity/ZVCommonTool.h"
 #include "Common/json/Readers.h"
 #include "Common/session/ZVUser_Info.h"
@@ -13,6 +13,7 @@
 #include "api/AdSlotCalls.h"
 #include "api/DeviceCalls.h"
 #include "api/NetworkAccessCalls.h"
+#include "api/QuestionAnswerCalls.h"
 #include "api/UserLogCalls.h"
 #include "platform/core/Clock.h"
 #include "services/HealthTasks.h"
@@ -48,12 +49,10 @@ void loadTags()
 void rquestTags()
 {
     const auto answered = [](const QJsonValue& reply) {
-        if (!isSuccess(reply))
-            return;
         shared<KnownTags>().tags = resultOf(reply).toArray();
         PublicConfig::updateDataServicesToLocalData(reply, QuestionTags);
     };
-    PublicConfig::requestByUrl(Address::make(Base::Main, QuestionTags), {appLifetime(), answered});
+    UQHTTPRequest::getQuestionTags({appLifetime(), answered}, {});
 }
 
 void requestSpeedStatus()

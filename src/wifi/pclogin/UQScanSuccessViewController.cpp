@@ -5,6 +5,7 @@
 #include "platform/controls/Button.h"
 #include "platform/controls/ImageView.h"
 #include "platform/controls/Label.h"
+#include "platform/core/Runtime.h"
 #include "platform/pages/Window.h"
 #include "services/PageJumps.h"
 #include "ui/Theme.h"
@@ -15,6 +16,7 @@ namespace {
 constexpr qreal W = Screen::Width;
 constexpr auto AnalyticsName = "二维码成功页面";
 constexpr auto LoginFailed = "登录失败";
+constexpr Duration ReturnHomeDelay = 3s;
 
 } // namespace
 
@@ -73,12 +75,14 @@ void UQScanSuccessViewController::loginAction()
 void UQScanSuccessViewController::loginAnswered()
 {
     toast("登录连网成功，3S后将自动返回首页");
-    Clock::after(3s, {this, &UQScanSuccessViewController::jumpHome});
+    // The return is promised to the user, so it happens even when this page has been closed meanwhile.
+    Clock::after(ReturnHomeDelay, {appLifetime(), [page = QPointer(this)] { jumpHome(page); }});
 }
 
-void UQScanSuccessViewController::jumpHome()
+void UQScanSuccessViewController::jumpHome(UQScanSuccessViewController* page)
 {
+    if (page)
+        page->close();
     PublicConfig::returnToTabs();
     shell::tabs().select(Tab::Home);
-    close();
 }

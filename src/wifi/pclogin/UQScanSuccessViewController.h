@@ -22,7 +22,7 @@ protected:
 private:
     void loginAction();
     void loginAnswered();
-    void jumpHome();
+    static void jumpHome(UQScanSuccessViewController* page);
 
     const std::optional<PcLoginCode> code;
     Button* actionButton = nullptr;
