@@ -14,6 +14,7 @@
 #include "routes/RecordsRoutes.h"
 #include "routes/RemindersRoutes.h"
 #include "routes/ShareRoutes.h"
+#include "routes/ToolsRoutes.h"
 #include "routes/WebRoutes.h"
 #include "routes/WifiRoutes.h"
 
@@ -141,6 +142,14 @@ const std::vector<SweptPage>& sweptPages()
         page(PlanTask{"9001"}),
         page(PlanComments{301}),
         page(PlanShare{}),
+
+        page(FetalMovement{}),
+        page(Pedometer{}),
+        page(Bmi{}),
+        page(HealthTests{}),
+        page(FindHealth{}),
+        page(HealthyEating{}),
+        page(HealthyEatingColumn{"1", "孕期饮食"}),
     };
     return pages;
 }
