@@ -1,3 +1,4 @@
+#include "sandbox/common/SamplePage.h"
 #include "sandbox/server/Server.h"
 
 namespace sandbox {
@@ -60,9 +61,18 @@ Reply campaignsOf(Request& r)
     return ok(rows);
 }
 
+Reply article(Request& r)
+{
+    const QJsonObject disease = find(r.list("info/diseases.json"), "id", r["id"].toInt());
+    const QString title = disease["title"].toString();
+    return samplePage(r, title.isEmpty() ? "疾病百科" : title,
+                      "<p>" + title + "是常见病，早发现、早治疗是关键。出现不适请及时就医，遵医嘱规范用药。</p>");
+}
+
 const Topic encyclopedia([](Server& server) {
     server.on("hos/health/body_info.json", categories);
     server.on("hos/health/disease_list.json", diseasesOfCategory);
+    server.on("h5/zzbk.html", article);
     server.on("V2.0/health_center/healthFightCategoryList.json", campaignCategories);
     server.on("V2.0/health_center/fightlist.json", campaignsOf);
 });

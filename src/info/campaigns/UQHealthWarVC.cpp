@@ -72,6 +72,7 @@ void UQHealthWarVC::layoutSegment()
 {
     segment = add<UQSegmentNewScrollView>({0, Screen::NavBarHeight, W, BarHeight});
     segment->canMove = true;
+    segment->setSelectType(UQSegmentNewScrollView::Type::Underline);
     segment->onSelect = {this, &UQHealthWarVC::didClick};
     const auto answered = [this](const QJsonArray& categories) {
         filterArray.clear();
