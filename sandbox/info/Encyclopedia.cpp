@@ -33,7 +33,8 @@ Reply diseasesOfCategory(Request& r)
     QJsonArray rows;
     for (const QJsonValue disease : r.list("info/diseases.json"))
         if (disease[key].toArray().contains(category))
-            rows << QJsonObject{{"id", disease["id"]}, {"title", disease["title"]}, {"spellcode", disease["spellcode"]}};
+            rows << QJsonObject{
+                {"id", disease["id"]}, {"title", disease["title"]}, {"spellcode", disease["spellcode"]}};
     return ok(rows);
 }
 
@@ -49,14 +50,14 @@ Reply campaignsOf(Request& r)
         if (campaign["type_id"].toInt() != r["type_id"].toInt())
             continue;
         const QString title = campaign["title"].toString();
-        rows << QJsonObject{
-            {"id", campaign["id"]},
-            {"title", title},
-            {"img_url", r.address() + "/pictures/banner/c" + campaign["id"].toString() + "?title=" + title +
-                            "&color=" + campaign["color"].toString() + "&w=750&h=225"},
-            {"web_url", r.address() + "/pages/campaign?title=" + title},
-            {"j_count", campaign["j_count"]},
-            {"click_count", campaign["click_count"]}};
+        rows << QJsonObject{{"id", campaign["id"]},
+                            {"title", title},
+                            {"img_url", r.address() + "/pictures/banner/c" + campaign["id"].toString()
+                                            + "?title=" + title + "&color=" + campaign["color"].toString()
+                                            + "&w=750&h=225"},
+                            {"web_url", r.address() + "/pages/campaign?title=" + title},
+                            {"j_count", campaign["j_count"]},
+                            {"click_count", campaign["click_count"]}};
     }
     return ok(rows);
 }
@@ -66,7 +67,8 @@ Reply article(Request& r)
     const QJsonObject disease = find(r.list("info/diseases.json"), "id", r["id"].toInt());
     const QString title = disease["title"].toString();
     return samplePage(r, title.isEmpty() ? "疾病百科" : title,
-                      "<p>" + title + "是常见病，早发现、早治疗是关键。出现不适请及时就医，遵医嘱规范用药。</p>");
+                      "<p>" + title
+                          + "是常见病，早发现、早治疗是关键。出现不适请及时就医，遵医嘱规范用药。</p>");
 }
 
 const Topic encyclopedia([](Server& server) {

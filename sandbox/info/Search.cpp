@@ -44,7 +44,8 @@ QJsonArray diseases(Request& r)
 {
     QJsonArray rows;
     for (const QJsonValue disease : r.list("info/diseases.json"))
-        rows << QJsonObject{{"id", disease["id"]}, {"title", disease["title"]}, {"spellcode", disease["spellcode"]}};
+        rows << QJsonObject{
+            {"id", disease["id"]}, {"title", disease["title"]}, {"spellcode", disease["spellcode"]}};
     return rows;
 }
 
@@ -144,11 +145,11 @@ const Topic healthSearch([](Server& server) {
     server.on("hos/health/search_zixun.json",
               paged([](Request& r) { return r.list("info/articles.json"); }, {"title", "tags"}));
     server.on("hos/health/search_hospital.json", paged(hospitalRows, {"name"}));
-    server.on("hos/health/search_health_service.json",
-              paged(services, {"title"}));
+    server.on("hos/health/search_health_service.json", paged(services, {"title"}));
     server.on("V2.0/helpTalk/talk_list.json", questions);
     server.on("hos/departhealthplan/getSearchResult.json", plans);
-    server.on("hos/departhealthplan/updateSearchCount.json", [](Request& r) { return countSearch(r, "planid"); });
+    server.on("hos/departhealthplan/updateSearchCount.json",
+              [](Request& r) { return countSearch(r, "planid"); });
     server.on("V2.0/treat/searchJiuyiHos.json", guideHospitals);
 });
 

@@ -10,7 +10,8 @@ protected:
         PageTest::SetUp();
         auto* page = push(new Page);
         panel = page->add<UQZXFilterView>(Screen::BelowNavBar);
-        panel->UQZXFilterDidSelect = {panel, [this](const QList<UQMySelectDnaModel>& ticked) { chosen = ticked; }};
+        panel->UQZXFilterDidSelect = {panel,
+                                      [this](const QList<UQMySelectDnaModel>& ticked) { chosen = ticked; }};
         panel->UQZXFilterClose = {panel, [this](UQZXFilterView*) { ++closed; }};
         for (const QString name : {"高血压", "糖尿病", "孕期", "儿科", "用药", "体检"})
             tags << UQMySelectDnaModel{.tagId = name, .tagName = name};

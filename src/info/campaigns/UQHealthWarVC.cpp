@@ -35,16 +35,17 @@ public:
 
     void updateBy(const UQFightListModel& campaign)
     {
-        imageCenterView->setImageWithURL(campaign.img_url,
-                                         ComponentsFactory::drawOriginalWhiteImage({BannerWidth, BannerHeight}));
+        imageCenterView->setImageWithURL(
+            campaign.img_url, ComponentsFactory::drawOriginalWhiteImage({BannerWidth, BannerHeight}));
         cyLabel->setText(campaign.j_count + "人参与");
         cyLabel->emphasize(0, campaign.j_count.size(), {.color = CountColour});
     }
 
 private:
     ImageView* const imageCenterView = add<ImageView>({Margin, Margin, BannerWidth, BannerHeight});
-    Label* const cyLabel = imageCenterView->add<Label>(
-        {Margin, CountTop, BannerWidth - 40, 20}, "", TextStyle{.size = Theme::CaptionSize, .color = Qt::white});
+    Label* const cyLabel =
+        imageCenterView->add<Label>({Margin, CountTop, BannerWidth - 40, 20}, "",
+                                    TextStyle{.size = Theme::CaptionSize, .color = Qt::white});
 };
 
 } // namespace
@@ -92,19 +93,21 @@ void UQHealthWarVC::layoutSegment()
 
 void UQHealthWarVC::layoutHealthView()
 {
-    auto* list = add<ListView>({0, Screen::NavBarHeight + BarHeight, W, Screen::Height - Screen::NavBarHeight - BarHeight});
+    auto* list = add<ListView>(
+        {0, Screen::NavBarHeight + BarHeight, W, Screen::Height - Screen::NavBarHeight - BarHeight});
     list->setBackgroundColor(Theme::GroupedBackground);
     list->showsSeparators = false;
     list->rowHeight = RowHeight;
     list->bind<UQHealthWarViewCell>(campaigns.items(), &UQHealthWarViewCell::updateBy,
                                     {this, &UQHealthWarVC::open});
-    campaigns.attach(list, {.paging = {.pageSize = 15, .end = ListEnd::SinglePage}, .emptyText = "抱歉，暂无信息喔"},
-                     [this](const PageLoad<UQFightListModel>& page) {
-                         const auto answered = [page](const QJsonArray& rows) {
-                             page.success(recordsFrom<UQFightListModel>(rows));
-                         };
-                         UQHTTPRequest::getHealth_fightlistType(type_Id, {this, answered}, page.failure);
-                     });
+    campaigns.attach(
+        list, {.paging = {.pageSize = 15, .end = ListEnd::SinglePage}, .emptyText = "抱歉，暂无信息喔"},
+        [this](const PageLoad<UQFightListModel>& page) {
+            const auto answered = [page](const QJsonArray& rows) {
+                page.success(recordsFrom<UQFightListModel>(rows));
+            };
+            UQHTTPRequest::getHealth_fightlistType(type_Id, {this, answered}, page.failure);
+        });
 }
 
 void UQHealthWarVC::didClick(int row)

@@ -50,10 +50,9 @@ void UQSymptomEncyclopediaVC::layoutView()
     auto* topView = add<View>({0, BandTop, W, BandHeight});
     topView->setBackgroundColor(Qt::white);
     topView->add<View>({0, 0, W, BandStrip})->setBackgroundColor(Theme::PaleLine);
-    segmentControl = topView->add<UQSESegmentControl>(
-        {{(W - SegmentSize.width()) / 2, SegmentTop}, SegmentSize});
-    segmentControl->segmentControlValueChanged = {this,
-                                                  [this](int) { segmentControlValueChanged(); }};
+    segmentControl =
+        topView->add<UQSESegmentControl>({{(W - SegmentSize.width()) / 2, SegmentTop}, SegmentSize});
+    segmentControl->segmentControlValueChanged = {this, [this](int) { segmentControlValueChanged(); }};
     topView->add<Hairline>({0, BandHeight - Hairline::Thickness, W, Hairline::Thickness}, Theme::PaleLine);
 }
 
@@ -177,8 +176,9 @@ void UQSymptomEncyclopediaVC::chooseCategory(int row)
     };
     const UQSymptomTitleModel& category = parentDatas[row];
     const QObject* request = beginLoad();
-    HTTPRequest::sympotmDataSecondLevelWithType(QString::number(category.type), QString::number(category.placeid),
-                                                {request, answered}, {request, failed});
+    HTTPRequest::sympotmDataSecondLevelWithType(QString::number(category.type),
+                                                QString::number(category.placeid), {request, answered},
+                                                {request, failed});
 }
 
 void UQSymptomEncyclopediaVC::segmentControlValueChanged()
@@ -191,8 +191,9 @@ void UQSymptomEncyclopediaVC::segmentControlValueChanged()
 
 void UQSymptomEncyclopediaVC::searchBtnClick()
 {
-    searchVC = embed(routes::make(routes::HealthSearch{.healthSearchType = routes::HealthSearch::Kind::Symptoms}),
-                     bounds());
+    searchVC =
+        embed(routes::make(routes::HealthSearch{.healthSearchType = routes::HealthSearch::Kind::Symptoms}),
+              bounds());
 }
 
 void UQSymptomEncyclopediaVC::cancelBtnClick()

@@ -19,8 +19,9 @@ KeywordRow::KeywordRow(const Frame& frame, const Look& look)
 {
     setBackgroundColor(Qt::white);
     if (look.arrow)
-        add<ImageView>({QPointF(frame.width() - ArrowRight, (frame.height() - ArrowSize.height()) / 2), ArrowSize},
-                       "rightarrow");
+        add<ImageView>(
+            {QPointF(frame.width() - ArrowRight, (frame.height() - ArrowSize.height()) / 2), ArrowSize},
+            "rightarrow");
     add<Hairline>({0, frame.height() - 1, frame.width(), 1}, Theme::PaleLine);
 }
 

@@ -1,7 +1,7 @@
 #include "info/search/SearchPages.h"
 
-#include "info/search/UQHelathSearchVC.h"
 #include "info/search/UQHealthSarchResultVC.h"
+#include "info/search/UQHelathSearchVC.h"
 #include "info/search/UQModuleSearchResultVC.h"
 #include "info/search/UQSearchResultsVC.h"
 

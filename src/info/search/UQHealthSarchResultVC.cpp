@@ -42,7 +42,8 @@ public:
         const qreal W = frame.width();
         auto* band = add<View>({0, HeaderGap, W, BandHeight});
         band->setBackgroundColor(Qt::white);
-        title = band->add<Label>({10, 0, 120, BandHeight}, "", TextStyle{.size = Theme::LeadSize, .color = Theme::Blue});
+        title = band->add<Label>({10, 0, 120, BandHeight}, "",
+                                 TextStyle{.size = Theme::LeadSize, .color = Theme::Blue});
         more = band->add<Button>({W - MoreWidth, 0, MoreWidth, BandHeight}, "",
                                  TextStyle{.size = Theme::BodySize, .color = Theme::Blue});
         band->add<Hairline>({0, BandHeight - 1, W, 1}, Theme::PaleLine);

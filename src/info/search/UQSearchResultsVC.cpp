@@ -49,7 +49,9 @@ struct EntryRow : KeywordRow {
     explicit EntryRow(const Frame& frame) : KeywordRow(frame, {.textSize = Theme::LeadSize}) {}
 };
 struct ServiceRow : KeywordRow {
-    explicit ServiceRow(const Frame& frame) : KeywordRow(frame, {.textSize = Theme::BodySize, .arrow = false}) {}
+    explicit ServiceRow(const Frame& frame) : KeywordRow(frame, {.textSize = Theme::BodySize, .arrow = false})
+    {
+    }
 };
 
 struct Visit {
@@ -94,11 +96,13 @@ void UQSearchResultsVC::viewDidLoad()
              [](const UQHOspitalInfoNewModel& hospital) {
                  PublicConfig::jumpWebView(hospital.h5_url, hospital.name, false);
              }},
-            standard, [this, key](const PageLoad<UQHOspitalInfoNewModel>& page) {
+            standard,
+            [this, key](const PageLoad<UQHOspitalInfoNewModel>& page) {
                 const auto answered = [page](const QJsonArray& rows) {
                     page.success(recordsFrom<UQHOspitalInfoNewModel>(rows));
                 };
-                UQHTTPRequest::getsearch_hospitalByQ(key, page.size, page.number, {this, answered}, page.failure);
+                UQHTTPRequest::getsearch_hospitalByQ(key, page.size, page.number, {this, answered},
+                                                     page.failure);
             });
         break;
     }
@@ -113,7 +117,8 @@ void UQSearchResultsVC::viewDidLoad()
                  PublicStatistics::clickEvent(StatisticsArea::News, "6", "", article.zxid);
                  PublicConfig::jumpWebView(article.h5_url, article.title, false);
              }},
-            standard, [this, key](const PageLoad<UQHealthHomeModel>& page) {
+            standard,
+            [this, key](const PageLoad<UQHealthHomeModel>& page) {
                 const auto answered = [page](const QJsonArray& rows) {
                     page.success(recordsFrom<UQHealthHomeModel>(rows));
                 };
@@ -128,12 +133,16 @@ void UQSearchResultsVC::viewDidLoad()
         showList<UQHealthSearchCommonModel, EntryRow>(
             [key](EntryRow& row, const UQHealthSearchCommonModel& entry) { row.show(entry.title, key); },
             {this,
-             [](const UQHealthSearchCommonModel& entry) { PublicConfig::jumphealInfoFor(entry.Id, entry.title); }},
-            standard, [this, key](const PageLoad<UQHealthSearchCommonModel>& page) {
+             [](const UQHealthSearchCommonModel& entry) {
+                 PublicConfig::jumphealInfoFor(entry.Id, entry.title);
+             }},
+            standard,
+            [this, key](const PageLoad<UQHealthSearchCommonModel>& page) {
                 const auto answered = [page](const QJsonArray& rows) {
                     page.success(recordsFrom<UQHealthSearchCommonModel>(rows));
                 };
-                UQHTTPRequest::getsearch_baikeByQ(key, page.size, page.number, {this, answered}, page.failure);
+                UQHTTPRequest::getsearch_baikeByQ(key, page.size, page.number, {this, answered},
+                                                  page.failure);
             });
         break;
     }
@@ -152,8 +161,8 @@ void UQSearchResultsVC::viewDidLoad()
                 const auto answered = [page](const QJsonValue& rows) {
                     page.success(recordsFrom<UQQuestionsAndAnswersMainModel>(rows));
                 };
-                UQHTTPRequest::getHelpTalk_listById(page.cursor, "", "1", QString::number(page.size), "0", key,
-                                                    {this, answered}, page.failure);
+                UQHTTPRequest::getHelpTalk_listById(page.cursor, "", "1", QString::number(page.size), "0",
+                                                    key, {this, answered}, page.failure);
             });
         questions.setCursor([](const UQQuestionsAndAnswersMainModel& question) { return question.Id; });
         list->heightFor = [&questions](RowIndex index) {
@@ -222,7 +231,8 @@ void UQSearchResultsVC::viewDidLoad()
              .header = RefreshLook::ShortRing,
              .footer = FetchMoreLook::Arrow},
             [key](const PageLoad<UQExamineProjectModel>& page) {
-                UQMLRequest::getSearchResultWithKeyword(key, page.size, page.number, page.success, page.failure);
+                UQMLRequest::getSearchResultWithKeyword(key, page.size, page.number, page.success,
+                                                        page.failure);
             });
         break;
     }

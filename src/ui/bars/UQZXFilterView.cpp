@@ -32,7 +32,9 @@ QPointF cellAt(int k)
 } // namespace
 
 UQZXFilterView::UQZXFilterView(const Frame& frame)
-    : View(frame), contentView(add<View>({0, TopHeight, frame.width(), 90})), topView(add<View>({0, 0, frame.width(), TopHeight}))
+    : View(frame),
+      contentView(add<View>({0, TopHeight, frame.width(), 90})),
+      topView(add<View>({0, 0, frame.width(), TopHeight}))
 {
     auto* backdrop = add<View>(bounds());
     backdrop->setBackgroundColor(QColor(0, 0, 0, int(255 * BackdropAlpha)));
@@ -42,11 +44,13 @@ UQZXFilterView::UQZXFilterView(const Frame& frame)
     contentView->setBackgroundColor(QColor(255, 255, 255, int(255 * PanelAlpha)));
 
     topView->setBackgroundColor(Qt::white);
-    topView->add<Label>({14, 14, 90, 16}, "请选择栏目", TextStyle{.size = Theme::CaptionSize, .color = Theme::Text});
+    topView->add<Label>({14, 14, 90, 16}, "请选择栏目",
+                        TextStyle{.size = Theme::CaptionSize, .color = Theme::Text});
     imageView = topView->add<ImageView>({Screen::Width - 36, 13, 20, 20}, "downnavcolorjt");
     topView->add<Button>({Screen::Width - 54, 0, 54, 37}, Picture(), "收起")
         ->setOnTap({this, &UQZXFilterView::hidenView});
-    topView->add<Hairline>({0, TopHeight - Hairline::Thickness, frame.width(), Hairline::Thickness}, 0xdddddd);
+    topView->add<Hairline>({0, TopHeight - Hairline::Thickness, frame.width(), Hairline::Thickness},
+                           0xdddddd);
 }
 
 void UQZXFilterView::reloadData(const QStringList& buttonTitleArray, QList<UQMySelectDnaModel>* tags)
@@ -62,14 +66,16 @@ void UQZXFilterView::reloadData(const QStringList& buttonTitleArray, QList<UQMyS
     contentView->setHeight(c + PanelBottom);
 
     for (int i = 0; i < buttonTitleArray.size(); ++i)
-        contentView->add<Label>({cellAt(i), QSizeF(cellWidth(), CellHeight)}, buttonTitleArray[i],
-                                TextStyle{.size = Theme::BodySize, .color = Theme::Blue, .align = Qt::AlignCenter});
+        contentView->add<Label>(
+            {cellAt(i), QSizeF(cellWidth(), CellHeight)}, buttonTitleArray[i],
+            TextStyle{.size = Theme::BodySize, .color = Theme::Blue, .align = Qt::AlignCenter});
     count = int(buttonTitleArray.size());
 
     for (int j = 0; j < tagCount; ++j) {
         const int k = count + j;
-        auto* button = contentView->add<Button>({cellAt(k), QSizeF(cellWidth(), CellHeight)}, (*tags)[j].tagName,
-                                                TextStyle{.size = Theme::CaptionSize, .color = Theme::Text});
+        auto* button =
+            contentView->add<Button>({cellAt(k), QSizeF(cellWidth(), CellHeight)}, (*tags)[j].tagName,
+                                     TextStyle{.size = Theme::CaptionSize, .color = Theme::Text});
         button->outlined(Theme::LightLine, 2);
         button->setBackgroundColor(Qt::white, Button::Normal);
         button->setBackgroundColor(Theme::Blue, Button::Selected);
@@ -79,8 +85,9 @@ void UQZXFilterView::reloadData(const QStringList& buttonTitleArray, QList<UQMyS
         button->setProperty("cell", k);
     }
 
-    contentView->add<Button>({{(Screen::Width - ConfirmSize.width()) / 2, c}, ConfirmSize}, "确定",
-                             TextStyle{.size = Theme::BodySize, .color = Qt::white})
+    contentView
+        ->add<Button>({{(Screen::Width - ConfirmSize.width()) / 2, c}, ConfirmSize}, "确定",
+                      TextStyle{.size = Theme::BodySize, .color = Qt::white})
         ->filled(Theme::Blue, ConfirmSize.height() / 2)
         ->setOnTap({this, &UQZXFilterView::okClick});
     slide(true);
@@ -119,7 +126,8 @@ void UQZXFilterView::slide(bool open)
     const qreal to = open ? TopHeight : hidden;
     contentView->setTop(from);
     motion.start(
-        SlideTime, {this, [this, from, to](qreal progress) { contentView->setTop(from + (to - from) * progress); }},
+        SlideTime,
+        {this, [this, from, to](qreal progress) { contentView->setTop(from + (to - from) * progress); }},
         {this, [this, open] {
              imageView->setPicture(open ? "upnavcolorjt" : "downnavcolorjt");
              if (!open)
