@@ -2,7 +2,6 @@
 
 #include "Common/cache/LocalData.h"
 #include "Common/identity/ZVCommonTool.h"
-#include "Common/json/Readers.h"
 #include "api/SpeedBillCalls.h"
 #include "api/frame/Call.h"
 
@@ -50,10 +49,8 @@ void askForSpeedServices(const QJsonValue& ap, const OnReply& success)
     if (!isOperators)
         return finish(false);
 
-    get(Base::Main, "user/adHospitalLog.json", {common::sn, common::deviceId}).raw({}, {});
-    HTTPRequest::getIfSpeedBillOpen(
-        {appLifetime(), [finish](const QJsonValue& reply) { finish(boolForKey(reply, "result")); }},
-        {appLifetime(), [finish] { finish(false); }});
+    get(Base::Main, "user/adHospitalLog.json", {common::sn, common::deviceId}).done({}, {});
+    HTTPRequest::getIfSpeedBillOpen({appLifetime(), finish}, {appLifetime(), [finish] { finish(false); }});
 }
 
 } // namespace

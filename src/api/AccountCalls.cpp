@@ -31,7 +31,7 @@ Fields credentials(const QString& phone, const QString& password)
 void HTTPRequest::loginWithUser_id(const QString& phone, const QString& password, const QJsonObject& extras,
                                    OnReply success, OnError failure)
 {
-    withExtras("user/login.html", credentials(phone, password), extras).raw(success, failure);
+    withExtras("user/login.html", credentials(phone, password), extras).result(success, failure);
 }
 
 void HTTPRequest::loginWithUser_id(const QString& phone, const QString& password, OnReply success,
@@ -44,12 +44,12 @@ void HTTPRequest::hosUserLoginWithUser_id(const QString& phone, const QString& p
                                           const QJsonObject& extras, OnReply success, OnError failure)
 {
     withExtras("user/login.html", credentials(phone, password) << Field("from_zhuyuan", "1"), extras)
-        .raw(success, failure);
+        .result(success, failure);
 }
 
 void HTTPRequest::loginSuccessUploadWithUser_id(const QString& userId, const QString& pushAlias,
                                                 const QString& token, const QString& registrationId,
-                                                OnReply success, OnError failure)
+                                                Action success, OnError failure)
 {
     get(Base::Main, "user/loginSuccessUpload.html",
         {{"user_id", userId},
@@ -59,7 +59,7 @@ void HTTPRequest::loginSuccessUploadWithUser_id(const QString& userId, const QSt
          {"registrationID", registrationId},
          common::mac,
          common::sn})
-        .raw(success, failure);
+        .done(success, failure);
 }
 
 void HTTPRequest::logOutWith(OnReply success, OnError failure)
@@ -83,7 +83,7 @@ void HTTPRequest::registrationPassword(const QString& password, const QString& p
                 common::sn,
                 common::mac},
                extras)
-        .raw(success, failure);
+        .result(success, failure);
 }
 
 void HTTPRequest::promptRegistration(const QString& phone, const QString& smsCode,
@@ -99,7 +99,7 @@ void HTTPRequest::promptRegistration(const QString& phone, const QString& smsCod
                 common::mac,
                 {"from", "1"}},
                extras)
-        .raw(success, failure);
+        .result(success, failure);
 }
 
 void HTTPRequest::getInvitationCodel(OnReply success, OnError failure)
@@ -108,11 +108,11 @@ void HTTPRequest::getInvitationCodel(OnReply success, OnError failure)
 }
 
 void HTTPRequest::modifyPassword(const QString& userId, const QString& token, const QString& newPassword,
-                                 const QString& previousPassword, OnReply success, OnError failure)
+                                 const QString& previousPassword, Action success, OnError failure)
 {
     get(Base::Main, "user/changepwd.html",
         {{"user_id", userId}, {"token", token}, {"new_pwd", newPassword}, {"pre_pwd", previousPassword}})
-        .raw(success, failure);
+        .done(success, failure);
 }
 
 void HTTPRequest::forgotPasswordPhone(const QString& phone, const QString& newPassword,
@@ -121,28 +121,28 @@ void HTTPRequest::forgotPasswordPhone(const QString& phone, const QString& newPa
 {
     withExtras("user/resetpwd.html",
                {{"cellnumber", phone}, {"password", newPassword}, {"valicode", smsCode}}, extras)
-        .raw(success, failure);
+        .result(success, failure);
 }
 
-void HTTPRequest::getValicodeWithPhone(const QString& phone, const QString& type, OnReply success,
+void HTTPRequest::getValicodeWithPhone(const QString& phone, const QString& type, Action success,
                                        OnError failure)
 {
-    get(Base::Main, "valicode/getcode.html", {{"cellnumber", phone}, {"type", type}}).raw(success, failure);
+    get(Base::Main, "valicode/getcode.html", {{"cellnumber", phone}, {"type", type}}).done(success, failure);
 }
 
-void HTTPRequest::tempGetValicodeWithPhone(const QString& phone, const QString& type, OnReply success,
+void HTTPRequest::tempGetValicodeWithPhone(const QString& phone, const QString& type, Action success,
                                            OnError failure)
 {
     get(Base::Main, "valicode/tmp_getcode.html", {{"cellnumber", phone}, {"type", type}})
-        .raw(success, failure);
+        .done(success, failure);
 }
 
 void HTTPRequest::realValicodeWithPhone(const QString& phone, const QString& type, const QString& smsCode,
-                                        OnReply success, OnError failure)
+                                        Action success, OnError failure)
 {
     get(Base::Main, "valicode/confirm_valicode.html",
         {{"cellnumber", phone}, {"type", type}, {"valicode", smsCode}})
-        .raw(success, failure);
+        .done(success, failure);
 }
 
 void HTTPRequest::uploadImg(const QImage& picture, OnReply success, OnError failure)

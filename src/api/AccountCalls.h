@@ -12,7 +12,8 @@ inline const QString ForgottenPassword = QStringLiteral("1");
 inline const QString Login = QStringLiteral("2");
 } // namespace CodeType
 
-/// Logging in and out, registration and SMS codes. Replies are handed on untested unless noted.
+/// Logging in and out, registration and SMS codes. A success value is the granted reply's `result`: for a
+/// login, a registration and a reset, the user with the session's token.
 ///
 /// A password is sent as given: callers pass its digest. `extras` are further parameters from the web page
 /// that asked for the login; they never replace the call's own.
@@ -26,8 +27,7 @@ void hosUserLoginWithUser_id(const QString& phone, const QString& password, cons
                              OnReply success, OnError failure);
 /// Reports a finished login.
 void loginSuccessUploadWithUser_id(const QString& userId, const QString& pushAlias, const QString& token,
-                                   const QString& registrationId, OnReply success, OnError failure);
-/// Hands on `result`.
+                                   const QString& registrationId, Action success, OnError failure);
 void logOutWith(OnReply success, OnError failure);
 
 void registrationPassword(const QString& password, const QString& phone, const QString& smsCode,
@@ -36,22 +36,22 @@ void registrationPassword(const QString& password, const QString& phone, const Q
 /// Logs in by SMS code, registering a number that the server does not know yet.
 void promptRegistration(const QString& phone, const QString& smsCode, const QString& invitationCode,
                         const QJsonObject& extras, OnReply success, OnError failure);
-/// Hands on `result`.
 void getInvitationCodel(OnReply success, OnError failure);
 
 void modifyPassword(const QString& userId, const QString& token, const QString& newPassword,
-                    const QString& previousPassword, OnReply success, OnError failure);
+                    const QString& previousPassword, Action success, OnError failure);
 void forgotPasswordPhone(const QString& phone, const QString& newPassword, const QString& smsCode,
                          const QJsonObject& extras, OnReply success, OnError failure);
 
 /// Has the server send an SMS code; `type` is one of CodeType.
-void getValicodeWithPhone(const QString& phone, const QString& type, OnReply success, OnError failure);
-void tempGetValicodeWithPhone(const QString& phone, const QString& type, OnReply success, OnError failure);
+void getValicodeWithPhone(const QString& phone, const QString& type, Action success, OnError failure);
+void tempGetValicodeWithPhone(const QString& phone, const QString& type, Action success, OnError failure);
 /// Checks an SMS code.
-void realValicodeWithPhone(const QString& phone, const QString& type, const QString& smsCode, OnReply success,
+void realValicodeWithPhone(const QString& phone, const QString& type, const QString& smsCode, Action success,
                            OnError failure);
 
-/// Uploads the user's avatar; with a null picture, only the user's identity is sent.
+/// Uploads the user's avatar, and hands on its address; with a null picture, only the user's identity is
+/// sent.
 void uploadImg(const QImage& picture, OnReply success, OnError failure);
 
 } // namespace HTTPRequest

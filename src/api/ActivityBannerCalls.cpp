@@ -20,17 +20,17 @@ QJsonArray bannerEntries(const QJsonValue& result)
 
 void HTTPRequest::getHotActivity(OnReply success, OnError failure)
 {
-    get(Base::Main, "banner/ios/WiFi-Hot.html", {common::sn}).raw(success, failure);
+    get(Base::Main, "banner/ios/WiFi-Hot.html", {common::sn}).result(success, failure);
 }
 
 void HTTPRequest::getFreeFifiActivity(OnReply success, OnError failure)
 {
-    get(Base::Main, "banner/ios/free_wifi.html", {common::sn}).raw(success, failure);
+    get(Base::Main, "banner/ios/free_wifi.html", {common::sn}).result(success, failure);
 }
 
 void HTTPRequest::getIntegralActivity(OnReply success, OnError failure)
 {
-    get(Base::Main, "banner/ios/Integral_mall_banner", {common::sn}).raw(success, failure);
+    get(Base::Main, "banner/ios/Integral_mall_banner", {common::sn}).result(success, failure);
 }
 
 void HTTPRequest::getLottery_activity(OnReply success, OnError failure)

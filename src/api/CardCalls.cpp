@@ -26,8 +26,6 @@ OnReply thenRefreshNetwork(CardState state, const OnReply& success)
 {
     return {appLifetime(), [state, success](const QJsonValue& reply) {
                 success(reply);
-                if (!isSuccess(reply))
-                    return;
                 shell::network().startNetWorkRequest();
                 if (state == CardState::Used)
                     Notifications::UserStatusChanged.post();
@@ -40,14 +38,16 @@ void reportWhetherNetworkOpened(const QString& cardId, CardPayment payment, cons
     const auto report = [=](bool opened) {
         HTTPRequest::useGoodsRquestById(cardId, payment, opened, success, failure);
     };
-    const auto checked = [report, failure](const QJsonValue& reply) {
-        if (!isSuccess(reply))
-            return failure(serverMessage(reply));
-        const QJsonValue access = reply["result"];
+    const auto checked = [report](const QJsonValue& access) {
         report(boolForKey(access, "is_open") && !UQstringForKey(access, "down_speed").isEmpty());
     };
-    HTTPRequest::getHasNetOpenedSuccess({appLifetime(), checked},
-                                        {appLifetime(), [report] { report(false); }});
+    // Only the server's no ends the use; a check that went wrong otherwise reports the network as shut.
+    const auto failed = [report, failure](const RequestError& error) {
+        if (error.isRefusal())
+            return failure(error);
+        report(false);
+    };
+    HTTPRequest::getHasNetOpenedSuccess({appLifetime(), checked}, {appLifetime(), failed});
 }
 
 } // namespace
@@ -56,29 +56,25 @@ void HTTPRequest::useGoods(const QString& cardId, CardPayment payment, OnReply s
 {
     post(Base::User, "score/use_goods.html")
         .query(card(cardId, payment))
-        .raw(thenRefreshNetwork(CardState::Used, success), failure);
+        .reply(thenRefreshNetwork(CardState::Used, success), failure);
 }
 
 void HTTPRequest::canUserGoods(const QString& cardId, CardPayment payment, OnReply success, OnError failure)
 {
     post(Base::User, "score/can_use_goods.json")
         .query(card(cardId, payment))
-        .raw(thenRefreshNetwork(CardState::Usable, success), failure);
+        .reply(thenRefreshNetwork(CardState::Usable, success), failure);
 }
 
 void HTTPRequest::useGoodsRquestById(const QString& cardId, CardPayment payment, bool opened, OnReply success,
                                      OnError failure)
 {
     get(Base::User, "score/getNetCallBack.json", card(cardId, payment, {{"isSuccess", opened}}))
-        .raw(thenRefreshNetwork(CardState::Used, success), failure);
+        .reply(thenRefreshNetwork(CardState::Used, success), failure);
 }
 
 void HTTPRequest::useNewGoods(const QString& cardId, CardPayment payment, OnReply success, OnError failure)
 {
-    const auto asked = [=](const QJsonValue& reply) {
-        if (!isSuccess(reply))
-            return failure(serverMessage(reply));
-        reportWhetherNetworkOpened(cardId, payment, success, failure);
-    };
-    canUserGoods(cardId, payment, {appLifetime(), asked}, failure);
+    const auto usable = [=] { reportWhetherNetworkOpened(cardId, payment, success, failure); };
+    canUserGoods(cardId, payment, {appLifetime(), usable}, failure);
 }

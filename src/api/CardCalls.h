@@ -5,8 +5,8 @@
 /// What a card was bought with.
 enum class CardPayment { Unstated = 0, Score = 1, Money = 2 };
 
-/// Using a speed-up, TV or membership card. Replies are handed on untested; a granted one also has the
-/// network checked again.
+/// Using a speed-up, TV or membership card. Each hands on the whole granted reply, and then has the network
+/// checked again.
 namespace HTTPRequest {
 
 void useGoods(const QString& cardId, CardPayment payment, OnReply success, OnError failure);
@@ -16,7 +16,7 @@ void canUserGoods(const QString& cardId, CardPayment payment, OnReply success, O
 void useGoodsRquestById(const QString& cardId, CardPayment payment, bool opened, OnReply success,
                         OnError failure);
 /// Asks whether the card can be used, checks the network, and reports the outcome, whose reply success
-/// receives. A refusal before that last step is a failure with the server's message.
+/// receives. A refusal on the way is a failure with the server's message.
 void useNewGoods(const QString& cardId, CardPayment payment, OnReply success, OnError failure);
 
 } // namespace HTTPRequest

@@ -16,17 +16,17 @@ void HTTPRequest::getCollectionListWithPage(int pageNo, int pageSize, OnReply su
 void HTTPRequest::addCollectionHosInfoWithId(const QString& articleId, OnFlag success, OnError failure)
 {
     get(Base::Main, "hosInfoComments/addCollectionHosInfo.json", {{"hos_info_id", articleId}})
-        .raw(whetherGranted(success), failure);
+        .done(grantedAsYes(success), refusalAsNo(success, failure));
 }
 
 void HTTPRequest::delCollectionHosInfoWithId(const QString& articleId, OnFlag success, OnError failure)
 {
     get(Base::Main, "hosInfoComments/delCollectionHosInfo.json", {{"hos_info_id", articleId}})
-        .raw(whetherGranted(success), failure);
+        .done(grantedAsYes(success), refusalAsNo(success, failure));
 }
 
 void HTTPRequest::findInfoIsCollectionWithId(const QString& articleId, OnFlag success, OnError failure)
 {
     get(Base::Main, "hosInfoComments/findInfoIsCollection.json", {{"hos_info_id", articleId}})
-        .raw(whetherGrantedAndTrue(success), failure);
+        .flag(success, refusalAsNo(success, failure));
 }

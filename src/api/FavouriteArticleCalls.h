@@ -8,11 +8,12 @@ namespace HTTPRequest {
 
 /// Success receives `result`.
 void getCollectionListWithPage(int pageNo, int pageSize, OnReply success, OnError failure);
+// These three count a refusal as no.
+
 /// Success hears whether the server agreed.
 void addCollectionHosInfoWithId(const QString& articleId, OnFlag success, OnError failure);
 /// Success hears whether the server agreed.
 void delCollectionHosInfoWithId(const QString& articleId, OnFlag success, OnError failure);
-/// A refusal counts as no.
 void findInfoIsCollectionWithId(const QString& articleId, OnFlag success, OnError failure);
 
 } // namespace HTTPRequest

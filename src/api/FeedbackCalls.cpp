@@ -7,7 +7,7 @@ using namespace api;
 
 void HTTPRequest::proposalWithContent(const QString& content, const QString& contact, const QString& linkMan,
                                       const QString& problemId, const QString& networkEnvironment,
-                                      const QString& feedType, OnReply success, OnError failure)
+                                      const QString& feedType, Action success, OnError failure)
 {
     Fields form{{"deviceid", Current::DeviceId},
                 {"content", content},
@@ -20,17 +20,17 @@ void HTTPRequest::proposalWithContent(const QString& content, const QString& con
     if (!problemId.isEmpty())
         form += Fields{{"link_man", linkMan}, {"problem_id", problemId}};
     form.append({"feed_type", feedType});
-    post(Base::Main, "suggest/suggest.html", form).raw(success, failure);
+    post(Base::Main, "suggest/suggest.html", form).done(success, failure);
 }
 
 void HTTPRequest::suggestProblemList(int pageNo, int pageSize, OnReply success, OnError failure)
 {
     get(Base::Main, "suggest/problem_list.json", {common::sn, {"pageNo", pageNo}, {"pageSize", pageSize}})
-        .raw(success, failure);
+        .result(success, failure);
 }
 
-void HTTPRequest::suggestProblemClick(const QString& problemId, OnReply success, OnError failure)
+void HTTPRequest::suggestProblemClick(const QString& problemId, Action success, OnError failure)
 {
     get(Base::Main, "suggest/problem_click.json", {common::mac, common::sn, {"problem_id", problemId}})
-        .raw(success, failure);
+        .done(success, failure);
 }

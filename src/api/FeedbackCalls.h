@@ -8,9 +8,10 @@ namespace HTTPRequest {
 /// The link man is sent only with a problem id.
 void proposalWithContent(const QString& content, const QString& contact, const QString& linkMan,
                          const QString& problemId, const QString& networkEnvironment, const QString& feedType,
-                         OnReply success, OnError failure);
+                         Action success, OnError failure);
+/// Hands on `result`, a page of the problems.
 void suggestProblemList(int pageNo, int pageSize, OnReply success, OnError failure);
 /// Counts a tap on a common problem.
-void suggestProblemClick(const QString& problemId, OnReply success, OnError failure);
+void suggestProblemClick(const QString& problemId, Action success, OnError failure);
 
 } // namespace HTTPRequest

@@ -5,7 +5,6 @@
 #include "Common/identity/ZVCommonTool.h"
 #include "Common/json/Readers.h"
 #include "Common/network/IPDetector.h"
-#include "api/AccessPointCalls.h"
 #include "api/frame/Call.h"
 #include "api/frame/MacLookup.h"
 #include "platform/core/Clock.h"
@@ -29,12 +28,13 @@ void HTTPRequest::setNetworkWithSuccess(OnReply completion)
     const auto giveUp = [completion] { completion(QJsonValue::Undefined); };
     const auto answered = [completion, giveUp](const QJsonValue& reply) {
         const QString mac = UQstringForKey(reply, "mac");
-        if (!isSuccess(reply) || !isWholeMac(mac))
+        if (!isWholeMac(mac))
             return giveUp();
         ZVCommonTool::saveMac(mac);
         setNetworkWithMac(mac, completion);
     };
-    getMacSuccess({appLifetime(), answered}, {appLifetime(), giveUp});
+    // Unlike the look-up before other calls, the box trusts only a MAC in a granted reply.
+    get(Base::AppRoot, "get_mac.html").reply({appLifetime(), answered}, {appLifetime(), giveUp});
 }
 
 void HTTPRequest::setNetworkWithMac(const QString& mac, OnReply completion)

@@ -91,7 +91,7 @@ void UQHomeRequest::getMyReplyListListPageSize(int pageSize, int pageNo,
 
 void UQHomeRequest::getPostsMyRedInfoSuccess(OnFlag success, OnError failure)
 {
-    get(Base::Main, "circle/myRedInfo.json").logoutOn401().raw(whetherGrantedAndTrue(success), failure);
+    get(Base::Main, "circle/myRedInfo.json").logoutOn401().flag(success, refusalAsNo(success, failure));
 }
 
 void UQHomeRequest::delTieziRedReply_id(const QString& replyId, const QString& answerId, OnFlag success,
@@ -99,7 +99,7 @@ void UQHomeRequest::delTieziRedReply_id(const QString& replyId, const QString& a
 {
     get(Base::Main, "circle/delTieziRed.json", {{"reply_id", replyId}, {"answer_id", answerId}})
         .logoutOn401()
-        .raw(whetherGranted(success), failure);
+        .done(grantedAsYes(success), refusalAsNo(success, failure));
 }
 
 void UQHomeRequest::findAppHosCircleSuccess(OnReply success, OnError failure)

@@ -30,7 +30,7 @@ void getMyReplyListListPageSize(int pageSize, int pageNo, OnRecords<UQReceivePos
                                 OnError failure);
 /// Whether there are unread circle messages. A refusal counts as no.
 void getPostsMyRedInfoSuccess(OnFlag success, OnError failure);
-/// Success hears whether the server cleared the red mark.
+/// Success hears whether the server cleared the red mark; a refusal is a no.
 void delTieziRedReply_id(const QString& replyId, const QString& answerId, OnFlag success, OnError failure);
 /// The circles of the hospital the user is in or near. Success receives `result`.
 void findAppHosCircleSuccess(OnReply success, OnError failure);

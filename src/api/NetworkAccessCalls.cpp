@@ -43,32 +43,33 @@ void HTTPRequest::getHasNetOpened(bool forVideo, OnReply success, OnError failur
     if (forVideo)
         check.query({{"forvedio", "1"}});
     const auto failed = [failure](const RequestError& error) {
-        Analytics::event("ifNetOpenedCallFail", currentValue(Current::Serial));
+        if (!error.isRefusal())
+            Analytics::event("ifNetOpenedCallFail", currentValue(Current::Serial));
         failure(error);
     };
-    check.raw(success, {appLifetime(), failed});
+    check.result(success, {appLifetime(), failed});
 }
 
 void HTTPRequest::getHasNetOpenedFirstsSuccess(OnReply success, OnError failure)
 {
-    netOpenedCheck().raw(success, failure);
+    netOpenedCheck().result(success, failure);
 }
 
 void HTTPRequest::getNetOpenType(OnReply success, OnError failure)
 {
-    get(Base::Main, "get_netOpenType.html", {common::sn}).raw(success, failure);
+    get(Base::Main, "get_netOpenType.html", {common::sn}).result(success, failure);
 }
 
 void HTTPRequest::getUserNetworkSpeed(OnReply success, OnError failure)
 {
     post(Base::User, "user/user_network_speed.html")
         .query({common::userId, common::token})
-        .raw(success, failure);
+        .result(success, failure);
 }
 
 void HTTPRequest::getApIsSpeed(OnReply success, OnError failure)
 {
-    get(Base::Main, "get_isSpeed.html", {common::sn}).raw(success, failure);
+    get(Base::Main, "get_isSpeed.html", {common::sn}).result(success, failure);
 }
 
 void HTTPRequest::get_isDownRateSuccess(OnFlag success, OnError failure)
@@ -85,15 +86,19 @@ void HTTPRequest::get_isDownRateSuccess(OnFlag success, OnError failure)
 
 void HTTPRequest::getDownRateInfoSuccess(OnFlag success, OnError failure)
 {
-    const auto answered = [success, failure](const QJsonValue& reply) {
-        if (!isSuccess(reply))
-            return rateUnknown(failure, loadError());
-
-        const bool fullRate = boolForKey(reply["result"], "net_status");
-        shared<LastRate>() = {fullRate, fullRate ? QString() : UQstringForKey(reply["result"], "net_title")};
+    const auto answered = [success](const QJsonValue& rate) {
+        const bool fullRate = boolForKey(rate, "net_status");
+        shared<LastRate>() = {fullRate, fullRate ? QString() : UQstringForKey(rate, "net_title")};
         success(fullRate);
     };
-    get(Base::SecondRoot, "api/ap/net_downRate.json").raw({appLifetime(), answered}, failure);
+    const auto failed = [failure](const RequestError& error) {
+        if (error.isRefusal())
+            return rateUnknown(failure, error);
+        failure(error);
+    };
+    get(Base::SecondRoot, "api/ap/net_downRate.json")
+        .refusal(loadError)
+        .result({appLifetime(), answered}, {appLifetime(), failed});
 }
 
 bool HTTPRequest::rateIsSpeed()

@@ -2,13 +2,14 @@
 
 #include "api/frame/Callbacks.h"
 
-/// Whether the hospital network is open to this phone, and at which speed. Replies are handed on untested
-/// unless noted.
+/// Whether the hospital network is open to this phone, and at which speed. Each hands on `result` unless
+/// noted.
 namespace HTTPRequest {
 
-/// Hands on the whole reply, once it is granted.
+/// Hands on the whole granted reply.
 void getisOnlineSuccess(OnReply success, OnError failure);
-/// `result` holds `is_open`, `type`, `ext` and `remain_free_time`. A failure is also reported to analytics.
+/// `result` holds `is_open`, `type`, `ext` and `remain_free_time`. A failure other than a refusal is also
+/// reported to analytics.
 void getHasNetOpenedSuccess(OnReply success, OnError failure);
 void getHasNetOpened(bool forVideo, OnReply success, OnError failure);
 /// The same check at start-up, whose failure is not reported.
@@ -22,7 +23,8 @@ void getApIsSpeed(OnReply success, OnError failure);
 // These two tell whether the network runs at its full rate, and keep the answer for rateIsSpeed().
 
 void get_isDownRateSuccess(OnFlag success, OnError failure);
-/// Also keeps the server's notice about a reduced rate. When the server is out of reach, nothing changes.
+/// Also keeps the server's notice about a reduced rate. A refusal counts as a reduced rate; when the server
+/// is out of reach, nothing changes.
 void getDownRateInfoSuccess(OnFlag success, OnError failure);
 
 /// The hospital network runs at the speed-up rate: false until one of those two has said so.

@@ -14,9 +14,9 @@ RequestError refreshRefused(const QJsonValue&)
 
 } // namespace
 
-void UQHomeRequest::updateUserSex(int sex, OnReply success, OnError failure)
+void UQHomeRequest::updateUserSex(int sex, Action success, OnError failure)
 {
-    get(Base::Main, "user/updateUserSex.json", {{"sex", sex}}).raw(success, failure);
+    get(Base::Main, "user/updateUserSex.json", {{"sex", sex}}).done(success, failure);
 }
 
 void UQHTTPRequest::refreshUserTokenSuccess(Action success, OnError failure)
@@ -26,10 +26,10 @@ void UQHTTPRequest::refreshUserTokenSuccess(Action success, OnError failure)
     get(Base::Main, "user/set_token.json").refusal(refreshRefused).logoutOn401().done(success, failure);
 }
 
-void UQHTTPRequest::modifyTheNickname(const QString& nickname, OnReply success, OnError failure)
+void UQHTTPRequest::modifyTheNickname(const QString& nickname, Action success, OnError failure)
 {
     get(Base::Main, "user/updateNickName.json", {common::userId, common::token, {"nick_name", nickname}})
-        .raw(success, failure);
+        .done(success, failure);
 }
 
 void UQHTTPRequest::comment_popup(OnFlag success, OnError failure)

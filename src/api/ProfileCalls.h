@@ -6,8 +6,7 @@
 
 namespace UQHomeRequest {
 
-/// Success receives the whole reply, granted or not.
-void updateUserSex(int sex, OnReply success, OnError failure);
+void updateUserSex(int sex, Action success, OnError failure);
 
 } // namespace UQHomeRequest
 
@@ -15,8 +14,7 @@ namespace UQHTTPRequest {
 
 /// With nobody logged in, sends nothing and calls neither callback.
 void refreshUserTokenSuccess(Action success, OnError failure);
-/// Success receives the whole reply, granted or not.
-void modifyTheNickname(const QString& nickname, OnReply success, OnError failure);
+void modifyTheNickname(const QString& nickname, Action success, OnError failure);
 /// Whether to invite the user to rate the application.
 void comment_popup(OnFlag success, OnError failure);
 

@@ -15,37 +15,37 @@ Fields recipient()
 
 void HTTPRequest::mssageListRequestUrl(OnReply success, OnError failure)
 {
-    get(Base::Main, "user/list_my_pushInfo.html", recipient()).raw(success, failure);
+    get(Base::Main, "user/list_my_pushInfo.html", recipient()).result(success, failure);
 }
 
 void HTTPRequest::mssageUnRadeListRequestUrl(OnReply success, OnError failure)
 {
-    get(Base::Main, "user/count_my_new_pushInfo.html", recipient()).raw(success, failure);
+    get(Base::Main, "user/count_my_new_pushInfo.html", recipient()).result(success, failure);
 }
 
-void HTTPRequest::mssageRadeListRequestUrl(const QString& recordId, OnReply success, OnError failure)
+void HTTPRequest::mssageRadeListRequestUrl(const QString& recordId, Action success, OnError failure)
 {
     get(Base::Main, "user/readed_my_new_pushInfo.html", {{"push_record_id", recordId}})
         .query(recipient())
-        .raw(success, failure);
+        .done(success, failure);
 }
 
-void HTTPRequest::mssageDelRequestUrl(const QString& recordIds, OnReply success, OnError failure)
+void HTTPRequest::mssageDelRequestUrl(const QString& recordIds, Action success, OnError failure)
 {
     get(Base::Main, "user/del_my_pushInfo.html", {{"push_record_ids", recordIds}})
         .query(recipient())
-        .raw(success, failure);
+        .done(success, failure);
 }
 
-void HTTPRequest::userMyNewRead(OnReply success, OnError failure)
+void HTTPRequest::userMyNewRead(Action success, OnError failure)
 {
     get(Base::Main, "user/myNewRead.html", {common::userId, common::token, common::deviceId})
-        .raw(success, failure);
+        .done(success, failure);
 }
 
-void HTTPRequest::read_new(OnReply success, OnError failure)
+void HTTPRequest::read_new(Action success, OnError failure)
 {
-    get(Base::Main, "user/read_new.html", {common::userId, common::token}).raw(success, failure);
+    get(Base::Main, "user/read_new.html", {common::userId, common::token}).done(success, failure);
 }
 
 void HTTPRequest::setPushStateIs_open(const QString& isOpen, const QString& openType, OnReply success,

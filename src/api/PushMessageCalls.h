@@ -5,16 +5,17 @@
 /// The user's push messages and push settings.
 namespace HTTPRequest {
 
+/// Hands on `result`, the messages.
 void mssageListRequestUrl(OnReply success, OnError failure);
-/// The number of unread messages.
+/// Hands on `result`, the number of unread messages.
 void mssageUnRadeListRequestUrl(OnReply success, OnError failure);
 /// Marks one message as read.
-void mssageRadeListRequestUrl(const QString& recordId, OnReply success, OnError failure);
-void mssageDelRequestUrl(const QString& recordIds, OnReply success, OnError failure);
-void userMyNewRead(OnReply success, OnError failure);
-void read_new(OnReply success, OnError failure);
+void mssageRadeListRequestUrl(const QString& recordId, Action success, OnError failure);
+void mssageDelRequestUrl(const QString& recordIds, Action success, OnError failure);
+void userMyNewRead(Action success, OnError failure);
+void read_new(Action success, OnError failure);
 
-// These two hand on the whole reply, once it is granted.
+// These two hand on the whole granted reply.
 
 /// `isOpen` is "1" or "0"; `openType` is "0" for medical-service notices and "1" for daily recommendations.
 void setPushStateIs_open(const QString& isOpen, const QString& openType, OnReply success, OnError failure);

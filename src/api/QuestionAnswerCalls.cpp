@@ -127,3 +127,8 @@ void UQHTTPRequest::getreply_me_redSuccess(OnFlag success, OnError failure)
 {
     get(Base::Main, "helpTalk/reply_me_red.json", {common::userId, common::token}).flag(success, failure);
 }
+
+void UQHTTPRequest::getQuestionTags(OnReply success, OnError failure)
+{
+    get(Base::Main, "helpTalk/talk_tags.json").reply(success, failure);
+}

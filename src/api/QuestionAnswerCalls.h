@@ -26,6 +26,8 @@ void reply_meById(const QString& anchorId, const QString& type, const QString& s
 /// Adopts a reply. Success receives `result`.
 void reply_rewardById(const QString& questionId, const QString& replyId, OnReply success, OnError failure);
 void talk_list_homeSuccess(OnList success, OnError failure);
+/// The question tags. Success receives the whole granted reply, which is kept as it came.
+void getQuestionTags(OnReply success, OnError failure);
 void helpTalkQADeleteByTitleId(const QString& questionId, Action success, OnError failure);
 
 void getHelpTalkmy_redSuccess(OnFlag success, OnError failure);

@@ -13,38 +13,38 @@ Fields subscriber()
 
 } // namespace
 
-void HTTPRequest::getIfSpeedBillOpen(OnReply success, OnError failure)
+void HTTPRequest::getIfSpeedBillOpen(OnFlag success, OnError failure)
 {
-    get(Base::Main, "get_ifSpeedBillOpen.json", {common::sn}).raw(success, failure);
+    get(Base::Main, "get_ifSpeedBillOpen.json", {common::sn}).flag(success, failure);
 }
 
-void HTTPRequest::speedBillOpen(OnReply success, OnError failure)
+void HTTPRequest::speedBillOpen(Action success, OnError failure)
 {
-    post(Base::User, "speedBill/open.html").query(subscriber()).raw(success, failure);
+    post(Base::User, "speedBill/open.html").query(subscriber()).done(success, failure);
 }
 
-void HTTPRequest::speedBillClose(OnReply success, OnError failure)
+void HTTPRequest::speedBillClose(Action success, OnError failure)
 {
-    post(Base::User, "speedBill/close.html").query(subscriber()).raw(success, failure);
+    post(Base::User, "speedBill/close.html").query(subscriber()).done(success, failure);
 }
 
 void HTTPRequest::speedBillUserList(OnReply success, OnError failure)
 {
-    get(Base::User, "speedBill/user_list.json", subscriber()).raw(success, failure);
+    get(Base::User, "speedBill/user_list.json", subscriber()).result(success, failure);
 }
 
-void HTTPRequest::speedBillUserAdd(const QString& phone, OnReply success, OnError failure)
+void HTTPRequest::speedBillUserAdd(const QString& phone, Action success, OnError failure)
 {
     post(Base::User, "speedBill/user_add.json")
         .query(subscriber())
         .query({{"add_phone", phone}})
-        .raw(success, failure);
+        .done(success, failure);
 }
 
-void HTTPRequest::speedBillUserDel(const QString& phone, OnReply success, OnError failure)
+void HTTPRequest::speedBillUserDel(const QString& phone, Action success, OnError failure)
 {
     post(Base::User, "speedBill/user_del.json")
         .query(subscriber())
         .query({{"del_phone", phone}})
-        .raw(success, failure);
+        .done(success, failure);
 }

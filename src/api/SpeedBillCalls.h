@@ -2,15 +2,16 @@
 
 #include "api/frame/Callbacks.h"
 
-/// The in-patient speed-up service and the phone numbers that share it. Every reply is handed on untested.
+/// The in-patient speed-up service and the phone numbers that share it.
 namespace HTTPRequest {
 
 /// Whether the service is offered at the current access point.
-void getIfSpeedBillOpen(OnReply success, OnError failure);
-void speedBillOpen(OnReply success, OnError failure);
-void speedBillClose(OnReply success, OnError failure);
+void getIfSpeedBillOpen(OnFlag success, OnError failure);
+void speedBillOpen(Action success, OnError failure);
+void speedBillClose(Action success, OnError failure);
+/// Hands on `result`, the numbers.
 void speedBillUserList(OnReply success, OnError failure);
-void speedBillUserAdd(const QString& phone, OnReply success, OnError failure);
-void speedBillUserDel(const QString& phone, OnReply success, OnError failure);
+void speedBillUserAdd(const QString& phone, Action success, OnError failure);
+void speedBillUserDel(const QString& phone, Action success, OnError failure);
 
 } // namespace HTTPRequest

@@ -15,14 +15,14 @@ Call featureLog(const QString& path, const QString& code)
 
 } // namespace
 
-void HTTPRequest::dataLog(const QString& code, OnReply success, OnError failure)
+void HTTPRequest::dataLog(const QString& code, Action success, OnError failure)
 {
-    featureLog("data/datalog.json", code).raw(success, failure);
+    featureLog("data/datalog.json", code).done(success, failure);
 }
 
-void HTTPRequest::dataHospitalLog(const QString& code, OnReply success, OnError failure)
+void HTTPRequest::dataHospitalLog(const QString& code, Action success, OnError failure)
 {
-    featureLog("data/hospitallog.json", code).raw(success, failure);
+    featureLog("data/hospitallog.json", code).done(success, failure);
 }
 
 void HTTPRequest::activityCatClick(const QString& categoryId, OnReply success, OnError failure)

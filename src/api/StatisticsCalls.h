@@ -26,10 +26,8 @@ inline const QString LoadFailed = QStringLiteral("4");
 /// Usage and advertisement statistics. A report that fails is lost; most callers pass no callbacks.
 namespace HTTPRequest {
 
-// These two hand on every reply untested.
-
-void dataLog(const QString& code, OnReply success, OnError failure);
-void dataHospitalLog(const QString& code, OnReply success, OnError failure);
+void dataLog(const QString& code, Action success, OnError failure);
+void dataHospitalLog(const QString& code, Action success, OnError failure);
 
 // These two hand on the whole reply, once it is granted.
 

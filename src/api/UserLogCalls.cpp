@@ -43,7 +43,7 @@ void HTTPRequest::addUserLogNewWithSuccess(OnReply success, OnError failure)
 {
     const auto send = [success, failure](const QString& mac) {
         userLog("user/addUserLog.html", mac, currentValue(Current::Phone), lastPosition().value_or(Nowhere))
-            .raw(success, failure);
+            .result(success, failure);
     };
     startGetMacRequestExt({appLifetime(), send});
 }

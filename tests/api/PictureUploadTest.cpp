@@ -18,9 +18,9 @@ protected:
 
 TEST_F(PictureUpload, TheServerReadsTheFieldsAndThePicture)
 {
-    sandbox.answer("uploadImg.html", sandbox::refuse("太大"));
+    sandbox.answer("uploadImg.html", sandbox::ok("/uploads/1.jpeg"));
     HTTPRequest::uploadImg(picture(), success, failure);
-    EXPECT_EQ(granted()["errorMsg"], "太大");
+    EXPECT_EQ(granted(), "/uploads/1.jpeg");
 
     const sandbox::Received request = sandbox.last("user/uploadImg.html");
     EXPECT_EQ(request["userid"], "7");
@@ -42,21 +42,26 @@ TEST_F(PictureUpload, OnlyAQuestionsUploadHasAFilePartWithoutAPicture)
     EXPECT_EQ(sandbox.last("helpTalk/uploadImg.html").files.size(), 1);
 }
 
-TEST_F(PictureUpload, EveryFailureHasAText)
+TEST_F(PictureUpload, EveryFailureHasATextAndSaysWhatItWas)
 {
-    const std::tuple<int, QByteArray, QString> cases[] = {
-        {200, "<html>", "服务器异常"},
-        {500, "<html>", "服务器异常"},
-        {500, R"({"errorMsg":"磁盘已满"})", "磁盘已满"},
-        {500, "", "图片上传失败"},
-        {401, "", "登录已失效，请重新登录!"},
+    using Kind = RequestError::Kind;
+    const std::tuple<int, QByteArray, QString, Kind> cases[] = {
+        {200, R"({"code":"20031","errorMsg":"太大"})", "太大", Kind::Refusal},
+        {200, R"({"result":"/uploads/1.jpeg"})", "", Kind::BadReply},
+        {200, "<html>", "服务器异常", Kind::BadReply},
+        {500, "<html>", "服务器异常", Kind::Transport},
+        {500, R"({"errorMsg":"磁盘已满"})", "磁盘已满", Kind::Transport},
+        {500, "", "图片上传失败", Kind::Transport},
+        {401, "", "登录已失效，请重新登录!", Kind::Transport},
     };
-    for (const auto& [status, body, text] : cases) {
+    for (const auto& [status, body, text, kind] : cases) {
         sandbox.answerRaw("uploadImg.html", body, "text/html", status);
         HTTPRequest::uploadhelpTalkImg("jpeg", success, failure);
         const RequestError error = failed();
         EXPECT_EQ(error.description, text);
+        EXPECT_EQ(error.kind, kind) << body.toStdString();
         EXPECT_EQ(error.isUnauthorized(), status == 401);
+        EXPECT_EQ(error.refusedWith("20031"), kind == Kind::Refusal);
     }
 }
 

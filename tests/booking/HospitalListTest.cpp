@@ -56,6 +56,26 @@ TEST_F(BookingHospitalList, AFailedPageIsAskedForAgain)
     EXPECT_EQ(pullUpFor(List), "");
 }
 
+TEST_F(BookingHospitalList, AfterAFailedStartTheFiltersStayInReachAndARetryLoadsAllThatFailed)
+{
+    shell::network().setStatus(NetworkState::HospitalWifi);
+    for (const QString& path : {List, Current, QString("banner/ios/home_big_banner.html")})
+        sandbox.fail(path);
+    openList();
+    EXPECT_TRUE(shows("刷新重试"));
+    shot("hospitals-failed");
+    tap("筛选");
+    tap("三级乙等");
+    EXPECT_EQ(sandbox.last(List)["level"], "2");
+    EXPECT_TRUE(shows("刷新重试"));
+
+    sandbox.restore();
+    tap("刷新重试");
+    EXPECT_TRUE(shows("当前所在的医院"));
+    EXPECT_TRUE(showsNow("横幅1"));
+    EXPECT_EQ(sandbox.last(List)["level"], "2");
+}
+
 TEST_F(BookingHospitalList, TheFormerCitysLateReplyIsDropped)
 {
     sandbox.stallNext(List);
@@ -133,7 +153,7 @@ TEST_F(BookingHospitalList, RowsAndButtonsLeadOn)
     EXPECT_TRUE(shows("杭州白堤医院预约挂号"));
     back();
     tap("横幅1");
-    EXPECT_TRUE(routes::isOnTop<routes::Web>());
+    EXPECT_TRUE(opened<routes::Web>());
     back();
 
     const QJsonObject closed{
@@ -145,7 +165,7 @@ TEST_F(BookingHospitalList, RowsAndButtonsLeadOn)
     EXPECT_EQ(depth(), 1);
 
     tap("医院频道");
-    EXPECT_TRUE(routes::isOnTop<routes::HospitalChannel>());
+    EXPECT_TRUE(opened<routes::HospitalChannel>());
 }
 
 TEST_F(BookingHospitalList, TheLevelFilterNarrowsTheListAndIsRemembered)

@@ -62,7 +62,7 @@ TEST_F(MyBookings, ARefusedCancellationChangesNothingAndOneUnderWayClosesThePage
     sandbox.answer(Cancel, sandbox::refuse({}, "20001"));
     cancelFirstBooking();
     EXPECT_TRUE(shows("取消预约中"));
-    EXPECT_TRUE(routes::isOnTop<routes::MyBookings>());
+    EXPECT_TRUE(opened<routes::MyBookings>());
     EXPECT_TRUE(shows("取消中"));
 }
 
@@ -75,7 +75,7 @@ TEST_F(MyBookings, ALateAnswerStillMarksTheRowAndClosesNoOtherPage)
     back();
     sandbox.release();
     EXPECT_TRUE(shows("取消中"));
-    EXPECT_TRUE(routes::isOnTop<routes::MyBookings>());
+    EXPECT_TRUE(opened<routes::MyBookings>());
 }
 
 TEST_F(MyBookings, AFailedPageIsAskedForAgain)
@@ -87,6 +87,37 @@ TEST_F(MyBookings, AFailedPageIsAskedForAgain)
     tap("刷新重试");
     EXPECT_EQ(sandbox.last(List)["pageNo"], "2");
     scrollTo("宁波月湖医院");
+}
+
+TEST_F(MyBookings, ShortLaterPagesOfBookingsAndDoctorsStillAskForTheNext)
+{
+    logIn();
+    const struct {
+        QString path;
+        std::function<void()> open;
+    } lists[] = {
+        {List, [this] { open(routes::MyBookings{}); }},
+        {"getDoctorList.html",
+         [this] {
+             open(routes::DepartmentDoctors{"1001101", "心血管内科"});
+         }},
+    };
+    for (const auto& list : lists) {
+        // Pages of 10, 3 and none.
+        sandbox.answerWith(list.path, [](sandbox::Request& request) {
+            const int page = request["pageNo"].toInt();
+            QJsonArray rows;
+            for (int row = 0; row < (page == 1 ? 10 : page == 2 ? 3 : 0); ++row)
+                rows += QJsonObject{};
+            return sandbox::ok(rows);
+        });
+        list.open();
+        EXPECT_EQ(pullUpFor(list.path), "2") << list.path;
+        EXPECT_EQ(pullUpFor(list.path), "3") << list.path;
+        EXPECT_EQ(pullUpFor(list.path), "") << list.path;
+        back();
+        sandbox.restore();
+    }
 }
 
 TEST_F(MyBookings, AnEmptyRefreshLeavesOnlyThePrompt)
@@ -108,7 +139,7 @@ TEST_F(MyBookings, RowsLeadToTheReviewFormAndTheServersOwnPages)
     sandbox.answer(List, sandbox::ok(QJsonArray{booking}));
     openList();
     tap("评价医生");
-    EXPECT_TRUE(routes::isOnTop<routes::ReviewDoctor>());
+    EXPECT_TRUE(opened<routes::ReviewDoctor>());
     back();
     tap("点评医院");
     EXPECT_TRUE(waitUntil([&] { return sandbox.count("own-comments") == 1; }));

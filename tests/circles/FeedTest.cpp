@@ -142,17 +142,17 @@ TEST_F(CircleFeed, PicturesOpenTheBrowserAndOtherPartsTheirPages)
     back();
 
     const QRect text = rectOf("#今天吃什么#");
-    const auto opens = [this](QPoint point, bool (*isOnTop)()) {
+    const auto opens = [this](QPoint point, std::type_index route) {
         tap(point.x(), point.y());
-        const bool opened = isOnTop();
+        testing::AssertionResult found = opened(route, Built::No);
         routes::popTo<routes::CirclesTab>();
         settle();
-        return opened;
+        return found;
     };
-    EXPECT_TRUE(opens(rectOf("帖子图片4").center() + QPoint(120, 0), routes::isOnTop<routes::Post>));
-    EXPECT_TRUE(opens(text.topLeft() + QPoint(30, 8), routes::isOnTop<routes::Topic>));
-    EXPECT_TRUE(opens(text.topLeft() + QPoint(200, 8), routes::isOnTop<routes::Post>));
-    EXPECT_TRUE(opens(rectOf("糖友之家").center(), routes::isOnTop<routes::Circle>));
+    EXPECT_TRUE(opens(rectOf("帖子图片4").center() + QPoint(120, 0), typeid(routes::Post)));
+    EXPECT_TRUE(opens(text.topLeft() + QPoint(30, 8), typeid(routes::Topic)));
+    EXPECT_TRUE(opens(text.topLeft() + QPoint(200, 8), typeid(routes::Post)));
+    EXPECT_TRUE(opens(rectOf("糖友之家").center(), typeid(routes::Circle)));
 }
 
 TEST_F(CircleFeed, ThePostAndPostingPagesReportBack)

@@ -1,3 +1,4 @@
+#include "guide/directory/OfficeStaffModel.h"
 #include "routes/GuideRoutes.h"
 #include "support/app/PageTest.h"
 
@@ -47,17 +48,21 @@ TEST_F(Directory, KeepsItsFilterOverARestart)
     EXPECT_TRUE(shows("出诊时间："));
 }
 
-TEST_F(Directory, AWellReviewedHospitalIsSavedWithItsOwnCity)
+TEST_F(Directory, AWellReviewedHospitalIsSavedWithItsOwnCityAndTheChosenProvince)
 {
+    pickCity("温州市");
     tap("全国好评医院");
     shot("directory-well-reviewed");
-    scrollTo("宁波月湖医院");
-    tap("宁波月湖医院");
+    scrollTo("宁波月湖医院妇产科");
+    tap("宁波月湖医院妇产科");
     EXPECT_EQ(lastFilter(), " 宁波月湖医院 妇产科");
 
     restart();
     open(routes::DoctorDirectory{});
     EXPECT_EQ(lastFilter(), "宁波市 宁波月湖医院 妇产科");
+    const OfficeStaffModel saved = OfficeStaffModel::saved();
+    EXPECT_EQ(saved.provName, "浙江省");
+    EXPECT_FALSE(saved.provCode.isEmpty());
 }
 
 TEST_F(Directory, ARefusedPageIsAskedForAgain)

@@ -1,5 +1,6 @@
 #include "CardTest.h"
 #include "home/plan/UQHomeRecoveredPlanCell.h"
+#include "home/plan/UQHomeRecoveredPlanItemView.h"
 #include "home/plan/UQHomeSetTimeAlertView.h"
 #include "plans/UQRecoveredPlanRequest.h"
 #include "routes/PlansRoutes.h"
@@ -60,7 +61,7 @@ TEST_F(PlanCard, TasksAreTickedOneByOneDownToTheAllDoneLine)
     EXPECT_TRUE(showsNow("今日计划已全部完成"));
     watch<routes::RunningPlan>();
     tap("查看计划");
-    EXPECT_TRUE(routes::isOnTop<routes::RunningPlan>());
+    EXPECT_TRUE(opened<routes::RunningPlan>());
 }
 
 TEST_F(PlanCard, OneCompletionRunsAtATimeAndARefusedOneLeavesItsTask)
@@ -97,6 +98,22 @@ TEST_F(PlanCard, NotesOpenWithoutTickingAndNoPlanTakesNoRoom)
 
     card->upldateByModelData(TodayPlan::from({}));
     EXPECT_EQ(card->cardHeight(), 0);
+}
+
+using TaskTick = PageTest;
+
+TEST_F(TaskTick, ATickedTaskIsReportedDoneWhileItsTickIsStillBeingUncovered)
+{
+    auto* row = push(new Page)->add<UQHomeRecoveredPlanItemView>(
+        Frame{5, 100, 365, 70}, UQHomeTodayHealthPlanTaskModel{.name = "慢走"});
+    const Duration start = Clock::uptime();
+    std::optional<Duration> reported;
+    row->playCompletion({&owner, [&] { reported = Clock::uptime() - start; }});
+    // The edge widens for 0.5 s; the tick is then uncovered over 0.3 s.
+    driver.wait(1s);
+    ASSERT_TRUE(reported);
+    EXPECT_GE(*reported, 700ms);
+    EXPECT_LT(*reported, 750ms);
 }
 
 using ReminderTimeAlert = PageTest;

@@ -29,7 +29,7 @@ TEST_F(NewsTab, AReaderPicksAKeywordPagesOnAndOpensAnArticle)
     EXPECT_EQ(sandbox.last(ByKeyword)["pageno"], "2");
 
     tap("洗手二十秒");
-    EXPECT_TRUE(routes::isOnTop<routes::Web>());
+    EXPECT_TRUE(opened<routes::Web>());
     EXPECT_EQ(Analytics::eventCount("Article_Tab_vist"), 1);
     EXPECT_EQ(Analytics::eventCount("Article_Recommend_vist"), 0);
 }

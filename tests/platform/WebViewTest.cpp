@@ -132,6 +132,23 @@ TEST_F(Web, GivenHtmlHasNoBridgeAndReachesNoFile)
     EXPECT_EQ(loads.last(), "fail");
 }
 
+TEST_F(Web, AFailedLoadSaysWhy)
+{
+    QTcpServer closed;
+    closed.listen(QHostAddress::LocalHost);
+    const QString unreachable = "http://127.0.0.1:" + QString::number(closed.serverPort()) + "/";
+    closed.close();
+    web->load(QUrl(unreachable));
+    ASSERT_TRUE(waitUntil([&] { return loads.contains("fail"); }));
+    const QString enginesWords = web->loadError();
+    EXPECT_FALSE(enginesWords.isEmpty());
+
+    web->load(QUrl("file:///etc/passwd"));
+    settle();
+    EXPECT_EQ(web->loadError(), "网页无法打开");
+    EXPECT_NE(enginesWords, web->loadError());
+}
+
 TEST_F(Web, TheOwnerDecidesOnEveryAddress)
 {
     QStringList asked;

@@ -77,7 +77,7 @@ TEST_F(Actions, ALoginLeadsToTheRedirectAndItsParametersCannotReplaceTheNumber)
     openHtml("正文");
     act("login", jsonBytes(QJsonObject{{"redirect_url", sandbox.address() + "/pages/member?title=Member"},
                                        {"cellnumber", "13900000000"}}));
-    logInBySms();
+    logInToNewAccount();
     EXPECT_EQ(ZVUser_Info::getUserInfo().my_cellnumber, "13800138000");
     EXPECT_TRUE(shows("Member"));
 }
@@ -86,7 +86,7 @@ TEST_F(Actions, ALoginWithoutARedirectKeepsThePage)
 {
     openHtml("正文");
     visit("/?action=login");
-    logInBySms();
+    logInToNewAccount();
     EXPECT_TRUE(shows("正文"));
     EXPECT_TRUE(canTap("分享"));
 }

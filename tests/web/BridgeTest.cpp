@@ -17,7 +17,7 @@ TEST_F(Bridge, APageAsksForALoginAndGetsTheUser)
     openPath("/h5/login.html");
     shot("page-login");
     tap("登录查看");
-    logInBySms();
+    logInToNewAccount();
     const ZVUser_Info& user = ZVUser_Info::getUserInfo();
     EXPECT_TRUE(shows("已登录，档案编号 " + user.my_User_id));
     EXPECT_EQ(call("loginHandler")["result"]["token"], user.my_token);
@@ -28,7 +28,7 @@ TEST_F(Bridge, GivingUpTheLoginTakesThePageOneStepBack)
     openPath("/pages/first?title=第一页");
     visit("/h5/login.html");
     tap("登录查看");
-    ASSERT_TRUE(waitUntil(routes::isOnTop<routes::PromptLogin>));
+    ASSERT_TRUE(waitUntil([] { return bool(opened<routes::PromptLogin>()); }));
     back();
     EXPECT_TRUE(shows("第一页"));
 }
@@ -167,7 +167,7 @@ TEST_F(Bridge, NotificationsAreSuggestedOnceAndOnlyWhenTheyAreOff)
     hospitalPush.state = HospitalPush::Off;
     call("openNotificationHandler", texts);
     tap("立即设置");
-    EXPECT_TRUE(routes::isOnTop<routes::PushSettings>());
+    EXPECT_TRUE(opened<routes::PushSettings>(Built::No));
     openHtml("正文");
     call("openNotificationHandler", texts);
     EXPECT_FALSE(showsNow("开启提醒"));

@@ -7,6 +7,7 @@
 #include "routes/WebRoutes.h"
 #include "routes/WifiRoutes.h"
 #include "wifi/manager/UQNetMangerTool.h"
+#include "wifi/pclogin/UQQRCodeScanViewController.h"
 
 namespace {
 
@@ -53,6 +54,41 @@ TEST_F(PcLogin, AScannedCodeIsSignedConfirmedAndLeadsHome)
     EXPECT_EQ(window().frontPage(), routes::mainNav());
 }
 
+TEST_F(PcLogin, TheReturnHomeComesEvenAfterTheConfirmationWasClosed)
+{
+    logIn();
+    open(routes::HowToConnectWifi{});
+    open(routes::ScanForPcNetwork{});
+    scan(PcCode);
+    tap("登录");
+    EXPECT_TRUE(shows("登录连网成功"));
+    tap("关闭");
+    ASSERT_FALSE(showsNow("电脑上网畅享登录确认"));
+    EXPECT_EQ(depth(), 1);
+
+    advance(3s);
+    EXPECT_EQ(depth(), 0);
+    EXPECT_EQ(window().frontPage(), routes::mainNav());
+}
+
+TEST_F(PcLogin, TheTorchButtonEndsWithTheTorchOff)
+{
+    auto* scanner = push(new UQQRCodeScanViewController);
+    scanner->layoutBtn();
+    settle();
+    const auto* camera = scanner->findChild<CameraView*>();
+    ASSERT_TRUE(camera);
+    EXPECT_FALSE(camera->isTorchOn());
+    const QRect torch = rectOf("手电筒");
+    EXPECT_EQ(torch.top(), 667 - 212);
+    EXPECT_EQ(torch.center().x(), 375 / 2);
+
+    tap("手电筒");
+    EXPECT_TRUE(camera->isTorchOn());
+    tap("手电筒");
+    EXPECT_FALSE(camera->isTorchOn());
+}
+
 TEST_F(PcLogin, AWrongOrMissingKeyFailsAndTheUserMayTryAgain)
 {
     logIn();
@@ -75,7 +111,7 @@ TEST_F(PcLogin, AnyOtherCodeIsExplainedAndScanningGoesOn)
         EXPECT_TRUE(shows("仅支持院内WiFi上网共享二维码")) << code;
         shot("scan-unsupported");
         tap("重新扫描");
-        EXPECT_TRUE(routes::isOnTop<routes::ScanForPcNetwork>());
+        EXPECT_TRUE(opened<routes::ScanForPcNetwork>());
     }
 }
 
@@ -101,7 +137,7 @@ TEST_F(PcLogin, TheNoticeGoesWithTheLoginThatItAskedFor)
     open(routes::ScanForPcNetwork{});
     shot("scan-notice");
     tap("立即登录");
-    EXPECT_TRUE(routes::isOnTop<routes::PromptLogin>());
+    EXPECT_TRUE(opened<routes::PromptLogin>());
     back();
 
     logIn();

@@ -45,7 +45,7 @@ void AccountPage::addLink(const Frame& frame, const QString& title, Qt::Alignmen
 void AccountPage::requestCode(const QString& phone, const QString& type, const Action& sent,
                               const Action& failed)
 {
-    HTTPRequest::getValicodeWithPhone(phone, type, whenGranted(sent, failed), whenFailed(failed));
+    HTTPRequest::getValicodeWithPhone(phone, type, whenGranted(sent), whenFailed(failed));
 }
 
 void AccountPage::checkCode(const QString& phone, const QString& code, const Action& accepted)
@@ -59,14 +59,11 @@ void AccountPage::checkCode(const QString& phone, const QString& code, const Act
                                        whenFailed());
 }
 
-OnReply AccountPage::whenGranted(const Action& granted, const Action& refused)
+Action AccountPage::whenGranted(const Action& granted)
 {
-    return {this, [this, granted, refused](const QJsonValue& reply) {
+    return {this, [this, granted] {
                 removeLoadingView();
-                if (isSuccess(reply))
-                    return granted();
-                showRefusal(reply);
-                refused();
+                granted();
             }};
 }
 
@@ -74,27 +71,30 @@ OnError AccountPage::whenFailed(const Action& failed)
 {
     return {this, [this, failed](const RequestError& error) {
                 removeLoadingView();
-                toast(failureText(error));
+                if (error.isRefusal())
+                    showRefusal(error);
+                else
+                    toast(failureText(error));
                 failed();
             }};
 }
 
 OnReply AccountPage::whenLoggedIn(const StoreLogin& store, const Action& carryOn)
 {
-    return {appLifetime(), [page = QPointer(this), store, carryOn](const QJsonValue& reply) {
-                if (grantsLogin(reply))
-                    store(resultOf(reply).toObject());
+    return {appLifetime(), [page = QPointer(this), store, carryOn](const QJsonValue& user) {
+                if (grantsLogin(user))
+                    store(user.toObject());
                 if (!page || !page->navigationController())
                     return;
                 page->removeLoadingView();
-                if (grantsLogin(reply))
+                if (grantsLogin(user))
                     carryOn();
                 else
-                    page->showRefusal(reply);
+                    page->showRefusal({});
             }};
 }
 
-void AccountPage::showRefusal(const QJsonValue& reply)
+void AccountPage::showRefusal(const RequestError& refusal)
 {
-    toast(refusalText(reply));
+    toast(refusalText(refusal));
 }

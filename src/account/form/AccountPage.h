@@ -23,12 +23,14 @@ protected:
                      const Action& failed = {});
     void checkCode(const QString& phone, const QString& code, const Action& accepted);
 
-    // Callbacks for a request. They take the loading overlay away, and toast what went wrong.
-    OnReply whenGranted(const Action& granted, const Action& refused = {});
+    // Callbacks for a request. They take the loading overlay away, and tell what went wrong: a refusal
+    // through showRefusal(), any other failure in a toast.
+    Action whenGranted(const Action& granted);
     OnError whenFailed(const Action& failed = {});
-    /// `store` runs whatever has become of the page, `carryOn` only while the page is open.
+    /// Receives the user that a login, a registration or a reset brings. `store` runs whatever has become of
+    /// the page, `carryOn` only while the page is open.
     OnReply whenLoggedIn(const StoreLogin& store, const Action& carryOn);
 
-    /// A refusal, or a reply that grants nothing.
-    virtual void showRefusal(const QJsonValue& reply);
+    /// A refusal, or a granted reply that brings no session.
+    virtual void showRefusal(const RequestError& refusal);
 };

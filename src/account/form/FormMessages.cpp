@@ -1,14 +1,20 @@
 #include "account/form/FormMessages.h"
 
-#include "Common/json/Readers.h"
+namespace {
+constexpr auto NoReason = "服务器异常";
+}
 
-QString refusalText(const QJsonValue& reply)
+QString refusalText(const RequestError& error)
 {
-    const QString reason = errorMsgOf(reply).remove("！");
-    return reason.isEmpty() ? "服务器异常" : reason;
+    const QString reason = QString(error.errorMsg).remove("！");
+    return reason.isEmpty() ? NoReason : reason;
 }
 
 QString failureText(const RequestError& error)
 {
-    return error.message().remove("！");
+    if (error.isRefusal())
+        return refusalText(error);
+    // A reply that is no envelope may say nothing at all.
+    const QString reason = error.message().remove("！");
+    return reason.isEmpty() ? NoReason : reason;
 }

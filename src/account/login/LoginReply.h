@@ -4,12 +4,12 @@
 
 /// The refusals of a password login that are told apart.
 namespace LoginRefusal {
-inline constexpr int NoPassword = 20003;
-inline constexpr int WrongPassword = 20005;
+inline const QString NoPassword = QStringLiteral("20003");
+inline const QString WrongPassword = QStringLiteral("20005");
 } // namespace LoginRefusal
 
-/// Whether the reply to a login, a registration or a reset brings a session.
-inline bool grantsLogin(const QJsonValue& reply)
+/// Whether the user that a login, a registration or a reset hands on brings a session.
+inline bool grantsLogin(const QJsonValue& user)
 {
-    return isSuccess(reply) && !UQstringForKey(resultOf(reply), "token").isEmpty();
+    return !UQstringForKey(user, "token").isEmpty();
 }

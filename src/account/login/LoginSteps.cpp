@@ -2,7 +2,6 @@
 
 #include "Common/Notifications.h"
 #include "Common/identity/ZVCommonTool.h"
-#include "Common/json/Readers.h"
 #include "Common/session/ZVUser_Info.h"
 #include "Common/shell/MyCenter.h"
 #include "Common/shell/Network.h"
@@ -18,21 +17,19 @@ namespace {
 
 void openSpeedService(const Action& done)
 {
-    const auto answered = [done](const QJsonValue& reply) {
-        if (isSuccess(reply)) {
-            ZVUser_Info::getUserInfo().setSpeedBillUser("1");
-            showSuccess("开通成功");
-        } else {
-            toast(refusalText(reply));
-        }
+    const auto opened = [done] {
+        ZVUser_Info::getUserInfo().setSpeedBillUser("1");
+        showSuccess("开通成功");
         done();
     };
     const auto failed = [done](const RequestError& error) {
         toast(failureText(error));
-        showSuccess("登录成功");
+        // A refusal has told its own story; after any other failure the login is still news.
+        if (!error.isRefusal())
+            showSuccess("登录成功");
         done();
     };
-    HTTPRequest::speedBillOpen({appLifetime(), answered}, {appLifetime(), failed});
+    HTTPRequest::speedBillOpen({appLifetime(), opened}, {appLifetime(), failed});
 }
 
 } // namespace

@@ -129,19 +129,18 @@ void ZVLoginViewController::logIn()
                                   whenFailed());
 }
 
-void ZVLoginViewController::showRefusal(const QJsonValue& reply)
+void ZVLoginViewController::showRefusal(const RequestError& refusal)
 {
-    switch (intForKey(reply, "code")) {
-    case LoginRefusal::WrongPassword:
+    if (refusal.refusedWith(LoginRefusal::WrongPassword)) {
         notforGetpwd = (notforGetpwd + 1) % WrongPasswordsBeforeHint;
-        return toast(notforGetpwd == 0 ? "密码不正确，您可以通过“忘记密码”找回！" : refusalText(reply));
-    case LoginRefusal::NoPassword:
+        return toast(notforGetpwd == 0 ? "密码不正确，您可以通过“忘记密码”找回！" : refusalText(refusal));
+    }
+    if (refusal.refusedWith(LoginRefusal::NoPassword)) {
         showAlert("未设定密码，请用手机号验证码登录", {},
                   {AlertAction::cancel(), {"确定", {this, &ZVLoginViewController::openSmsLogin}}});
         return;
-    default:
-        return showError(refusalText(reply));
     }
+    showError(refusalText(refusal));
 }
 
 void ZVLoginViewController::openReset()

@@ -14,7 +14,7 @@ public:
 protected:
     void viewDidLoad() override;
     void didLeaveStack() override;
-    void showRefusal(const QJsonValue& reply) override;
+    void showRefusal(const RequestError& refusal) override;
 
 private:
     void layoutFields();

@@ -1,6 +1,5 @@
 #include "account/profile/ProfileChanges.h"
 
-#include "Common/json/Readers.h"
 #include "Common/session/ZVUser_Info.h"
 #include "account/form/FormMessages.h"
 #include "api/AccountCalls.h"
@@ -19,11 +18,9 @@ void toastFailure(const QString& reason)
     toast(reason.isEmpty() ? "头像上传失败" : reason);
 }
 
-void avatarAnswered(const QJsonValue& reply)
+void avatarAnswered(const QJsonValue& result)
 {
-    const QString address = resultOf(reply).toString();
-    if (!isSuccess(reply))
-        return toastFailure(errorMsgOf(reply));
+    const QString address = result.toString();
     if (address.isEmpty())
         return toastFailure({});
     ZVUser_Info::getUserInfo().setImageUrl(address);
@@ -33,6 +30,8 @@ void avatarAnswered(const QJsonValue& reply)
 
 void avatarFailed(const RequestError& error)
 {
+    if (error.isRefusal())
+        return toastFailure(error.errorMsg);
     if (!error.isUnauthorized()) {
         ComponentsFactory::setTokenInvalidViewIsShow(false);
         toastFailure(error.message());
@@ -66,9 +65,7 @@ void ProfileChanges::uploadAvatar(const QImage& picture, const Action& ended)
 void ProfileChanges::saveNickname(const QString& nickname, const Action& saved,
                                   const Callback<const QString&>& failed)
 {
-    const auto answered = [=, isSameUser = sameUser()](const QJsonValue& reply) {
-        if (!isSuccess(reply))
-            return failed(refusalText(reply));
+    const auto answered = [=, isSameUser = sameUser()] {
         if (isSameUser()) {
             ZVUser_Info::getUserInfo().setNick_name(nickname);
             PublicConfig::finshTaskOfAlertView(NicknameTask);
@@ -77,5 +74,5 @@ void ProfileChanges::saveNickname(const QString& nickname, const Action& saved,
     };
     UQHTTPRequest::modifyTheNickname(
         nickname, {appLifetime(), answered},
-        {appLifetime(), [failed](const RequestError& error) { failed(error.message()); }});
+        {appLifetime(), [failed](const RequestError& error) { failed(failureText(error)); }});
 }

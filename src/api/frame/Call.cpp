@@ -4,7 +4,7 @@
 #include "Common/http/UQHTTPEngine.h"
 #include "Common/http/ZVHTTPEngine.h"
 #include "Common/json/Readers.h"
-#include "api/frame/LocalLogout.h"
+#include "Common/session/LocalLogout.h"
 #include "api/frame/MacLookup.h"
 
 namespace api {
@@ -33,17 +33,6 @@ bool hasCode(const QJsonValue& reply)
 {
     const QJsonValue code = reply["code"];
     return !code.isUndefined() && !code.isNull();
-}
-
-/// The refusal's own error, told apart from a reply that is no envelope at all, with what the server said.
-RequestError refused(const Refusal& makeRefusal, const QJsonValue& reply)
-{
-    RequestError error = makeRefusal(reply);
-    error.kind =
-        reply.isObject() && hasCode(reply) ? RequestError::Kind::Refusal : RequestError::Kind::BadReply;
-    error.serverCode = UQstringForKey(reply, "code");
-    error.errorMsg = errorMsgOf(reply);
-    return error;
 }
 
 OnError loggingOutOn401(const OnError& failure)
@@ -140,7 +129,7 @@ void Call::reply(OnReply success, OnError failure) const
             call.needsTextCode ? getStringValueForKey(reply, "code") : UQstringForKey(reply, "code");
         if (!call.grantedCodes.contains(code)
             && !(call.grantsMissingCode && reply.isObject() && !hasCode(reply)))
-            return failure(refused(call.makeRefusal, reply));
+            return failure(refusedReply(call.makeRefusal, reply));
         if (!call.cacheName.isEmpty())
             PublicConfig::updateDataServicesToLocalData(objectExtForKey(reply, "result", QJsonArray()),
                                                         call.cacheName);

@@ -3,21 +3,26 @@
 #include "Common/json/Readers.h"
 #include "api/frame/Callbacks.h"
 
-// What a few calls hand on in place of one of Call's usual endings.
+// What a few calls hand to one of Call's endings in place of their own callbacks.
 
 namespace api {
 
-/// For Call::raw(): a refusal is a no, not a failure.
-inline OnReply whetherGranted(const OnFlag& success)
+/// For Call::done(): a granted reply is a yes.
+inline Action grantedAsYes(const OnFlag& success)
 {
-    return {appLifetime(), [success](const QJsonValue& reply) { success(isSuccess(reply)); }};
+    return {appLifetime(), [success] { success(true); }};
 }
 
-/// For Call::raw(): the truth of `result`, and no for a refusal.
-inline OnReply whetherGrantedAndTrue(const OnFlag& success)
+/// For the failure of a call whose success hears a flag: a refusal is a no, and only any other failure
+/// reaches `failure`.
+inline OnError refusalAsNo(const OnFlag& success, const OnError& failure)
 {
-    return {appLifetime(),
-            [success](const QJsonValue& reply) { success(isSuccess(reply) && boolOf(resultOf(reply))); }};
+    return {appLifetime(), [success, failure](const RequestError& error) {
+                if (error.isRefusal())
+                    success(false);
+                else
+                    failure(error);
+            }};
 }
 
 /// For Call::read(): a `result` of any type, or an empty list when there is none.

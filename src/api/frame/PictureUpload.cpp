@@ -44,18 +44,30 @@ HttpRequest multipartPost(const QString& address, const Parameters& fields,
 
 RequestError uploadError(const HttpResponse& response, const QString& noReplyText)
 {
+    const RequestError::Kind broken = response.error ? response.error->kind : RequestError::Kind::Transport;
     if (response.status == Unauthorized) {
-        RequestError error =
-            RequestError::refusal(UQHTTPEngine::localDescriptionForHttpStatusCode(Unauthorized, {}));
-        error.httpStatusCode = Unauthorized;
-        error.errorMessage = error.description;
-        return error;
+        const QString text = UQHTTPEngine::localDescriptionForHttpStatusCode(Unauthorized, {});
+        return {.code = RequestError::BadReply,
+                .description = text,
+                .httpStatusCode = Unauthorized,
+                .errorMessage = text,
+                .kind = broken};
     }
     if (response.body.isEmpty() && !response.isOk())
-        return RequestError::refusal(noReplyText);
+        return {.code = RequestError::BadReply, .description = noReplyText, .kind = broken};
 
     const QJsonValue reply = parseJson(response.body);
-    return reply.isUndefined() ? RequestError::refusal(ServerFault) : serverMessage(reply);
+    if (reply.isUndefined()) {
+        return {.code = RequestError::BadReply,
+                .description = ServerFault,
+                .kind = response.isOk() ? RequestError::Kind::BadReply : broken};
+    }
+    if (!response.isOk()) {
+        RequestError error = serverMessage(reply);
+        error.kind = broken;
+        return error;
+    }
+    return refusedReply(serverMessage, reply);
 }
 
 } // namespace
@@ -74,8 +86,8 @@ void api::uploadPicture(const QString& path, const std::optional<QByteArray>& jp
     const Parameters user{{"userid", currentValue(Current::UserId)}, {"token", currentValue(Current::Token)}};
     const auto answered = [noReplyText, success, failure](const HttpResponse& response) {
         const QJsonValue reply = parseJson(response.body);
-        if (response.isOk() && !reply.isUndefined())
-            success(reply);
+        if (response.isOk() && isSuccess(reply))
+            success(resultOf(reply));
         else
             failure(uploadError(response, noReplyText));
     };

@@ -14,7 +14,7 @@ namespace api {
 /// Nothing for a null picture.
 std::optional<QByteArray> encodedPicture(const QImage& picture, const char* format, int quality = -1);
 
-/// Posts the user's picture to a path on the main base and hands on the reply untested.
+/// Posts the user's picture to a path on the main base and hands on the granted reply's `result`.
 /// `noReplyText` is the error when the server says nothing.
 void uploadPicture(const QString& path, const std::optional<QByteArray>& jpeg, const QString& noReplyText,
                    OnReply success, OnError failure);

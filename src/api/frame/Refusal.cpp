@@ -34,3 +34,14 @@ RequestError api::loadError(const QJsonValue&)
     error.description = error.domain;
     return error;
 }
+
+RequestError api::refusedReply(const Refusal& makeRefusal, const QJsonValue& reply)
+{
+    const QJsonValue code = reply["code"];
+    RequestError error = makeRefusal(reply);
+    error.kind = reply.isObject() && !code.isUndefined() && !code.isNull() ? RequestError::Kind::Refusal
+                                                                           : RequestError::Kind::BadReply;
+    error.serverCode = UQstringForKey(reply, "code");
+    error.errorMsg = errorMsgOf(reply);
+    return error;
+}

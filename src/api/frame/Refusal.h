@@ -28,4 +28,8 @@ RequestError loadError(const QJsonValue& reply = {});
 /// The error for a granted reply whose `result` is not what the call needs: a bad reply.
 RequestError unreadable(RequestError error);
 
+/// What a reply that is not granted becomes: a refusal when it is an envelope with a `code`, else a bad
+/// reply, either way with the server's `code` and `errorMsg`.
+RequestError refusedReply(const Refusal& makeRefusal, const QJsonValue& reply);
+
 } // namespace api

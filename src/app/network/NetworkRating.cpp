@@ -1,6 +1,5 @@
 #include "app/network/NetworkRating.h"
 
-#include "Common/json/Readers.h"
 #include "api/FeedbackCalls.h"
 #include "ui/overlays/Messages.h"
 
@@ -17,9 +16,9 @@ QString NetworkRating::textOf(Verdict verdict)
 
 void NetworkRating::submitInternetSuggest(const QString& text)
 {
-    HTTPRequest::proposalWithContent(
-        text, {}, {}, {}, "Quorin健康", NetworkFeedback,
-        {appLifetime(),
-         [](const QJsonValue& reply) { toast(isSuccess(reply) ? "建议提交成功" : errorMsgOf(reply)); }},
-        {appLifetime(), [](const RequestError& error) { toast(error.message()); }});
+    HTTPRequest::proposalWithContent(text, {}, {}, {}, "Quorin健康", NetworkFeedback,
+                                     {appLifetime(), [] { toast("建议提交成功"); }},
+                                     {appLifetime(), [](const RequestError& error) {
+                                          toast(error.isRefusal() ? error.errorMsg : error.message());
+                                      }});
 }

@@ -1,7 +1,6 @@
 #include "app/network/SpeedUpOffers.h"
 
 #include "Common/identity/ZVCommonTool.h"
-#include "Common/json/Readers.h"
 #include "Common/session/ZVUser_Info.h"
 #include "Common/shell/Network.h"
 #include "Common/time/OncePerDay.h"
@@ -52,12 +51,15 @@ void SpeedUpOffers::showWhenDue()
 
 void SpeedUpOffers::openBillRequest()
 {
-    const auto answered = [userId = ZVUser_Info::getUserInfo().my_User_id](const QJsonValue& reply) {
-        if (!isSuccess(reply))
-            return toast(errorMsgOf(reply).isEmpty() ? "开通失败" : errorMsgOf(reply));
+    const auto opened = [userId = ZVUser_Info::getUserInfo().my_User_id] {
         if (ZVUser_Info::isMySelf(userId))
             ZVUser_Info::getUserInfo().setSpeedBillUser("1");
         showSuccess("开通成功");
     };
-    HTTPRequest::speedBillOpen({appLifetime(), answered}, {appLifetime(), [] { showError("开通失败"); }});
+    const auto failed = [](const RequestError& error) {
+        if (!error.isRefusal())
+            return showError("开通失败");
+        toast(error.errorMsg.isEmpty() ? "开通失败" : error.errorMsg);
+    };
+    HTTPRequest::speedBillOpen({appLifetime(), opened}, {appLifetime(), failed});
 }

@@ -1,9 +1,9 @@
 #include "app/start/StartUpRequests.h"
 
+#include "api/QuestionAnswerCalls.h"
+
 #include "Common/Notifications.h"
 #include "Common/cache/LocalData.h"
-#include "Common/http/Address.h"
-#include "Common/http/DirectRequests.h"
 #include "Common/identity/ZVCommonTool.h"
 #include "Common/json/Readers.h"
 #include "Common/session/ZVUser_Info.h"
@@ -13,6 +13,7 @@
 #include "api/AdSlotCalls.h"
 #include "api/DeviceCalls.h"
 #include "api/NetworkAccessCalls.h"
+#include "api/QuestionAnswerCalls.h"
 #include "api/UserLogCalls.h"
 #include "platform/core/Clock.h"
 #include "services/HealthTasks.h"
@@ -48,21 +49,19 @@ void loadTags()
 void rquestTags()
 {
     const auto answered = [](const QJsonValue& reply) {
-        if (!isSuccess(reply))
-            return;
         shared<KnownTags>().tags = resultOf(reply).toArray();
         PublicConfig::updateDataServicesToLocalData(reply, QuestionTags);
     };
-    PublicConfig::requestByUrl(Address::make(Base::Main, QuestionTags), {appLifetime(), answered});
+    UQHTTPRequest::getQuestionTags({appLifetime(), answered}, {});
 }
 
 void requestSpeedStatus()
 {
     if (!ZVUser_Info::hasLogin())
         return;
-    const auto answered = [userId = ZVUser_Info::getUserInfo().my_User_id](const QJsonValue& reply) {
-        if (isSuccess(reply) && ZVUser_Info::isMySelf(userId))
-            ZVUser_Info::getUserInfo().isSpeedStatus = boolForKey(resultOf(reply), "is_speed");
+    const auto answered = [userId = ZVUser_Info::getUserInfo().my_User_id](const QJsonValue& status) {
+        if (ZVUser_Info::isMySelf(userId))
+            ZVUser_Info::getUserInfo().isSpeedStatus = boolForKey(status, "is_speed");
     };
     HTTPRequest::getUserNetworkSpeed({appLifetime(), answered}, {});
 }

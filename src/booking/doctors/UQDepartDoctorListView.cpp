@@ -14,7 +14,8 @@ UQDepartDoctorListView::UQDepartDoctorListView(const Frame& frame,
     m_tableView->rowHeight = UQDepartDoctorListCell::Height;
     m_tableView->bind<UQDepartDoctorListCell>(doctors.items(), &UQDepartDoctorListCell::updateViewByData,
                                               {this, &UQDepartDoctorListView::openDoctor});
-    doctors.attach(body, {.paging = {.end = ListEnd::ShortPage}, .showsFailedView = false},
+    // Only a short first page shows that there is no more; a short later page still asks for the next.
+    doctors.attach(body, {.paging = {.end = ListEnd::ShortFirstPage}, .showsFailedView = false},
                    [code = department.departMentId](const PageLoad<UQDepartmentDoctorModel>& page) {
                        HTTPRequest::GH_depDoctorList(code, page.number, page.size, page.success,
                                                      page.failure);

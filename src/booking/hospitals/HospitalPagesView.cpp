@@ -42,7 +42,8 @@ void HospitalPagesView::ask(const PageLoad<UQGHHospitalListModel>& page)
 
 void HospitalPagesView::requestFailed()
 {
-    loadFilaseView();
+    // Only the table: whatever stands above it, such as the filters, can still be changed first.
+    loadFilaseView(this, m_tableView->frame());
 }
 
 void HospitalPagesView::reLoadView()

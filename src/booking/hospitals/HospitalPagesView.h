@@ -7,8 +7,8 @@
 /// Opens the hospital's departments or its own web page, as its record says.
 void openBookingHospital(const UQGHHospitalListModel& hospital);
 
-/// The base of the paged lists of booking hospitals. A failure is covered by the load-failed view, whose
-/// button asks for the page that failed.
+/// The base of the paged lists of booking hospitals. A failure covers the table with the load-failed view,
+/// whose button asks for the page that failed.
 class HospitalPagesView : public ZVViewWithPullRefresh {
 protected:
     HospitalPagesView(const Frame& frame, int pageSize, const QString& emptyText);

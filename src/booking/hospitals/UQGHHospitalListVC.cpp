@@ -55,7 +55,6 @@ Button* UQGHHospitalListVC::layoutCityButton()
 
 void UQGHHospitalListVC::searchBtnClick()
 {
-    embed(
-        routes::make(routes::HealthSearch{.healthSearchType = routes::HealthSearch::Kind::BookingHospitals}),
-        bounds());
+    layOver(
+        routes::make(routes::HealthSearch{.healthSearchType = routes::HealthSearch::Kind::BookingHospitals}));
 }

@@ -23,6 +23,10 @@ namespace {
 
 constexpr int PageSize = 10;
 constexpr qreal BarHeight = 42;
+/// Between the user's own hospital and the others.
+constexpr qreal CurrentHospitalGap = 10;
+constexpr qreal HeadingLeft = 16;
+constexpr qreal HeadingWidth = 160;
 constexpr auto NoHospitalsText = "没有相关医院喔，换个条件试试吧！";
 
 class CurrentHospitalHeading : public View {
@@ -32,7 +36,8 @@ public:
     explicit CurrentHospitalHeading(const Frame& frame) : View(frame)
     {
         setBackgroundColor(Qt::white);
-        add<Label>({16, 0, 160, Height}, "当前所在的医院", TextStyle{.size = Theme::BodySize});
+        add<Label>({HeadingLeft, 0, HeadingWidth, Height}, "当前所在的医院",
+                   TextStyle{.size = Theme::BodySize});
         BookingLook::addLine(this, Height - Hairline::Thickness, 0xcccccc);
     }
 };
@@ -74,7 +79,9 @@ void UQGHHospitalListView::layoutTabView()
     };
     m_tableView->headerFor = [this](int) { return m_tableView->reuse<CurrentHospitalHeading>(); };
     m_tableView->footerHeightFor = [this](int section) {
-        return section == CurrentHospital && currentHispital && !hospitals.items().isEmpty() ? 10 : 0;
+        return section == CurrentHospital && currentHispital && !hospitals.items().isEmpty()
+                   ? CurrentHospitalGap
+                   : 0;
     };
     m_tableView->canSelect = [](RowIndex index) { return index.section != Banner; };
     m_tableView->onSelect = {this, &UQGHHospitalListView::didSelectRow};
@@ -181,15 +188,29 @@ void UQGHHospitalListView::requestFailed()
         HospitalPagesView::requestFailed();
 }
 
+void UQGHHospitalListView::reLoadView()
+{
+    HospitalPagesView::reLoadView();
+    // What failed with the list is asked for again with it.
+    if (bannerFailed)
+        requestBanner();
+    if (myHospitalFailed)
+        requestMyHospital();
+}
+
 void UQGHHospitalListView::requestBanner()
 {
+    bannerFailed = false;
     const auto arrived = [this](const QJsonArray& banners) {
         bigActArray = recordsFrom<HomePageBannerItem>(banners);
         if (bigActArray.isEmpty())
             Analytics::event("homeBigActivityNome", "首页大活动请求接口无数据");
         m_tableView->reloadData();
     };
-    const auto failed = [] { Analytics::event("homeBigActivityFialse", "首页大活动请求接口失败"); };
+    const auto failed = [this] {
+        bannerFailed = true;
+        Analytics::event("homeBigActivityFialse", "首页大活动请求接口失败");
+    };
     HTTPRequest::getHomeBigActivity({this, arrived}, {this, failed});
 }
 
@@ -197,11 +218,14 @@ void UQGHHospitalListView::requestMyHospital()
 {
     // An answer that comes after the phone has left that Wi-Fi, or after a newer question, is dropped.
     const QObject* request = myHospitalRequest.renew();
+    myHospitalFailed = false;
     if (shell::network().status() != NetworkState::HospitalWifi)
         return showMyHospital({});
     UQHTTPRequest::getGHCurentHospital(
-        {request, [this](const QJsonValue& record) { showMyHospital(record); }},
-        {request, [this] { showMyHospital({}); }});
+        {request, [this](const QJsonValue& record) { showMyHospital(record); }}, {request, [this] {
+                                                                                      myHospitalFailed = true;
+                                                                                      showMyHospital({});
+                                                                                  }});
 }
 
 void UQGHHospitalListView::showMyHospital(const QJsonValue& record)

@@ -1,3 +1,4 @@
+/// The list of a city's booking hospitals, under its filters.
 #pragma once
 
 #include "booking/hospitals/HospitalPagesView.h"
@@ -23,6 +24,7 @@ public:
 protected:
     void requestHospital(const PageRequest& page, OnList success, OnError failure) override;
     void requestFailed() override;
+    void reLoadView() override;
     void layoutSubviews() override;
 
 private:
@@ -55,4 +57,6 @@ private:
     LatestRequest myHospitalRequest;
     /// The last page asked for did not come.
     bool listFailed = false;
+    bool bannerFailed = false;
+    bool myHospitalFailed = false;
 };

@@ -33,8 +33,9 @@ UQMySubcribeListView::UQMySubcribeListView(const Frame& frame) : ZVViewWithPullR
     m_tableView->onSelect = {this, &UQMySubcribeListView::openBooking};
     layOutNoDataPrompt();
 
+    // Only a short first page shows that there is no more; a short later page still asks for the next.
     bookings.attach(body,
-                    {.paging = {.end = ListEnd::ShortPage},
+                    {.paging = {.end = ListEnd::ShortFirstPage},
                      .emptyText = {},
                      .showsFailedView = false,
                      .toast = FailureToast::Never},

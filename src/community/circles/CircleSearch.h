@@ -2,11 +2,12 @@
 
 #include "routes/InfoRoutes.h"
 #include "routes/Routes.h"
+#include "ui/page/ZVSuperViewController.h"
 
 /// Lays the search for posts and circles over a page. It closes itself, and tells of that in `cancelled`.
-inline Page* openCircleSearch(Page& opener, Action cancelled = {})
+inline Page* openCircleSearch(ZVSuperViewController& opener, Action cancelled = {})
 {
     const routes::HealthSearch search{.healthSearchType = routes::HealthSearch::Kind::PostsAndCircles,
                                       .cancelBtnClick = std::move(cancelled)};
-    return opener.embed(routes::make(search), opener.bounds());
+    return opener.layOver(routes::make(search));
 }

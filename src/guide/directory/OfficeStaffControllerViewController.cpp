@@ -163,9 +163,8 @@ void OfficeStaffControllerViewController::firstPageArrived(const QJsonValue& res
     OfficeStaffModel& choice = myOfficeStaffData;
     choice.cityCode = UQstringForKey(result["city"], "city_code");
     choice.cityName = UQstringForKey(result["city"], "city_name");
-    if (lookup != Lookup::ByChoice)
-        choice.provCode = choice.provName = QString();
     if (lookup == Lookup::ByLocation) {
+        choice.provCode = choice.provName = QString();
         choice.hospitalName = UQstringForKey(result["hospital"], "hospital_name");
         choice.stationId = UQstringForKey(result["hospital"], "station_id");
     }

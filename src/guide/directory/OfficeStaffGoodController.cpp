@@ -16,7 +16,7 @@ public:
 
     void setData(const routes::WellReviewedHospitals::Hospital& hospital)
     {
-        setPieces({{hospital.name}, {"  " + hospital.deptName, {.color = Theme::HintText}}});
+        setText(hospital.name + hospital.deptName);
     }
 };
 

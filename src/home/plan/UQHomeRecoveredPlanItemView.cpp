@@ -17,6 +17,8 @@ constexpr qreal NameHeight = 36;
 constexpr qreal IconSize = 16;
 constexpr qreal IconTop = 27;
 constexpr qreal TickLeft = 9;
+constexpr Duration TickUncovering = 300ms;
+constexpr Duration TickReported = 200ms;
 
 /// The row's coloured edge, rounded on its outer side only.
 class TaskEdge : public View {
@@ -98,5 +100,7 @@ void UQHomeRecoveredPlanItemView::drawTick(Action done)
     // The window widens over the picture, uncovering it from left to right.
     auto* window = add<View>({TickLeft, IconTop, 0, IconSize});
     window->add<ImageView>({0, 0, IconSize, IconSize}, Picture("homehealthcomplate.png"));
-    window->animateFrame({TickLeft, IconTop, IconSize, IconSize}, 300ms, std::move(done));
+    window->animateFrame({TickLeft, IconTop, IconSize, IconSize}, TickUncovering);
+    // The task is reported done while its tick is still being uncovered.
+    Clock::after(TickReported, std::move(done));
 }

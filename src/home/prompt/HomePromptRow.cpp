@@ -77,14 +77,14 @@ void HomePromptRow::reloadNetStatusPrompt(const QJsonObject& prompt)
 void HomePromptRow::requestActivity()
 {
     const QObject* request = activityRequest.renew();
-    HTTPRequest::getHotActivity({request, [this](const QJsonValue& reply) { activityArrived(reply); }},
+    HTTPRequest::getHotActivity({request, [this](const QJsonValue& result) { activityArrived(result); }},
                                 {request, [this] { removeNoNetPromp(); }});
 }
 
-void HomePromptRow::activityArrived(const QJsonValue& reply)
+void HomePromptRow::activityArrived(const QJsonValue& result)
 {
-    const QJsonObject newest = arrayObjectForKey(resultOf(reply), "banner").at(0).toObject();
-    if (!isSuccess(reply) || newest.isEmpty())
+    const QJsonObject newest = arrayObjectForKey(result, "banner").at(0).toObject();
+    if (newest.isEmpty())
         return removeNoNetPromp();
 
     saveAdvertisingToLocal(newest);

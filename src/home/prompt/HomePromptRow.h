@@ -25,7 +25,7 @@ public:
 private:
     using Kind = UQHomeTableHeadView::Kind;
 
-    void activityArrived(const QJsonValue& reply);
+    void activityArrived(const QJsonValue& result);
     void showPrompt(Kind kind, const QJsonObject& details = {});
     void removeNoNetPromp() { showPrompt(Kind::None); }
 

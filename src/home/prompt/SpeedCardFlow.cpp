@@ -25,11 +25,16 @@ void SpeedCardFlow::checkSpeed(bool animated)
     const Action goOn{this, [this, animated] {
                           countCards({this, [this, animated] { openCards(animated); }});
                       }};
-    const auto answered = [goOn](const QJsonValue& reply) {
-        if (isSuccess(reply) && !boolForKey(resultOf(reply), "is_speed"))
+    const auto answered = [goOn](const QJsonValue& status) {
+        if (!boolForKey(status, "is_speed"))
             goOn();
     };
-    HTTPRequest::getUserNetworkSpeed({this, answered}, {this, goOn});
+    // A user whom the server will not tell about is not sent to the cards; one whom it cannot tell about is.
+    const auto failed = [goOn](const RequestError& error) {
+        if (!error.isRefusal())
+            goOn();
+    };
+    HTTPRequest::getUserNetworkSpeed({this, answered}, {this, failed});
 }
 
 void SpeedCardFlow::countCards(Callback<bool> done)

@@ -112,7 +112,7 @@ void UQHealthNewsListVC::searchBtnClick()
 {
     Analytics::event("zxlbssrk", "资讯列表页搜索入口点击量");
     PublicStatistics::clickEvent(StatisticsArea::News, SearchTap);
-    embed(routes::make(routes::HealthSearch{.healthSearchType = routes::HealthSearch::Kind::News}), bounds());
+    layOver(routes::make(routes::HealthSearch{.healthSearchType = routes::HealthSearch::Kind::News}));
 }
 
 bool UQHealthNewsListVC::countsVisits() const

@@ -17,10 +17,10 @@
 
 namespace {
 
-void storeSpeedStatus(const QJsonValue& reply)
+void storeSpeedStatus(const QJsonValue& status)
 {
-    if (isSuccess(reply) && ZVUser_Info::hasLogin())
-        ZVUser_Info::getUserInfo().isSpeedStatus = boolForKey(resultOf(reply), "is_speed");
+    if (ZVUser_Info::hasLogin())
+        ZVUser_Info::getUserInfo().isSpeedStatus = boolForKey(status, "is_speed");
 }
 
 } // namespace
@@ -74,6 +74,8 @@ void LoginKeeper::startLoginRequest()
 
     setLogin_type(LoginType::LoggingIn);
     const auto failed = [this](const RequestError& error) {
+        if (error.isRefusal())
+            return automaticLoginRefused(error);
         if (page)
             toast(error.message());
         automaticLoginFailed();
@@ -82,14 +84,19 @@ void LoginKeeper::startLoginRequest()
                                   {this, &LoginKeeper::automaticLoginAnswered}, {this, failed});
 }
 
-void LoginKeeper::automaticLoginAnswered(const QJsonValue& reply)
+void LoginKeeper::automaticLoginAnswered(const QJsonValue& user)
 {
-    if (grantsLogin(reply))
-        return automaticLoginGranted(resultOf(reply));
-    if (page && intForKey(reply, "code") == LoginRefusal::WrongPassword)
+    if (grantsLogin(user))
+        return automaticLoginGranted(user);
+    automaticLoginRefused({});
+}
+
+void LoginKeeper::automaticLoginRefused(const RequestError& refusal)
+{
+    if (page && refusal.refusedWith(LoginRefusal::WrongPassword))
         toast("密码不正确，您可以通过“忘记密码”找回");
     else if (page)
-        showError(errorMsgOf(reply), page);
+        showError(refusal.errorMsg, page);
     // Only a refusal silences the reminders: a patient without a network still needs them.
     shell::reminders().cancelAllNotificationWhenLogout();
     automaticLoginFailed();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/http/RequestError.h"
 #include "Common/shell/MyCenter.h"
 #include "platform/view/View.h"
 
@@ -22,8 +23,10 @@ private:
     void announceSession();
 
     void startLoginRequest();
-    void automaticLoginAnswered(const QJsonValue& reply);
+    void automaticLoginAnswered(const QJsonValue& user);
     void automaticLoginGranted(const QJsonValue& user);
+    /// The server would not log the user in, or brought no session.
+    void automaticLoginRefused(const RequestError& refusal);
     void automaticLoginFailed();
     void endAutomaticLogin();
 

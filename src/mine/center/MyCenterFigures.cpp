@@ -1,10 +1,10 @@
 #include "mine/center/MyCenterFigures.h"
 
+#include "Common/session/LocalLogout.h"
 #include "Common/session/ZVUser_Info.h"
 #include "account/profile/UQCenterRequest.h"
 #include "api/GoodsCalls.h"
 #include "api/OrderCalls.h"
-#include "api/frame/LocalLogout.h"
 #include "ui/factory/Prompts.h"
 
 namespace {
@@ -18,7 +18,8 @@ void MyCenterFigures::loginStatusChange()
     const QString current = ZVUser_Info::getUserInfo().my_User_id;
     if (std::exchange(userId, current) != current || !requests.isPending()) {
         requests.renew();
-        cardCount = scoreNumber = healthPoint = unCompleteTastk = 0;
+        cardCount = scoreNumber = healthPoint = std::nullopt;
+        unCompleteTastk = 0;
     }
     changed();
     if (!ZVUser_Info::hasLogin())
@@ -41,7 +42,7 @@ void MyCenterFigures::loginStatusChange()
     UQCenterRequest::findCountUndoneTaskSuccess({requests.owner(), tasksCounted}, failed);
 }
 
-Callback<int> MyCenterFigures::storeIn(int& figure)
+Callback<int> MyCenterFigures::storeIn(std::optional<int>& figure)
 {
     return {requests.owner(), [this, &figure](int value) {
                 figure = value;

@@ -3,15 +3,16 @@
 #include "Common/http/RequestError.h"
 #include "platform/core/LatestRequest.h"
 
-/// The numbers in my center's header. They are kept while the page is closed, and are 0 for a visitor.
+/// The numbers in my center's header. They are kept while the page is closed, and are unknown for a visitor
+/// and until their first load succeeds.
 class MyCenterFigures : public QObject {
 public:
     /// Follows the session: asks for the user's numbers, or clears them.
     void loginStatusChange();
 
-    int cardCount = 0;
-    int scoreNumber = 0;
-    int healthPoint = 0;
+    std::optional<int> cardCount;
+    std::optional<int> scoreNumber;
+    std::optional<int> healthPoint;
     int unCompleteTastk = 0;
 
     /// The session or one of the numbers has changed.
@@ -20,7 +21,7 @@ public:
     Signal<const QString&> refused;
 
 private:
-    Callback<int> storeIn(int& figure);
+    Callback<int> storeIn(std::optional<int>& figure);
     void requestFailed(const RequestError& error);
 
     QString userId;

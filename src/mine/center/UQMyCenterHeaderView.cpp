@@ -17,6 +17,7 @@ constexpr qreal FiguresHeight = 56;
 constexpr qreal FiguresTop = UQMyCenterHeaderView::Height - FiguresHeight;
 constexpr qreal ColumnWidth = W / 3;
 constexpr Frame AvatarFrame{W / 2 - 30, 66, 60, 60};
+constexpr auto UnknownFigure = "--";
 
 TextStyle centredWhite(qreal size, bool bold = false)
 {
@@ -65,11 +66,15 @@ UQMyCenterHeaderView::Figure UQMyCenterHeaderView::addFigure(int column, const Q
             cell->add<Label>({4, 6, ColumnWidth - 8, 26}, "", centredWhite(20))};
 }
 
-void UQMyCenterHeaderView::Figure::show(int value, const QString& unit) const
+void UQMyCenterHeaderView::Figure::show(std::optional<int> value, const QString& unit) const
 {
     icon->setHidden(ZVUser_Info::hasLogin());
     number->setHidden(!ZVUser_Info::hasLogin());
-    number->setPieces({{QString::number(value)}, {unit, {.size = Theme::CaptionSize}}});
+    // A figure that has not come is not a zero.
+    if (value)
+        number->setPieces({{QString::number(*value)}, {unit, {.size = Theme::CaptionSize}}});
+    else
+        number->setText(UnknownFigure);
 }
 
 void UQMyCenterHeaderView::reFresh(const MyCenterFigures& figures)

@@ -33,7 +33,7 @@ private:
         ImageView* icon = nullptr;
         Label* number = nullptr;
 
-        void show(int value, const QString& unit) const;
+        void show(std::optional<int> value, const QString& unit) const;
     };
 
     void layoutBar(const Actions& actions);

@@ -52,10 +52,9 @@ void UQMyMessageVC::loadData()
 
 void UQMyMessageVC::request()
 {
-    latestLoad = std::make_unique<QObject>();
-    UQHomeRequest::getMyMessageSuccess(
-        {latestLoad.get(), [this](const QJsonArray& list) { showGroups(list); }},
-        {latestLoad.get(), [this](const RequestError& error) { showFailure(error); }});
+    const QObject* load = latestLoad.renew();
+    UQHomeRequest::getMyMessageSuccess({load, [this](const QJsonArray& list) { showGroups(list); }},
+                                       {load, [this](const RequestError& error) { showFailure(error); }});
 }
 
 void UQMyMessageVC::showGroups(const QJsonArray& list)
@@ -73,7 +72,7 @@ void UQMyMessageVC::showFailure(const RequestError& error)
 {
     if (!error.message().isEmpty())
         toast(error.message());
-    Clock::after(FailedViewDelay, {latestLoad.get(), [this] { loadFilaseView(); }});
+    Clock::after(FailedViewDelay, {latestLoad.owner(), [this] { loadFilaseView(); }});
 }
 
 void UQMyMessageVC::loginChanged()
@@ -81,7 +80,7 @@ void UQMyMessageVC::loginChanged()
     const QString current = ZVUser_Info::getUserInfo().my_User_id;
     if (std::exchange(userId, current) == current)
         return;
-    latestLoad.reset();
+    latestLoad.drop();
     groups.clear();
     m_tableView->reloadData();
     isSelectedItem = isApplicationActive = false;

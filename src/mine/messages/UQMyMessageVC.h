@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mine/messages/UQMyMessageModel.h"
+#include "platform/core/LatestRequest.h"
 #include "ui/lists/UQTableListSuperVC.h"
 
 /// The messages tab: one row for each group of messages, with its unread count.
@@ -21,8 +22,8 @@ private:
 
     ListView* m_tableView = nullptr;
     QList<UQMyMessageModel> groups;
-    QString userId;                      ///< whose groups these are
-    std::unique_ptr<QObject> latestLoad; ///< owns the callbacks of the request that counts
+    QString userId; ///< whose groups these are
+    LatestRequest latestLoad;
 
     // Each spares the next appearance its reload.
     bool isSelectedItem = false;

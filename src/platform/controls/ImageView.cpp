@@ -11,7 +11,7 @@ ImageView::ImageView(const Frame& frame, const Picture& picture, ContentMode mod
 
 void ImageView::setPicture(const Picture& picture)
 {
-    load.reset();
+    load.drop();
     address.clear();
     shown = picture;
     update();
@@ -27,7 +27,7 @@ void ImageView::setImageWithURL(const QString& url, const Picture& placeholder, 
     if (!atHand.isNull())
         return done(atHand);
 
-    load = std::make_unique<QObject>();
+    const QObject* loading = load.renew();
     const auto arrived = [this, done](const QImage& image) {
         if (!image.isNull()) {
             shown = image;
@@ -35,7 +35,7 @@ void ImageView::setImageWithURL(const QString& url, const Picture& placeholder, 
         }
         done(image);
     };
-    loader.load(wanted, {load.get(), arrived});
+    loader.load(wanted, {loading, arrived});
 }
 
 void ImageView::setContentMode(ContentMode mode)

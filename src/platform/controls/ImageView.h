@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/LatestRequest.h"
 #include "platform/pictures/Picture.h"
 #include "platform/view/View.h"
 
@@ -46,5 +47,5 @@ private:
     ContentMode contentMode;
     QColor tint;
     QString address;
-    std::unique_ptr<QObject> load; ///< owns the callback of the load that counts
+    LatestRequest load; ///< owns the callback of the load that counts
 };

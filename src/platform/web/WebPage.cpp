@@ -36,7 +36,8 @@ WebSurface::Events WebPage::events()
     return {
         .navigation = [this](const QUrl& url, bool isTyped,
                              bool isMainFrame) { return acceptNavigation(url, isTyped, isMainFrame); },
-        .loadEnded = [this](const QUrl& url, bool succeeded) { loadEnded(url, succeeded); },
+        .loadEnded = [this](const QUrl& url, bool succeeded,
+                            const QString& error) { loadEnded(url, succeeded, error); },
         .processEnded =
             [this] {
                 tickets.clear();
@@ -112,25 +113,28 @@ bool WebPage::allows(const QUrl& url, bool isMainFrame)
     return !navigation.isRefused && (isWebAddress(url) || (!isMainFrame && isInlineAddress(url)));
 }
 
-void WebPage::loadEnded(const QUrl& url, bool succeeded)
+void WebPage::loadEnded(const QUrl& url, bool succeeded, const QString& error)
 {
     if (state != State::Loading)
         return;
     // A page that signals through a refused address while it loads has still arrived.
     const QUrl current = engine->url();
     const bool onlySignalled = url == refused && !current.isEmpty() && current != refused;
-    endLoad(succeeded || onlySignalled);
+    endLoad(succeeded || onlySignalled, error);
 }
 
-void WebPage::endLoad(bool succeeded)
+void WebPage::endLoad(bool succeeded, const QString& error)
 {
     const bool wasOpening = std::exchange(state, State::Idle) != State::Idle;
     // Questions put to the former page may never be answered.
     ask("painted", {}, {this, [this, newest = lastTicket] {
                             tickets.removeIf([=](const auto& each) { return each.key() <= newest; });
                         }});
-    if (wasOpening)
-        (succeeded ? view.onLoadFinish : view.onLoadFail)();
+    if (!wasOpening)
+        return;
+    if (succeeded)
+        return view.onLoadFinish();
+    view.failLoad(error);
 }
 
 void WebPage::run(const QString& script, Answer result)

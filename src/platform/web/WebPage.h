@@ -43,8 +43,8 @@ private:
     void request(bool withBridge, const std::function<void()>& start);
     bool acceptNavigation(const QUrl& url, bool isTyped, bool isMainFrame);
     bool allows(const QUrl& url, bool isMainFrame);
-    void loadEnded(const QUrl& url, bool succeeded);
-    void endLoad(bool succeeded);
+    void loadEnded(const QUrl& url, bool succeeded, const QString& error);
+    void endLoad(bool succeeded, const QString& error = {});
     void consoleMessage(const QString& message);
     void alert(const QString& message);
     int issueTicket(Answer answer);

@@ -21,8 +21,8 @@ public:
     struct Events {
         /// Whether the page or one of its frames may load the address. `isTyped` when load() asked for it.
         std::function<bool(const QUrl& url, bool isTyped, bool isMainFrame)> navigation;
-        /// A load of the top frame has ended.
-        std::function<void(const QUrl& url, bool succeeded)> loadEnded;
+        /// A load of the top frame has ended; a failed one with the engine's description, where it has one.
+        std::function<void(const QUrl& url, bool succeeded, const QString& error)> loadEnded;
         std::function<void()> processEnded;
         /// The user asked for a page in a new window.
         std::function<void(const QUrl& url)> newWindow;

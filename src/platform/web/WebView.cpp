@@ -78,7 +78,7 @@ void WebView::load(const QUrl& url)
     if (started)
         started->open(url);
     else
-        Clock::after(0ms, {this, [this] { onLoadFail(); }});
+        Clock::after(0ms, {this, [this] { failLoad({}); }});
 }
 
 void WebView::loadHtml(const QString& html, const QUrl& baseUrl)
@@ -86,7 +86,13 @@ void WebView::loadHtml(const QString& html, const QUrl& baseUrl)
     if (WebPage* started = startedPage())
         started->openHtml(html, baseUrl);
     else
-        Clock::after(0ms, {this, [this] { onLoadFail(); }});
+        Clock::after(0ms, {this, [this] { failLoad({}); }});
+}
+
+void WebView::failLoad(const QString& error)
+{
+    failure = error.isEmpty() ? QStringLiteral("网页无法打开") : error;
+    onLoadFail();
 }
 
 void WebView::reload()

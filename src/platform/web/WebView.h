@@ -47,6 +47,8 @@ public:
     Action onLoadFinish;
     /// Also when the address given to load() is refused.
     Action onLoadFail;
+    /// Why the last load failed, in words fit to show.
+    const QString& loadError() const { return failure; }
     Callback<const QString&> onTitleChange;
     /// The page's height in points, which is never less than the view's.
     Callback<qreal> onContentHeightChange;
@@ -69,8 +71,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend class WebPage;
+
     /// Null when the engine cannot be loaded.
     WebPage* startedPage();
+    void failLoad(const QString& error);
     void click(QPointF point);
     void setEditing(bool editing);
     void beginScrolling(QPointF point, bool horizontal);
@@ -80,6 +85,7 @@ private:
 
     std::unique_ptr<WebPage> page;
     QWidget* surface = nullptr;
+    QString failure;
 
     bool scrolls = true;
     bool scrollsSideways = false;

@@ -1,3 +1,4 @@
+/// The welfare tab.
 #pragma once
 
 #include "models/UQHealthTaskModel.h"

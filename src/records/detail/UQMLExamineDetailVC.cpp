@@ -40,7 +40,7 @@ void UQMLExamineDetailVC::layoutDescription()
     webView->onLoadFinish = {this, [this] { removeLoadingView(); }};
     webView->onLoadFail = {this, [this] {
                                removeLoadingView();
-                               showError("加载失败", this);
+                               showError(webView->loadError(), this);
                            }};
 }
 

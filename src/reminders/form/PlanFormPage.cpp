@@ -62,7 +62,7 @@ PlanRow* PlanFormPage::addRow(const QString& title)
 TextField* PlanFormPage::addNameField(PlanRow& row, qreal right, Qt::Alignment align)
 {
     auto* field = row.add<TextField>({row.titleRight(), 7, right - row.titleRight(), 30}, QString(),
-                                     TextStyle{.color = Theme::HintText, .align = align});
+                                     TextStyle{.color = Theme::Text, .align = align});
     field->setText(medicinalModel.drugName);
     field->setAccessibleName("药品名称");
     field->onChange = {this, [this](const QString& name) { medicinalModel.drugName = name; }};

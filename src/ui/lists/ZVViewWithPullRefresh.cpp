@@ -10,10 +10,14 @@ ZVViewWithPullRefresh::ZVViewWithPullRefresh(const Frame& frame, RefreshLook loo
 
 void ZVViewWithPullRefresh::loadFilaseView(View* host)
 {
-    clearFilaseView();
     View* covered = host ? host : this;
-    failseView =
-        covered->add<UQLoadFailseView>(covered->bounds(), Action(this, &ZVViewWithPullRefresh::reLoadView));
+    loadFilaseView(covered, covered->bounds());
+}
+
+void ZVViewWithPullRefresh::loadFilaseView(View* host, const Frame& area)
+{
+    clearFilaseView();
+    failseView = host->add<UQLoadFailseView>(area, Action(this, &ZVViewWithPullRefresh::reLoadView));
 }
 
 void ZVViewWithPullRefresh::clearFilaseView()

@@ -14,6 +14,8 @@ public:
 
     /// Covers the host, or this view, with the load-failed view; its button calls reLoadView().
     void loadFilaseView(View* host = nullptr);
+    /// Covers only this area of the host, so that what lies outside it stays within reach.
+    void loadFilaseView(View* host, const Frame& area);
     void clearFilaseView();
 
 protected:

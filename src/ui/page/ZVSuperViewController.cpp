@@ -32,6 +32,19 @@ void ZVSuperViewController::viewWillDisappear()
         Analytics::endPage(analyticsName);
 }
 
+void ZVSuperViewController::goBack()
+{
+    if (laidOver && laidOver->parentPage() == this)
+        return laidOver->goBack();
+    Page::goBack();
+}
+
+Page* ZVSuperViewController::layOver(Page* page)
+{
+    laidOver = embed(page, bounds());
+    return page;
+}
+
 void ZVSuperViewController::updateStatusBar()
 {
     Window::current().setStatusBarStyle(statusBarStyle);

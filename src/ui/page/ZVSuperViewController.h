@@ -28,6 +28,11 @@ public:
 
     /// The back button does what Escape does.
     void backEvent() { goBack(); }
+    /// While a page laid over this one is there, it goes back first.
+    void goBack() override;
+
+    /// Lays a page, such as a search, over the whole of this one, and hands it Escape while it is there.
+    Page* layOver(Page* page);
 
 protected:
     void viewDidLoad() override;
@@ -86,4 +91,5 @@ private:
     View* background = nullptr;
     QPointer<View> mbBGView;
     QPointer<View> failseView;
+    QPointer<Page> laidOver;
 };

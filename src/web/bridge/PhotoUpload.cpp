@@ -1,6 +1,5 @@
 #include "web/bridge/PhotoUpload.h"
 
-#include "Common/json/Readers.h"
 #include "api/QuestionSubmissionCalls.h"
 #include "api/frame/PictureUpload.h"
 #include "platform/controls/Alert.h"
@@ -75,9 +74,9 @@ void PhotoUpload::uploadPic()
     if (!next)
         return requestInfo();
 
-    const auto answered = [this](const QJsonValue& reply) {
-        const QString address = getStringValueForKey(reply, "result");
-        if (!isSuccess(reply) || address.isEmpty())
+    const auto answered = [this](const QJsonValue& result) {
+        const QString address = result.toString();
+        if (address.isEmpty())
             return uploadFialse();
         UploadPicModel* picture = getNeedUpload();
         picture->uploadUrl = address;

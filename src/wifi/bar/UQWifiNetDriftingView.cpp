@@ -1,10 +1,9 @@
 #include "wifi/bar/UQWifiNetDriftingView.h"
 
-#include "Common/json/Readers.h"
+#include "Common/session/LocalLogout.h"
 #include "Common/session/ZVUser_Info.h"
 #include "Common/shell/Home.h"
 #include "api/NetworkAccessCalls.h"
-#include "api/frame/LocalLogout.h"
 #include "platform/clients/Analytics.h"
 #include "platform/controls/Hairline.h"
 #include "platform/controls/ImageView.h"
@@ -59,11 +58,9 @@ void UQWifiNetDriftingView::getUserSpeedStatus()
                                       }});
 }
 
-void UQWifiNetDriftingView::statusAnswered(const QJsonValue& reply)
+void UQWifiNetDriftingView::statusAnswered(const QJsonValue& result)
 {
-    if (!isSuccess(reply))
-        return;
-    const auto status = ZVUserNetInfo::from(resultOf(reply));
+    const auto status = ZVUserNetInfo::from(result);
     ZVUser_Info::getUserInfo().isSpeedStatus = status.is_speed;
     uqWifiNetTopView->updateByUserNetInfo(status);
 }

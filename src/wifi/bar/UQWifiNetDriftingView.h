@@ -1,3 +1,4 @@
+/// The hospital Wi-Fi panel.
 #pragma once
 
 #include "platform/view/View.h"
@@ -19,7 +20,7 @@ public:
 
 private:
     void layoutNote();
-    void statusAnswered(const QJsonValue& reply);
+    void statusAnswered(const QJsonValue& result);
     void loginRefused();
     void openShop();
 

@@ -3,11 +3,11 @@
 #include "Common/identity/ZVCommonTool.h"
 #include "Common/json/Readers.h"
 #include "Common/network/Reachability.h"
+#include "Common/session/LocalLogout.h"
 #include "Common/session/ZVUser_Info.h"
 #include "Common/shell/Network.h"
 #include "api/OrderCalls.h"
 #include "api/SpeedBillCalls.h"
-#include "api/frame/LocalLogout.h"
 #include "platform/clients/Analytics.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Hairline.h"
@@ -226,12 +226,10 @@ void UQWifiNetTopView::closeBillRequest()
     HTTPRequest::speedBillClose(billAnswered(false), billFailed("关闭住院提速功能失败"));
 }
 
-OnReply UQWifiNetTopView::billAnswered(bool opening)
+Action UQWifiNetTopView::billAnswered(bool opening)
 {
-    return {this, [this, opening](const QJsonValue& reply) {
+    return {this, [this, opening] {
                 hideAllHuds(this);
-                if (!isSuccess(reply))
-                    return toastInCenter(errorMsgOf(reply));
                 ZVUser_Info::getUserInfo().setSpeedBillUser(opening ? "1" : "0");
                 shell::network().startNetWorkRequest();
                 refreshNet();
@@ -242,6 +240,8 @@ OnError UQWifiNetTopView::billFailed(const QString& message)
 {
     return {this, [this, message](const RequestError& error) {
                 hideAllHuds(this);
+                if (error.isRefusal())
+                    return toastInCenter(error.errorMsg);
                 if (!error.isUnauthorized())
                     return toastInCenter(message);
                 ComponentsFactory::logout();

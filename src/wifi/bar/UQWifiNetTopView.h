@@ -43,7 +43,7 @@ private:
     void openSpeedCards();
     void openBillRequest();
     void closeBillRequest();
-    OnReply billAnswered(bool opening);
+    Action billAnswered(bool opening);
     OnError billFailed(const QString& message);
 
     Label* titleLabel = nullptr;

@@ -36,10 +36,8 @@ void promptByLimit(const QJsonValue& limit)
     if (!ZVUser_Info::hasLogin())
         return showDataBylimit(limited);
 
-    const auto answered = [limited](const QJsonValue& reply) {
-        if (!isSuccess(reply))
-            return;
-        if (boolForKey(resultOf(reply), "is_speed"))
+    const auto answered = [limited](const QJsonValue& status) {
+        if (boolForKey(status, "is_speed"))
             showNetPromptDic(getDicByType(NetPrompt::SpedUp, "已是加速状态,尽情上网吧"));
         else
             showDataBylimit(limited);
@@ -73,12 +71,10 @@ void probed(const UQNetMangerModel& online, bool reachable)
         PublicConfig::showNeedLoginAlert();
 }
 
-void onlineCheckAnswered(const QJsonValue& reply)
+void onlineCheckAnswered(const QJsonValue& result)
 {
-    if (!reply.isObject())
-        return;
-    keepOnlineState(resultOf(reply).toObject());
-    const auto online = UQNetMangerModel::from(resultOf(reply));
+    keepOnlineState(result.toObject());
+    const auto online = UQNetMangerModel::from(result);
     // With no page to probe, the answer that has just come is the only evidence there is.
     if (probeAddress().isEmpty())
         return probed(online, true);
@@ -89,7 +85,12 @@ void onlineCheckAnswered(const QJsonValue& reply)
 
 void UQNetMangerTool::startGetOnlineRequest()
 {
-    HTTPRequest::getHasNetOpenedSuccess({appLifetime(), onlineCheckAnswered}, {});
+    // A refusal says that the network is not open to this phone.
+    const auto failed = [](const RequestError& error) {
+        if (error.isRefusal())
+            onlineCheckAnswered(QJsonValue::Undefined);
+    };
+    HTTPRequest::getHasNetOpenedSuccess({appLifetime(), onlineCheckAnswered}, {appLifetime(), failed});
 }
 
 QJsonObject UQNetMangerTool::onlineState()

@@ -12,6 +12,14 @@
 #include "wifi/pclogin/PcLoginCode.h"
 #include "wifi/pclogin/UQScanView.h"
 
+namespace {
+
+constexpr qreal TorchSide = 24;
+/// The torch button's top, measured up from the overlay's bottom.
+constexpr qreal TorchRise = 212;
+
+} // namespace
+
 void UQQRCodeScanViewController::viewDidLoad()
 {
     ZVSuperViewController::viewDidLoad();
@@ -53,12 +61,15 @@ void UQQRCodeScanViewController::layoutBar()
 
 void UQQRCodeScanViewController::layoutBtn()
 {
-    auto* torch = scanningView->add<Button>({(Screen::Width - 24) / 2, Screen::Height - 184, 24, 24},
-                                            Picture("flash"), "手电筒");
+    auto* torch = scanningView->add<Button>(
+        {(Screen::Width - TorchSide) / 2, scanningView->height() - TorchRise, TorchSide, TorchSide},
+        Picture("flash"), "手电筒");
     torch->setPicture("flash_on", Button::Selected);
+    // Selected while the torch is off, so that the first toggle below leaves it off and unselected.
+    torch->setSelected(!camera->isTorchOn());
     const Action flashBtnClick{this, [this, torch] {
-                                   camera->setTorchOn(!camera->isTorchOn());
-                                   torch->setSelected(camera->isTorchOn());
+                                   torch->setSelected(!torch->isSelected());
+                                   camera->setTorchOn(torch->isSelected());
                                }};
     torch->setOnTap(flashBtnClick);
     flashBtnClick();

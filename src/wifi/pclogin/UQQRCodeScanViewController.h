@@ -9,7 +9,7 @@ class UQScanView;
 /// the hospital.
 class UQQRCodeScanViewController : public ZVSuperViewController {
 public:
-    /// Adds a button for the camera's torch, and lights it.
+    /// Adds a button for the camera's torch, which it leaves off.
     void layoutBtn();
     /// Looks for a code again.
     void restoreScanSession();

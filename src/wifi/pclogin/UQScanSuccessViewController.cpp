@@ -1,11 +1,11 @@
 #include "wifi/pclogin/UQScanSuccessViewController.h"
 
-#include "Common/json/Readers.h"
 #include "api/frame/Call.h"
 #include "platform/clients/Analytics.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/ImageView.h"
 #include "platform/controls/Label.h"
+#include "platform/core/Runtime.h"
 #include "platform/pages/Window.h"
 #include "services/PageJumps.h"
 #include "ui/Theme.h"
@@ -16,6 +16,7 @@ namespace {
 constexpr qreal W = Screen::Width;
 constexpr auto AnalyticsName = "二维码成功页面";
 constexpr auto LoginFailed = "登录失败";
+constexpr Duration ReturnHomeDelay = 3s;
 
 } // namespace
 
@@ -60,26 +61,28 @@ void UQScanSuccessViewController::loginAction()
         return toast(LoginFailed);
 
     actionButton->setEnabled(false);
-    api::get(address).raw({this, &UQScanSuccessViewController::loginAnswered},
-                          {this, [this](const RequestError& error) {
-                               actionButton->setEnabled(true);
-                               showError(error.message(), this);
-                           }});
+    api::get(address).done({this, &UQScanSuccessViewController::loginAnswered},
+                           {this, [this](const RequestError& error) {
+                                actionButton->setEnabled(true);
+                                // A refusal, or a reply that says nothing, is simply a failed login.
+                                if (error.isRefusal() || error.message().isEmpty())
+                                    toast(LoginFailed);
+                                else
+                                    showError(error.message(), this);
+                            }});
 }
 
-void UQScanSuccessViewController::loginAnswered(const QJsonValue& reply)
+void UQScanSuccessViewController::loginAnswered()
 {
-    if (!isSuccess(reply)) {
-        actionButton->setEnabled(true);
-        return toast(LoginFailed);
-    }
     toast("登录连网成功，3S后将自动返回首页");
-    Clock::after(3s, {this, &UQScanSuccessViewController::jumpHome});
+    // The return is promised to the user, so it happens even when this page has been closed meanwhile.
+    Clock::after(ReturnHomeDelay, {appLifetime(), [page = QPointer(this)] { jumpHome(page); }});
 }
 
-void UQScanSuccessViewController::jumpHome()
+void UQScanSuccessViewController::jumpHome(UQScanSuccessViewController* page)
 {
+    if (page)
+        page->close();
     PublicConfig::returnToTabs();
     shell::tabs().select(Tab::Home);
-    close();
 }

@@ -21,8 +21,8 @@ protected:
 
 private:
     void loginAction();
-    void loginAnswered(const QJsonValue& reply);
-    void jumpHome();
+    void loginAnswered();
+    static void jumpHome(UQScanSuccessViewController* page);
 
     const std::optional<PcLoginCode> code;
     Button* actionButton = nullptr;

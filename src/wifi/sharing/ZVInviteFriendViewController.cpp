@@ -111,17 +111,13 @@ void ZVInviteFriendViewController::updateAddButton()
 
 void ZVInviteFriendViewController::speedBillUserListRequest()
 {
-    const auto answered = [this](const QJsonValue& reply) {
-        if (isSuccess(reply)) {
-            arrayData = recordsFrom<SharePhoneModel>(resultOf(reply));
-            m_tableView->reloadData();
-        } else {
-            toastInCenter(errorMsgOf(reply), this);
-        }
+    const auto answered = [this](const QJsonValue& numbers) {
+        arrayData = recordsFrom<SharePhoneModel>(numbers);
+        m_tableView->reloadData();
         updateContentLabel2(arrayData.size());
     };
     const auto failed = [this](const RequestError& error) {
-        toastInCenter(error.message().remove("！"), this);
+        toastInCenter(error.isRefusal() ? error.errorMsg : error.message().remove("！"), this);
         updateContentLabel2(arrayData.size());
     };
     HTTPRequest::speedBillUserList({this, answered}, {this, failed});
@@ -155,12 +151,10 @@ void ZVInviteFriendViewController::speedBillDelUserRequest(const QString& phone)
                                   changeFailed("删除共享号码失败"));
 }
 
-OnReply ZVInviteFriendViewController::changeAnswered(const QString& message, Action changed)
+Action ZVInviteFriendViewController::changeAnswered(const QString& message, Action changed)
 {
-    return {this, [this, message, changed](const QJsonValue& reply) {
+    return {this, [this, message, changed] {
                 hideAllHuds(this);
-                if (!isSuccess(reply))
-                    return toastInCenter(errorMsgOf(reply), this);
                 toastInCenter(message, this);
                 changed();
                 speedBillUserListRequest();
@@ -169,8 +163,8 @@ OnReply ZVInviteFriendViewController::changeAnswered(const QString& message, Act
 
 OnError ZVInviteFriendViewController::changeFailed(const QString& message)
 {
-    return {this, [this, message] {
+    return {this, [this, message](const RequestError& error) {
                 hideAllHuds(this);
-                toastInCenter(message, this);
+                toastInCenter(error.isRefusal() ? error.errorMsg : message, this);
             }};
 }

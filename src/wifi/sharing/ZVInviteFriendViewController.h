@@ -26,7 +26,7 @@ private:
     void speedBillUserListRequest();
     void speedBillAddUserRequest();
     void speedBillDelUserRequest(const QString& phone);
-    OnReply changeAnswered(const QString& message, Action changed = {});
+    Action changeAnswered(const QString& message, Action changed = {});
     OnError changeFailed(const QString& message);
 
     Label* my_contentLabel2 = nullptr;

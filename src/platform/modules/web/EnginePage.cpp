@@ -22,7 +22,8 @@ EnginePage::EnginePage(QWebEngineProfile* profile, WebSurface::Events events)
 {
     connect(this, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
         if (info.status() != QWebEngineLoadingInfo::LoadStartedStatus && this->events.loadEnded)
-            this->events.loadEnded(info.url(), info.status() == QWebEngineLoadingInfo::LoadSucceededStatus);
+            this->events.loadEnded(info.url(), info.status() == QWebEngineLoadingInfo::LoadSucceededStatus,
+                                   info.errorString());
     });
     connect(this, &QWebEnginePage::renderProcessTerminated, this, [this] {
         if (this->events.processEnded)
