@@ -45,7 +45,7 @@ TEST_F(SearchResults, EachKindRecordsItsWordAndOpensItsOwnPage)
     const QList<Opener> openers{
         {Kind::Home, "11", "高血压", onTop<routes::CombinedSearchResults>(), "相关文章"},
         {Kind::BookingHospitals, "10", "人民", onTop<routes::BookingHospitalResults>(), "挂号医院搜索"},
-        {Kind::Hospitals, "09", "人民", resultsOf(Kind::Hospitals), "医院搜索"},
+        {Kind::Hospitals, "09", "湖滨", resultsOf(Kind::Hospitals), "医院搜索"},
         {Kind::SymptomsAndNews, "06", "高血压", onTop<routes::CombinedSearchResults>(), "疾病百科"},
         {Kind::News, "07", "血压", resultsOf(Kind::News), "资讯搜索"},
         {Kind::Symptoms, "08", "炎", resultsOf(Kind::Symptoms), "疾病百科搜索"},
@@ -152,6 +152,35 @@ TEST_F(SearchResults, PlansAndExaminationsCountWhatIsOpened)
     tap("小儿肺炎护理计划");
     EXPECT_TRUE(routes::isOnTop<routes::PlanStart>());
     EXPECT_EQ(sandbox.last("updateSearchCount.json")["planid"], "802");
+}
+
+} // namespace
+
+namespace {
+
+using HomeSearch = SearchResults;
+
+TEST_F(HomeSearch, ASuggestionLeadsToTheResultsAndTheWordToTheHistory)
+{
+    push(new Page)->embed(routes::make(routes::HealthSearch{.healthSearchType = Kind::Home}), Screen::Bounds);
+    settle();
+    type("搜病症、医院、资讯", "血压");
+    tap("春季血压易波动，高血压患者记住这五件事");
+    EXPECT_TRUE(routes::isOnTop<routes::CombinedSearchResults>());
+    EXPECT_TRUE(shows("相关文章"));
+    tap("更多文章>");
+    EXPECT_TRUE(routes::isOnTop<routes::SearchResults>());
+    back();
+    back();
+    settle();
+
+    tap(290, 43);
+    tap("清除文本");
+    EXPECT_TRUE(shows("搜索历史:"));
+    EXPECT_TRUE(showsNow("春季血压易波动，高血压患者记住这五件事"));
+    tap("删除春季血压易波动，高血压患者记住这五件事");
+    EXPECT_FALSE(showsNow("春季血压易波动，高血压患者记住这五件事"));
+    EXPECT_EQ(sandbox.last("my_del.json")["product_type"], "11");
 }
 
 } // namespace

@@ -40,6 +40,14 @@ SweptPage tab(Tab which)
     return {nameOf(typeid(Route)), typeid(Route), {}, which};
 }
 
+/// One of the pages that a route opens in several kinds.
+SweptPage searchResults(HealthSearch::Kind kind, const QString& word, const QString& city = {})
+{
+    const SearchResults route{kind, word, city};
+    return {"SearchResults" + std::to_string(int(kind)), typeid(SearchResults),
+            [route] { return make(route); }};
+}
+
 SweptPage webPage()
 {
     return {"Web", typeid(Web), [] {
@@ -82,14 +90,14 @@ const std::vector<SweptPage>& sweptPages()
         page(HealthSearch{HealthSearch::Kind::Modules}),
         page(ModuleSearchResults{"挂号"}),
         page(CombinedSearchResults{"高血压", true}),
-        page(SearchResults{HealthSearch::Kind::Hospitals, "人民"}),
-        page(SearchResults{HealthSearch::Kind::News, "血压"}),
-        page(SearchResults{HealthSearch::Kind::Symptoms, "炎"}),
-        page(SearchResults{HealthSearch::Kind::Questions, "高血压"}),
-        page(SearchResults{HealthSearch::Kind::HealthServices, "陪诊"}),
-        page(SearchResults{HealthSearch::Kind::RecoveryPlans, "肺炎"}),
-        page(SearchResults{HealthSearch::Kind::Examinations, "血"}),
-        page(SearchResults{HealthSearch::Kind::HospitalGuides, "医院", "杭州市"}),
+        searchResults(HealthSearch::Kind::Hospitals, "杭州"),
+        searchResults(HealthSearch::Kind::News, "血压"),
+        searchResults(HealthSearch::Kind::Symptoms, "炎"),
+        searchResults(HealthSearch::Kind::Questions, "高血压"),
+        searchResults(HealthSearch::Kind::HealthServices, "陪诊"),
+        searchResults(HealthSearch::Kind::RecoveryPlans, "肺炎"),
+        searchResults(HealthSearch::Kind::Examinations, "血"),
+        searchResults(HealthSearch::Kind::HospitalGuides, "医院", "杭州市"),
         page(SymptomEncyclopedia{}),
         page(HealthCampaigns{}),
 
