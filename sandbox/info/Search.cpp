@@ -98,13 +98,6 @@ Reply questions(Request& r)
     return ok(slice(found, 0, r["pageSize"].toInt()));
 }
 
-Reply plans(Request& r)
-{
-    refuseOnceWhenAsked(r);
-    const QJsonArray found = search(r.list("info/plans.json"), {"name"}, r["keywords"]);
-    return ok(QJsonObject{{"results", r.page(found, "pageNo", "pageSize")}, {"totalCount", found.size()}});
-}
-
 Reply guideHospitals(Request& r)
 {
     refuseOnceWhenAsked(r);
@@ -118,20 +111,12 @@ Reply hotWords(Request& r)
 {
     QJsonArray hot;
     if (r["product_type"] == "15")
-        for (const QJsonValue plan : slice(r.list("info/plans.json"), 0, 4))
+        for (const QJsonValue plan : slice(r.list("plans/plans.json"), 0, 4))
             hot << QJsonObject{{"id", plan["id"]}, {"product_name", plan["name"]}};
     else if (r["product_type"] == "06")
         for (const QString word : {"高血压", "糖尿病", "感冒", "失眠", "颈椎病"})
             hot << QJsonObject{{"id", QJsonValue::Null}, {"product_name", word}};
     return ok(hot);
-}
-
-/// How often each plan or item was opened from a search.
-Reply countSearch(Request& r, const QString& key)
-{
-    QJsonObject& counts = r.state("info/search-counts");
-    counts[r[key]] = counts[r[key]].toInt() + 1;
-    return ok();
 }
 
 const Topic healthSearch([](Server& server) {
@@ -147,9 +132,6 @@ const Topic healthSearch([](Server& server) {
     server.on("hos/health/search_hospital.json", paged(hospitalRows, {"name"}));
     server.on("hos/health/search_health_service.json", paged(services, {"title"}));
     server.on("V2.0/helpTalk/talk_list.json", questions);
-    server.on("hos/departhealthplan/getSearchResult.json", plans);
-    server.on("hos/departhealthplan/updateSearchCount.json",
-              [](Request& r) { return countSearch(r, "planid"); });
     server.on("V2.0/treat/searchJiuyiHos.json", guideHospitals);
 });
 
