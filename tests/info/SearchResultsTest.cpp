@@ -51,7 +51,7 @@ TEST_F(SearchResults, EachKindRecordsItsWordAndOpensItsOwnPage)
         {Kind::Symptoms, "08", "炎", resultsOf(Kind::Symptoms), "疾病百科搜索"},
         {Kind::Questions, "12", "高血压", resultsOf(Kind::Questions), "问题搜索"},
         {Kind::HealthServices, "13", "陪诊", resultsOf(Kind::HealthServices), "健康服务搜索"},
-        {Kind::RecoveryPlans, "15", "计划", resultsOf(Kind::RecoveryPlans), "康复计划(7条结果)"},
+        {Kind::RecoveryPlans, "15", "计划", onTop<routes::PlanSearchResults>(), "康复计划(7条结果)"},
         {Kind::Examinations, "16", "血", resultsOf(Kind::Examinations), "搜索结果"},
         {Kind::Modules, "18", "挂号", onTop<routes::ModuleSearchResults>(), "预约挂号"},
         {Kind::HospitalGuides, "19", "医院", resultsOf(Kind::HospitalGuides), "搜索结果"},

@@ -96,7 +96,6 @@ const std::vector<SweptPage>& sweptPages()
         searchResults(HealthSearch::Kind::Symptoms, "炎"),
         searchResults(HealthSearch::Kind::Questions, "高血压"),
         searchResults(HealthSearch::Kind::HealthServices, "陪诊"),
-        searchResults(HealthSearch::Kind::RecoveryPlans, "肺炎"),
         searchResults(HealthSearch::Kind::Examinations, "血"),
         searchResults(HealthSearch::Kind::HospitalGuides, "医院", "杭州市"),
         page(SymptomEncyclopedia{}),
@@ -151,7 +150,7 @@ const std::vector<SweptPage>& sweptPages()
         page(PunchRecord{1}),
 
         page(RecoveryPlans{}),
-        page(PlanSearchResults{"康复"}),
+        page(PlanSearchResults{"肺炎"}),
         page(PlanHistory{}),
         page(PlanStart{.planID = "301"}),
         page(RunningPlan{}),

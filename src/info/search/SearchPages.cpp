@@ -11,4 +11,5 @@ void registerSearchPages()
     routes::add<routes::ModuleSearchResults, UQModuleSearchResultVC>();
     routes::add<routes::CombinedSearchResults, UQHealthSarchResultVC>();
     routes::add<routes::SearchResults, UQSearchResultsVC>();
+    routes::add<routes::PlanSearchResults, UQSearchResultsVC>();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "routes/InfoRoutes.h"
+#include "routes/PlansRoutes.h"
 #include "ui/lists/PagedList.h"
 #include "ui/page/ZVSuperViewController.h"
 
@@ -13,6 +14,10 @@ class ListView;
 class UQSearchResultsVC : public ZVSuperViewController {
 public:
     explicit UQSearchResultsVC(const routes::SearchResults& route) : search(route) {}
+    explicit UQSearchResultsVC(const routes::PlanSearchResults& route)
+        : search{.kind = routes::HealthSearch::Kind::RecoveryPlans, .searchKey = route.searchKey}
+    {
+    }
 
 protected:
     void viewDidLoad() override;
