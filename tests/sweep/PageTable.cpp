@@ -43,6 +43,14 @@ SweptPage tab(Tab which)
     return {nameOf(typeid(Route)), typeid(Route), {}, which};
 }
 
+/// One of the pages that a route opens in several kinds.
+SweptPage searchResults(HealthSearch::Kind kind, const QString& word, const QString& city = {})
+{
+    const SearchResults route{kind, word, city};
+    return {"SearchResults" + std::to_string(int(kind)), typeid(SearchResults),
+            [route] { return make(route); }};
+}
+
 SweptPage webPage()
 {
     return {"Web", typeid(Web), [] {
@@ -84,6 +92,16 @@ const std::vector<SweptPage>& sweptPages()
         page(AllModules{}),
         page(HealthSearch{HealthSearch::Kind::Modules}),
         page(ModuleSearchResults{"挂号"}),
+        page(CombinedSearchResults{"高血压", true}),
+        searchResults(HealthSearch::Kind::Hospitals, "杭州"),
+        searchResults(HealthSearch::Kind::News, "血压"),
+        searchResults(HealthSearch::Kind::Symptoms, "炎"),
+        searchResults(HealthSearch::Kind::Questions, "高血压"),
+        searchResults(HealthSearch::Kind::HealthServices, "陪诊"),
+        searchResults(HealthSearch::Kind::Examinations, "血"),
+        searchResults(HealthSearch::Kind::HospitalGuides, "医院", "杭州市"),
+        page(SymptomEncyclopedia{}),
+        page(HealthCampaigns{}),
 
         tab<CirclesTab>(Tab::Circles),
         page(AllPosts{}),
@@ -135,7 +153,7 @@ const std::vector<SweptPage>& sweptPages()
         page(PunchRecord{1}),
 
         page(RecoveryPlans{}),
-        page(PlanSearchResults{"康复"}),
+        page(PlanSearchResults{"肺炎"}),
         page(PlanHistory{}),
         page(PlanStart{.planID = "301"}),
         page(RunningPlan{}),
