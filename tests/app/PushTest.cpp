@@ -129,7 +129,7 @@ TEST_F(Pushes, OpenedMessagesAreRoutedByType)
     openMessage({{"type", "13"}});
     EXPECT_TRUE(opened<routes::LiveTv>(Built::No));
     openMessage({{"type", 24}});
-    EXPECT_TRUE(opened<routes::Pedometer>(Built::No));
+    EXPECT_TRUE(opened<routes::Pedometer>());
 }
 
 TEST_F(Pushes, TheDeviceSubscribesOnlyOnce)

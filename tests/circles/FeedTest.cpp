@@ -144,8 +144,7 @@ TEST_F(CircleFeed, PicturesOpenTheBrowserAndOtherPartsTheirPages)
     const QRect text = rectOf("#今天吃什么#");
     const auto opens = [this](QPoint point, std::type_index route) {
         tap(point.x(), point.y());
-        const bool isBuilt = route == typeid(routes::Topic) || route == typeid(routes::Circle);
-        testing::AssertionResult found = opened(route, isBuilt ? Built::Yes : Built::No);
+        testing::AssertionResult found = opened(route);
         routes::popTo<routes::CirclesTab>();
         settle();
         return found;
