@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Common/session/ZVMyFilingModel.h"
 #include "api/frame/Callbacks.h"
-#include "models/ZVMyFilingModel.h"
 
 // Queue calls, reports, bills and patient records. An OnReply receives a granted reply's `result`.
 

@@ -8,7 +8,7 @@
 /// A route is a plain struct that names a page and carries what it is opened with. Features open one
 /// another's pages only this way:
 ///
-///     routes::push(routes::Doctor{.code = code});
+///     routes::push(routes::Doctor{.doctorId = doctor.DoctorId, .name = doctor.DoctorName});
 ///
 /// A route that nobody has registered opens the not-available page.
 namespace routes {

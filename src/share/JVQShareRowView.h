@@ -1,3 +1,4 @@
+/// A row of the share sheet's buttons.
 #pragma once
 
 #include "platform/view/View.h"

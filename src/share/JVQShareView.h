@@ -1,3 +1,4 @@
+/// The share sheet: a title, rows of buttons and "取消".
 #pragma once
 
 #include "platform/controls/Button.h"

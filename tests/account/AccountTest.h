@@ -28,13 +28,6 @@ protected:
         tap("发送验证码");
     }
 
-    void logInByCode()
-    {
-        askForCode();
-        type("请输入短信验证码", sandbox.lastSmsCode());
-        tap("一键登录");
-    }
-
     /// From the SMS login page, up to the tap on "登录".
     void logInByPassword(const QString& password = "123456")
     {

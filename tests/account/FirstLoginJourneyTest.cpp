@@ -10,10 +10,7 @@ using FirstLogin = AppTest;
 TEST_F(FirstLogin, TheWelfareTabLeadsANewUserThroughLoginAndProfile)
 {
     tap("福利社");
-    type("请输入手机号", "13700137000");
-    tap("发送验证码");
-    type("请输入短信验证码", sandbox.lastSmsCode());
-    tap("一键登录");
+    logInBySms("13700137000");
 
     tap("头像");
     tap("拍照");

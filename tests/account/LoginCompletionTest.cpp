@@ -19,11 +19,8 @@ protected:
         openLogin();
         if (GetParam() == Way::Password)
             return logInByPassword();
-        if (!showsNow("138 0013 8000"))
-            type("请输入手机号", Phone);
-        tap("发送验证码");
-        type("请输入短信验证码", sandbox.lastSmsCode());
-        tap("一键登录");
+        // The page may show the number already.
+        logInBySms(showsNow("138 0013 8000") ? QString() : Phone);
     }
 
     void admitToHospitalWithSpeedService()

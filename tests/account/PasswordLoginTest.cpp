@@ -114,7 +114,7 @@ TEST_F(PasswordLogin, AnAccountWithoutAPasswordIsSentBackToTheSmsPage)
     tap("登录");
     EXPECT_TRUE(shows("未设定密码，请用手机号验证码登录"));
     tap("确定");
-    EXPECT_TRUE(routes::isOnTop<routes::PromptLogin>());
+    EXPECT_TRUE(opened<routes::PromptLogin>());
     EXPECT_EQ(depth(), 1);
     // The number that the user typed comes along.
     EXPECT_TRUE(shows("138 0013 8000"));
@@ -125,7 +125,7 @@ TEST_F(PasswordLogin, AnAccountWithoutAPasswordIsSentBackToTheSmsPage)
     open(routes::PasswordLogin{});
     type("请输入手机号", "13900139000");
     tap("手机一键登录");
-    EXPECT_TRUE(routes::isOnTop<routes::PromptLogin>());
+    EXPECT_TRUE(opened<routes::PromptLogin>());
     EXPECT_TRUE(shows("139 0013 9000"));
 }
 

@@ -112,11 +112,11 @@ TEST_F(Profile, AChangedAvatarAndNicknameSurviveLogoutAndLogin)
     EXPECT_TRUE(shows("该昵称不可使用"));
     type("请输入昵称", "一二三四五六 a&b=c+d");
     tap("保存");
-    EXPECT_TRUE(routes::isOnTop<routes::MyInfo>());
+    EXPECT_TRUE(opened<routes::MyInfo>());
     EXPECT_TRUE(shows("a&b=c+d"));
     shot("my-info");
     tap("收货地址");
-    EXPECT_TRUE(routes::isOnTop<routes::DeliveryAddresses>());
+    EXPECT_TRUE(opened<routes::DeliveryAddresses>(Built::No));
 
     logOut();
     openLogin();
@@ -142,7 +142,7 @@ TEST_F(Profile, AFailedUploadKeepsTheAvatarAndFreesThePage)
     tap("快门");
     tap("选取");
     tap("重新登录");
-    EXPECT_TRUE(routes::isOnTop<routes::PromptLogin>());
+    EXPECT_TRUE(opened<routes::PromptLogin>());
 }
 
 TEST_F(Profile, OnlyTheAnswerToOurOwnWeChatRequestIsAccepted)

@@ -82,8 +82,8 @@ TEST_F(SmsLogin, LeavingByButtonOrByGestureTellsTheOpenerOnce)
 TEST_F(SmsLogin, ANewNumberIsRegisteredAndLedToItsProfile)
 {
     openLogin();
-    logInByCode();
-    EXPECT_TRUE(routes::isOnTop<routes::NewUserProfile>());
+    logInBySms(Phone);
+    EXPECT_TRUE(opened<routes::NewUserProfile>());
     EXPECT_FALSE(showsNow("登录成功"));
     EXPECT_EQ(logins, 1);
     EXPECT_EQ(sandbox.last("loginSuccessUpload.html")["user_id"], user().my_User_id);

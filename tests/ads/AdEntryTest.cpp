@@ -31,7 +31,7 @@ protected:
         });
         AdEntry(record).jumpVC();
         settle();
-        EXPECT_TRUE(routes::isOnTop<Route>()) << record.type.toStdString() << record.type_2.toStdString();
+        EXPECT_TRUE(PageTest::opened<Route>()) << record.type.toStdString() << record.type_2.toStdString();
         routes::mainNav()->popTo(page, false);
         return *received;
     }

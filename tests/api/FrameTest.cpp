@@ -2,11 +2,14 @@
 
 #include "Common/Notifications.h"
 #include "Common/cache/LocalData.h"
+#include "Common/session/ZVMyFilingModel.h"
 #include "Common/session/ZVUser_Info.h"
+#include "Common/shell/Home.h"
+#include "Common/shell/MyCenter.h"
 #include "Common/shell/Network.h"
+#include "Common/shell/Reminders.h"
 #include "api/frame/Call.h"
 #include "api/frame/MacLookup.h"
-#include "models/ZVMyFilingModel.h"
 #include "platform/device/Network.h"
 
 using namespace api;
@@ -209,6 +212,53 @@ TEST_F(RequestFrame, The401StepLogsOutBeforeTheCallerHears)
     EXPECT_FALSE(ZVUser_Info::hasLogin());
     EXPECT_FALSE(ZVUser_Info::getUserInfo().isSpeedStatus);
     EXPECT_EQ(ZVMyFilingModel::share().TrueName, "");
+}
+
+/// What a logout leaves behind, and whom it told.
+struct LoggedOutState : shell::Provides<shell::MyCenter>,
+                        shell::Provides<shell::Home>,
+                        shell::Provides<shell::Reminders> {
+    void checkLogin() override { heard << "my center"; }
+    void reFreshWifiView() override { heard << "wifi view"; }
+    void cancelAllNotificationWhenLogout() override { heard << "reminders"; }
+
+    LoggedOutState()
+    {
+        Notifications::LoginStatusChange.observe({&listening, [this] { heard << "notice"; }});
+    }
+
+    QString left() const
+    {
+        return QString("login %1, token '%2', patient '%3', speed-up %4; heard: %5")
+            .arg(ZVUser_Info::hasLogin())
+            .arg(ZVUser_Info::getUserInfo().my_token, ZVMyFilingModel::share().TrueName)
+            .arg(ZVUser_Info::getUserInfo().isSpeedStatus)
+            .arg(heard.join(", "));
+    }
+
+    QStringList heard;
+    QObject listening;
+};
+
+TEST_F(RequestFrame, TheFacadesAndTheEngineEndAnExpiredLoginAlike)
+{
+    const std::pair<const char*, bool> ways[] = {{"a facade's 401 step", true}, {"the engine alone", false}};
+    for (const auto& [way, relays] : ways) {
+        ZVUser_Info::getUserInfo().loadData(QJsonObject{{"userid", "7"}, {"token", "T"}});
+        ZVMyFilingModel::setDataWith({.TrueName = "张三"});
+        ZVUser_Info::getUserInfo().isSpeedStatus = true;
+        const LoggedOutState state;
+
+        sandbox.fail("x.json", 401);
+        Call call = get(Base::Main, "x.json");
+        if (relays)
+            call.logoutOn401();
+        call.raw({}, {});
+        settle();
+        EXPECT_EQ(state.left(),
+                  "login 0, token '', patient '', speed-up 0; heard: reminders, my center, wifi view, notice")
+            << way;
+    }
 }
 
 TEST_F(RequestFrame, The401StepSparesANewerLogin)

@@ -129,7 +129,7 @@ TEST_F(Networks, TheFollowAlertSparesTheHomePageAndShowsOncePerChange)
     shot("follow-alert");
 
     tap("查看步骤");
-    EXPECT_TRUE(routes::isOnTop<routes::Web>());
+    EXPECT_TRUE(opened<routes::Web>());
     EXPECT_EQ(sandbox.count("gzwxlc/index.html"), 1);
     EXPECT_FALSE(ask());
 
@@ -155,7 +155,7 @@ TEST_F(Networks, AVisitorIsOfferedTheSpeedUpOnceADay)
     Clock::setNow(startTime().addSecs(14 * 3600));
     EXPECT_TRUE(offer());
     tap("登录开通");
-    EXPECT_TRUE(routes::isOnTop<routes::PromptLogin>());
+    EXPECT_TRUE(opened<routes::PromptLogin>());
     EXPECT_FALSE(offer());
 }
 
@@ -186,10 +186,7 @@ TEST_F(Networks, AnInPatientWhoLogsInIsOfferedTheSpeedUpOnce)
     sandbox.withState([&](Backend& backend) { Accounts(backend).update(userId, {{"is_in_hospital", "1"}}); });
     UserDefaults::remove(SpeedUpOffers::InPatientOfferKey);
     open(routes::PromptLogin{});
-    type("请输入手机号", "13800138000");
-    tap("发送验证码");
-    type("请输入短信验证码", sandbox.lastSmsCode());
-    tap("一键登录");
+    logInBySms();
     tap("以后再说");
     advance(3s);
     EXPECT_FALSE(showsNow("极速上网信息服务开通"));

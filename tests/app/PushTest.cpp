@@ -53,7 +53,7 @@ TEST_F(Pushes, AMessageWhileActiveShowsTheBannerWhoseTapOpensItsPage)
     tap("您有一个推送");
     EXPECT_TRUE(isHome());
     advance(1600ms);
-    EXPECT_TRUE(routes::isOnTop<routes::Web>());
+    EXPECT_TRUE(opened<routes::Web>());
     EXPECT_EQ(sandbox.count("pages/flu"), 1);
     EXPECT_FALSE(showsNow("您有一个推送"));
     EXPECT_THAT(PushClient::simulatedAccount().openedMessages, testing::ElementsAre("m1"));
@@ -90,7 +90,7 @@ TEST_F(Pushes, ALoginElsewhereGivesOneAlertAndLogsOut)
 
     tap("重新登录");
     EXPECT_FALSE(showsNow("下线通知"));
-    EXPECT_TRUE(routes::isOnTop<routes::PromptLogin>());
+    EXPECT_TRUE(opened<routes::PromptLogin>());
     EXPECT_EQ(sandbox.count("user/logout.html"), 0);
 }
 
@@ -138,9 +138,9 @@ TEST_F(Pushes, OpenedMessagesAreRoutedByType)
     PublicConfig::getPPTIsPlayState();
     settle();
     openMessage({{"type", "13"}});
-    EXPECT_TRUE(routes::isOnTop<routes::LiveTv>());
+    EXPECT_TRUE(opened<routes::LiveTv>(Built::No));
     openMessage({{"type", 24}});
-    EXPECT_TRUE(routes::isOnTop<routes::Pedometer>());
+    EXPECT_TRUE(opened<routes::Pedometer>(Built::No));
 }
 
 TEST_F(Pushes, EachTypeReachesItsScreenFromTheBannerAndTheBackgroundAlike)

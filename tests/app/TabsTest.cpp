@@ -17,7 +17,7 @@ class Tabs : public AppTest {
 protected:
     ZVMainViewController& tabs() { return *routes::mainNav()->find<ZVMainViewController>(); }
     void tapTab(Tab tab) { tap(37 + 75 * int(tab), 645); }
-    bool tabShows(std::type_index route) { return tabs().visiblePage()->route == route; }
+    testing::AssertionResult tabShows(std::type_index route) { return opened(tabs().visiblePage(), route); }
 
     QStringList textsOnBar()
     {
@@ -53,17 +53,14 @@ TEST_F(Tabs, WelfareOpensOnlyAfterALogin)
 {
     tapTab(Tab::Welfare);
     advance(500ms);
-    ASSERT_TRUE(routes::isOnTop<routes::PromptLogin>());
+    ASSERT_TRUE(opened<routes::PromptLogin>());
     back();
     advance(1s);
     EXPECT_EQ(shell::tabs().currentTab(), Tab::Home);
 
     tapTab(Tab::Welfare);
-    type("请输入手机号", "13800138000");
-    tap("发送验证码");
-    type("请输入短信验证码", sandbox.lastSmsCode());
-    tap("一键登录");
-    EXPECT_TRUE(waitUntil([this] { return tabShows(typeid(routes::WelfareTab)); }));
+    logInBySms();
+    EXPECT_TRUE(waitUntil([this] { return bool(tabShows(typeid(routes::WelfareTab))); }));
 }
 
 TEST_F(Tabs, AnyTapReturnsTheCurrentTabToItsRoot)

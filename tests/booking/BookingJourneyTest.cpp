@@ -18,11 +18,8 @@ TEST_F(BookingJourney, AVisitorGoesFromTheHomePageToAPickUpCode)
     };
     goToDoctor();
     tap("03-18 08:20");
-    ASSERT_TRUE(routes::isOnTop<routes::PromptLogin>());
-    type("请输入手机号", "13800138000");
-    tap("发送验证码");
-    type("请输入短信验证码", sandbox.lastSmsCode());
-    tap("一键登录");
+    ASSERT_TRUE(opened<routes::PromptLogin>());
+    logInBySms();
     advance(3s);
 
     tap("03-18 08:20");
@@ -57,7 +54,7 @@ TEST_F(BookingJourney, AReviewAppearsOnTheDoctorsPage)
     shot("review");
     tap("发布");
     EXPECT_EQ(sandbox.last("reviewDoctor.html")["level"], "5");
-    ASSERT_TRUE(routes::isOnTop<routes::Doctor>());
+    ASSERT_TRUE(opened<routes::Doctor>());
     EXPECT_TRUE(shows(words));
     EXPECT_TRUE(shows("匿名用户"));
 

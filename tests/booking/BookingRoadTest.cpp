@@ -52,12 +52,9 @@ TEST_F(BookingRoad, AVisitorLogsInBooksASlotAndFindsItGone)
     tap("周一、周三、周五");
     shot("doctor-slots");
     tap("03-18 08:20");
-    ASSERT_TRUE(routes::isOnTop<routes::PromptLogin>());
-    type("请输入手机号", "13800138000");
-    tap("发送验证码");
-    type("请输入短信验证码", sandbox.lastSmsCode());
-    tap("一键登录");
-    ASSERT_TRUE(routes::isOnTop<routes::Doctor>());
+    ASSERT_TRUE(opened<routes::PromptLogin>());
+    logInBySms();
+    ASSERT_TRUE(opened<routes::Doctor>());
     advance(3s);
 
     tap("03-18 08:20");
@@ -187,7 +184,7 @@ TEST_F(BookingRoad, TheSuccessPageLeadsToItsActivityAndArticlesThoughTheQueueCal
     open(routes::BookingSuccess{.Nid = "101", .stationId = "1001"});
     EXPECT_FALSE(showsNow("排队叫号"));
     tap("活动");
-    EXPECT_TRUE(routes::isOnTop<routes::CreditsExchange>());
+    EXPECT_TRUE(opened<routes::CreditsExchange>(Built::No));
     back();
     scrollTo("哪些检查需要空腹");
     shot("success-articles");

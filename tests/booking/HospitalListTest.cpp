@@ -153,7 +153,7 @@ TEST_F(BookingHospitalList, RowsAndButtonsLeadOn)
     EXPECT_TRUE(shows("杭州白堤医院预约挂号"));
     back();
     tap("横幅1");
-    EXPECT_TRUE(routes::isOnTop<routes::Web>());
+    EXPECT_TRUE(opened<routes::Web>());
     back();
 
     const QJsonObject closed{
@@ -165,7 +165,7 @@ TEST_F(BookingHospitalList, RowsAndButtonsLeadOn)
     EXPECT_EQ(depth(), 1);
 
     tap("医院频道");
-    EXPECT_TRUE(routes::isOnTop<routes::HospitalChannel>());
+    EXPECT_TRUE(opened<routes::HospitalChannel>());
 }
 
 TEST_F(BookingHospitalList, TheLevelFilterNarrowsTheListAndIsRemembered)

@@ -62,7 +62,7 @@ TEST_F(MyBookings, ARefusedCancellationChangesNothingAndOneUnderWayClosesThePage
     sandbox.answer(Cancel, sandbox::refuse({}, "20001"));
     cancelFirstBooking();
     EXPECT_TRUE(shows("取消预约中"));
-    EXPECT_TRUE(routes::isOnTop<routes::MyBookings>());
+    EXPECT_TRUE(opened<routes::MyBookings>());
     EXPECT_TRUE(shows("取消中"));
 }
 
@@ -75,7 +75,7 @@ TEST_F(MyBookings, ALateAnswerStillMarksTheRowAndClosesNoOtherPage)
     back();
     sandbox.release();
     EXPECT_TRUE(shows("取消中"));
-    EXPECT_TRUE(routes::isOnTop<routes::MyBookings>());
+    EXPECT_TRUE(opened<routes::MyBookings>());
 }
 
 TEST_F(MyBookings, AFailedPageIsAskedForAgain)
@@ -139,7 +139,7 @@ TEST_F(MyBookings, RowsLeadToTheReviewFormAndTheServersOwnPages)
     sandbox.answer(List, sandbox::ok(QJsonArray{booking}));
     openList();
     tap("评价医生");
-    EXPECT_TRUE(routes::isOnTop<routes::ReviewDoctor>());
+    EXPECT_TRUE(opened<routes::ReviewDoctor>());
     back();
     tap("点评医院");
     EXPECT_TRUE(waitUntil([&] { return sandbox.count("own-comments") == 1; }));

@@ -39,7 +39,7 @@ TEST_F(CircleViews, ACircleRowReportsItsButtonOnlyForAUserAndAHeaderItsIndex)
     shot("circle-rows");
 
     tap("加入糖友之家");
-    EXPECT_TRUE(routes::isOnTop<routes::PromptLogin>());
+    EXPECT_TRUE(opened<routes::PromptLogin>());
     back();
     logIn();
     tap("加入糖友之家");

@@ -17,11 +17,8 @@ TEST_F(CirclesStory, AVisitorLogsInToAddAHotCircleAndLeavesNothingBehind)
     tap("健康圈");
     shot("circles-visitor");
     tap("添加糖友之家");
-    ASSERT_TRUE(routes::isOnTop<routes::PromptLogin>());
-    type("请输入手机号", "13800138000");
-    tap("发送验证码");
-    type("请输入短信验证码", sandbox.lastSmsCode());
-    tap("一键登录");
+    ASSERT_TRUE(opened<routes::PromptLogin>());
+    logInBySms();
     advance(3s);
     EXPECT_EQ(sandbox.count("addQuanziOrExit.json"), 0);
 
@@ -98,23 +95,23 @@ TEST_F(CirclesTab, TheStripKeepsOneCirclePageAndAJoinElsewhereReturnsToTheFeed)
 TEST_F(CirclesTab, GatedButtonsAskAVisitorToLogInAndTakeAUserOn)
 {
     open(routes::CirclesTab{});
-    const std::pair<QString, bool (*)()> buttons[] = {
-        {"我的主页", routes::isOnTop<routes::PersonalPage>},
-        {"更多圈子", routes::isOnTop<routes::AllCircles>},
-        {"我要发帖", routes::isOnTop<routes::NewPost>},
+    const std::pair<QString, std::type_index> buttons[] = {
+        {"我的主页", typeid(routes::PersonalPage)},
+        {"更多圈子", typeid(routes::AllCircles)},
+        {"我要发帖", typeid(routes::NewPost)},
     };
     for (const QString button : {"我的主页", "更多圈子", "我要发帖", "圈子"}) {
         tap(button);
-        EXPECT_TRUE(routes::isOnTop<routes::PromptLogin>()) << button.toStdString();
+        EXPECT_TRUE(opened<routes::PromptLogin>()) << button.toStdString();
         back();
     }
     EXPECT_TRUE(showsNow("热门话题"));
     EXPECT_EQ(Analytics::eventCount("healthcircle_homepage_circle_clickrate"), 2);
 
     logIn();
-    for (const auto& [button, isOpen] : buttons) {
+    for (const auto& [button, route] : buttons) {
         tap(button);
-        EXPECT_TRUE(isOpen()) << button.toStdString();
+        EXPECT_TRUE(opened(route, Built::No)) << button.toStdString();
         routes::popTo<routes::CirclesTab>();
         settle();
     }
@@ -144,7 +141,7 @@ TEST_F(CirclesTab, AFailedJoinCanBeTriedAgainAndTheClosedStripStaysClosed)
     EXPECT_FALSE(showsNow("热门圈子"));
     EXPECT_EQ(sandbox.count("hotCircleList.json"), 0);
     tap("#我的康复日记");
-    EXPECT_TRUE(routes::isOnTop<routes::Topic>());
+    EXPECT_TRUE(opened<routes::Topic>(Built::No));
 }
 
 } // namespace

@@ -142,17 +142,17 @@ TEST_F(CircleFeed, PicturesOpenTheBrowserAndOtherPartsTheirPages)
     back();
 
     const QRect text = rectOf("#今天吃什么#");
-    const auto opens = [this](QPoint point, bool (*isOnTop)()) {
+    const auto opens = [this](QPoint point, std::type_index route) {
         tap(point.x(), point.y());
-        const bool opened = isOnTop();
+        testing::AssertionResult found = opened(route, Built::No);
         routes::popTo<routes::CirclesTab>();
         settle();
-        return opened;
+        return found;
     };
-    EXPECT_TRUE(opens(rectOf("帖子图片4").center() + QPoint(120, 0), routes::isOnTop<routes::Post>));
-    EXPECT_TRUE(opens(text.topLeft() + QPoint(30, 8), routes::isOnTop<routes::Topic>));
-    EXPECT_TRUE(opens(text.topLeft() + QPoint(200, 8), routes::isOnTop<routes::Post>));
-    EXPECT_TRUE(opens(rectOf("糖友之家").center(), routes::isOnTop<routes::Circle>));
+    EXPECT_TRUE(opens(rectOf("帖子图片4").center() + QPoint(120, 0), typeid(routes::Post)));
+    EXPECT_TRUE(opens(text.topLeft() + QPoint(30, 8), typeid(routes::Topic)));
+    EXPECT_TRUE(opens(text.topLeft() + QPoint(200, 8), typeid(routes::Post)));
+    EXPECT_TRUE(opens(rectOf("糖友之家").center(), typeid(routes::Circle)));
 }
 
 TEST_F(CircleFeed, ThePostAndPostingPagesReportBack)
@@ -180,6 +180,21 @@ TEST_F(CircleFeed, ThePostAndPostingPagesReportBack)
     back();
     showPost(0);
     EXPECT_TRUE(shows("<b>刚写的帖子</b>"));
+}
+
+TEST_F(CircleFeed, UnderABrokenReplyTheFeedOffersARetry)
+{
+    for (const QByteArray& body : {QByteArray("<html>"), QByteArray("[]"), QByteArray(R"({"code": null})")}) {
+        SCOPED_TRACE(body.toStdString());
+        sandbox.answerRaw(Recommended, body);
+        open(routes::CirclesTab{});
+        EXPECT_TRUE(shows("刷新重试"));
+    }
+    sandbox.restore();
+    sandbox.clearRequests();
+    tap("刷新重试");
+    EXPECT_EQ(sandbox.count(Recommended), 1);
+    EXPECT_FALSE(showsNow("刷新重试"));
 }
 
 TEST_F(CircleFeed, AllPostsOffersARetryThenListsTheUsersCircles)

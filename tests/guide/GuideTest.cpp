@@ -10,7 +10,7 @@ using Guide = PageTest;
 TEST_F(GuideJourney, InsideAHospitalItsOwnGuideOpens)
 {
     tap("就医指南");
-    EXPECT_TRUE(routes::isOnTop<routes::HospitalGuide>());
+    EXPECT_TRUE(opened<routes::HospitalGuide>());
     EXPECT_TRUE(shows("杭州湖滨医院"));
     shot("guide-home");
     tap("挂号流程");

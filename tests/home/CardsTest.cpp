@@ -77,7 +77,7 @@ TEST_F(Cards, TheTickerMovesUpEveryFiveSecondsAndAReloadStartsAfresh)
 
 TEST_F(Cards, TheNearbyCircleUnfoldsItsTools)
 {
-    const auto opened = watch<routes::Circle>();
+    const auto circlePage = watch<routes::Circle>();
     watch<routes::SpeedInternet>();
     const auto tool = [&](const QString& title, const QString& icon) {
         return QJsonObject{{"title", title}, {"native_id", "58"}, {"img_url", picture("icon/" + icon)}};
@@ -104,10 +104,10 @@ TEST_F(Cards, TheNearbyCircleUnfoldsItsTools)
     EXPECT_FALSE(showsNow("加速上网"));
     tap("全部服务");
     tap("加速上网");
-    EXPECT_TRUE(routes::isOnTop<routes::SpeedInternet>());
+    EXPECT_TRUE(opened<routes::SpeedInternet>());
     back();
     tap("本周六有义诊");
-    EXPECT_EQ(opened->typeId, 12);
+    EXPECT_EQ(circlePage->typeId, 12);
 }
 
 TEST_F(Cards, TheNewsCardPutsItsOneAdvertisementFifth)

@@ -35,7 +35,7 @@ TEST_F(HomePage, FillsAndKeepsItsSectionsWhenTheServerIsDown)
     shot("home-news");
     blank<routes::Web>();
     tap("饭前、饭后");
-    EXPECT_TRUE(routes::isOnTop<routes::Web>());
+    EXPECT_TRUE(opened<routes::Web>());
 
     sandbox.fail(sandbox.everyPath);
     restart();
@@ -157,7 +157,7 @@ TEST_F(HomePage, TheBarLeadsToMyCenterAndToSearchAndTheBadgeFollowsTheUser)
 {
     blank<routes::MyCenter>();
     tap("个人中心");
-    EXPECT_TRUE(routes::isOnTop<routes::MyCenter>());
+    EXPECT_TRUE(opened<routes::MyCenter>());
     back();
     EXPECT_EQ(window().statusBarStyle(), StatusBarStyle::Light);
 
@@ -219,7 +219,7 @@ TEST_F(HomePage, AVisitedHospitalOpensItsPageUntilItIsClosed)
     table().hospitalStrip->showHospital("西溪医院", sandbox.address() + "/pages/hospital");
     shot("home-strip");
     tap("西溪医院");
-    EXPECT_TRUE(routes::isOnTop<routes::Web>());
+    EXPECT_TRUE(opened<routes::Web>());
     back();
     tap("关闭");
     EXPECT_FALSE(showsNow("您最近到过"));

@@ -60,7 +60,7 @@ TEST_F(HomePromotions, ThePopUpFallsThroughItsPartnersToOurOwnPicture)
 
     blank<routes::Web>();
     tap(187, 333);
-    EXPECT_TRUE(routes::isOnTop<routes::Web>());
+    EXPECT_TRUE(opened<routes::Web>());
     EXPECT_EQ(adLogsOf("quorin_pop"), (QStringList{"1", "2", "3", "4"}));
     back();
     refresh();
@@ -107,7 +107,7 @@ TEST_F(HomePromotions, EachBannerCountsOnceAndOpensItsTarget)
 {
     blank<routes::Web>();
     tap("横幅1");
-    EXPECT_TRUE(routes::isOnTop<routes::Web>());
+    EXPECT_TRUE(opened<routes::Web>());
     back();
     advance(60s);
     EXPECT_EQ(adLogsOf("top_banner2"), (QStringList{"1", "1", "1", "1", "2"}));

@@ -23,10 +23,7 @@ TEST_F(HomePrompt, ClosedAccessLeadsToLoginAndAnInPatientSpeedsUpInThePanel)
     ASSERT_TRUE(shows("点击登录后就能上网哦~"));
     shot("home-login-prompt");
     tap("点击登录后就能上网哦~");
-    type("请输入手机号", "13800138000");
-    tap("发送验证码");
-    type("请输入短信验证码", sandbox.lastSmsCode());
-    tap("一键登录");
+    logInBySms();
     tap("以后再说");
     EXPECT_TRUE(shows("您已经成功联网"));
     advance(3s);
@@ -63,7 +60,7 @@ TEST_F(HomePrompt, AwayFromTheHospitalAnActivityShowsUntilItIsOpened)
 
     blank<routes::Web>();
     tap("世界睡眠日");
-    EXPECT_TRUE(routes::isOnTop<routes::Web>());
+    EXPECT_TRUE(opened<routes::Web>());
     back();
     shell::home().reloadNetStatusPrompt();
     settle();
@@ -84,14 +81,14 @@ TEST_F(HomePrompt, AwayFromTheHospitalAnActivityShowsUntilItIsOpened)
     settle();
     shot("home-offline");
     tap("当前网络不可用，请检查你的网络设置");
-    EXPECT_TRUE(routes::isOnTop<routes::HowToConnectWifi>());
+    EXPECT_TRUE(opened<routes::HowToConnectWifi>());
 }
 
 TEST_F(HomePrompt, ATapFollowsThePromptOnShow)
 {
-    routes::Web opened;
+    routes::Web followed;
     routes::add<routes::Web>([&](const routes::Web& route) {
-        opened = route;
+        followed = route;
         return new Page;
     });
     blank<routes::ShopCategory>();
@@ -102,18 +99,18 @@ TEST_F(HomePrompt, ATapFollowsThePromptOnShow)
     UQNetMangerTool::keepOnlineState({{"type", "3"}, {"ext", "湖滨&#1"}});
     shell::home().reloadNetStatusPrompt();
     tap("点击关注");
-    EXPECT_TRUE(opened.url.endsWith("gzwxlc/index2.html?wx_name=%E6%B9%96%E6%BB%A8%26%231"))
-        << opened.url.toStdString();
+    EXPECT_TRUE(followed.url.endsWith("gzwxlc/index2.html?wx_name=%E6%B9%96%E6%BB%A8%26%231"))
+        << followed.url.toStdString();
     back();
 
     shell::home().reloadNetStatusPrompt({{"type", "2"}, {"title", "需要加速卡"}});
     sandbox.fail("get_my_goods_count");
     tap("需要加速卡");
-    EXPECT_TRUE(routes::isOnTop<routes::ShopCategory>());
+    EXPECT_TRUE(opened<routes::ShopCategory>());
     back();
     sandbox.answer("get_my_goods_count", sandbox::ok(2));
     tap("需要加速卡");
-    EXPECT_TRUE(routes::isOnTop<routes::SpeedCards>());
+    EXPECT_TRUE(opened<routes::SpeedCards>());
     back();
     sandbox.answer("user_network_speed.html", sandbox::ok(QJsonObject{{"is_speed", true}}));
     tap("需要加速卡");

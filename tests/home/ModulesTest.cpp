@@ -71,7 +71,7 @@ TEST_F(Modules, TheMorePageOpensModulesAndToolCategories)
     open(routes::AllModules{});
     shot("all-modules");
     tap("预约挂号");
-    EXPECT_TRUE(routes::isOnTop<routes::BookingHospitals>());
+    EXPECT_TRUE(opened<routes::BookingHospitals>());
     EXPECT_EQ(Analytics::eventCount("MoreRecommend_Register_click"), 1);
     back();
 
@@ -79,7 +79,7 @@ TEST_F(Modules, TheMorePageOpensModulesAndToolCategories)
     EXPECT_EQ(sandbox.last("findAssociationModule.json")["moduleId"], "32");
     shot("common-tools");
     tap("检查项目");
-    EXPECT_TRUE(routes::isOnTop<routes::Examinations>());
+    EXPECT_TRUE(opened<routes::Examinations>());
     EXPECT_EQ(Analytics::eventCount("Exclusivetool_Censor_click"), 1);
 }
 
@@ -97,7 +97,7 @@ TEST_F(Modules, TheMorePageSearchesAndOpensAResult)
     EXPECT_TRUE(shows("搜索结果"));
     shot("search-results");
     tap("检查项目");
-    EXPECT_TRUE(routes::isOnTop<routes::Examinations>());
+    EXPECT_TRUE(opened<routes::Examinations>());
 
     back();
     back();

@@ -61,7 +61,7 @@ TEST_F(PlanCard, TasksAreTickedOneByOneDownToTheAllDoneLine)
     EXPECT_TRUE(showsNow("今日计划已全部完成"));
     watch<routes::RunningPlan>();
     tap("查看计划");
-    EXPECT_TRUE(routes::isOnTop<routes::RunningPlan>());
+    EXPECT_TRUE(opened<routes::RunningPlan>());
 }
 
 TEST_F(PlanCard, OneCompletionRunsAtATimeAndARefusedOneLeavesItsTask)

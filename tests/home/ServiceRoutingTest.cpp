@@ -189,14 +189,14 @@ TEST_F(ServiceEntries, AClickIsReportedWithoutIdentityToStrangersAndThenRouted)
     counted.click_url = sandbox.otherAddress() + "/count/click";
 
     click(counted);
-    EXPECT_TRUE(routes::isOnTop<routes::Bmi>());
+    EXPECT_TRUE(opened<routes::Bmi>());
     EXPECT_EQ(sandbox.count("count/click"), 1);
     EXPECT_FALSE(sandbox.last("count/click").hasHeader("token"));
     EXPECT_FALSE(sandbox.last("count/click").hasHeader("uid"));
 
     counted.type = 1;
     click(counted);
-    EXPECT_TRUE(routes::isOnTop<routes::ToolCategory>());
+    EXPECT_TRUE(opened<routes::ToolCategory>());
     EXPECT_EQ(sandbox.count("count/click"), 1);
 }
 
@@ -221,7 +221,7 @@ TEST_F(ServiceEntries, ScanningTakesALevel)
     EXPECT_EQ(depth(), 0);
     click(scan);
     tap("查看等级");
-    EXPECT_TRUE(routes::isOnTop<routes::HealthTasks>());
+    EXPECT_TRUE(opened<routes::HealthTasks>());
 }
 
 TEST_F(ServiceEntries, RemindersAndTheGuideOpenWhatTheServersAnswerCallsFor)
@@ -233,10 +233,10 @@ TEST_F(ServiceEntries, RemindersAndTheGuideOpenWhatTheServersAnswerCallsFor)
 
     reminders.list = {};
     click("43");
-    EXPECT_TRUE(routes::isOnTop<routes::AddMedicationReminder>());
+    EXPECT_TRUE(opened<routes::AddMedicationReminder>());
     answerGuide("2");
     click("68");
-    EXPECT_TRUE(routes::isOnTop<routes::CityGuide>());
+    EXPECT_TRUE(opened<routes::CityGuide>());
 
     reminders.fails = true;
     click("43");

@@ -33,7 +33,7 @@ TEST_F(SearchPage, WordsAreRememberedSearchedAgainAndDeleted)
     tap("删除没有的功能");
     EXPECT_FALSE(showsNow("没有的功能"));
     tap("挂号");
-    EXPECT_TRUE(routes::isOnTop<routes::ModuleSearchResults>());
+    EXPECT_TRUE(opened<routes::ModuleSearchResults>());
     EXPECT_TRUE(shows("预约挂号"));
 
     openSearch(Kind::Modules);
@@ -66,7 +66,7 @@ TEST_F(SearchPage, OnlySomeAreasHaveHotWordsAndAPlansOpensIt)
     openSearch(Kind::RecoveryPlans);
     shot("search-hot-words");
     tap("肺炎康复");
-    EXPECT_TRUE(routes::isOnTop<routes::PlanStart>());
+    EXPECT_TRUE(opened<routes::PlanStart>(Built::Yes));
 }
 
 } // namespace

@@ -41,7 +41,7 @@ TEST_F(MessagesTab, OpeningAGroupLowersTheBadgeForGood)
 
     sandbox.clearRequests();
     tap("春季血压易波动");
-    EXPECT_TRUE(routes::isOnTop<routes::PushedNews>());
+    EXPECT_TRUE(opened<routes::PushedNews>(Built::No));
     back();
     EXPECT_TRUE(badgeIs("5"));
     EXPECT_EQ(sandbox.count(Groups), 0);
@@ -53,25 +53,25 @@ TEST_F(MessagesTab, OpeningAGroupLowersTheBadgeForGood)
 
 TEST_F(Messages, EachKindOpensItsPage)
 {
-    const std::tuple<QString, QString, std::type_index> kinds[] = {
-        {"1", "", typeid(routes::AnswersToMe)},
-        {"2", "", typeid(routes::MyBookings)},
-        {"4", "", typeid(routes::MyPostMessages)},
-        {"5", "", typeid(routes::FollowInvitations)},
-        {"6", "", typeid(routes::Notices)},
-        {"9", "", typeid(routes::PushedOffers)},
-        {"10", "", typeid(routes::CircleMessages)},
-        {"11", "", typeid(routes::AnswersToMe)},
-        {"12", "", typeid(routes::Notices)},
-        {"13", "", typeid(routes::Pedometer)},
-        {"77", "", typeid(routes::MessagesTab)},
-        {"2", sandbox.address() + "/pages/tips", typeid(routes::Web)},
+    const std::tuple<QString, QString, std::type_index, Built> kinds[] = {
+        {"1", "", typeid(routes::AnswersToMe), Built::No},
+        {"2", "", typeid(routes::MyBookings), Built::Yes},
+        {"4", "", typeid(routes::MyPostMessages), Built::No},
+        {"5", "", typeid(routes::FollowInvitations), Built::No},
+        {"6", "", typeid(routes::Notices), Built::No},
+        {"9", "", typeid(routes::PushedOffers), Built::No},
+        {"10", "", typeid(routes::CircleMessages), Built::No},
+        {"11", "", typeid(routes::AnswersToMe), Built::No},
+        {"12", "", typeid(routes::Notices), Built::No},
+        {"13", "", typeid(routes::Pedometer), Built::No},
+        {"77", "", typeid(routes::MessagesTab), Built::Yes},
+        {"2", sandbox.address() + "/pages/tips", typeid(routes::Web), Built::Yes},
     };
     logIn();
-    for (const auto& [id, address, page] : kinds) {
+    for (const auto& [id, address, page, built] : kinds) {
         openWith({QJsonObject{{"id", id}, {"title", "一组消息"}, {"h5_url", address}}});
         tap("一组消息");
-        EXPECT_EQ(routes::mainNav()->topPage()->route, page) << id.toStdString();
+        EXPECT_TRUE(opened(page, built)) << id.toStdString();
         EXPECT_EQ(sandbox.last("delMessageRed.json")["type"], id);
     }
 }
@@ -85,7 +85,7 @@ TEST_F(Messages, AVisitorIsAskedToLogInAndCountsAreCapped)
     EXPECT_FALSE(showsNow("0")) << "a missing text is empty";
 
     tap("挂号");
-    EXPECT_TRUE(routes::isOnTop<routes::PromptLogin>());
+    EXPECT_TRUE(opened<routes::PromptLogin>());
     EXPECT_EQ(Analytics::eventCount("grxxzxyyghdj"), 0);
     back();
     EXPECT_FALSE(showsNow("99"));
@@ -108,6 +108,23 @@ TEST_F(Messages, AFailureIsRetriedAndComingToTheFrontDoesNotReload)
         back();
         EXPECT_EQ(sandbox.count(Groups), requests);
     }
+}
+
+TEST_F(Messages, ARefusalOrABrokenEnvelopeSaysWhatTheServerSaidNotThatTheNetworkFailed)
+{
+    for (const QByteArray body : {R"({"code": "0abc", "errorMsg": "消息服务维护中"})",
+                                  R"({"code": null, "errorMsg": "消息服务维护中"})"}) {
+        SCOPED_TRACE(body.toStdString());
+        sandbox.answerRaw(Groups, body);
+        open(routes::MessagesTab{});
+        EXPECT_TRUE(shows("刷新重试"));
+        EXPECT_FALSE(showsNow("网络连接失败"));
+        advance(3s);
+        EXPECT_TRUE(showsNow("消息服务维护中")) << "once the toast has gone, on the load-failed view";
+    }
+    sandbox.fail(Groups, 502);
+    open(routes::MessagesTab{});
+    EXPECT_TRUE(shows("网络连接失败"));
 }
 
 TEST_F(Messages, NothingOfTheFormerUserStays)

@@ -85,13 +85,20 @@ TEST_F(MyCenter, EachEntryOpensItsPageAndThePrivateOnesNeedALogin)
         const char* entry;
         std::type_index page;
         bool isPrivate;
+        Built built = Built::No;
     } entries[] = {
-        {"我的收藏", typeid(routes::Favourites), false},   {"我的预约", typeid(routes::MyBookings), true},
-        {"我的服务", typeid(routes::MyServices), false},   {"积分商城", typeid(routes::PointsMallWeb), false},
-        {"积分记录", typeid(routes::PointsRecords), true}, {"我的订单", typeid(routes::MyOrders), true},
-        {"建议反馈", typeid(routes::Feedback), false},     {"头像", typeid(routes::MyInfo), true},
-        {"积分", typeid(routes::PointsMallWeb), false},    {"卡券", typeid(routes::SpeedCards), true},
-        {"健康点", typeid(routes::HealthTasks), true},     {"设置", typeid(routes::Settings), false},
+        {"我的收藏", typeid(routes::Favourites), false},
+        {"我的预约", typeid(routes::MyBookings), true, Built::Yes},
+        {"我的服务", typeid(routes::MyServices), false},
+        {"积分商城", typeid(routes::PointsMallWeb), false},
+        {"积分记录", typeid(routes::PointsRecords), true},
+        {"我的订单", typeid(routes::MyOrders), true},
+        {"建议反馈", typeid(routes::Feedback), false},
+        {"头像", typeid(routes::MyInfo), true, Built::Yes},
+        {"积分", typeid(routes::PointsMallWeb), false},
+        {"卡券", typeid(routes::SpeedCards), true},
+        {"健康点", typeid(routes::HealthTasks), true},
+        {"设置", typeid(routes::Settings), false, Built::Yes},
     };
     open(routes::MyCenter{});
     for (const bool isLoggedIn : {false, true}) {
@@ -100,9 +107,8 @@ TEST_F(MyCenter, EachEntryOpensItsPageAndThePrivateOnesNeedALogin)
         for (const auto& each : entries) {
             tap(each.entry);
             advance(1s);
-            const std::type_index expected =
-                each.isPrivate && !isLoggedIn ? typeid(routes::PromptLogin) : each.page;
-            EXPECT_TRUE(routes::mainNav()->topPage()->route == expected) << each.entry;
+            const bool gated = each.isPrivate && !isLoggedIn;
+            EXPECT_TRUE(gated ? opened<routes::PromptLogin>() : opened(each.page, each.built)) << each.entry;
             routes::popTo<routes::MyCenter>();
             settle();
         }

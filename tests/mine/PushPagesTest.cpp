@@ -77,7 +77,7 @@ TEST_F(PushPages, AVisitorGetsTheLoginInPlaceOfAPrivatePage)
 {
     EXPECT_FALSE(opened<routes::CircleMessageGroups>({{"type", "16"}}));
     EXPECT_FALSE(opened<routes::Wallet>({{"type", "23"}}));
-    EXPECT_TRUE(routes::isOnTop<routes::PromptLogin>());
+    EXPECT_TRUE(PageTest::opened<routes::PromptLogin>());
     EXPECT_EQ(depth(), 1);
     EXPECT_EQ(Analytics::eventCount("Push_Healthriclereply_click"), 1);
 }

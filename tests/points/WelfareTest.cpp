@@ -97,21 +97,45 @@ TEST_F(Welfare, ARefusedWalletSaysNothingButAFailedOneSaysWhy)
     EXPECT_TRUE(shows("出了点小差错，一会再试试吧(503)!"));
 }
 
+TEST_F(Welfare, UnderABrokenReplyTheTaskListOffersARetry)
+{
+    logIn();
+    for (const QByteArray& body : {QByteArray("<html>"), QByteArray("[]"), QByteArray(R"({"code": null})")}) {
+        SCOPED_TRACE(body.toStdString());
+        sandbox.answerRaw("health_task.json", body);
+        sandbox.answerRaw("timed_task_list.json", body);
+        open(routes::WelfareTab{});
+        scrollTo("刷新重试");
+        shot("welfare-tasks-failed");
+        for (const char* tab : {"新手任务", "每日任务"}) {
+            tap(tab);
+            EXPECT_TRUE(shows("刷新重试")) << tab;
+        }
+    }
+    sandbox.restore();
+    tap("每日任务");
+    tap("刷新重试");
+    EXPECT_FALSE(showsNow("刷新重试"));
+}
+
 TEST_F(Welfare, EachEntryLeadsToItsPage)
 {
-    const std::pair<QString, std::type_index> entries[] = {
-        {"横幅1", typeid(routes::Web)},          {"我的积分", typeid(routes::PointsRecords)},
-        {"我的钱包", typeid(routes::Wallet)},    {"积分商城", typeid(routes::Shop)},
-        {"天天早起", typeid(routes::EarlyBird)}, {"天天运动", typeid(routes::Pedometer)},
-        {"全家一起学健康", typeid(routes::Web)},
+    const std::tuple<QString, std::type_index, Built> entries[] = {
+        {"横幅1", typeid(routes::Web), Built::Yes},
+        {"我的积分", typeid(routes::PointsRecords), Built::No},
+        {"我的钱包", typeid(routes::Wallet), Built::No},
+        {"积分商城", typeid(routes::Shop), Built::No},
+        {"天天早起", typeid(routes::EarlyBird), Built::No},
+        {"天天运动", typeid(routes::Pedometer), Built::No},
+        {"全家一起学健康", typeid(routes::Web), Built::Yes},
     };
     const QString userId = logIn();
     open(routes::WelfareTab{});
-    for (const auto& [text, page] : entries) {
+    for (const auto& [text, page, built] : entries) {
         if (!canTap(text))
             scrollTo(text);
         tap(text);
-        EXPECT_EQ(routes::mainNav()->topPage()->route, page) << text.toStdString();
+        EXPECT_TRUE(opened(page, built)) << text.toStdString();
         back();
     }
 
@@ -126,7 +150,7 @@ TEST_F(Welfare, AFinishedTaskIsInertAndAVisitorMustLogIn)
     open(routes::WelfareTab{});
     tap("新手任务");
     tap("上传头像");
-    EXPECT_TRUE(routes::isOnTop<routes::PromptLogin>());
+    EXPECT_TRUE(opened<routes::PromptLogin>());
     logIn();
     back();
     tap("注册账号");

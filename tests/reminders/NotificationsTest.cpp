@@ -78,17 +78,20 @@ TEST_F(ReminderManager, OnlyTheFirstLaunchClearsEverything)
 
 TEST_F(ReminderManager, EachKindOpensItsPage)
 {
-    const std::pair<const char*, std::type_index> cases[] = {
-        {Feedback, typeid(routes::Feedback)},
-        {Shop, typeid(routes::Shop)},
-        {RecoveredPlan, typeid(routes::RunningPlan)},
-        {Examine, typeid(routes::ExaminationDetail)},
-        {FetalMovement, typeid(routes::FetalMovement)},
-        {MyCard, typeid(routes::SpeedCards)},
-        {Medication, typeid(routes::MedicationReminders)}};
-    for (const auto& [type, route] : cases) {
+    const struct {
+        const char* type;
+        std::type_index route;
+        Built built = Built::No;
+    } cases[] = {{Feedback, typeid(routes::Feedback)},
+                 {Shop, typeid(routes::Shop)},
+                 {RecoveredPlan, typeid(routes::RunningPlan), Built::Yes},
+                 {Examine, typeid(routes::ExaminationDetail), Built::Yes},
+                 {FetalMovement, typeid(routes::FetalMovement)},
+                 {MyCard, typeid(routes::SpeedCards)},
+                 {Medication, typeid(routes::MedicationReminders), Built::Yes}};
+    for (const auto& [type, route, built] : cases) {
         openNotification(type);
-        EXPECT_TRUE(routes::mainNav()->topPage()->route == route) << type;
+        EXPECT_TRUE(opened(route, built)) << type;
     }
     for (const char* type : {Medication, FetalMovement, "unknown"})
         openNotification(type);
@@ -110,7 +113,7 @@ TEST_F(ReminderManager, TheNewestAlertReplacesTheOthersAndOnlyItsLastButtonOpens
 
     arrive({{"type", FetalMovement}, {"timing", "12:00"}});
     tap("立即开始");
-    EXPECT_TRUE(waitUntil(routes::isOnTop<routes::FetalMovement>));
+    EXPECT_TRUE(waitUntil([] { return bool(opened<routes::FetalMovement>(Built::No)); }));
 }
 
 } // namespace

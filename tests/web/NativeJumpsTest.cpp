@@ -20,16 +20,16 @@ protected:
     template <class Route>
     Route jump(const QString& number)
     {
-        const auto opened = std::make_shared<Route>();
-        routes::add<Route>([opened](const Route& route) {
-            *opened = route;
+        const auto received = std::make_shared<Route>();
+        routes::add<Route>([received](const Route& route) {
+            *received = route;
             return new Page;
         });
         run("QuorinBridge.call('nativeHandler', {native_id: " + number
             + ", id: '5', keyword: '睡眠', paramter_name: {id: 6, station_id: 1001}})");
-        EXPECT_TRUE(routes::isOnTop<Route>()) << number.toStdString();
+        EXPECT_TRUE(opened<Route>()) << number.toStdString();
         routes::mainNav()->popTo(container, false);
-        return *opened;
+        return *received;
     }
 };
 
@@ -80,8 +80,8 @@ TEST_F(NativeJumps, AVisitorIsAnsweredAtOnceAndReachesTheCounterAfterTheLogin)
     routes::add<routes::FetalMovement, Page>();
     openHtml("正文");
     EXPECT_TRUE(call("nativeHandler", "{native_id: 17}").isObject());
-    logInBySms();
-    EXPECT_TRUE(routes::isOnTop<routes::FetalMovement>());
+    logInToNewAccount();
+    EXPECT_TRUE(opened<routes::FetalMovement>());
 }
 
 } // namespace

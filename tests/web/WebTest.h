@@ -65,13 +65,11 @@ protected:
         advance(200ms);
     }
 
-    void logInBySms()
+    /// On the SMS login page in front, logs in to a new sandbox account.
+    void logInToNewAccount()
     {
         sandbox.addAccount("13800138000");
-        type("请输入手机号", "13800138000");
-        tap("发送验证码");
-        type("请输入短信验证码", sandbox.lastSmsCode());
-        tap("一键登录");
+        logInBySms();
         advance(3s);
     }
 

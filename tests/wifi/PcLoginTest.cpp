@@ -111,7 +111,7 @@ TEST_F(PcLogin, AnyOtherCodeIsExplainedAndScanningGoesOn)
         EXPECT_TRUE(shows("仅支持院内WiFi上网共享二维码")) << code;
         shot("scan-unsupported");
         tap("重新扫描");
-        EXPECT_TRUE(routes::isOnTop<routes::ScanForPcNetwork>());
+        EXPECT_TRUE(opened<routes::ScanForPcNetwork>());
     }
 }
 
@@ -137,7 +137,7 @@ TEST_F(PcLogin, TheNoticeGoesWithTheLoginThatItAskedFor)
     open(routes::ScanForPcNetwork{});
     shot("scan-notice");
     tap("立即登录");
-    EXPECT_TRUE(routes::isOnTop<routes::PromptLogin>());
+    EXPECT_TRUE(opened<routes::PromptLogin>());
     back();
 
     logIn();

@@ -169,17 +169,17 @@ TEST_F(WifiBar, SpeedingUpLeadsToTheLoginTheShopOrTheUsersCards)
 {
     openBar();
     tap("加速");
-    EXPECT_TRUE(routes::isOnTop<routes::PromptLogin>());
+    EXPECT_TRUE(opened<routes::PromptLogin>());
     back();
 
     logIn();
     sandbox.answer("get_my_goods_count", ok("0"));
     tap("加速");
-    EXPECT_TRUE(routes::isOnTop<routes::ShopCategory>());
+    EXPECT_TRUE(opened<routes::ShopCategory>(Built::No));
     back();
     sandbox.answer("get_my_goods_count", ok(2));
     tap("加速");
-    EXPECT_TRUE(routes::isOnTop<routes::SpeedCards>());
+    EXPECT_TRUE(opened<routes::SpeedCards>(Built::No));
 }
 
 TEST_F(WifiBar, ThePanelIsAsHighAsTheHospitalsServices)

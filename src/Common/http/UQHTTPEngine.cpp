@@ -1,15 +1,13 @@
 #include "Common/http/UQHTTPEngine.h"
 
-#include "Common/Notifications.h"
 #include "Common/http/Address.h"
 #include "Common/http/ErrorLog.h"
 #include "Common/http/Multipart.h"
 #include "Common/identity/ZVCommonTool.h"
 #include "Common/json/Readers.h"
+#include "Common/session/LocalLogout.h"
 #include "Common/session/ZVUser_Info.h"
-#include "Common/shell/Home.h"
 #include "Common/shell/Messages.h"
-#include "Common/shell/MyCenter.h"
 #include "platform/device/Network.h"
 #include "platform/pages/NavigationStack.h"
 #include "platform/pages/Window.h"
@@ -199,6 +197,9 @@ QString UQHTTPEngine::localDescriptionForHttpStatusCode(int status, const QStrin
 {
     if (status == 401)
         return "登录已失效，请重新登录!";
+    // Without a status the request never had an answer, and the transport's own description says why.
+    if (status == 0)
+        return defaultDescription;
     if (status < 200 || (status >= 300 && status <= 500) || status == 502 || status == 503)
         return QString("出了点小差错，一会再试试吧(%1)!").arg(status);
     return defaultDescription;
@@ -212,11 +213,7 @@ void PublicConfig::upDataHttpBodyByRequest(HttpRequest& request)
 
 void PublicConfig::logOutAndJumpRootVC()
 {
-    ZVUser_Info::getUserInfo().logOut();
-    // Pages that show the user's own records hear of it as of any other logout, and drop them.
-    shell::myCenter().checkLogin();
-    shell::home().reFreshWifiView();
-    Notifications::LoginStatusChange.post();
+    ComponentsFactory::logout();
     // The main stack is the window's root.
     if (auto* mainNav =
             Window::exists() ? dynamic_cast<NavigationStack*>(Window::current().rootPage()) : nullptr)

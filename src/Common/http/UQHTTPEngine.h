@@ -39,7 +39,7 @@ namespace PublicConfig {
 
 /// Gives a hand-made request the common headers; `uid` and `token` reach only an operator host.
 void upDataHttpBodyByRequest(HttpRequest& request);
-/// Ends the session and closes the top page of the main stack.
+/// Ends the login as ComponentsFactory::logout() does, and closes the top page of the main stack.
 void logOutAndJumpRootVC();
 
 } // namespace PublicConfig

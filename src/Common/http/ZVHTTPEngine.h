@@ -7,8 +7,7 @@
 
 /// The entry that request classes call; everything is handed on to UQHTTPEngine.
 ///
-///     ZVHTTPEngine::sharedEngine().httpRequestGetUrl(Address::make(Base::Main, "ap.html"), {{"sn", sn}},
-///                                                    success, failure);
+///     ZVHTTPEngine::sharedEngine().httpRequestGetUrl(address, {}, success, failure);
 class ZVHTTPEngine {
 public:
     static ZVHTTPEngine& sharedEngine();

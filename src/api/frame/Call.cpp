@@ -4,7 +4,7 @@
 #include "Common/http/UQHTTPEngine.h"
 #include "Common/http/ZVHTTPEngine.h"
 #include "Common/json/Readers.h"
-#include "api/frame/LocalLogout.h"
+#include "Common/session/LocalLogout.h"
 #include "api/frame/MacLookup.h"
 
 namespace api {

@@ -11,9 +11,10 @@ namespace api {
 
 /// One server call: begun with get() or post(), adjusted, and sent by one of its endings.
 ///
-///     get(Base::Main, "user/getFavorites.html", {common::userId, common::token, {"pageno", page}})
-///         .refusal(ServerFault)
-///         .records(success, failure);
+///     get(Base::Main, "banner/ios/pop_ad.json",
+///         {common::sn, common::appVersion, {"from", 1}, common::mac, {"qd", "Quorin"}})
+///         .logoutOn401()
+///         .records("banner", success, failure);
 ///
 /// Keys keep their order and every value is encoded once. A call outlives the page that made it;
 /// only its callbacks lapse.

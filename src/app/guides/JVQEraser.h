@@ -1,3 +1,4 @@
+/// Wipes parts of a picture away, for the guides that are scratched off.
 #pragma once
 
 #include "platform/core/Clock.h"

@@ -1,3 +1,4 @@
+/// The launch screen.
 #pragma once
 
 #include "ads/UQAdvModelTool.h"

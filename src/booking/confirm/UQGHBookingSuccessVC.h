@@ -1,3 +1,4 @@
+/// The page that follows a successful booking.
 #pragma once
 
 #include "models/UQSubcribeInfoModel.h"

@@ -1,3 +1,4 @@
+/// The patients' questions shown beside a booking.
 #pragma once
 
 #include "models/QuestionRecords.h"

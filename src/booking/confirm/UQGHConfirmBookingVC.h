@@ -1,6 +1,7 @@
+/// The page that confirms a booking: the slot, the patient and the kind of visit.
 #pragma once
 
-#include "models/ZVMyFilingModel.h"
+#include "Common/session/ZVMyFilingModel.h"
 #include "platform/core/LatestRequest.h"
 #include "routes/BookingRoutes.h"
 #include "ui/page/ZVSuperViewController.h"

@@ -1,3 +1,4 @@
+/// A hospital's departments for booking, as a grid of buttons.
 #pragma once
 
 #include "booking/departments/UQDepartmentModel.h"

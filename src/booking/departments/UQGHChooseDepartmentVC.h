@@ -1,3 +1,4 @@
+/// The booking page that chooses a hospital's department.
 #pragma once
 
 #include "booking/departments/UQDepartmentModel.h"

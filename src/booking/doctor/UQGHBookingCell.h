@@ -1,3 +1,4 @@
+/// One day of a doctor's booking slots.
 #pragma once
 
 #include "models/UQGHBookingModel.h"

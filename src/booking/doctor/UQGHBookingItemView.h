@@ -1,3 +1,4 @@
+/// One booking slot of a doctor's day.
 #pragma once
 
 #include "models/UQGHBookingModel.h"

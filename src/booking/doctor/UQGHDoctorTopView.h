@@ -1,3 +1,4 @@
+/// The head of the doctor's page: photo, name and post.
 #pragma once
 
 #include "models/DoctorRecords.h"

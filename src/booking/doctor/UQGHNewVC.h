@@ -1,3 +1,4 @@
+/// The doctor's page: introduction, booking slots and reviews.
 #pragma once
 
 #include "routes/BookingRoutes.h"

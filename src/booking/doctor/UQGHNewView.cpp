@@ -13,6 +13,7 @@
 
 namespace {
 constexpr qreal FloatingBarHeight = 66;
+constexpr qreal FloatingSegmentsHeight = 32;
 /// The offset from which the floating bar shows.
 constexpr qreal FloatingOffset = 131;
 } // namespace
@@ -75,7 +76,8 @@ void UQGHNewView::layOutFloatingBar()
     bgView = add<View>({0, 0, Screen::Width, FloatingBarHeight});
     bgView->setBackgroundColor(Qt::white);
     bgView->add<View>({0, 0, Screen::Width, Screen::StatusBarHeight})->setBackgroundColor(Theme::Blue);
-    sUQSegmentView = bgView->add<UQSegmentView>({0, 34, Screen::Width, 32}, int(type));
+    sUQSegmentView = bgView->add<UQSegmentView>(
+        {0, FloatingBarHeight - FloatingSegmentsHeight, Screen::Width, FloatingSegmentsHeight}, int(type));
     sUQSegmentView->reload(UQGHDoctorTopView::segmentTitles());
     sUQSegmentView->onSelect = {this, &UQGHNewView::showSegment};
     bgView->hide();

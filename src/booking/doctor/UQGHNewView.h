@@ -1,3 +1,4 @@
+/// The body of the doctor's page: its introduction, slots or reviews.
 #pragma once
 
 #include "booking/reviews/UQReviewDoctorModel.h"

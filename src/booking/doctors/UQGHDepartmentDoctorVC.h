@@ -1,3 +1,4 @@
+/// The page of one department's doctors, for booking.
 #pragma once
 
 #include "routes/BookingRoutes.h"

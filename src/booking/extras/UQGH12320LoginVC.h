@@ -1,3 +1,4 @@
+/// The login page of the 12320 health hotline, for booking through it.
 #pragma once
 
 #include "ui/lists/UQTableListSuperVC.h"

@@ -13,6 +13,14 @@ struct Level {
 
 constexpr std::array Levels{Level{"不限", ""}, Level{"三级甲等", "1"}, Level{"三级乙等", "2"}};
 
+constexpr qreal ItemInset = 10;
+constexpr qreal TitleWidth = 160;
+constexpr qreal TitleHeight = 18;
+constexpr qreal ButtonTop = 32;
+constexpr qreal ButtonHeight = 26;
+/// The buttons are laid out as if there were four, so that each keeps its width.
+constexpr int ButtonColumns = 4;
+
 /// The title with the chosen level's name, over a button for each level.
 class UQGHFilterSelectViewItem : public View {
 public:
@@ -20,12 +28,12 @@ public:
 
     UQGHFilterSelectViewItem(const Frame& frame, int chosenOption) : View(frame)
     {
-        constexpr qreal Gap = 10;
-        constexpr qreal ButtonWidth = (Screen::Width - 5 * Gap) / 4;
+        constexpr qreal Gap = ItemInset;
+        constexpr qreal ButtonWidth = (Screen::Width - (ButtonColumns + 1) * Gap) / ButtonColumns;
         for (int option = 0; option < std::ssize(Levels); ++option) {
             auto* button =
-                add<Button>({Gap + (ButtonWidth + Gap) * option, 32, ButtonWidth, 26}, Levels[option].name,
-                            TextStyle{.size = Theme::BodySize, .color = Qt::black});
+                add<Button>({Gap + (ButtonWidth + Gap) * option, ButtonTop, ButtonWidth, ButtonHeight},
+                            Levels[option].name, TextStyle{.size = Theme::BodySize, .color = Qt::black});
             button->setBackgroundPicture("lable_grey_n");
             button->setBackgroundPicture("lable_biue_n", Button::Selected);
             button->setTitleColor(Qt::white, Button::Selected);
@@ -48,7 +56,8 @@ private:
             arrayButton[option]->setSelected(option == chosen);
     }
 
-    Label* const titleLabel = add<Label>({10, 10, 160, 18}, "", TextStyle{.size = Theme::CaptionSize});
+    Label* const titleLabel = add<Label>({ItemInset, ItemInset, TitleWidth, TitleHeight}, "",
+                                         TextStyle{.size = Theme::CaptionSize});
     QList<Button*> arrayButton;
 };
 

@@ -1,3 +1,4 @@
+/// The sheet that filters the booking hospitals by level.
 #pragma once
 
 #include "platform/controls/Popup.h"

@@ -1,3 +1,4 @@
+/// A booking hospital's row: logo, name and grade.
 #pragma once
 
 #include "models/UQGHHospitalListModel.h"

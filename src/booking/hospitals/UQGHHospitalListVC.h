@@ -1,3 +1,4 @@
+/// The page of a city's booking hospitals, where booking begins.
 #pragma once
 
 #include "ui/page/ZVSuperViewController.h"

@@ -23,6 +23,10 @@ namespace {
 
 constexpr int PageSize = 10;
 constexpr qreal BarHeight = 42;
+/// Between the user's own hospital and the others.
+constexpr qreal CurrentHospitalGap = 10;
+constexpr qreal HeadingLeft = 16;
+constexpr qreal HeadingWidth = 160;
 constexpr auto NoHospitalsText = "没有相关医院喔，换个条件试试吧！";
 
 class CurrentHospitalHeading : public View {
@@ -32,7 +36,8 @@ public:
     explicit CurrentHospitalHeading(const Frame& frame) : View(frame)
     {
         setBackgroundColor(Qt::white);
-        add<Label>({16, 0, 160, Height}, "当前所在的医院", TextStyle{.size = Theme::BodySize});
+        add<Label>({HeadingLeft, 0, HeadingWidth, Height}, "当前所在的医院",
+                   TextStyle{.size = Theme::BodySize});
         BookingLook::addLine(this, Height - Hairline::Thickness, 0xcccccc);
     }
 };
@@ -74,7 +79,9 @@ void UQGHHospitalListView::layoutTabView()
     };
     m_tableView->headerFor = [this](int) { return m_tableView->reuse<CurrentHospitalHeading>(); };
     m_tableView->footerHeightFor = [this](int section) {
-        return section == CurrentHospital && currentHispital && !hospitals.items().isEmpty() ? 10 : 0;
+        return section == CurrentHospital && currentHispital && !hospitals.items().isEmpty()
+                   ? CurrentHospitalGap
+                   : 0;
     };
     m_tableView->canSelect = [](RowIndex index) { return index.section != Banner; };
     m_tableView->onSelect = {this, &UQGHHospitalListView::didSelectRow};

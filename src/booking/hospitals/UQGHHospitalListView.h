@@ -1,3 +1,4 @@
+/// The list of a city's booking hospitals, under its filters.
 #pragma once
 
 #include "booking/hospitals/HospitalPagesView.h"

@@ -6,14 +6,22 @@
 
 namespace {
 
+constexpr qreal TitleLeft = 10;
+constexpr qreal TitleWidth = 80;
+constexpr qreal CheckSize = 18;
+constexpr qreal CheckRight = 12;
+
 class UQGHOrderSelectViewItem : public View {
 public:
     static constexpr qreal Height = 42;
 
     UQGHOrderSelectViewItem(const Frame& frame, const QString& title) : View(frame)
     {
-        add<Label>({10, 0, 80, Height}, title, TextStyle{.size = Theme::BodySize, .color = Theme::Blue});
-        add<ImageView>({Screen::Width - 30, 12, 18, 18}, Picture("select_n"));
+        add<Label>({TitleLeft, 0, TitleWidth, Height}, title,
+                   TextStyle{.size = Theme::BodySize, .color = Theme::Blue});
+        add<ImageView>(
+            {Screen::Width - CheckRight - CheckSize, (Height - CheckSize) / 2, CheckSize, CheckSize},
+            Picture("select_n"));
     }
 };
 

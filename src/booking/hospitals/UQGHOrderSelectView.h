@@ -1,3 +1,4 @@
+/// The sheet that sorts the booking hospitals.
 #pragma once
 
 #include "platform/controls/Popup.h"

@@ -1,3 +1,4 @@
+/// The page of one of the user's bookings.
 #pragma once
 
 #include "models/UQSubcribeInfoModel.h"

@@ -10,6 +10,21 @@
 namespace {
 
 constexpr qreal RowHeight = 44;
+constexpr qreal KeywordWidth = 270;
+constexpr qreal DeleteButtonWidth = 44;
+constexpr qreal DeleteButtonRight = 6;
+constexpr qreal ClearIconSize = 18;
+/// How far left of the middle the broom stands, before the centred words.
+constexpr qreal ClearIconOffset = 52;
+
+constexpr qreal SearchBarLeft = 16;
+constexpr qreal SearchBarTop = 26;
+constexpr qreal SearchBarHeight = 32;
+constexpr qreal CancelButtonWidth = 64;
+/// The search bar leaves room on its right for the cancel button.
+constexpr qreal SearchBarWidth = Screen::Width - SearchBarLeft - CancelButtonWidth;
+constexpr qreal FieldRightInset = 10;
+constexpr qreal HistoryHeadingInset = 10;
 
 /// An earlier keyword, with its delete button.
 class UQSSUITableViewCell : public View {
@@ -27,9 +42,11 @@ public:
     }
 
 private:
-    Label* const titleLabel = add<Label>({15, 0, 270, RowHeight}, "", TextStyle{.size = Theme::BodySize});
+    Label* const titleLabel =
+        add<Label>({Screen::SideMargin, 0, KeywordWidth, RowHeight}, "", TextStyle{.size = Theme::BodySize});
     Button* const deleteButton =
-        add<Button>({Screen::Width - 50, 0, 44, RowHeight}, Picture("XXclearbg"), "删除");
+        add<Button>({Screen::Width - DeleteButtonRight - DeleteButtonWidth, 0, DeleteButtonWidth, RowHeight},
+                    Picture("XXclearbg"), "删除");
 };
 
 class ClearHistoryRow : public View {
@@ -37,7 +54,9 @@ public:
     explicit ClearHistoryRow(const Frame& frame) : View(frame)
     {
         add<Label>(bounds(), "清除历史", TextStyle{.size = Theme::BodySize, .align = Qt::AlignCenter});
-        add<ImageView>({Screen::Width / 2 - 52, 13, 18, 18}, Picture("clearbtn"));
+        add<ImageView>({Screen::Width / 2 - ClearIconOffset, (RowHeight - ClearIconSize) / 2, ClearIconSize,
+                        ClearIconSize},
+                       Picture("clearbtn"));
     }
 };
 
@@ -55,12 +74,13 @@ UQGHSearchView::UQGHSearchView(const Frame& frame) : View(frame)
 
 void UQGHSearchView::layoutSearBar()
 {
-    searchbar = add<ZVSearchBar>({16, 26, Screen::Width - 80, 32});
+    searchbar = add<ZVSearchBar>({SearchBarLeft, SearchBarTop, SearchBarWidth, SearchBarHeight});
     searchbar->changeInputWidth = true;
     searchbar->background->hide();
     searchbar->setBorder(Theme::Blue, 1);
     searchbar->setCornerRadius(6);
-    searchbar->inputField->setWidth(searchbar->frame().width() - searchbar->inputField->left() - 10);
+    searchbar->inputField->setWidth(searchbar->frame().width() - searchbar->inputField->left()
+                                    - FieldRightInset);
     searchbar->inputField->setPlaceholder("搜索医院");
     searchbar->inputField->setTextStyle({.size = Theme::BodySize});
     searchbar->onSearch = {this, &UQGHSearchView::startLoadSearResult};
@@ -71,8 +91,9 @@ void UQGHSearchView::layoutSearBar()
 
 void UQGHSearchView::showRightBtn()
 {
-    add<Button>({Screen::Width - 64, Screen::StatusBarHeight, 64, Screen::BarHeight}, "取消",
-                TextStyle{.size = Theme::HeadingSize, .color = Theme::HintText})
+    add<Button>(
+        {Screen::Width - CancelButtonWidth, Screen::StatusBarHeight, CancelButtonWidth, Screen::BarHeight},
+        "取消", TextStyle{.size = Theme::HeadingSize, .color = Theme::HintText})
         ->setOnTap({this, [this] { cancelBtnClickSearchView(); }});
 }
 
@@ -83,7 +104,7 @@ void UQGHSearchView::layoutHisTableView()
     hisTableView
         ->setHeaderView(
             new Label({0, 0, Screen::Width, RowHeight}, "搜索历史:", {.color = Theme::SecondaryText}))
-        ->setInsets({10, 0, 0, 0});
+        ->setInsets({HistoryHeadingInset, 0, 0, 0});
     hisTableView->rowCount = [this](int) { return int(hisDataSource.size()) + 1; };
     hisTableView->rowFor = [this](RowIndex index) { return historyRow(index); };
     hisTableView->onSelect = {this, &UQGHSearchView::didSelectHistoryRow};

@@ -1,3 +1,4 @@
+/// The search for a booking hospital, with its history.
 #pragma once
 
 #include "platform/scroll/RowIndex.h"

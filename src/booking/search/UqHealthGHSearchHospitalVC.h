@@ -1,3 +1,4 @@
+/// The health search's results for booking hospitals.
 #pragma once
 
 #include "routes/BookingRoutes.h"

@@ -5,12 +5,14 @@
 
 namespace {
 constexpr int PageSize = 15;
-}
+/// A little taller than the cell, which leaves a gap between results.
+constexpr qreal ResultRowHeight = 68;
+} // namespace
 
 UqHealthGHSearchHospitalView::UqHealthGHSearchHospitalView(const Frame& frame)
     : HospitalPagesView(frame, PageSize, "抱歉，暂无相关结果哦")
 {
-    m_tableView->rowHeight = 68;
+    m_tableView->rowHeight = ResultRowHeight;
     m_tableView->bind<UQGHHospitalCell>(
         hospitals.items(),
         [this](UQGHHospitalCell& cell, const UQGHHospitalListModel& hospital) {

@@ -1,3 +1,4 @@
+/// The list of booking hospitals found for a keyword.
 #pragma once
 
 #include "booking/hospitals/HospitalPagesView.h"

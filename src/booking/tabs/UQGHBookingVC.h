@@ -1,3 +1,4 @@
+/// The doctor's page as three swiped tabs: introduction, slots and reviews.
 #pragma once
 
 #include "platform/scroll/ScrollView.h"

@@ -1,3 +1,4 @@
+/// A section of a doctor's introduction: heading and text.
 #pragma once
 
 #include "platform/scroll/ListView.h"

@@ -9,6 +9,19 @@
 
 namespace {
 
+constexpr qreal GroupHeaderHeight = 30;
+constexpr QMarginsF GroupHeaderInsets{16, 6, 16, 0};
+constexpr qreal GroupGap = 8;
+
+/// The empty page: a picture, a line and a button, centred together.
+constexpr qreal EmptyHeight = 190;
+constexpr qreal EmptyPictureSize = 100;
+constexpr qreal EmptyTextTop = 109;
+constexpr qreal EmptyTextHeight = 18;
+constexpr qreal EmptyButtonTop = 146;
+constexpr qreal EmptyButtonInset = 36;
+constexpr qreal EmptyButtonHeight = 28;
+
 void reportTap(UQHOspitalInfoCategoryModel::Type type)
 {
     switch (type) {
@@ -55,15 +68,17 @@ void UQHospitalVC::setupList()
         cell->updateByData(arrayData[index.section].arrayList[index.row]);
         return cell;
     };
-    m_tableView->headerHeightFor = [](int) { return 30; };
+    m_tableView->headerHeightFor = [](int) { return GroupHeaderHeight; };
     m_tableView->headerFor = [this](int section) {
         auto* header = m_tableView->reuse<Label>();
         header->setBackgroundColor(Qt::white);
-        header->setInsets({16, 6, 16, 0});
+        header->setInsets(GroupHeaderInsets);
         header->setText(arrayData[section].typeName);
         return header;
     };
-    m_tableView->footerHeightFor = [this](int section) { return section + 1 < arrayData.size() ? 8 : 0; };
+    m_tableView->footerHeightFor = [this](int section) {
+        return section + 1 < arrayData.size() ? GroupGap : 0;
+    };
     m_tableView->onSelect = {this, &UQHospitalVC::openHospital};
     m_tableView->onDelete = {this, &UQHospitalVC::deleteHospital};
 }
@@ -73,12 +88,16 @@ void UQHospitalVC::setupEmptyView()
     emptyView = body->add<View>(body->bounds());
     emptyView->setBackgroundColor(Qt::white);
     emptyView->hide();
-    const qreal top = (emptyView->frame().height() - 190) / 2;
-    emptyView->add<ImageView>({(Screen::Width - 100) / 2, top, 100, 100}, "emptyViewShow");
+    const qreal top = (emptyView->frame().height() - EmptyHeight) / 2;
+    emptyView->add<ImageView>(
+        {(Screen::Width - EmptyPictureSize) / 2, top, EmptyPictureSize, EmptyPictureSize}, "emptyViewShow");
     emptyView->add<Label>(
-        {0, top + 109, Screen::Width, 18}, "您还未收藏任何医院，快来搜索一下吧",
+        {0, top + EmptyTextTop, Screen::Width, EmptyTextHeight}, "您还未收藏任何医院，快来搜索一下吧",
         TextStyle{.size = Theme::BodySize, .color = Theme::HintText, .align = Qt::AlignHCenter});
-    emptyView->add<Button>({36, top + 146, Screen::Width - 72, 28}, "搜医院", TextStyle{.color = Theme::Blue})
+    emptyView
+        ->add<Button>(
+            {EmptyButtonInset, top + EmptyButtonTop, Screen::Width - 2 * EmptyButtonInset, EmptyButtonHeight},
+            "搜医院", TextStyle{.color = Theme::Blue})
         ->outlined(Theme::Blue, 4)
         ->setOnTap({this, &UQHospitalVC::searchHoiptialClick});
 }

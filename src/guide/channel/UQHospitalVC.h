@@ -1,3 +1,4 @@
+/// The page of the user's own hospitals: visited, favourite and browsed.
 #pragma once
 
 #include "guide/GuidePage.h"

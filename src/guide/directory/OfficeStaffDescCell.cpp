@@ -7,6 +7,18 @@ namespace {
 constexpr qreal TextLeft = 70;
 constexpr qreal TextWidth = Screen::Width - 85;
 constexpr qreal SkillTop = 66;
+constexpr Frame PhotoFrame{Screen::SideMargin, 16, 40, 40};
+constexpr qreal NameTop = 14;
+constexpr qreal NameHeight = 22;
+constexpr qreal PlaceTop = 40;
+constexpr qreal PlaceHeight = 18;
+constexpr qreal HoursTop = 108;
+constexpr qreal TwoLinesHeight = 36;
+/// The cell's height without hours, with one line of them and with two.
+constexpr qreal HeightWithoutHours = 115;
+constexpr qreal HeightWithOneLine = 140;
+constexpr qreal HeightWithTwoLines = 156;
+constexpr qreal OneLineTallest = 20;
 
 QString captioned(const QString& caption, const QString& text)
 {
@@ -27,12 +39,14 @@ TextStyle twoLines(const QColor& color)
 
 OfficeStaffDescCell::OfficeStaffDescCell(const Frame& frame)
     : View(frame),
-      imgIcon(add<ImageView>({15, 16, 40, 40})->round()),
-      lblName(add<Label>({TextLeft, 14, TextWidth, 22}, QString(), TextStyle{.size = Theme::HeadingSize})),
-      lblHospitalAndDept(add<Label>({TextLeft, 40, TextWidth, 18}, QString(),
+      imgIcon(add<ImageView>(PhotoFrame)->round()),
+      lblName(add<Label>({TextLeft, NameTop, TextWidth, NameHeight}, QString(),
+                         TextStyle{.size = Theme::HeadingSize})),
+      lblHospitalAndDept(add<Label>({TextLeft, PlaceTop, TextWidth, PlaceHeight}, QString(),
                                     TextStyle{.size = Theme::BodySize, .color = Theme::SecondaryText})),
-      lblSkill(add<Label>({TextLeft, SkillTop, TextWidth, 36}, QString(), twoLines(Theme::HintText))),
-      lblTime(add<Label>({TextLeft, 108, TextWidth, 36}, QString(), twoLines(Theme::Blue)))
+      lblSkill(
+          add<Label>({TextLeft, SkillTop, TextWidth, TwoLinesHeight}, QString(), twoLines(Theme::HintText))),
+      lblTime(add<Label>({TextLeft, HoursTop, TextWidth, TwoLinesHeight}, QString(), twoLines(Theme::Blue)))
 {
     setBackgroundColor(Qt::white);
 }
@@ -40,8 +54,9 @@ OfficeStaffDescCell::OfficeStaffDescCell(const Frame& frame)
 qreal OfficeStaffDescCell::heightFor(const OfficeDoctorModel& doctor)
 {
     if (doctor.visit_time.isEmpty())
-        return 115;
-    return textHeight(hoursOf(doctor), 14, TextWidth) < 20 ? 140 : 156;
+        return HeightWithoutHours;
+    return textHeight(hoursOf(doctor), 14, TextWidth) < OneLineTallest ? HeightWithOneLine
+                                                                       : HeightWithTwoLines;
 }
 
 void OfficeStaffDescCell::setData(const OfficeDoctorModel& doctor)

@@ -14,13 +14,25 @@ constexpr qreal PictureHeight = 150;
 constexpr qreal NameHeight = 55;
 constexpr qreal SearchHeight = 45;
 constexpr qreal AddressWidth = Screen::Width - 110;
+constexpr qreal AddressLeft = 38;
+/// One or two lines of address fit a strip of this height; more grow it.
+constexpr qreal AddressStripHeight = 50;
+constexpr qreal AddressTallest = 40;
+constexpr qreal AddressFoot = 15;
+constexpr qreal PinSize = 15;
+constexpr qreal PinTop = 17;
+constexpr qreal NameRight = 80;
+constexpr qreal CallSize = 38;
+constexpr qreal CallTop = 9;
+constexpr qreal CallGlyphSize = 20;
+constexpr qreal SearchButtonHeight = 32;
 
 qreal addressStripHeight(const QString& address)
 {
     if (address.isEmpty())
         return 0;
     const qreal text = textHeight(address, 14, AddressWidth);
-    return text < 40 ? 50 : text + 15;
+    return text < AddressTallest ? AddressStripHeight : text + AddressFoot;
 }
 
 /// The first number in the text, with nothing but what a telephone dials; empty when there is none.
@@ -36,20 +48,26 @@ QString diallingCharacters(const QString& phone)
 MedicalGuideHospitalCell::MedicalGuideHospitalCell(const Frame& frame)
     : View(frame),
       imgTop(add<ImageView>({0, 0, Screen::Width, PictureHeight}, "background_hospital", ContentMode::Fill)),
-      lblHospital(add<Label>({15, PictureHeight, Screen::Width - 80, NameHeight}, QString(),
-                             TextStyle{.size = Theme::LargeSize, .lines = 2})),
-      btnCall(add<Button>({Screen::Width - 53, PictureHeight + 9, 38, 38},
-                          Picture::glyph(0xE685, 20, Theme::Blue), "联系医院")),
+      lblHospital(add<Label>({Screen::SideMargin, PictureHeight, Screen::Width - NameRight, NameHeight},
+                             QString(), TextStyle{.size = Theme::LargeSize, .lines = 2})),
+      btnCall(add<Button>(
+          {Screen::Width - Screen::SideMargin - CallSize, PictureHeight + CallTop, CallSize, CallSize},
+          Picture::glyph(0xE685, CallGlyphSize, Theme::Blue), "联系医院")),
       addressView(add<View>({0, PictureHeight + NameHeight, Screen::Width, 0})),
       lblAddress(addressView->add<Label>(
-          {38, 0, AddressWidth, 0}, QString(),
+          {AddressLeft, 0, AddressWidth, 0}, QString(),
           TextStyle{.size = Theme::BodySize, .color = Theme::SecondaryText, .lines = 0})),
-      btnSearch(add<GuideSearchButton>({15, 0, Screen::Width - 30, 32}))
+      btnSearch(add<GuideSearchButton>(
+          {Screen::SideMargin, 0, Screen::Width - 2 * Screen::SideMargin, SearchButtonHeight}))
 {
     setBackgroundColor(Qt::white);
-    addressView->add<Hairline>({15, 0, Screen::Width - 30, 0.5}, Theme::LightLine);
-    addressView->add<ImageView>({15, 17, 15, 15}, Picture::glyph(0xE61F, 15, Theme::Placeholder));
-    btnCall->filled(Theme::PaleBlue, 19)->setOnTap({this, &MedicalGuideHospitalCell::buttonOnClickCall});
+    addressView->add<Hairline>(
+        {Screen::SideMargin, 0, Screen::Width - 2 * Screen::SideMargin, Hairline::Thickness},
+        Theme::LightLine);
+    addressView->add<ImageView>({Screen::SideMargin, PinTop, PinSize, PinSize},
+                                Picture::glyph(0xE61F, PinSize, Theme::Placeholder));
+    btnCall->filled(Theme::PaleBlue, CallSize / 2)
+        ->setOnTap({this, &MedicalGuideHospitalCell::buttonOnClickCall});
     btnCall->hide();
     btnSearch->setOnTap({this, [this] { onSearch(); }});
     showAddress({});

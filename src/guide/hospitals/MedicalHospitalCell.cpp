@@ -3,15 +3,28 @@
 #include "platform/controls/Hairline.h"
 #include "ui/Theme.h"
 
+namespace {
+
+constexpr qreal TextWidth = Screen::Width - 2 * Screen::SideMargin;
+constexpr qreal TitleTop = 13;
+constexpr qreal TitleHeight = 20;
+constexpr qreal DetailTop = 42;
+constexpr qreal DetailHeight = 18;
+constexpr QSizeF MarkSize{90, 25};
+/// The title keeps clear of the "current" or "recently been" mark.
+constexpr qreal TitleRightOfMark = 105;
+
+} // namespace
+
 MedicalHospitalCell::MedicalHospitalCell(const Frame& frame)
     : View(frame),
-      lblTitle(
-          add<Label>({15, 13, Screen::Width - 30, 20}, QString(), TextStyle{.size = Theme::HeadingSize})),
-      lblDesc(add<Label>({15, 42, Screen::Width - 30, 18}, QString(),
+      lblTitle(add<Label>({Screen::SideMargin, TitleTop, TextWidth, TitleHeight}, QString(),
+                          TextStyle{.size = Theme::HeadingSize})),
+      lblDesc(add<Label>({Screen::SideMargin, DetailTop, TextWidth, DetailHeight}, QString(),
                          TextStyle{.size = Theme::BodySize, .color = Theme::HintText}))
 {
     setBackgroundColor(Qt::white);
-    add<Hairline>({0, Height - 0.5, Screen::Width, 0.5}, Theme::LightLine);
+    add<Hairline>({0, Height - Hairline::Thickness, Screen::Width, Hairline::Thickness}, Theme::LightLine);
 }
 
 void MedicalHospitalCell::setData(const MedicalGuideHospitalCommModel& hospital)
@@ -22,9 +35,11 @@ void MedicalHospitalCell::setData(const MedicalGuideHospitalCommModel& hospital)
 }
 
 MedicalCurrentHospitalCell::MedicalCurrentHospitalCell(const Frame& frame)
-    : MedicalHospitalCell(frame), imgHospital(add<ImageView>({Screen::Width - 90, (Height - 25) / 2, 90, 25}))
+    : MedicalHospitalCell(frame),
+      imgHospital(
+          add<ImageView>({{Screen::Width - MarkSize.width(), (Height - MarkSize.height()) / 2}, MarkSize}))
 {
-    lblTitle->setWidth(Screen::Width - 105 - lblTitle->left());
+    lblTitle->setWidth(Screen::Width - TitleRightOfMark - lblTitle->left());
 }
 
 void MedicalCurrentHospitalCell::setShowStatus(HospitalRelation relation)
@@ -38,5 +53,5 @@ MedicalHospitalHeaderView::MedicalHospitalHeaderView(const Frame& frame)
     : Label(frame, {}, {.size = Theme::FootnoteSize, .color = Theme::HintText})
 {
     setBackgroundColor(Theme::Background);
-    setInsets({15, 0, 15, 0});
+    setInsets({Screen::SideMargin, 0, Screen::SideMargin, 0});
 }

@@ -1,3 +1,4 @@
+/// One service icon of the hospital's services panel.
 #pragma once
 
 #include "models/UQServiceModel.h"

@@ -1,3 +1,4 @@
+/// The services panel of the hospital whose Wi-Fi the phone is on.
 #pragma once
 
 #include "models/UQServiceModel.h"

@@ -3,12 +3,27 @@
 #include "home/cards/CardLook.h"
 #include "ui/Theme.h"
 
+namespace {
+
+constexpr Frame BadgeFrame{12, 10, 14, 30};
+constexpr qreal HeadlineTop = 7;
+constexpr qreal HeadlineHeight = 36;
+constexpr qreal FirstLeft = 35;
+/// Between the first headline and the middle rule, and between the rule and the second.
+constexpr qreal FirstGap = 5;
+constexpr qreal SecondGap = 10;
+constexpr qreal SecondRight = 20;
+constexpr qreal RuleTop = 10;
+constexpr qreal RuleHeight = 30;
+
+} // namespace
+
 HeadlinePair::HeadlinePair(const Frame& frame, const QString& badge, Callback<int> onSelect) : View(frame)
 {
     setBackgroundColor(Qt::white);
 
     auto* badgeLabel = add<Label>(
-        {12, 10, 14, 30}, badge,
+        BadgeFrame, badge,
         TextStyle{.size = Theme::TinySize, .color = Qt::white, .align = Qt::AlignHCenter, .lines = 2});
     badgeLabel->setBackgroundColor(Theme::Blue);
     badgeLabel->setCornerRadius(2);
@@ -16,11 +31,12 @@ HeadlinePair::HeadlinePair(const Frame& frame, const QString& badge, Callback<in
     constexpr qreal half = Screen::Width / 2;
     const TextStyle style{
         .size = Theme::BodySize, .color = Theme::SecondaryText, .lines = 2, .lineSpacing = 1};
-    labels = {add<Label>({35, 7, half - 40, 36}, "", style),
-              add<Label>({half + 10, 7, half - 30, 36}, "", style)};
+    labels = {add<Label>({FirstLeft, HeadlineTop, half - FirstLeft - FirstGap, HeadlineHeight}, "", style),
+              add<Label>({half + SecondGap, HeadlineTop, half - SecondGap - SecondRight, HeadlineHeight}, "",
+                         style)};
     for (int index : {0, 1})
         labels[index]->setOnTap({this, [onSelect, index] { onSelect(index); }});
-    add<Hairline>({half, 10, 0.5, 30}, Theme::LightLine);
+    add<Hairline>({half, RuleTop, Hairline::Thickness, RuleHeight}, Theme::LightLine);
     showHeadlines({});
 }
 

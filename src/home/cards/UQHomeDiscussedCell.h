@@ -1,3 +1,4 @@
+/// The home page's card of the newest questions and answers.
 #pragma once
 
 #include "home/cards/HeadlinePair.h"

@@ -1,3 +1,4 @@
+/// A picture on a backdrop that opens a web page.
 #pragma once
 
 #include "platform/view/View.h"

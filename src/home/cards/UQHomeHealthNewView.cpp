@@ -4,12 +4,24 @@
 #include "platform/controls/Label.h"
 #include "ui/Theme.h"
 
+namespace {
+
+constexpr qreal IconSize = 40;
+constexpr qreal IconTop = 15;
+constexpr qreal TitleTop = 64;
+constexpr qreal TitleHeight = 18;
+/// The "new" mark in the top right corner.
+constexpr QSizeF MarkSize{55, 48};
+constexpr qreal MarkRight = 1;
+
+} // namespace
+
 UQHomeHealthNewView::UQHomeHealthNewView(const Frame& frame)
     : View(frame),
-      imageView(add<ImageView>({(frame.width() - 40) / 2, 15, 40, 40})),
-      titleLabel(add<Label>({0, 64, frame.width(), 18}, "",
+      imageView(add<ImageView>({(frame.width() - IconSize) / 2, IconTop, IconSize, IconSize})),
+      titleLabel(add<Label>({0, TitleTop, frame.width(), TitleHeight}, "",
                             TextStyle{.size = Theme::BodySize, .align = Qt::AlignHCenter})),
-      qdImageView(add<ImageView>({frame.width() - 56, 0, 55, 48}))
+      qdImageView(add<ImageView>({{frame.width() - MarkRight - MarkSize.width(), 0}, MarkSize}))
 {
 }
 

@@ -1,3 +1,4 @@
+/// A home entry's icon and title.
 #pragma once
 
 #include "models/UQHomeCategoryModel.h"

@@ -15,6 +15,10 @@ namespace {
 
 constexpr qreal ArticleHeight = UQHomeHealTipView::Height;
 constexpr qsizetype TagColumns = 4;
+constexpr qreal TagInset = 10;
+constexpr qreal TagGap = 5;
+constexpr qreal TagHeight = 30;
+constexpr qreal TagsBottom = 15;
 
 struct InFeedAdvertisements {
     bool anyReceived = false;
@@ -97,16 +101,17 @@ qreal UQHomeHealthTipsCell::addTags(const QStringList& tags)
     if (tags.isEmpty())
         return 0;
 
-    constexpr qreal width = (Screen::Width - 35) / TagColumns;
+    constexpr qreal width = (Screen::Width - 2 * TagInset - (TagColumns - 1) * TagGap) / TagColumns;
     qreal bottom = 0;
     for (qsizetype index = 0; index < tags.size(); ++index) {
         const qsizetype row = index / TagColumns;
         auto* button =
-            bgView->add<Button>({(width + 5) * (index % TagColumns) + 10, 35.0 * row + 5, width, 30},
+            bgView->add<Button>({(width + TagGap) * (index % TagColumns) + TagInset,
+                                 (TagHeight + TagGap) * row + TagGap, width, TagHeight},
                                 tags[index], TextStyle{.size = Theme::LeadSize, .color = Theme::Blue});
         button->outlined(Theme::Blue, 4, 0.5);
         button->setOnTap({this, [tag = tags[index]] { openTag(tag); }});
-        bottom = button->bottom() + 15;
+        bottom = button->bottom() + TagsBottom;
     }
     bgView->add<Hairline>({0, bottom - 0.5, Screen::Width, 0.5}, Theme::Placeholder);
     return bottom;

@@ -7,20 +7,25 @@
 
 namespace {
 
-constexpr QSizeF PictureSize((Screen::Width - 30) / 2, (Screen::Width - 30) / 290 * 80);
+constexpr qreal PictureGap = 10;
+/// Two pictures of 290 by 80 to a page, with a gap on either side and between them.
+constexpr QSizeF PictureSize((Screen::Width - 3 * PictureGap) / 2,
+                             (Screen::Width - 3 * PictureGap) / 290 * 80);
+constexpr qreal BannerTop = 15;
+constexpr qreal BannerFoot = 30;
 constexpr qsizetype PicturesPerPage = 2;
 
 View* campaignPage(const Frame& frame, const QList<UQHomeHealthWarCell::Campaign>& campaigns)
 {
     auto* page = new View(frame);
-    qreal x = 10;
+    qreal x = PictureGap;
     for (const auto& campaign : campaigns) {
         auto* picture = page->add<ImageView>({{x, 0}, PictureSize});
         picture->setImageWithURL(campaign.img_url);
         picture->setAccessibleName(campaign.title);
         picture->setOnTap(
             {page, [campaign] { PublicConfig::jumpWebView(campaign.web_url, campaign.title); }});
-        x = picture->right() + 10;
+        x = picture->right() + PictureGap;
     }
     return page;
 }
@@ -30,7 +35,7 @@ View* campaignPage(const Frame& frame, const QList<UQHomeHealthWarCell::Campaign
 UQHomeHealthWarCell::UQHomeHealthWarCell(const Frame& frame)
     : View(frame),
       banner(add<cycleScrollView>(
-          {0, UQHomeCommonTopView::Height + 15, Screen::Width, PictureSize.height() + 30}))
+          {0, UQHomeCommonTopView::Height + BannerTop, Screen::Width, PictureSize.height() + BannerFoot}))
 {
     setBackgroundColor(Qt::white);
     auto* topView = add<UQHomeCommonTopView>(UQHomeCommonTopView::Bounds);

@@ -10,6 +10,11 @@ namespace {
 
 constexpr std::array<QRgb, 6> TileColors{0xffedd9, 0xd7f5d1, 0xffd9da, 0xdfd9ff, 0xd9f0fe, 0xd4e0fa};
 constexpr qreal TilesHeight = 109;
+constexpr int TileColumns = 3;
+constexpr qreal TileInset = 10;
+constexpr qreal TileGap = 5;
+constexpr qreal TileHeight = 45;
+constexpr qreal TileTextInset = 10;
 
 void openEncyclopedia()
 {
@@ -35,13 +40,14 @@ void UQHomeZZBKCell::reloadData(const QList<Entry>& entries)
     backView->setHeight(entries.isEmpty() ? 0 : TilesHeight);
     setSize({Screen::Width, backView->bottom()});
 
-    constexpr qreal width = (Screen::Width - 30) / 3;
+    constexpr qreal width = (Screen::Width - 2 * TileInset - (TileColumns - 1) * TileGap) / TileColumns;
     for (int index = 0; index < std::min<qsizetype>(entries.size(), TileColors.size()); ++index) {
         const Entry entry = entries[index];
-        const int row = index / 3;
-        auto* tile =
-            backView->add<Button>({10 + (width + 5) * (index % 3), 50.0 * row, width, 45}, entry.title);
-        tile->filled(TileColors[index], 2)->setInsets({10, 0, 10, 0});
+        const int row = index / TileColumns;
+        auto* tile = backView->add<Button>({TileInset + (width + TileGap) * (index % TileColumns),
+                                            (TileHeight + TileGap) * row, width, TileHeight},
+                                           entry.title);
+        tile->filled(TileColors[index], 2)->setInsets({TileTextInset, 0, TileTextInset, 0});
         tile->setOnTap({this, [entry] { PublicConfig::jumphealInfoFor(entry.ID, entry.title); }});
     }
 }

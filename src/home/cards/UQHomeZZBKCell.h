@@ -1,3 +1,4 @@
+/// The home page's disease-encyclopaedia card.
 #pragma once
 
 #include "platform/view/View.h"

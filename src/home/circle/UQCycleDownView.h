@@ -1,3 +1,4 @@
+/// One line of the home page's circle ticker.
 #pragma once
 
 #include "home/circle/NearbyCircle.h"

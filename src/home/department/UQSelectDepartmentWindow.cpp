@@ -21,6 +21,9 @@ constexpr QSizeF ButtonSize{Screen::Width - 2 * ButtonMargin, 45};
 constexpr qreal ButtonPitch = 75;
 constexpr qreal NameSize = 17;
 constexpr qreal MarkerWidth = 70;
+constexpr Frame SkipButtonFrame{Screen::Width - 88, 10, 88, 61};
+constexpr Frame HeadingFrame{0, 83, Screen::Width, 28};
+constexpr Frame SubheadingFrame{0, 121, Screen::Width, 21};
 constexpr Frame OtherButtonFrame{(Screen::Width - 140) / 2, Screen::Height - 83 - 34, 140, 44};
 
 QString skipTitle(int secondsLeft)
@@ -73,7 +76,7 @@ UQSelectDepartmentWindow::UQSelectDepartmentWindow() : View(Screen::Bounds)
 {
     UserDefaults::set(DidDisplayKey, true);
     setBackgroundColor(Qt::white);
-    jumpBtn = add<Button>({Screen::Width - 88, 10, 88, 61}, skipTitle(timeCount),
+    jumpBtn = add<Button>(SkipButtonFrame, skipTitle(timeCount),
                           TextStyle{.size = Theme::LeadSize, .color = Theme::SecondaryText});
     jumpBtn->setOnTap({this, &UQSelectDepartmentWindow::jumpClick});
 }
@@ -98,9 +101,9 @@ void UQSelectDepartmentWindow::listArrived(const QList<UQDeptModel>& departments
 
 void UQSelectDepartmentWindow::layoutUI(const QList<UQDeptModel>& departments)
 {
-    add<Label>({0, 83, Screen::Width, 28}, "请选择您想关注的科室",
+    add<Label>(HeadingFrame, "请选择您想关注的科室",
                TextStyle{.size = Theme::DisplaySize, .bold = true, .align = Qt::AlignHCenter});
-    add<Label>({0, 121, Screen::Width, 21}, "获取精准就医信息",
+    add<Label>(SubheadingFrame, "获取精准就医信息",
                TextStyle{.size = Theme::LeadSize, .color = Theme::SecondaryText, .align = Qt::AlignHCenter});
 
     auto* list = add<ScrollView>({0, ListTop, Screen::Width, OtherButtonFrame.top() - ListTop});

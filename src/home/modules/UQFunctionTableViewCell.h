@@ -1,3 +1,4 @@
+/// The home page's module grid.
 #pragma once
 
 #include "models/UQHomeModuleModel.h"

@@ -14,12 +14,29 @@
 
 namespace {
 
+constexpr qreal GroupHeaderHeight = 23;
+constexpr qreal GroupTitleInset = 10;
+constexpr qreal GroupTitleTop = 5;
+constexpr qreal GroupTitleHeight = GroupHeaderHeight - GroupTitleTop;
+/// The band between two groups.
+constexpr qreal GroupGap = 8;
+
+constexpr qreal SearchLeft = 54;
+constexpr qreal SearchRight = 20;
+constexpr qreal SearchHeight = 25;
+constexpr qreal SearchTextInset = 15;
+/// Room on the right of the words for the magnifier.
+constexpr qreal SearchGlyphRoom = 42;
+constexpr qreal SearchGlyphRight = 15;
+constexpr qreal SearchGlyphSize = 17;
+
 class ModuleGroupHeader : public View {
 public:
     using View::View;
 
-    Label* const title = add<Label>({10, 5, Screen::Width - 20, 18}, "",
-                                    TextStyle{.size = Theme::FootnoteSize, .color = Theme::SecondaryText});
+    Label* const title =
+        add<Label>({GroupTitleInset, GroupTitleTop, Screen::Width - 2 * GroupTitleInset, GroupTitleHeight},
+                   "", TextStyle{.size = Theme::FootnoteSize, .color = Theme::SecondaryText});
 };
 
 } // namespace
@@ -46,13 +63,13 @@ void UQModuleViewController::addGrid()
         cell->showModule(module);
         return cell;
     };
-    collectionView->headerHeightFor = [](int) { return 23; };
+    collectionView->headerHeightFor = [](int) { return GroupHeaderHeight; };
     collectionView->headerFor = [this](int section) {
         auto* header = collectionView->reuse<ModuleGroupHeader>();
         header->title->setText(datas[section].title);
         return header;
     };
-    collectionView->footerHeightFor = [](int) { return 8; };
+    collectionView->footerHeightFor = [](int) { return GroupGap; };
     collectionView->footerFor = [this](int section) {
         auto* band = collectionView->reuse<View>();
         band->setBackgroundColor(section == datas.size() - 1 ? Qt::white : Theme::GroupedBackground);
@@ -68,11 +85,15 @@ void UQModuleViewController::addGrid()
 void UQModuleViewController::addSearchBox()
 {
     auto* box = navgationView->add<Button>(
-        {54, 29.5, Screen::Width - 74, 25}, "输入要搜索的功能名称",
+        {SearchLeft, Screen::StatusBarHeight + (Screen::BarHeight - SearchHeight) / 2,
+         Screen::Width - SearchLeft - SearchRight, SearchHeight},
+        "输入要搜索的功能名称",
         TextStyle{.size = Theme::FootnoteSize, .color = Theme::HintText, .align = Qt::AlignLeft});
-    box->filled(Qt::white)->outlined(Theme::Placeholder, 12.5);
-    box->setInsets({15, 0, 42, 0});
-    box->add<ImageView>({box->frame().width() - 32, 4, 17, 17}, Picture::glyph(0xE606, 17, Theme::HintText));
+    box->filled(Qt::white)->outlined(Theme::Placeholder, SearchHeight / 2);
+    box->setInsets({SearchTextInset, 0, SearchGlyphRoom, 0});
+    box->add<ImageView>({box->frame().width() - SearchGlyphRight - SearchGlyphSize,
+                         (SearchHeight - SearchGlyphSize) / 2, SearchGlyphSize, SearchGlyphSize},
+                        Picture::glyph(0xE606, SearchGlyphSize, Theme::HintText));
     box->setOnTap({this, &UQModuleViewController::onSearch});
 }
 

@@ -15,6 +15,7 @@ constexpr qreal Radius = 16;
 constexpr int GlowReach = 10;
 constexpr qreal GlowDrop = 2;
 constexpr qreal Margin = GlowReach + GlowDrop;
+constexpr qreal NameInset = 30;
 
 } // namespace
 
@@ -22,7 +23,7 @@ DepartmentPill::DepartmentPill(const Frame& frame)
     : View(frame.adjusted(-Margin, -Margin, Margin, Margin)),
       pill(add<View>({{Margin, Margin}, frame.size()})),
       nameLabel(pill->add<Label>(
-          pill->bounds().adjusted(30, 0, -30, 0), QString(),
+          pill->bounds().adjusted(NameInset, 0, -NameInset, 0), QString(),
           TextStyle{.size = Theme::LeadSize, .color = Theme::Blue, .bold = true, .align = Qt::AlignHCenter}))
 {
     setPassesTouchesThrough(true);

@@ -20,6 +20,10 @@ namespace {
 
 constexpr qreal SectionSpace = 8;
 constexpr qreal NewsTitleHeight = UQHomeCommonTopView::Height;
+constexpr qreal PillInset = 70;
+constexpr qreal PillHeight = 36;
+/// How far the department pill reaches up into the carousel.
+constexpr qreal PillOverlap = 8;
 
 constexpr Frame row(qreal height)
 {
@@ -44,7 +48,8 @@ HomeTable::HomeTable(const Frame& frame)
     showsSeparators = false;
     showsScrollIndicator = false;
     stickyHeaders = false;
-    dpartView = add<DepartmentPill>({70, TopBanner::CarouselHeight - 8, Screen::Width - 140, 36});
+    dpartView = add<DepartmentPill>(
+        {PillInset, TopBanner::CarouselHeight - PillOverlap, Screen::Width - 2 * PillInset, PillHeight});
 
     hospitalStrip->onChange = promptRow->onChange =
         homeRecoveredPlanCell->reFresh = {this, &HomeTable::reloadData};

@@ -12,23 +12,33 @@
 namespace {
 constexpr qreal Top = Screen::StatusBarHeight;
 constexpr qreal RowHeight = Screen::NavBarHeight - Top;
+constexpr qreal ProfileButtonWidth = 44;
+constexpr qreal NetworkLeft = 42;
+constexpr qreal NetworkRight = 44;
+constexpr qreal WifiIconLeft = 2;
+constexpr qreal WifiIconSize = 20;
+constexpr qreal NetworkTextLeft = 27;
+constexpr qreal SearchWidth = 40;
+constexpr qreal SearchHeight = 30;
+constexpr qreal SearchTop = 28;
 } // namespace
 
 HomeTopBar::HomeTopBar(const Frame& frame) : View(frame)
 {
     setBackgroundColor(0x329fff);
 
-    add<Button>({0, Top, 44, RowHeight}, Picture("icon_home_profile_while"), "个人中心")
+    add<Button>({0, Top, ProfileButtonWidth, RowHeight}, Picture("icon_home_profile_while"), "个人中心")
         ->setOnTap({this, [this] { onMyCenter(); }});
 
-    auto* network = add<View>({42, Top, Screen::Width - 86, RowHeight});
+    auto* network = add<View>({NetworkLeft, Top, Screen::Width - NetworkLeft - NetworkRight, RowHeight});
     network->setAccessibleName("网络状态");
     network->setOnTap({this, [this] { onNetwork(); }});
-    network->add<ImageView>({2, 12, 20, 20}, "home_wifi_icon");
-    netInfoLabel = network->add<Label>(network->bounds().adjusted(27, 0, 0, 0), QString(),
+    network->add<ImageView>({WifiIconLeft, (RowHeight - WifiIconSize) / 2, WifiIconSize, WifiIconSize},
+                            "home_wifi_icon");
+    netInfoLabel = network->add<Label>(network->bounds().adjusted(NetworkTextLeft, 0, 0, 0), QString(),
                                        TextStyle{.size = Theme::FootnoteSize, .color = Qt::white});
 
-    auto* searchBtn = add<UQSearchBtn>({Screen::Width - 40, 28, 40, 30});
+    auto* searchBtn = add<UQSearchBtn>({Screen::Width - SearchWidth, SearchTop, SearchWidth, SearchHeight});
     searchBtn->setSearchType(UQSearchBtn::Type::Bare);
     searchBtn->setOnTap({this, [this] { onSearch(); }});
 }

@@ -14,11 +14,15 @@
 
 namespace {
 
+constexpr qreal ActivityRight = 10;
+/// Room for the "更多" link below the floating activity.
+constexpr qreal ActivityBottom = 48;
+
 /// Near the bottom right corner, above the "更多" link that the first screenful ends with.
 Frame restingPlace(const Frame& area)
 {
     constexpr qreal Side = FloatingActivity::Side;
-    return {area.right() - Side - 10, area.bottom() - Side - 48, Side, Side};
+    return {area.right() - Side - ActivityRight, area.bottom() - Side - ActivityBottom, Side, Side};
 }
 
 } // namespace

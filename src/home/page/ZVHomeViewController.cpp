@@ -29,6 +29,11 @@ constexpr Duration VersionCheckDelay = 3s;
 constexpr Duration WifiRefreshDelay = 1s;
 constexpr Duration HintTime = 5s;
 
+/// The "点我上网" hint, below the top bar's network status.
+constexpr QSizeF HintSize{69, 71};
+constexpr qreal HintRight = 5;
+constexpr qreal HintTop = 55;
+
 void openMyCenter()
 {
     routes::push(routes::MyCenter{});
@@ -64,7 +69,8 @@ void ZVHomeViewController::addTopBar()
     topBar->onNetwork = {this, &ZVHomeViewController::settingWifi};
     topBar->onSearch = {this, &ZVHomeViewController::homeSearchBtnClick};
 
-    dianwoIV = add<ImageView>({Screen::Width - 74, 55, 69, 71}, "moredianwo");
+    dianwoIV =
+        add<ImageView>({{Screen::Width - HintRight - HintSize.width(), HintTop}, HintSize}, "moredianwo");
     dianwoIV->setOnTap({dianwoIV, &QWidget::hide});
     dianwoIV->hide();
 }

@@ -22,6 +22,13 @@ using Obstacle = UQNetMangerModel::Obstacle;
 
 constexpr int VideoProduct = 1;
 
+constexpr qreal TextLeft = 16;
+/// Room on the right of the scrolling words for the arrow and the close button.
+constexpr qreal TextRight = 44;
+constexpr QSizeF ArrowSize{6, 10};
+constexpr qreal ArrowRight = 10;
+constexpr qreal CloseSize = 40;
+
 NetPrompt statusOf(const QJsonObject& prompt)
 {
     return NetPrompt(intForKey(prompt, "type"));
@@ -31,9 +38,12 @@ NetPrompt statusOf(const QJsonObject& prompt)
 
 UQHomeTableHeadView::UQHomeTableHeadView(const Frame& frame)
     : View(frame),
-      titleTextView(add<CycleScrollTextView>({16, 0, Screen::Width - 60, Height})),
-      arrow(add<ImageView>({Screen::Width - 16, 14, 6, 10}, "rightarrow")),
-      rightBtn(add<Button>({Screen::Width - 40, -1, 40, 40}, Picture("homeheadxx"), "关闭提示"))
+      titleTextView(add<CycleScrollTextView>({TextLeft, 0, Screen::Width - TextLeft - TextRight, Height})),
+      arrow(add<ImageView>(
+          {{Screen::Width - ArrowRight - ArrowSize.width(), (Height - ArrowSize.height()) / 2}, ArrowSize},
+          "rightarrow")),
+      rightBtn(add<Button>({Screen::Width - CloseSize, (Height - CloseSize) / 2, CloseSize, CloseSize},
+                           Picture("homeheadxx"), "关闭提示"))
 {
     setBackgroundColor(0xfff2bb);
     setOnTap({this, &UQHomeTableHeadView::follow});

@@ -9,11 +9,20 @@
 #include "services/LoginGate.h"
 #include "ui/Theme.h"
 
+namespace {
+
+constexpr qreal IconSize = 40;
+constexpr qreal IconTop = 12;
+constexpr qreal TitleTop = 59;
+constexpr qreal TitleHeight = 16;
+
+} // namespace
+
 UQHomeToolItemView::UQHomeToolItemView(const Frame& frame)
     : View(frame),
-      imageView(add<ImageView>({(frame.width() - 40) / 2, 12, 40, 40})),
+      imageView(add<ImageView>({(frame.width() - IconSize) / 2, IconTop, IconSize, IconSize})),
       titleLabel(add<Label>(
-          {0, 59, frame.width(), 16}, "",
+          {0, TitleTop, frame.width(), TitleHeight}, "",
           TextStyle{.size = Theme::CaptionSize, .color = Theme::SecondaryText, .align = Qt::AlignHCenter})),
       redDot(addRedDot(imageView))
 {

@@ -12,6 +12,12 @@
 namespace {
 
 constexpr qreal PromptWidth = 160;
+constexpr qreal PromptLeft = 36;
+/// Where the invitation stands while no hospital is named before it.
+constexpr qreal InvitationLeft = 190;
+constexpr qreal InvitationWidth = 110;
+constexpr qreal IconLeft = 10;
+constexpr qreal IconSize = 20;
 
 bool onHospitalWifi()
 {
@@ -22,13 +28,14 @@ bool onHospitalWifi()
 
 UQHomeToolViewCell::UQHomeToolViewCell(const Frame& frame)
     : View(frame),
-      hospitalPrompt(add<Label>({36, 0, PromptWidth, Height}, "", TextStyle{.size = Theme::CaptionSize})),
-      hospitalPromptEnd(
-          add<Label>({190, 0, 110, Height}, "邀您畅享极速娱乐!", TextStyle{.size = Theme::CaptionSize}))
+      hospitalPrompt(
+          add<Label>({PromptLeft, 0, PromptWidth, Height}, "", TextStyle{.size = Theme::CaptionSize})),
+      hospitalPromptEnd(add<Label>({InvitationLeft, 0, InvitationWidth, Height}, "邀您畅享极速娱乐!",
+                                   TextStyle{.size = Theme::CaptionSize}))
 {
     setBackgroundColor(Qt::white);
     addDeflineEnd(this);
-    add<ImageView>({10, 8, 20, 20}, Picture("icon_the_message.png"));
+    add<ImageView>({IconLeft, (Height - IconSize) / 2, IconSize, IconSize}, Picture("icon_the_message.png"));
     showAway();
     Notifications::SetHospitalName.observe({this, &UQHomeToolViewCell::requesthospital_name});
 }

@@ -1,3 +1,4 @@
+/// A category row of the examinations page's left-hand list.
 #pragma once
 
 #include "platform/controls/ImageView.h"

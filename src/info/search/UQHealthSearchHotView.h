@@ -1,3 +1,4 @@
+/// A hot word of the health search.
 #pragma once
 
 #include "platform/scroll/ScrollView.h"

@@ -1,10 +1,10 @@
 #include "mine/center/MyCenterFigures.h"
 
+#include "Common/session/LocalLogout.h"
 #include "Common/session/ZVUser_Info.h"
 #include "account/profile/UQCenterRequest.h"
 #include "api/GoodsCalls.h"
 #include "api/OrderCalls.h"
-#include "api/frame/LocalLogout.h"
 #include "ui/factory/Prompts.h"
 
 namespace {

@@ -1,12 +1,12 @@
 #include "mine/settings/UQSetVC.h"
 
 #include "Common/Notifications.h"
+#include "Common/session/ZVMyFilingModel.h"
 #include "Common/session/ZVUser_Info.h"
 #include "Common/shell/Application.h"
 #include "Common/shell/MyCenter.h"
 #include "Common/shell/Network.h"
 #include "api/AccountCalls.h"
-#include "models/ZVMyFilingModel.h"
 #include "platform/controls/Alert.h"
 #include "platform/controls/ImageView.h"
 #include "platform/pictures/ImageLoader.h"
@@ -20,16 +20,29 @@
 namespace {
 
 constexpr qreal W = Screen::Width;
+constexpr qreal RowHeight = 44;
+constexpr qreal IconSize = 22;
+constexpr qreal TitleLeft = 52;
+constexpr qreal TitleRight = 38;
+constexpr qreal ArrowRight = 16;
+constexpr QSizeF ArrowSize{6, 10};
+constexpr qreal HeaderHeight = 8;
+constexpr qreal FooterHeight = 94;
+constexpr qreal LogoutTop = 25;
+constexpr qreal LogoutHeight = 44;
 
 class SettingCell : public View {
 public:
     explicit SettingCell(const Frame& frame)
         : View(frame),
-          icon(add<ImageView>({15, 11, 22, 22})),
-          title(add<Label>({52, 0, W - 90, 44}, "", TextStyle{.size = Theme::BodySize}))
+          icon(add<ImageView>({Screen::SideMargin, (RowHeight - IconSize) / 2, IconSize, IconSize})),
+          title(add<Label>({TitleLeft, 0, W - TitleLeft - TitleRight, RowHeight}, "",
+                           TextStyle{.size = Theme::BodySize}))
     {
         setBackgroundColor(Qt::white);
-        add<ImageView>({W - 22, 17, 6, 10}, "rightarrow");
+        add<ImageView>(
+            {{W - ArrowRight - ArrowSize.width(), (RowHeight - ArrowSize.height()) / 2}, ArrowSize},
+            "rightarrow");
     }
 
     void showEntry(const MyInfoEntity& entry)
@@ -74,7 +87,8 @@ void UQSetVC::viewDidLoad()
     auto* list = add<ListView>(Screen::BelowNavBar);
     list->setBackgroundColor(Theme::PaleBackground);
     list->separatorInset = {};
-    list->setHeaderView(new View({0, 0, W, 8}))->add<Hairline>({0, 7.5, W, 0.5});
+    list->setHeaderView(new View({0, 0, W, HeaderHeight}))
+        ->add<Hairline>({0, HeaderHeight - Hairline::Thickness, W, Hairline::Thickness});
     list->bind<SettingCell>(arrayData, &SettingCell::showEntry,
                             {this, [](const MyInfoEntity& entry) { entry.myBlock(); }});
     layoutLogoutButton(*list);
@@ -103,8 +117,8 @@ void UQSetVC::makeEntries()
 
 void UQSetVC::layoutLogoutButton(ListView& list)
 {
-    logoutButton = list.setFooterView(new View({0, 0, W, 94}))
-                       ->add<Button>({0, 25, W, 44}, "退出登录", Theme::ActionTitle)
+    logoutButton = list.setFooterView(new View({0, 0, W, FooterHeight}))
+                       ->add<Button>({0, LogoutTop, W, LogoutHeight}, "退出登录", Theme::ActionTitle)
                        ->filled(0xf78923);
     logoutButton->setOnTap({this, &UQSetVC::confirmLogout});
 }

@@ -1,3 +1,4 @@
+/// The settings page.
 #pragma once
 
 #include "ui/controls/MyInfoEntity.h"

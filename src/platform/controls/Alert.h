@@ -26,7 +26,8 @@ struct AlertAction {
 /// The system's alert and action sheet. Neither blocks; keep one in a QPointer to dismiss() it.
 /// Escape chooses the cancel button, or an alert's only button.
 ///
-///     showAlert("提示", "确定删除吗？", {AlertAction::cancel(), {"确定", {this, &Page::remove}}});
+///     showAlert("提示", "是否确认删除该条用药提醒?",
+///               {{"确认", {this, [this, planId] { remove(planId); }}}, AlertAction::cancel()});
 class Alert : public Popup {
 public:
     enum class Style { Alert, ActionSheet, TextInput };

@@ -9,9 +9,10 @@
 /// A title, a picture or both, with a look for each state. What a state does not set is as in Normal;
 /// a button with no pressed look of its own dims under the finger.
 ///
-///     add<Button>({20, 149, 335, 40}, "登录", TextStyle{.size = 18, .color = Qt::white})
-///         ->filled(Theme::Blue, 4)
-///         ->setOnTap({this, &Login::submit});
+///     add<Button>({0, tableView->bottom(), Screen::Width, SaveHeight}, "保存",
+///                 TextStyle{.color = Qt::white})
+///         ->filled(Theme::Blue)
+///         ->setOnTap({this, &PlanFormPage::onSave});
 ///     add<Button>({0, 20, 44, 44}, Picture("back"), "返回");
 class Button : public View {
 public:

@@ -7,7 +7,7 @@ class Button;
 
 /// Wheels that slide up from the bottom, under a bar with "取消" and "确定". Cancelling calls `onCancel`.
 ///
-///     PickerSheet::pickDate({.minimum = Clock::now()}, {this, &Page::setStartDate});
+///     PickerSheet::pickDate({.mode = DatePicker::Mode::Time, .date = shown}, {this, chosen});
 ///     PickerSheet::pickRow("剂量单位", units, 0, {this, [this](int row) { ... }});
 class PickerSheet : public Popup {
 public:

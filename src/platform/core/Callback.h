@@ -9,8 +9,8 @@
 
 /// Something to call later, tied to an owner: it does nothing once the owner is gone, or when it is absent.
 ///
-///     button->onTap = {this, [this] { save(); }};
-///     button->onTap = {this, &Editor::save};
+///     bar->onTap = {this, [this](int index) { selectedTab(index); }};
+///     bar->onTap = {this, &ZVCustomTabBarController::selectedTab};
 ///
 /// A function that takes no arguments fits any callback.
 template <class... Args>

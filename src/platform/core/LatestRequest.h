@@ -7,9 +7,8 @@
 /// The owner of the callbacks of the one request that still counts. Starting another drops the earlier
 /// one's callbacks, so an overtaken reply is never heard:
 ///
-///     const QObject* load = slots.renew();
-///     HTTPRequest::getSlots(doctor, {load, [this](const Slots& found) { show(found); }},
-///                           {load, [this](const RequestError& error) { failed(error); }});
+///     const QObject* request = load.renew();
+///     UQMedicinalRequest::getRemindListWithCompletion({request, answered}, {request, failed});
 class LatestRequest {
 public:
     /// Drops whatever was under way, and owns the callbacks of what starts now.

@@ -8,9 +8,9 @@
 
 /// An event that crosses modules, declared once as a constant with the payload it carries:
 ///
-///     inline constexpr Notification<int> NetChanged{"appNetChanged"};
-///     NetChanged.observe({this, [this](int state) { ... }});
-///     NetChanged.post(3);
+///     inline constexpr Notification<NetworkState> AppNetChanged{"appNetChanged"};
+///     Notifications::AppNetChanged.observe({this, &UQQRCodeScanViewController::netWorkChange});
+///     Notifications::AppNetChanged.post(status);
 ///
 /// Observers run at once, in the order they were added, for as long as their owner lives.
 template <class... Payload>

@@ -4,9 +4,9 @@
 
 /// Items that flow into lines, spread evenly across each. See RecyclingView for how they are given.
 ///
-///     auto* grid = add<GridView>(Screen::BelowNavBar);
-///     grid->setColumns(4, 90);
-///     grid->bind<ModuleCell>(modules, &ModuleCell::show, {this, &Page::openModule});
+///     collectionView = add<GridView>(Screen::BelowNavBar);
+///     collectionView->itemSize = Cell::Size;
+///     collectionView->bind<Cell>(datasource, &Cell::refreViewModel, {this, open});
 class GridView : public RecyclingView {
 public:
     explicit GridView(const Frame& frame, Qt::Orientation axis = Qt::Vertical);

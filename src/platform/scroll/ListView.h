@@ -8,12 +8,13 @@ class LetterIndex;
 /// Rows as wide as the list, white, with separators and sticky headers. See RecyclingView for how rows are
 /// given.
 ///
-///     auto* list = add<ListView>(Screen::BelowNavBar);
-///     list->rowHeight = 80;
-///     list->bind<DoctorCell>(doctors, &DoctorCell::show, {this, &Page::openDoctor});
+///     childTable = add<ListView>(Screen::BelowNavBar);
+///     childTable->rowHeight = RowHeight;
+///     childTable->bind<DepartmentRow>(shownDepartments, &DepartmentRow::show,
+///                                     {this, &UQGHChooseDepartmentVC::openDepartment});
 ///     ...
-///     doctors = reply;
-///     list->reloadData();
+///     shownDepartments = arrayData[index.row].childList;
+///     childTable->reloadData();
 class ListView : public RecyclingView {
 public:
     static constexpr qreal TitleHeight = 26;

@@ -11,15 +11,16 @@
 ///
 /// Rows over one vector:
 ///
-///     list->bind<DoctorCell>(doctors, &DoctorCell::show, {this, &Page::openDoctor});
+///     childTable->bind<DepartmentRow>(shownDepartments, &DepartmentRow::show,
+///                                     {this, &UQGHChooseDepartmentVC::openDepartment});
 ///
 /// Anything else:
 ///
-///     list->sectionCount = [this] { return groups.size(); };
-///     list->rowCount = [this](int section) { return groups[section].doctors.size(); };
-///     list->rowFor = [this](RowIndex index) -> View* {
-///         auto* cell = list->reuse<DoctorCell>();
-///         cell->show(groups[index.section].doctors[index.row]);
+///     collectionView->sectionCount = [this] { return int(datas.size()); };
+///     collectionView->rowCount = [this](int section) { return int(datas[section].data.size()); };
+///     collectionView->rowFor = [this](RowIndex index) {
+///         auto* cell = collectionView->reuse<UQFunctionCollectionViewCell>();
+///         cell->showModule(datas[index.section].data[index.row]);
 ///         return cell;
 ///     };
 ///

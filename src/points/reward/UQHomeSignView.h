@@ -1,3 +1,4 @@
+/// The badge that invites the user to sign in for the day.
 #pragma once
 
 #include "platform/core/LatestRequest.h"

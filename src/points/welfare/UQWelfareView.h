@@ -1,3 +1,4 @@
+/// The welfare tab's steps.
 #pragma once
 
 #include "platform/controls/Popup.h"

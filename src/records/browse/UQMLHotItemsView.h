@@ -1,3 +1,4 @@
+/// A hot examination item's name, in an outline.
 #pragma once
 
 #include "platform/controls/Button.h"

@@ -1,3 +1,4 @@
+/// The switch between examinations by department and by type.
 #pragma once
 
 #include "platform/controls/ImageView.h"

@@ -21,6 +21,11 @@ constexpr qreal SearchHeight = 44;
 constexpr qreal Gap = 8;
 constexpr qreal BrowserTop = Screen::NavBarHeight + SearchHeight + Gap;
 constexpr qreal CategoryWidth = 127;
+constexpr qreal CategoryRowHeight = 47;
+constexpr qreal SegmentsHeight = 64;
+constexpr qreal SearchInset = 25;
+constexpr qreal SearchButtonHeight = 25;
+constexpr qreal SearchGlyphGap = 8;
 
 } // namespace
 
@@ -44,10 +49,12 @@ void UQMedicalLaboratoryMainVC::goBack()
 
 void UQMedicalLaboratoryMainVC::layoutSearch()
 {
-    auto* button = add<Button>({25, Screen::NavBarHeight + 9.5, W - 50, 25}, "搜索项目关键词，如肝功能",
+    auto* button = add<Button>({SearchInset, Screen::NavBarHeight + (SearchHeight - SearchButtonHeight) / 2,
+                                W - 2 * SearchInset, SearchButtonHeight},
+                               "搜索项目关键词，如肝功能",
                                TextStyle{.size = Theme::FootnoteSize, .color = Theme::HintText});
     button->outlined(0xcccccc, 6)->setPicture(Picture::glyph(0xE606, 17, Theme::HintText));
-    button->setPicturePlace(Button::PicturePlace::Left, 8);
+    button->setPicturePlace(Button::PicturePlace::Left, SearchGlyphGap);
     button->setOnTap({this, &UQMedicalLaboratoryMainVC::onSearch});
     add<View>({0, BrowserTop - Gap, W, Gap})->setBackgroundColor(Theme::GroupedBackground);
 }
@@ -66,7 +73,7 @@ void UQMedicalLaboratoryMainVC::layoutBrowser()
                                               navigationController());
                              }};
 
-    segmentControl = browser->add<UQMLSegmentControl>({0, hotItemView->bottom() + Gap, W, 64});
+    segmentControl = browser->add<UQMLSegmentControl>({0, hotItemView->bottom() + Gap, W, SegmentsHeight});
     segmentControl->changeBlock = {this, &UQMedicalLaboratoryMainVC::requestDataLog};
 
     const qreal top = segmentControl->bottom() + 1;
@@ -85,7 +92,7 @@ void UQMedicalLaboratoryMainVC::layoutCategories(const Frame& frame)
     parentTableView = browser->add<ListView>(frame);
     parentTableView->setBackgroundColor(Theme::GroupedBackground);
     parentTableView->setContentInset({.bottom = Gap});
-    parentTableView->rowHeight = 47;
+    parentTableView->rowHeight = CategoryRowHeight;
     parentTableView->showsSeparators = false;
     parentTableView->rowCount = [this](int) { return int(parentDatas.size()); };
     parentTableView->rowFor = [this](RowIndex index) {

@@ -1,3 +1,4 @@
+/// The page of medical examinations, by department or by type.
 #pragma once
 
 #include "api/ExaminationCalls.h"

@@ -1,3 +1,4 @@
+/// The page of one medical examination.
 #pragma once
 
 #include "records/ExaminationPage.h"

@@ -1,3 +1,4 @@
+/// The card that sets the time of a new examination reminder.
 #pragma once
 
 #include "records/RemindTimePicker.h"

@@ -1,3 +1,4 @@
+/// An examination reminder's card.
 #pragma once
 
 #include "api/ExaminationCalls.h"

@@ -1,3 +1,4 @@
+/// The page of the user's examination reminders.
 #pragma once
 
 #include "records/reminders/ExaminationReminderBook.h"

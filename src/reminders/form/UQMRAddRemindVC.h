@@ -1,3 +1,4 @@
+/// The page that adds a medication reminder.
 #pragma once
 
 #include "reminders/form/PlanFormPage.h"

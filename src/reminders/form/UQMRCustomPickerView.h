@@ -1,3 +1,4 @@
+/// A short list of choices for the medication reminder form.
 #pragma once
 
 #include "platform/controls/Popup.h"

@@ -1,3 +1,4 @@
+/// One dose of a medication plan, with its punch button.
 #pragma once
 
 #include "platform/controls/Button.h"

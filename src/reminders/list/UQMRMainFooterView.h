@@ -1,3 +1,4 @@
+/// The buttons under a medication plan's doses.
 #pragma once
 
 #include "platform/view/View.h"

@@ -1,3 +1,4 @@
+/// The page of a medication plan's taken doses, on a calendar.
 #pragma once
 
 #include "reminders/list/DosePage.h"

@@ -1,3 +1,4 @@
+/// The page that scans a medicine package's code.
 #pragma once
 
 #include "routes/RemindersRoutes.h"

@@ -1,3 +1,4 @@
+/// The viewfinder of the medicine package scanner.
 #pragma once
 
 #include "ui/scanner/Viewfinder.h"

@@ -1,3 +1,4 @@
+/// The offer to share a screenshot, and its editor.
 #pragma once
 
 #include "platform/pages/Window.h"

@@ -1,3 +1,4 @@
+/// A bar of equally wide titles with a sliding line under the selected one.
 #pragma once
 
 #include "ui/bars/SegmentBar.h"

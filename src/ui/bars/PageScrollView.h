@@ -5,9 +5,11 @@
 
 /// One full-width page for each button of a section bar; a tap on the bar or a swipe moves both.
 ///
-///     const Frame page(0, 0, 375, 558);
-///     auto* pages = add<PageScrollView>({0, 109, 375, 558}, tabs,
-///                                       QList<View*>{embed(new Questions, page), embed(new Answers, page)});
+///     const Frame page(0, 0, Screen::Width, Screen::Height - TabsHeight);
+///     auto* pages = scrollView->add<PageScrollView>(
+///         page.translated(0, tabs->bottom()), tabs,
+///         QList<View*>{embed(new UQGHTimeSelectVC, page), embed(new UQGHBookingListVC, page),
+///                      embed(new UQGHExperienceVC(department), page)});
 ///     pages->onChangeIndex = {this, [this](int previous, int current) { ... }};
 class PageScrollView : public View {
 public:

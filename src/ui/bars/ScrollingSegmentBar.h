@@ -4,11 +4,11 @@
 
 /// Titles as wide as their text, in a row that scrolls. None is selected until the page says so:
 ///
-///     auto* bar = add<UQSegmentNewScrollView>({0, 64, 375, 45});
-///     bar->canMove = true;
-///     bar->onSelect = {this, &News::showType};
-///     bar->reload(titles);
-///     bar->clickAtRow(0);
+///     segment = add<UQSegmentNewScrollView>(BarFrame);
+///     segment->canMove = true;
+///     segment->onSelect = {this, &UQHealthNewsListVC::didClick};
+///     segment->reload(titles);
+///     segment->clickAtRow(0);
 class ScrollingSegmentBar : public SegmentBar {
 public:
     /// Builds the buttons anew and scrolls back to the start.

@@ -20,10 +20,11 @@ struct SectionButton {
 
 /// The tab header of a page with two or three sections; a PageScrollView keeps in step with it.
 ///
-///     auto* tabs = add<ZVSectionView>({0, 64, 375, 45});
-///     tabs->reload({"问题", "回答"}, {.normal = {.color = 0x929292},
-///                                     .current = {.color = Theme::Blue, .background = "segmentbg_1"},
-///                                     .size = {187.5, 45}});
+///     auto* tabs = scrollView->add<ZVSectionView>({0, DoctorTabsHeaderHeight, Screen::Width, TabsHeight});
+///     tabs->reload(UQGHDoctorTopView::segmentTitles(),
+///                  {.normal = {.color = Qt::black},
+///                   .current = {.color = Theme::Blue, .background = "segmentbg_2"},
+///                   .size = {TabWidth, TabsHeight}});
 class ZVSectionView : public View {
 public:
     enum class Alignment { Left, Centre, Right, Frames };

@@ -1,3 +1,4 @@
+/// A news article's card.
 #pragma once
 
 #include "platform/view/View.h"

@@ -1,3 +1,4 @@
+/// A carousel of pictures that turns every 10 seconds.
 #pragma once
 
 #include "ui/carousels/Carousel.h"

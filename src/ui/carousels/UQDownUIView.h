@@ -1,3 +1,4 @@
+/// A ticker that rolls its views in from below.
 #pragma once
 
 #include "platform/view/OnScreenTimer.h"

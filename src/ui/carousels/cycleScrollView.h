@@ -6,10 +6,10 @@
 
 /// The banner carousel: it turns 3 seconds after a reload and then every 5.
 ///
-///     auto* banners = add<cycleScrollView>({0, 0, 375, 150});
-///     banners->loadDefaultData();
-///     banners->onSelect = {this, &Home::openBanner};
-///     banners->reload(pictureAddresses);
+///     banner_scroll_view = header->add<cycleScrollView>({0, 0, Screen::Width, BannerHeight});
+///     banner_scroll_view->loadDefaultData();
+///     banner_scroll_view->onSelect = {this, &UQHealthServicesVC::openBanner};
+///     banner_scroll_view->reload(pictures);
 class cycleScrollView : public Carousel {
 public:
     explicit cycleScrollView(const Frame& frame = {});

@@ -1,3 +1,4 @@
+/// The animation that offers an in-patient the speed service.
 #pragma once
 
 #include "platform/view/View.h"

@@ -1,3 +1,4 @@
+/// A full-screen notice that explodes when it goes.
 #pragma once
 
 #include "platform/controls/Button.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "api/frame/LocalLogout.h"
+#include "Common/session/LocalLogout.h"
 #include "platform/controls/Alert.h"
 
 namespace ComponentsFactory {

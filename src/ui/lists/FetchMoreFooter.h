@@ -5,10 +5,10 @@
 class Label;
 class Spinner;
 
-/// Pull up, or turn the wheel at the end, for the next page. A ListBody has one of its own; on any other
-/// scroll view:
+/// Pull up, or turn the wheel at the end, for the next page. A ListBody makes its own as any other scroll
+/// view's is made:
 ///
-///     footer = addFetchMoreFooter(list, {this, &Page::loadNextPage});
+///     footer = addFetchMoreFooter(view, {this, &ListBody::fetchMore}, footerLook);
 ///     ...
 ///     footer->setContents(FetchMoreFooter::Contents::More); // when a request has ended, well or badly
 class FetchMoreFooter : public View {

@@ -1,3 +1,4 @@
+/// The pull-to-refresh header with an arrow, a spinner and the last update's time.
 #pragma once
 
 #include "ui/lists/RefreshHeader.h"

@@ -13,22 +13,20 @@ struct PageLoad : PageRequest {
 };
 
 /// Everything that a paged list or grid does: pull to refresh, fetch more, the loading overlay, the empty
-/// prompt, the load-failed view with its retry. Keep one as a member, `PagedList<Doctor> doctors;`:
+/// prompt, the load-failed view with its retry. Keep one as a member, as `UQHospitalListVC` keeps
+/// `PagedList<UQHomeHospitalModel> hospitals;`:
 ///
-///     auto* list = add<ListView>(Screen::BelowNavBar);
-///     list->rowHeight = 80;
-///     list->bind<DoctorCell>(doctors.items(), &DoctorCell::show, {this, &Page::openDoctor});
-///     doctors.attach(list, {.paging = {.end = ListEnd::ShortPage}, .emptyText = "暂无医生"},
-///                    [this](const PageLoad<Doctor>& page) {
-///                        HTTPRequest::GH_depDoctorList(department, page.number, page.size, page.success,
-///                                                      page.failure);
-///                    });
-///     doctors.refresh();
+///     ListView* tableView = addTable();
+///     tableView->rowHeight = HospitalListCell::Height;
+///     tableView->bind<HospitalListCell>(hospitals.items(), &HospitalListCell::show, {this, openSite});
+///     hospitals.attach(tableView, {.paging = {.end = ListEnd::ShortPage}},
+///                      [this](const PageLoad<UQHomeHospitalModel>& page) { request(page); });
+///     hospitals.refresh();
 ///
-/// A call that answers with something else converts it first:
-/// `{this, [page](const QJsonValue& reply) { page.success(recordsFrom<Doctor>(reply["list"])); }}`.
+/// where `request` hands `page.success` and `page.failure` to the facade, which gives the rows.
 ///
-/// Several lists that take turns in one view attach to one ListBody instead, which shows the selected one.
+/// Several lists that take turns in one view attach to one ListBody instead, which shows the selected one,
+/// as the doctor's page (`UQGHNewView`) does with its slots and its reviews.
 template <class Item>
 class PagedList : public ListSource {
 public:

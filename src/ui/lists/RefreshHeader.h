@@ -4,9 +4,9 @@
 
 /// Pull down to refresh. A ListBody has one of its own; on any other scroll view:
 ///
-///     header = addRefreshHeader(list, {this, &Page::load});
+///     refreshHeader = addRefreshHeader(m_tableView, {this, &UQHomeView::pullDownRefresh});
 ///     ...
-///     header->stopPullToRefreshAnimation(); // when the request has ended, well or badly
+///     refreshHeader->stopPullToRefreshAnimation(); // when the request has ended, well or badly
 class RefreshHeader : public View {
 public:
     enum class State { Pull, Release, Loading };

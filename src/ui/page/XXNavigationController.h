@@ -1,3 +1,4 @@
+/// The application's stack of pages.
 #pragma once
 
 #include "platform/pages/NavigationStack.h"

@@ -6,9 +6,9 @@
 
 /// The input of the search pages, with a magnifier and a cancel button that slides in when editing begins.
 ///
-///     auto* bar = add<ZVSearchBar>({16, 26, 295, 32});
-///     bar->inputField->setPlaceholder("搜索医院");
-///     bar->onSearch = {this, &HospitalSearch::search};
+///     searchbar = add<ZVSearchBar>({16, 26, Screen::Width - 80, 32});
+///     searchbar->inputField->setPlaceholder("搜索医院");
+///     searchbar->onSearch = {this, &UQGHSearchView::startLoadSearResult};
 class ZVSearchBar : public View {
 public:
     explicit ZVSearchBar(const Frame& frame = {});

@@ -1,9 +1,9 @@
 #include "wifi/bar/UQWifiNetDriftingView.h"
 
+#include "Common/session/LocalLogout.h"
 #include "Common/session/ZVUser_Info.h"
 #include "Common/shell/Home.h"
 #include "api/NetworkAccessCalls.h"
-#include "api/frame/LocalLogout.h"
 #include "platform/clients/Analytics.h"
 #include "platform/controls/Hairline.h"
 #include "platform/controls/ImageView.h"

@@ -1,3 +1,4 @@
+/// The hospital Wi-Fi panel.
 #pragma once
 
 #include "platform/view/View.h"

@@ -1,3 +1,4 @@
+/// The Wi-Fi bar that slides down over the home page.
 #pragma once
 
 #include "Common/shell/NetworkState.h"

@@ -1,11 +1,26 @@
 #include "support/app/PageTest.h"
 
 #include "Common/Notifications.h"
+#include "Common/session/LocalLogout.h"
 #include "Common/session/ZVUser_Info.h"
-#include "api/frame/LocalLogout.h"
 #include "app/Modules.h"
 #include "platform/device/DeviceEvents.h"
+#include "ui/page/NotAvailablePage.h"
 #include "ui/page/XXNavigationController.h"
+
+#include <cxxabi.h>
+
+namespace {
+
+std::string nameOf(std::type_index type)
+{
+    int status = 0;
+    const std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    return status == 0 ? name.get() : type.name();
+}
+
+} // namespace
 
 void PageTest::didLaunch()
 {
@@ -26,6 +41,33 @@ void PageTest::logOut()
 {
     ComponentsFactory::logout();
     settle();
+}
+
+void PageTest::logInBySms(const QString& phone)
+{
+    if (!phone.isEmpty())
+        type("请输入手机号", phone);
+    tap("发送验证码");
+    type("请输入短信验证码", sandbox.lastSmsCode());
+    tap("一键登录");
+}
+
+testing::AssertionResult PageTest::opened(std::type_index route, Built built)
+{
+    return opened(routes::mainNav() ? routes::mainNav()->topPage() : nullptr, route, built);
+}
+
+testing::AssertionResult PageTest::opened(const Page* page, std::type_index route, Built built)
+{
+    if (!page || page->route != route)
+        return testing::AssertionFailure()
+               << nameOf(route) << " is not in front, but " << (page ? nameOf(page->route) : "nothing");
+    const bool standsIn = dynamic_cast<const NotAvailablePage*>(page);
+    if (standsIn && built == Built::Yes)
+        return testing::AssertionFailure() << nameOf(route) << " shows \"暂未开放\"";
+    if (!standsIn && built == Built::No)
+        return testing::AssertionFailure() << nameOf(route) << " has a page now";
+    return testing::AssertionSuccess();
 }
 
 void PageTest::send(const QJsonObject& event)

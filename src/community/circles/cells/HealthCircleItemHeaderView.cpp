@@ -8,27 +8,37 @@
 namespace {
 
 constexpr TextStyle CaptionStyle{.size = Theme::CaptionSize, .color = Theme::HintText};
+constexpr qreal TitleWidth = 120;
+/// The points and their range follow the title.
+constexpr qreal PointsLeft = Screen::SideMargin + TitleWidth;
+constexpr qreal PointsWidth = 56;
+constexpr qreal RangeLeft = 60;
+constexpr qreal RangeWidth = 80;
+constexpr qreal MoreWidth = 100;
+constexpr qreal MoreRight = 12;
+constexpr qreal MoreGlyphSize = 12;
+constexpr qreal MoreGlyphGap = 2;
 
 } // namespace
 
 HealthCircleItemHeaderView::HealthCircleItemHeaderView(const Frame& frame)
     : View(frame),
-      contenLabel(add<Label>({15, 0, 120, Height})),
-      containerView(add<View>({135, 0, 140, Height})),
+      contenLabel(add<Label>({Screen::SideMargin, 0, TitleWidth, Height})),
+      containerView(add<View>({PointsLeft, 0, RangeLeft + RangeWidth, Height})),
       doudouLabel(containerView->add<Label>(
-          {0, 0, 56, Height}, QString(),
+          {0, 0, PointsWidth, Height}, QString(),
           TextStyle{.size = Theme::BodySize, .color = Theme::Orange, .align = Qt::AlignRight})),
-      rangeLabel(containerView->add<Label>({60, 0, 80, Height}, QString(), CaptionStyle)),
-      moreButton(add<Button>({frame.width() - 100, 0, 100, Height}, "更多", CaptionStyle)),
-      topLine(add<Hairline>({0, 0, frame.width(), 0.5})),
-      bottomLine(add<Hairline>({0, Height - 0.5, frame.width(), 0.5}))
+      rangeLabel(containerView->add<Label>({RangeLeft, 0, RangeWidth, Height}, QString(), CaptionStyle)),
+      moreButton(add<Button>({frame.width() - MoreWidth, 0, MoreWidth, Height}, "更多", CaptionStyle)),
+      topLine(add<Hairline>({0, 0, frame.width(), Hairline::Thickness})),
+      bottomLine(add<Hairline>({0, Height - Hairline::Thickness, frame.width(), Hairline::Thickness}))
 {
     setBackgroundColor(Qt::white);
     containerView->hide();
-    moreButton->setPicture(Picture::glyph(0xE600, 12, Theme::HintText));
-    moreButton->setPicturePlace(Button::PicturePlace::Right, 2);
+    moreButton->setPicture(Picture::glyph(0xE600, MoreGlyphSize, Theme::HintText));
+    moreButton->setPicturePlace(Button::PicturePlace::Right, MoreGlyphGap);
     moreButton->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    moreButton->setInsets({0, 0, 12, 0});
+    moreButton->setInsets({0, 0, MoreRight, 0});
     moreButton->setOnTap({this, [this] { tapMore(index); }});
 }
 

@@ -1,3 +1,4 @@
+/// The title over a group of circles, with a see-more link.
 #pragma once
 
 #include "platform/view/View.h"

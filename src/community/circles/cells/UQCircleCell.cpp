@@ -15,6 +15,17 @@ constexpr qreal CompactIconSize = 40;
 constexpr qreal IconSize = 50;
 constexpr qreal TextGap = 10;
 constexpr qreal JoinWidth = 52;
+constexpr qreal NameTop = 13;
+constexpr qreal CompactNameTop = 19;
+constexpr qreal NameHeight = 22;
+/// The new mark on the icon's top right corner.
+constexpr qreal MarkSize = 4;
+constexpr qreal FriendsIconSize = 12;
+constexpr qreal FriendsIconTop = 42;
+constexpr qreal FriendsTop = 39;
+constexpr qreal FriendsGap = 4;
+constexpr qreal FriendsWidth = 100;
+constexpr qreal FriendsHeight = 18;
 
 } // namespace
 
@@ -23,16 +34,17 @@ UQCircleCell::UQCircleCell(const Frame& frame)
       icon(add<ImageView>({})),
       nameLabel(add<Label>({})),
       joinButton(add<Button>({})),
-      pointView(add<View>({0, 0, 4, 4})),
-      bottomLine(add<Hairline>({0, 0, frame.width(), 0.5})),
-      friendLabel(add<ImageView>({0, 0, 12, 12}, Picture::glyph(0xE626, 12, Theme::HintText))),
+      pointView(add<View>({0, 0, MarkSize, MarkSize})),
+      bottomLine(add<Hairline>({0, 0, frame.width(), Hairline::Thickness})),
+      friendLabel(add<ImageView>({0, 0, FriendsIconSize, FriendsIconSize},
+                                 Picture::glyph(0xE626, FriendsIconSize, Theme::HintText))),
       personCountLabel(
           add<Label>({}, QString(), TextStyle{.size = Theme::CaptionSize, .color = Theme::HintText}))
 {
     setBackgroundColor(Qt::white);
     icon->setCornerRadius(6);
     pointView->setBackgroundColor(Theme::Red);
-    pointView->setCornerRadius(2);
+    pointView->setCornerRadius(MarkSize / 2);
     pointView->hide();
     const Action report{this, [this] { didTapButton(UQMoreCircleModel(circleInfo)); }};
     joinButton->setOnTap({this, [report] { PublicConfig::authenticateRun(report); }});
@@ -65,13 +77,13 @@ void UQCircleCell::layoutSubviews()
     const QSizeF room = frame().size();
     const qreal side = isCompact ? CompactIconSize : IconSize;
     icon->setFrame({Screen::SideMargin, IconTop, side, side});
-    pointView->setOrigin({icon->right(), icon->top() - 2});
+    pointView->setOrigin({icon->right(), icon->top() - MarkSize / 2});
     joinButton->setFrame({room.width() - JoinWidth, 0, JoinWidth, room.height()});
 
     const qreal left = icon->right() + TextGap;
-    nameLabel->setFrame({left, isCompact ? 19.0 : 13.0, joinButton->left() - left, 22});
-    friendLabel->setOrigin({left, 42});
-    personCountLabel->setFrame({friendLabel->right() + 4, 39, 100, 18});
+    nameLabel->setFrame({left, isCompact ? CompactNameTop : NameTop, joinButton->left() - left, NameHeight});
+    friendLabel->setOrigin({left, FriendsIconTop});
+    personCountLabel->setFrame({friendLabel->right() + FriendsGap, FriendsTop, FriendsWidth, FriendsHeight});
     bottomLine->setFrame(
         {left, room.height() - Hairline::Thickness, room.width() - left, Hairline::Thickness});
 }

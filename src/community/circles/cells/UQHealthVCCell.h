@@ -1,3 +1,4 @@
+/// A circle type's row in the circles tab's list of types.
 #pragma once
 
 #include "platform/controls/Label.h"

@@ -20,6 +20,15 @@ constexpr auto ClosedKey = "KHeakthCloseHot";
 constexpr qreal Band = 8;
 constexpr Frame StripFrame{0, 0, Screen::Width, MomentSelectedHotCollectionCell::Height};
 
+/// The scroll offsets from which the list switch floats, with and without the hot circles.
+constexpr qreal FloatingOffset = 350;
+constexpr qreal ClosedFloatingOffset = 185;
+/// The scroll offsets that the two lists share when the user switches between them.
+constexpr qreal RecommendedOffset = 237;
+constexpr qreal NewestOffset = 150;
+constexpr qreal TopicsOffset = 45;
+constexpr qreal TopPostOffset = 40;
+
 struct Event {
     const char* id;
     const char* label;
@@ -83,14 +92,15 @@ void FeedStrips::reload()
 
 qreal FeedStrips::floatingOffset() const
 {
-    return isClosed ? 185 : 350;
+    return isClosed ? ClosedFloatingOffset : FloatingOffset;
 }
 
 qreal FeedStrips::sharedOffset(FeedList list) const
 {
     if (list == FeedList::Recommended)
-        return 237;
-    return 150 + (talkingList.isEmpty() ? 0 : 45) + (topPostCount == 0 ? 0 : 40 * qreal(topPostCount) + Band);
+        return RecommendedOffset;
+    return NewestOffset + (talkingList.isEmpty() ? 0 : TopicsOffset)
+           + (topPostCount == 0 ? 0 : TopPostOffset * qreal(topPostCount) + Band);
 }
 
 void FeedStrips::arrange()

@@ -15,6 +15,25 @@ constexpr qreal CardGap = 8;
 constexpr QSizeF TopicSize{286, 86};
 constexpr QSizeF CircleSize{90, 110};
 constexpr qreal CardsTop = 54;
+constexpr qreal CardRadius = 5;
+constexpr Frame TitleFrame{(W - 100) / 2, 21, 100, 21};
+constexpr Frame CloseFrame{W - 42, 11, 42, 40};
+
+/// A hot circle's name over the lower part of its picture, and the add button in its corner.
+constexpr qreal CircleNameInset = 3;
+constexpr qreal CircleNameRaise = 72;
+constexpr qreal CircleNameHeight = 60;
+constexpr qreal AddSize = 27;
+constexpr qreal AddInset = 3.5;
+
+/// A hot topic's name over its counts, which stand either side of a bar.
+constexpr qreal TopicNameTop = 23;
+constexpr qreal TopicNameHeight = 20;
+constexpr qreal CountsTop = 47;
+constexpr qreal CountsHeight = 16;
+constexpr qreal CountsBarWidth = 20;
+
+constexpr Frame DotsFrame{0, 150, W, 10};
 
 TextStyle onCard(qreal size, Qt::Alignment align = Qt::AlignHCenter)
 {
@@ -26,7 +45,7 @@ protected:
     PictureCard(const Frame& frame, const QString& address) : ImageView(frame)
     {
         setBackgroundColor(Theme::Background);
-        setCornerRadius(5);
+        setCornerRadius(CardRadius);
         setImageWithURL(address);
     }
 };
@@ -38,11 +57,13 @@ public:
     {
         TextStyle nameStyle = onCard(15);
         nameStyle.minimumSize = 12;
-        add<Label>({3, frame.height() - 72, frame.width() - 6, 60}, circle.circle, nameStyle);
-        btnAdd =
-            add<Button>({frame.width() - 27, 0, 27, 27}, Picture("icon_more_moment"), "添加" + circle.circle);
+        add<Label>({CircleNameInset, frame.height() - CircleNameRaise, frame.width() - 2 * CircleNameInset,
+                    CircleNameHeight},
+                   circle.circle, nameStyle);
+        btnAdd = add<Button>({frame.width() - AddSize, 0, AddSize, AddSize}, Picture("icon_more_moment"),
+                             "添加" + circle.circle);
         btnAdd->setPicture("icon_gou_moment", Button::Selected);
-        btnAdd->setInsets({3.5, 3.5, 3.5, 3.5});
+        btnAdd->setInsets({AddInset, AddInset, AddInset, AddInset});
         btnAdd->setSelected(circle.isSelected);
     }
 
@@ -54,12 +75,13 @@ public:
     MomentSelectTopicView(const Frame& frame, const UQTalkingModel& topic)
         : PictureCard(frame, topic.backgroundImageUrlStr)
     {
-        const qreal half = (frame.width() - 20) / 2;
-        add<Label>({0, 23, frame.width(), 20}, '#' + topic.talkingName, onCard(17));
-        add<Label>({0, 47, half, 16}, QString("%1人参与").arg(topic.joinCount), onCard(12, Qt::AlignRight));
-        add<Label>({half, 47, 20, 16}, "|", onCard(12));
-        add<Label>({half + 20, 47, half, 16}, QString("%1条健康帖").arg(topic.tieziCount),
-                   onCard(12, Qt::AlignLeft));
+        const qreal half = (frame.width() - CountsBarWidth) / 2;
+        add<Label>({0, TopicNameTop, frame.width(), TopicNameHeight}, '#' + topic.talkingName, onCard(17));
+        add<Label>({0, CountsTop, half, CountsHeight}, QString("%1人参与").arg(topic.joinCount),
+                   onCard(12, Qt::AlignRight));
+        add<Label>({half, CountsTop, CountsBarWidth, CountsHeight}, "|", onCard(12));
+        add<Label>({half + CountsBarWidth, CountsTop, half, CountsHeight},
+                   QString("%1条健康帖").arg(topic.tieziCount), onCard(12, Qt::AlignLeft));
     }
 };
 
@@ -70,8 +92,7 @@ MomentSelectedHotCollectionCell::MomentSelectedHotCollectionCell(const Frame& fr
     : View(frame), myMainScrollview(add<ScrollView>({0, CardsTop, W, cardSize.height()})), cardSize(cardSize)
 {
     setBackgroundColor(Qt::white);
-    add<Label>({(W - 100) / 2, 21, 100, 21}, title,
-               TextStyle{.size = Theme::LargeSize, .align = Qt::AlignCenter});
+    add<Label>(TitleFrame, title, TextStyle{.size = Theme::LargeSize, .align = Qt::AlignCenter});
     myMainScrollview->showsScrollIndicator = false;
 }
 
@@ -89,9 +110,9 @@ Frame MomentSelectedHotCollectionCell::frameOfCard(int index) const
 HotCirclesStrip::HotCirclesStrip(const Frame& frame)
     : MomentSelectedHotCollectionCell(frame, "热门圈子", CircleSize)
 {
-    add<Button>({W - 42, 11, 42, 40}, Picture("icon_x_moment"), "关闭热门圈子")->setOnTap({this, [this] {
-                                                                                               onClose();
-                                                                                           }});
+    add<Button>(CloseFrame, Picture("icon_x_moment"), "关闭热门圈子")->setOnTap({this, [this] {
+                                                                                     onClose();
+                                                                                 }});
 }
 
 void HotCirclesStrip::setArr(const QList<MomentsHotCirModel>& circles)
@@ -120,7 +141,7 @@ void HotCirclesStrip::addTapped(int index)
 }
 
 HotTopicsStrip::HotTopicsStrip(const Frame& frame)
-    : MomentSelectedHotCollectionCell(frame, "热门话题", TopicSize), myPage(add<PageDots>({0, 150, W, 10}))
+    : MomentSelectedHotCollectionCell(frame, "热门话题", TopicSize), myPage(add<PageDots>(DotsFrame))
 {
     myPage->setColors(0xe5e5e5, Theme::Blue);
     myPage->setDotSize(5, 6);

@@ -1,3 +1,4 @@
+/// A feed of circle posts.
 #pragma once
 
 #include "community/circles/feed/UQRecomendAndNewestHeaderView.h"

@@ -5,16 +5,23 @@
 #include "platform/controls/Hairline.h"
 #include "ui/Theme.h"
 
+namespace {
+
+constexpr qreal UnderlineWidth = 36;
+constexpr qreal UnderlineThickness = 2;
+
+} // namespace
+
 UQRecomendAndNewestHeaderView::UQRecomendAndNewestHeaderView(const Frame& frame)
     : View(frame),
       bar(add<View>({0, frame.height() - ButtonHeight, frame.width(), ButtonHeight})),
       recomendButton(addButton(FeedList::Recommended, "精选")),
       newestButton(addButton(FeedList::Newest, "最新")),
-      underline(bar->add<View>({0, ButtonHeight - 2, 36, 2}))
+      underline(bar->add<View>({0, ButtonHeight - UnderlineThickness, UnderlineWidth, UnderlineThickness}))
 {
     setBackgroundColor(Theme::GroupedBackground);
     bar->setBackgroundColor(Qt::white);
-    bar->add<Hairline>({0, ButtonHeight - 0.5, frame.width(), 0.5})->lower();
+    bar->add<Hairline>({0, ButtonHeight - Hairline::Thickness, frame.width(), Hairline::Thickness})->lower();
     underline->setBackgroundColor(Theme::Blue);
 }
 

@@ -5,12 +5,16 @@
 
 namespace {
 
+constexpr qreal PillHeight = 26;
+/// The room that a pill leaves on either side of its name, together.
+constexpr qreal PillPadding = 30;
+
 class MomentSelectedButton : public Button {
 public:
     MomentSelectedButton(const Frame& frame, const QString& title)
         : Button(frame, title, {.size = Theme::LeadSize, .color = Qt::white})
     {
-        setWidth(textWidth(title, 15) + 30);
+        setWidth(textWidth(title, 15) + PillPadding);
         setCornerRadius(frame.height() / 2);
         setBackgroundColor(Qt::white, Selected);
         setTitleColor(Theme::Blue, Selected);
@@ -28,7 +32,7 @@ MomentSelectedView::MomentSelectedView(const Frame& frame) : ScrollView(frame)
 void MomentSelectedView::setData(const QList<UQCircleTypeModel>& circles)
 {
     removeAllSubviews();
-    currentSelectedView = addPill(15, std::nullopt);
+    currentSelectedView = addPill(Screen::SideMargin, std::nullopt);
     currentSelectedView->setSelected(true);
     qreal end = currentSelectedView->right();
     for (const UQCircleTypeModel& circle : circles)
@@ -40,7 +44,8 @@ void MomentSelectedView::setData(const QList<UQCircleTypeModel>& circles)
 
 Button* MomentSelectedView::addPill(qreal x, const std::optional<UQCircleTypeModel>& circle)
 {
-    Button* button = add<MomentSelectedButton>({x, 8, 0, 26}, circle ? circle->circle : "推荐");
+    Button* button = add<MomentSelectedButton>({x, (Height - PillHeight) / 2, 0, PillHeight},
+                                               circle ? circle->circle : "推荐");
     button->setOnTap({this, [this, button, circle] {
                           if (button == currentSelectedView)
                               return;

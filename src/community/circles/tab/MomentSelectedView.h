@@ -1,3 +1,4 @@
+/// The strip of the user's circles under the bar of the circles tab.
 #pragma once
 
 #include "models/UQMoreCircleModel.h"

@@ -3,6 +3,13 @@
 #include "platform/controls/Button.h"
 #include "ui/Theme.h"
 
+namespace {
+
+/// The white ring around the segments.
+constexpr qreal RingWidth = 2;
+
+} // namespace
+
 UQHealthTitleView::UQHealthTitleView(const Frame& frame)
     : View(frame),
       findButton(addSegment(Segment::Feed, "发现")),
@@ -17,7 +24,7 @@ UQHealthTitleView::UQHealthTitleView(const Frame& frame)
 
 Button* UQHealthTitleView::addSegment(Segment segment, const QString& title)
 {
-    const Frame inside = bounds().adjusted(2, 2, -2, -2);
+    const Frame inside = bounds().adjusted(RingWidth, RingWidth, -RingWidth, -RingWidth);
     const qreal half = inside.width() / 2;
     auto* button = add<Button>(
         {inside.left() + (segment == Segment::Feed ? 0 : half), inside.top(), half, inside.height()}, title,

@@ -1,3 +1,4 @@
+/// The two segments in the bar of the circles tab.
 #pragma once
 
 #include "platform/view/View.h"

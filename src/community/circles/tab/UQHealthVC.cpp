@@ -21,6 +21,15 @@ namespace {
 using Segment = UQHealthTitleView::Segment;
 
 constexpr qreal W = Screen::Width;
+constexpr Frame MyPageButtonFrame{4, Screen::StatusBarHeight, 55, Screen::BarHeight};
+constexpr Frame AvatarFrame{Screen::SideMargin, 26, 30, 30};
+constexpr QSizeF TitleSize{131, 25};
+constexpr qreal TitleTop = 29;
+constexpr qreal SearchButtonWidth = 42;
+constexpr qreal MoreButtonWidth = 46;
+constexpr qreal MoreButtonRight = 6;
+constexpr qreal BarButtonGap = 2;
+constexpr qreal SearchGlyphSize = 22;
 
 void detach(QPointer<Page>& child)
 {
@@ -73,22 +82,24 @@ void UQHealthVC::layoutBar()
     navgationView->setBackgroundColor(Theme::Blue);
     hideLine();
 
-    leftButton->setFrame({4, Screen::StatusBarHeight, 55, Screen::BarHeight});
+    leftButton->setFrame(MyPageButtonFrame);
     leftButton->setPicture({});
     leftButton->setAccessibleName("我的主页");
     leftButton->setOnTap({this, &UQHealthVC::leftBtnClick});
-    avatarIv = navgationView->add<ImageView>({15, 26, 30, 30})->round();
+    avatarIv = navgationView->add<ImageView>(AvatarFrame)->round();
 
-    titleView = navgationView->add<UQHealthTitleView>({(W - 131) / 2, 29, 131, 25});
+    titleView = navgationView->add<UQHealthTitleView>({{(W - TitleSize.width()) / 2, TitleTop}, TitleSize});
     titleView->didSelect = {this, &UQHealthVC::didSelectSegment};
 
     navgationView
-        ->add<Button>({W - 96, Screen::StatusBarHeight, 42, Screen::BarHeight},
-                      Picture::glyph(0xE606, 22, Qt::white), "搜索")
+        ->add<Button>({W - MoreButtonRight - MoreButtonWidth - BarButtonGap - SearchButtonWidth,
+                       Screen::StatusBarHeight, SearchButtonWidth, Screen::BarHeight},
+                      Picture::glyph(0xE606, SearchGlyphSize, Qt::white), "搜索")
         ->setOnTap({this, &UQHealthVC::searchBtnClick});
     navgationView
-        ->add<Button>({W - 52, Screen::StatusBarHeight, 46, Screen::BarHeight}, Picture("icon_more_moment"),
-                      "更多圈子")
+        ->add<Button>({W - MoreButtonRight - MoreButtonWidth, Screen::StatusBarHeight, MoreButtonWidth,
+                       Screen::BarHeight},
+                      Picture("icon_more_moment"), "更多圈子")
         ->setOnTap({this, &UQHealthVC::messageClick});
 }
 

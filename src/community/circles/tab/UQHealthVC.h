@@ -1,3 +1,4 @@
+/// The circles tab.
 #pragma once
 
 #include "community/circles/tab/UQHealthTitleView.h"

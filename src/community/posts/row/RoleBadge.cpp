@@ -6,6 +6,9 @@ namespace {
 
 enum Role { None, Owner, TraineeOwner, Administrator, ExperienceOfficer, Guardian };
 
+/// The room that the badge leaves on either side of its title, together.
+constexpr qreal Padding = 8;
+
 QString titleOf(int role)
 {
     switch (role) {
@@ -39,5 +42,5 @@ void RoleBadge::setRole(int isManager)
     setText(titleOf(isManager));
     setTextColor(color);
     setBorder(color, 1);
-    setWidth(textWidth(text().trimmed(), textStyle().size) + 8);
+    setWidth(textWidth(text().trimmed(), textStyle().size) + Padding);
 }

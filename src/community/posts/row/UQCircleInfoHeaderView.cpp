@@ -19,6 +19,25 @@ constexpr qreal TextTop = 58;
 constexpr qreal BelowText = 9;
 constexpr qreal NameLeft = 60;
 constexpr qreal WidestName = 160;
+/// The title stands a little higher than the text would without it.
+constexpr qreal TitleRaise = 4;
+constexpr qreal AvatarTop = 9;
+constexpr qreal AvatarSize = 40;
+/// The expert's mark, on the avatar's lower right.
+constexpr Frame ExpertMarkFrame{38, 36, 14, 14};
+constexpr qreal NameTop = 10;
+constexpr qreal NameHeight = 20;
+constexpr qreal BadgeHeight = 16;
+/// The role badge sits a little lower than the name's top, after a gap.
+constexpr qreal BadgeDrop = 2;
+constexpr qreal BadgeGap = 6;
+constexpr qreal TimeTop = 31;
+constexpr qreal TimeWidth = 220;
+constexpr qreal TimeHeight = 16;
+constexpr qreal OperateSize = 44;
+constexpr qreal ReplyRight = 10;
+constexpr qreal ReplyTop = 15;
+constexpr QSizeF ReplySize{66, 26};
 constexpr QColor MarkerColor{0x50, 0x7d, 0xaf};
 
 constexpr TextStyle TitleStyle{
@@ -47,37 +66,37 @@ UQCircleInfoHeaderView::UQCircleInfoHeaderView(const Frame& frame) : View(frame)
     setBackgroundColor(Theme::GroupedBackground);
     body = add<View>(bounds().adjusted(0, PaddingTop, 0, 0));
     body->setBackgroundColor(Qt::white);
-    topLine = body->add<Hairline>({0, 0, W, 0.5});
+    topLine = body->add<Hairline>({0, 0, W, Hairline::Thickness});
     topLine->hide();
     layoutAuthor();
     layoutButtons();
-    titleLabel = body->add<Label>({Margin, TextTop - 4, TextWidth, 0}, QString(), TitleStyle);
+    titleLabel = body->add<Label>({Margin, TextTop - TitleRaise, TextWidth, 0}, QString(), TitleStyle);
     labelContent = body->add<Label>({Margin, TextTop, TextWidth, 0}, QString(), textStyle(0));
 }
 
 void UQCircleInfoHeaderView::layoutAuthor()
 {
     const Action openAuthor{this, [this] { delegate.didTapUserIcon(circleContent.userId); }};
-    icon = body->add<ImageView>({Margin, 9, 40, 40})->round();
+    icon = body->add<ImageView>({Margin, AvatarTop, AvatarSize, AvatarSize})->round();
     icon->setAccessibleName("作者头像");
     icon->setOnTap(openAuthor);
-    daRenIcon = body->add<ImageView>({38, 36, 14, 14});
-    nickNameLabel = body->add<Label>({NameLeft, 10, WidestName, 20}, QString(),
+    daRenIcon = body->add<ImageView>(ExpertMarkFrame);
+    nickNameLabel = body->add<Label>({NameLeft, NameTop, WidestName, NameHeight}, QString(),
                                      TextStyle{.size = Theme::BodySize, .color = Theme::Blue});
     nickNameLabel->setOnTap(openAuthor);
-    quanZhuIcon = body->add<RoleBadge>({0, 0, 0, 16});
-    timeLabel = body->add<Label>({NameLeft, 31, 220, 16}, QString(),
+    quanZhuIcon = body->add<RoleBadge>({0, 0, 0, BadgeHeight});
+    timeLabel = body->add<Label>({NameLeft, TimeTop, TimeWidth, TimeHeight}, QString(),
                                  TextStyle{.size = Theme::MinorSize, .color = Theme::HintText});
 }
 
 void UQCircleInfoHeaderView::layoutButtons()
 {
-    operateButton = body->add<Button>({W - 44, 0, 44, 44}, Picture(), "帖子操作");
+    operateButton = body->add<Button>({W - OperateSize, 0, OperateSize, OperateSize}, Picture(), "帖子操作");
     operateButton->setOnTap({this, [this] {
                                  PublicConfig::authenticateRun({this, &UQCircleInfoHeaderView::operateTieZi});
                              }});
 
-    repeatButton = body->add<Button>({W - 76, 15, 66, 26}, "回复",
+    repeatButton = body->add<Button>({{W - ReplyRight - ReplySize.width(), ReplyTop}, ReplySize}, "回复",
                                      TextStyle{.size = Theme::CaptionSize, .color = Theme::Blue});
     repeatButton->outlined(Theme::Blue, 4)->hide();
     const Action reply{this, [this] { delegate.repeat(msg.value_or(UQHealthCircleMsgModel())); }};
@@ -105,7 +124,7 @@ void UQCircleInfoHeaderView::hiddenTime()
 {
     timeLabel->hide();
     nickNameLabel->setTop(icon->center().y() - nickNameLabel->frame().height() / 2);
-    quanZhuIcon->setTop(nickNameLabel->top() + 2);
+    quanZhuIcon->setTop(nickNameLabel->top() + BadgeDrop);
 }
 
 void UQCircleInfoHeaderView::setPaddingTop(qreal padding)
@@ -133,7 +152,7 @@ void UQCircleInfoHeaderView::showBadges()
     const int level = circleContent.isDaren;
     daRenIcon->setPicture(level == 1 ? "v_s1" : level == 2 ? "v_s2" : "");
     quanZhuIcon->setRole(circleContent.isManager);
-    quanZhuIcon->setOrigin({nickNameLabel->right() + 6, nickNameLabel->top() + 2});
+    quanZhuIcon->setOrigin({nickNameLabel->right() + BadgeGap, nickNameLabel->top() + BadgeDrop});
 }
 
 void UQCircleInfoHeaderView::showButtons()

@@ -14,6 +14,16 @@ constexpr qreal W = Screen::Width;
 constexpr qreal Margin = 10;
 constexpr qreal CountersTop = 41;
 constexpr qreal WidestCircle = 180;
+/// The circle's pill and the address stand in the row above the counters.
+constexpr qreal PillTop = 9;
+constexpr qreal PillHeight = 23;
+constexpr qreal PillTextLeft = 8;
+constexpr qreal PillTextRight = 10;
+constexpr qreal AddressIconSize = 12;
+constexpr qreal AddressIconTop = 15;
+constexpr qreal AddressGap = 10;
+constexpr qreal AddressTextGap = 3;
+constexpr int Counters = 3;
 constexpr TextStyle CaptionStyle{.size = Theme::CaptionSize, .color = Theme::HintText};
 
 QString counterText(qint64 count)
@@ -29,15 +39,16 @@ UQHomePageDetailFooterView::UQHomePageDetailFooterView(const Frame& frame) : Vie
     const Action gotoDetail{this, [this] { report(delegate.gotoTieZiDetail); }};
     setOnTap(gotoDetail);
 
-    gotoCircleButton = add<Button>({Margin, 9, 0, 23}, QString(),
+    gotoCircleButton = add<Button>({Margin, PillTop, 0, PillHeight}, QString(),
                                    TextStyle{.size = Theme::CaptionSize, .color = Theme::Blue});
-    gotoCircleButton->filled(Theme::PaleBlue, 11.5)->setPicture("post_circle");
-    gotoCircleButton->setInsets({8, 0, 10, 0});
+    gotoCircleButton->filled(Theme::PaleBlue, PillHeight / 2)->setPicture("post_circle");
+    gotoCircleButton->setInsets({PillTextLeft, 0, PillTextRight, 0});
     gotoCircleButton->setOnTap({this, [this] { report(delegate.gotoCircle); }});
-    addressIcon = add<ImageView>({0, 15, 12, 12}, Picture::glyph(0xE61F, 12, Theme::HintText));
-    addressLabel = add<Label>({0, 9, 0, 23}, QString(), CaptionStyle);
+    addressIcon = add<ImageView>({0, AddressIconTop, AddressIconSize, AddressIconSize},
+                                 Picture::glyph(0xE61F, AddressIconSize, Theme::HintText));
+    addressLabel = add<Label>({0, PillTop, 0, PillHeight}, QString(), CaptionStyle);
 
-    add<Hairline>({Margin, CountersTop, W - 2 * Margin, 0.5}, Theme::LightLine);
+    add<Hairline>({Margin, CountersTop, W - 2 * Margin, Hairline::Thickness}, Theme::LightLine);
     visitButton = addCounter(0, "阅读", "post_reads");
     visitButton->setOnTap(gotoDetail);
     replyButton = addCounter(1, "评论", "post_replies");
@@ -48,8 +59,8 @@ UQHomePageDetailFooterView::UQHomePageDetailFooterView(const Frame& frame) : Vie
 
 Button* UQHomePageDetailFooterView::addCounter(int column, const QString& name, const Picture& picture)
 {
-    auto* counter =
-        add<Button>({column * W / 3, CountersTop, W / 3, Height - CountersTop}, QString(), CaptionStyle);
+    auto* counter = add<Button>({column * W / Counters, CountersTop, W / Counters, Height - CountersTop},
+                                QString(), CaptionStyle);
     counter->setPicture(picture);
     counter->setAccessibleName(name);
     return counter;
@@ -80,8 +91,8 @@ void UQHomePageDetailFooterView::hiddenCircle()
 
 void UQHomePageDetailFooterView::placeAddress()
 {
-    addressIcon->setLeft(gotoCircleButton->isHidden() ? Margin : gotoCircleButton->right() + 10);
-    addressLabel->setLeft(addressIcon->right() + 3);
+    addressIcon->setLeft(gotoCircleButton->isHidden() ? Margin : gotoCircleButton->right() + AddressGap);
+    addressLabel->setLeft(addressIcon->right() + AddressTextGap);
     addressLabel->setWidth(W - Margin - addressLabel->left());
 }
 

@@ -1,4 +1,4 @@
-#include "models/ZVMyFilingModel.h"
+#include "Common/session/ZVMyFilingModel.h"
 
 #include "Common/json/Readers.h"
 #include "platform/core/Runtime.h"

@@ -1,10 +1,10 @@
-#include "api/frame/LocalLogout.h"
+#include "Common/session/LocalLogout.h"
 
 #include "Common/Notifications.h"
+#include "Common/session/ZVMyFilingModel.h"
 #include "Common/session/ZVUser_Info.h"
 #include "Common/shell/Home.h"
 #include "Common/shell/MyCenter.h"
-#include "models/ZVMyFilingModel.h"
 
 void ComponentsFactory::logout()
 {
