@@ -1,5 +1,6 @@
 #include "sandbox/common/SamplePage.h"
 #include "sandbox/server/Server.h"
+#include "sandbox/tools/ToolArticles.h"
 
 namespace sandbox {
 namespace {
@@ -66,6 +67,9 @@ Reply article(Request& r)
 {
     const QJsonObject disease = find(r.list("info/diseases.json"), "id", r["id"].toInt());
     const QString title = disease["title"].toString();
+    if (title.isEmpty())
+        if (auto page = toolArticle(r))
+            return *page;
     return samplePage(r, title.isEmpty() ? "疾病百科" : title,
                       "<p>" + title
                           + "是常见病，早发现、早治疗是关键。出现不适请及时就医，遵医嘱规范用药。</p>");

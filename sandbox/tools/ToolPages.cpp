@@ -1,3 +1,5 @@
+#include "sandbox/tools/ToolArticles.h"
+
 #include "sandbox/common/SamplePage.h"
 #include "sandbox/server/Server.h"
 
@@ -26,11 +28,19 @@ const QMap<QString, Article>& articles()
     return all;
 }
 
+} // namespace
+
+std::optional<Reply> toolArticle(Request& r)
+{
+    const auto found = articles().constFind(r["id"]);
+    if (found == articles().cend())
+        return std::nullopt;
+    return samplePage(r, found->title, paragraphs(found->paragraphs));
+}
+
+namespace {
+
 const Topic toolPages([](Server& server) {
-    server.on("h5/zzbk.html", [](Request& r) {
-        const Article article = articles().value(r["id"], {"疾病百科", {"暂无该词条的内容。"}});
-        return samplePage(r, article.title, paragraphs(article.paragraphs));
-    });
     server.on("h5/health_info2.html", [](Request& r) {
         return samplePage(
             r, "天天运动规则",
