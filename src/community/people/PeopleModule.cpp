@@ -1,3 +1,8 @@
 #include "community/people/PeopleModule.h"
 
-void registerPeopleModule() {}
+#include "community/people/messages/UQHealthCircleMessageVC.h"
+
+void registerPeopleModule()
+{
+    routes::add<routes::CircleMessages, UQHealthCircleMessageVC>();
+}
