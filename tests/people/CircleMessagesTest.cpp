@@ -1,3 +1,4 @@
+#include "Common/shell/PushPages.h"
 #include "community/people/messages/UQCircleMessageFooterView.h"
 #include "platform/scroll/ListView.h"
 #include "routes/PeopleRoutes.h"
@@ -152,6 +153,38 @@ TEST_F(CircleMessages, AFailedPageIsAskedForAgainAndAShortPageEndsTheList)
     pullDown();
     settle();
     EXPECT_EQ(table().rowCount(0), 3);
+}
+
+TEST_F(CircleMessages, APushOpensBothListsUnderTabsAndEachLoadsWhenFirstShown)
+{
+    const auto answer = capture<routes::ReplyToMessage>();
+    logIn();
+    QJsonObject unanswered = message(1, "孩子发烧几天了？");
+    sandbox.answer(Received, sandbox::ok(QJsonArray{unanswered}));
+    shell::pushPages().pushViewNav(nullptr, {{"type", "16"}});
+    settle();
+    EXPECT_TRUE(opened<routes::CircleMessageGroups>());
+    EXPECT_TRUE(shows("孩子发烧几天了？"));
+    EXPECT_EQ(sandbox.count(Written), 0) << "the second list waits for its tab";
+    shot("circle-message-groups");
+
+    tap("我回复的");
+    EXPECT_TRUE(shows("加油！术后一年能走六千步已经很棒了。"));
+    EXPECT_FALSE(showsNow("孩子发烧几天了？"));
+    tap("回复我的");
+    tap("我回复的");
+    tap("回复我的");
+    EXPECT_EQ(sandbox.count(Written), 1);
+    EXPECT_EQ(sandbox.count(Received), 1) << "switching tabs loads nothing";
+
+    tap("回复");
+    EXPECT_TRUE(opened<routes::ReplyToMessage>());
+    EXPECT_EQ(answer->replyId, 1);
+    unanswered["isChange"] = 1;
+    sandbox.answer(Received, sandbox::ok(QJsonArray{unanswered}));
+    back();
+    EXPECT_TRUE(shows("继续回复"));
+    EXPECT_EQ(sandbox.count(Written), 2) << "both lists show what changed meanwhile";
 }
 
 TEST(CircleMessageHeights, AQuoteIsCutToTwoLinesAndTheReplyLineIsNot)

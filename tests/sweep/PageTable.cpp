@@ -8,6 +8,7 @@
 #include "routes/HomeRoutes.h"
 #include "routes/InfoRoutes.h"
 #include "routes/MineRoutes.h"
+#include "routes/PeopleRoutes.h"
 #include "routes/PointsRoutes.h"
 #include "routes/RecordsRoutes.h"
 #include "routes/RemindersRoutes.h"
@@ -84,6 +85,8 @@ const std::vector<SweptPage>& sweptPages()
 
         tab<CirclesTab>(Tab::Circles),
         page(AllPosts{}),
+        page(CircleMessages{.flag = CircleMessages::List::RepliesToMe, .title = "健康圈消息"}),
+        page(CircleMessageGroups{}),
         tab<MessagesTab>(Tab::Messages),
         tab<WelfareTab>(Tab::Welfare),
         tab<NewsTab>(Tab::News),

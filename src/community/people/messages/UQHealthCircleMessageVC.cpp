@@ -25,7 +25,9 @@ void UQHealthCircleMessageVC::viewDidLoad()
     setCurrentTitle(title);
     analyticsName = "健康圈消息";
 
-    tableView = addTable(listFrame);
+    if (isEmbedded)
+        navgationView->hide();
+    tableView = addTable(isEmbedded ? bounds() : Screen::BelowNavBar);
     tableView->showsSeparators = false;
     tableView->rowCount = [this](int) { return int(messages.items().size()); };
     tableView->heightFor = [this](RowIndex index) {

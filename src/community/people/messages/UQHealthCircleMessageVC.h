@@ -11,8 +11,8 @@ public:
 
     explicit UQHealthCircleMessageVC(const routes::CircleMessages& route = {});
 
-    /// A page as tall as this, as one tab of several.
-    void setListFrame(const Frame& frame) { listFrame = frame; }
+    /// As one tab of several: without a bar of its own, the list filling the page. Set before it loads.
+    void setEmbedded() { isEmbedded = true; }
 
 protected:
     void viewDidLoad() override;
@@ -30,7 +30,7 @@ private:
 
     List flag;
     QString title;
-    Frame listFrame = Screen::BelowNavBar;
+    bool isEmbedded = false;
     ListView* tableView = nullptr;
     PagedList<UQHealthCircleMsgModel> messages;
     /// One for each message, in the same order.
