@@ -4,14 +4,14 @@
 #include "Common/identity/ZVCommonTool.h"
 #include "Common/network/CommonUtil.h"
 
-void UQPointsShopRequest::showSecondHandRequest(const QString& url)
+void UQPointsShopRequest::showSecondHandRequest(const QString& url, Device device)
 {
-    httpAsynchronousRequest(replaceUrlStrForSecondHand(url));
+    httpAsynchronousRequest(replaceUrlStrForSecondHand(url, device));
 }
 
-void UQPointsShopRequest::clickSecondHandRequest(const QString& url)
+void UQPointsShopRequest::clickSecondHandRequest(const QString& url, Device device)
 {
-    httpAsynchronousRequest(replaceUrlStrForSecondHand(url));
+    httpAsynchronousRequest(replaceUrlStrForSecondHand(url, device));
 }
 
 void UQPointsShopRequest::httpAsynchronousRequest(const QString& url)
@@ -20,13 +20,14 @@ void UQPointsShopRequest::httpAsynchronousRequest(const QString& url)
         HttpClient::send({.url = url, .timeout = 10s, .headersOnly = true});
 }
 
-QString UQPointsShopRequest::replaceUrlStrForSecondHand(const QString& url)
+QString UQPointsShopRequest::replaceUrlStrForSecondHand(const QString& url, Device device)
 {
-    const QString mac = QUrl::toPercentEncoding(ZVCommonTool::getMac(), ":");
+    const bool named = device == Device::Named;
+    const QString mac = named ? QUrl::toPercentEncoding(ZVCommonTool::getMac(), ":") : QString();
     return QString(url)
         .replace("__OS__", "1")
         .replace("__IP__", CommonUtil::getIPAddress(true))
-        .replace("__IDFA__", ZVCommonTool::getIdfaString())
+        .replace("__IDFA__", named ? ZVCommonTool::getIdfaString() : QString())
         .replace("__MAC1__", mac)
         .replace("__MAC__", QString(mac).remove(':'));
 }

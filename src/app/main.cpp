@@ -41,8 +41,11 @@ int main(int argc, char** argv)
     const QString profileFolder = options.profileFolder();
     const QString address = options.parser.positionalArguments().value(0);
     const auto lock = ControlSocket::claim(profileFolder);
-    if (!lock)
+    if (!lock) {
+        if (const QString problem = ControlSocket::problemWith(profileFolder); !problem.isEmpty())
+            Options::fail(problem);
         return handOver(profileFolder, {{"open", address}});
+    }
     console.reset();
 
     Program::prepareProcess();

@@ -1,3 +1,54 @@
 #include "plans/PlansModule.h"
 
-void registerPlansModule() {}
+#include "plans/comments/UQRecoveredPlanCommentVC.h"
+#include "plans/detail/UQRecoveredPlanDetailVC.h"
+#include "plans/history/UQRecoveredPlanHistoryVC.h"
+#include "plans/home/UQRecoveredPlanMainVC.h"
+#include "plans/search/UQRecoveredPlanSearchResultVC.h"
+#include "plans/share/UQRecoveredPlanShareVC.h"
+#include "plans/start/UQRecoveredPlanStartVC.h"
+#include "plans/task/UQRecoveredPlanItemVC.h"
+#include "plans/views/PlanLook.h"
+#include "platform/pictures/Pictures.h"
+#include "routes/PlansRoutes.h"
+
+void registerPlansModule()
+{
+    using namespace Art;
+    Pictures::add({
+        {"rp_back_today", Plain{box(Theme::Blue, 5)}},
+        {"rp_day_badge", Plain{box(Theme::Blue, 5), {40, 45}}},
+        {"rp_icon_placeholder", Plain{circle(PlanLook::PageBackground), 45}},
+        {"rp_finish_back", Plain{box(Qt::white, 5).outlined(PlanLook::FinishOrange, 0.5)}},
+        {"rp_finish_back_grey", Plain{box(Qt::white, 5).outlined(Theme::HintText, 0.5)}},
+        {"icon_rp_gou", Icon{"check_circle", PlanLook::FinishOrange, 26}},
+        {"rp_tips_arrow", Icon{"chevron_right", Theme::Blue, 14}},
+        {"U+E621", Icon{"expand_more", Theme::Text, 15}},
+        {"rp_history_fold", Icon{"expand_less", Theme::Text, 15}},
+        {"rp_comment_back", Plain{box(Theme::Blue, 15)}},
+        {"rp_share_back", Plain{box(QColor(0xfd8505), 15)}},
+        {"U+E62A", Icon{"chat_bubble_outline", Qt::white, 15}},
+        {"rp_share", Icon{"ios_share", Qt::white, 15}},
+        {"icon_rp_switch", Icon{"swap_horiz", Theme::Blue, 20}},
+        {"icon_rp_time", Icon{"event", Theme::Blue, 20}},
+        {"icon_rp_end", Icon{"stop_circle", Theme::Blue, 20}},
+        {"rp_date_back", Plain{box(Qt::white, 5).outlined(Theme::Blue, 0.5)}},
+        {"rp_date_back_disabled", Plain{box(Qt::white, 5).outlined(Theme::Placeholder, 0.5)}},
+        {"icon_rp_start_detail", Svg{":/plans/art/start-detail.svg"}},
+        {"sanj", Icon{"play_arrow", Theme::Blue, {6, 8}}},
+        {"arrowIcon", Icon{"chevron_right", Theme::Placeholder, 14}},
+        {"rp_station", Icon{"place", Theme::HintText, 13}},
+        {"U+E62D", Icon{"camera", Qt::white, 50, circle(QColor(0x3eb135)), 30}},
+        {"U+E62C", Icon{"chat", Qt::white, 50, circle(QColor(0x3eb135)), 30}},
+        {"U+E62F", Icon{"sms", Qt::white, 50, circle(QColor(0x4dafea)), 30}},
+    });
+
+    routes::add<routes::RecoveryPlans, UQRecoveredPlanMainVC>();
+    routes::add<routes::PlanSearchResults, UQRecoveredPlanSearchResultVC>();
+    routes::add<routes::PlanHistory, UQRecoveredPlanHistoryVC>();
+    routes::add<routes::PlanStart, UQRecoveredPlanStartVC>();
+    routes::add<routes::RunningPlan, UQRecoveredPlanDetailVC>();
+    routes::add<routes::PlanTask, UQRecoveredPlanItemVC>();
+    routes::add<routes::PlanComments, UQRecoveredPlanCommentVC>();
+    routes::add<routes::PlanShare, UQRecoveredPlanShareVC>();
+}

@@ -4,8 +4,16 @@
 
 namespace routes {
 
-/// UQRecoveredPlanMainVC.
+/// UQRecoveredPlanMainVC: the plans on offer, by department and by search.
 struct RecoveryPlans {};
+
+/// UQRecoveredPlanSearchResultVC: the plans whose names or overviews hold the words.
+struct PlanSearchResults {
+    QString searchKey;
+};
+
+/// UQRecoveredPlanHistoryVC: the plans the user has followed.
+struct PlanHistory {};
 
 /// UQRecoveredPlanStartVC: a plan that the user may start.
 struct PlanStart {
@@ -20,5 +28,13 @@ struct RunningPlan {};
 struct PlanTask {
     QString taskID;
 };
+
+/// UQRecoveredPlanCommentVC: what patients say of a plan, and a place to add to it.
+struct PlanComments {
+    int planID = 0;
+};
+
+/// UQRecoveredPlanShareVC: the invitation to the plans, as a QR code and to social services.
+struct PlanShare {};
 
 } // namespace routes

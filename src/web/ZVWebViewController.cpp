@@ -150,17 +150,14 @@ void ZVWebViewController::leave()
 void ZVWebViewController::decide(WebView::Navigation& navigation)
 {
     const Interception interception = interceptionOf(navigation.url.toString(QUrl::FullyEncoded));
+    if (interception.verdict == Interception::OperatorAction)
+        return askForAction(navigation, interception);
     if (!interception.mayLoad())
         navigation.refuse();
 
     switch (interception.verdict) {
     case Interception::OperatorAction:
-        // A stranger's page may neither put an order before the user nor add parameters to a login.
-        if (!Address::isTrustedHost(mywebview->url().isEmpty() ? QUrl(opener.url) : mywebview->url()))
-            return;
-        return Clock::after(100ms, {mywebview, [web = mywebview, interception] {
-                                        lanjieJump(web, interception.actionText);
-                                    }});
+        return;
     case Interception::BankResult:
         return opener.cmbPlayBlock(routes::BankPayment::ReachedResultPage);
     case Interception::BankKeyboard:
@@ -175,6 +172,21 @@ void ZVWebViewController::decide(WebView::Navigation& navigation)
     case Interception::Refused:
         return;
     }
+}
+
+void ZVWebViewController::askForAction(WebView::Navigation& navigation, const Interception& interception)
+{
+    // A stranger's document, even a frame inside an operator's page, may neither put an order before the user
+    // nor add parameters to a login: so it is the document that asks that is judged, not the page around it.
+    if (!navigation.initiator)
+        return navigation.askWithInitiator();
+    const QUrl asker = !navigation.initiator->isEmpty() ? *navigation.initiator
+                       : mywebview->url().isEmpty()     ? QUrl(opener.url)
+                                                        : mywebview->url();
+    if (!Address::isTrustedHost(asker))
+        return;
+    Clock::after(100ms,
+                 {mywebview, [web = mywebview, interception] { lanjieJump(web, interception.actionText); }});
 }
 
 void ZVWebViewController::loadStarted()

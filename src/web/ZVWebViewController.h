@@ -7,6 +7,7 @@
 
 class FavouriteButton;
 class PhotoUpload;
+struct Interception;
 struct PageMeta;
 
 /// The screen for web pages: history, sharing and favourites around a web view that has the bridge.
@@ -43,6 +44,7 @@ private:
     void leave();
 
     void decide(WebView::Navigation& navigation);
+    void askForAction(WebView::Navigation& navigation, const Interception& interception);
     void loadStarted();
     void loadFinished();
     void loadFailed();

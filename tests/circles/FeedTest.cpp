@@ -182,6 +182,21 @@ TEST_F(CircleFeed, ThePostAndPostingPagesReportBack)
     EXPECT_TRUE(shows("<b>刚写的帖子</b>"));
 }
 
+TEST_F(CircleFeed, UnderABrokenReplyTheFeedOffersARetry)
+{
+    for (const QByteArray& body : {QByteArray("<html>"), QByteArray("[]"), QByteArray(R"({"code": null})")}) {
+        SCOPED_TRACE(body.toStdString());
+        sandbox.answerRaw(Recommended, body);
+        open(routes::CirclesTab{});
+        EXPECT_TRUE(shows("刷新重试"));
+    }
+    sandbox.restore();
+    sandbox.clearRequests();
+    tap("刷新重试");
+    EXPECT_EQ(sandbox.count(Recommended), 1);
+    EXPECT_FALSE(showsNow("刷新重试"));
+}
+
 TEST_F(CircleFeed, AllPostsOffersARetryThenListsTheUsersCircles)
 {
     logIn();

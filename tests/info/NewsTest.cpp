@@ -91,6 +91,25 @@ TEST_F(News, FailedKeywordsLeaveTwoTitlesAndComeWithTheNextPull)
     EXPECT_EQ(sandbox.count(Keywords), 1);
 }
 
+TEST_F(News, ARefusalOrABrokenEnvelopeSaysWhatTheServerSaidNotThatTheNetworkFailed)
+{
+    const struct {
+        QByteArray body;
+        const char* shown;
+    } cases[] = {{R"({"code": "0abc", "errorMsg": "资讯维护中"})", "资讯维护中"},
+                 {R"({"code": null})", "出了点小差错，一会再试试吧"}};
+    for (const auto& [body, shown] : cases) {
+        SCOPED_TRACE(body.toStdString());
+        sandbox.answerRaw(Recommended, body);
+        open(routes::NewsTab{});
+        EXPECT_TRUE(shows("刷新重试"));
+        EXPECT_FALSE(showsNow("网络连接失败"));
+        advance(3s);
+        shot("news-refused");
+        EXPECT_TRUE(showsNow(shown));
+    }
+}
+
 TEST_F(News, OnlyTheChosenTitlesReplyFillsTheList)
 {
     sandbox.stall(Recommended);

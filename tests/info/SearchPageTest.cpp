@@ -66,7 +66,7 @@ TEST_F(SearchPage, OnlySomeAreasHaveHotWordsAndAPlansOpensIt)
     openSearch(Kind::RecoveryPlans);
     shot("search-hot-words");
     tap("肺炎康复");
-    EXPECT_TRUE(opened<routes::PlanStart>(Built::No));
+    EXPECT_TRUE(opened<routes::PlanStart>(Built::Yes));
 }
 
 } // namespace

@@ -110,6 +110,23 @@ TEST_F(Messages, AFailureIsRetriedAndComingToTheFrontDoesNotReload)
     }
 }
 
+TEST_F(Messages, ARefusalOrABrokenEnvelopeSaysWhatTheServerSaidNotThatTheNetworkFailed)
+{
+    for (const QByteArray body : {R"({"code": "0abc", "errorMsg": "消息服务维护中"})",
+                                  R"({"code": null, "errorMsg": "消息服务维护中"})"}) {
+        SCOPED_TRACE(body.toStdString());
+        sandbox.answerRaw(Groups, body);
+        open(routes::MessagesTab{});
+        EXPECT_TRUE(shows("刷新重试"));
+        EXPECT_FALSE(showsNow("网络连接失败"));
+        advance(3s);
+        EXPECT_TRUE(showsNow("消息服务维护中")) << "once the toast has gone, on the load-failed view";
+    }
+    sandbox.fail(Groups, 502);
+    open(routes::MessagesTab{});
+    EXPECT_TRUE(shows("网络连接失败"));
+}
+
 TEST_F(Messages, NothingOfTheFormerUserStays)
 {
     logIn();

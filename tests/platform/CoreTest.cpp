@@ -1,9 +1,13 @@
 #include "platform/core/LatestRequest.h"
 #include "platform/core/NotificationCenter.h"
+#include "platform/core/SecretStore.h"
 #include "platform/core/UserDefaults.h"
 #include "support/ScreenTest.h"
 
 #include <QFile>
+
+#include <csignal>
+#include <sys/resource.h>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -84,6 +88,47 @@ TEST_F(Core, DefaultsSurviveARestartAndADamagedFileIsSetAside)
     launch();
     EXPECT_FALSE(UserDefaults::contains("city"));
     EXPECT_TRUE(QFile::exists(path + ".damaged"));
+}
+
+/// While it lives, no file may grow past a few bytes: a write fails as on a full disk, and a buffered one
+/// only when it is flushed.
+class FullDisk {
+public:
+    FullDisk()
+    {
+        getrlimit(RLIMIT_FSIZE, &before);
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit tiny{.rlim_cur = 16, .rlim_max = before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    ~FullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &before);
+        signal(SIGXFSZ, SIG_DFL);
+    }
+
+private:
+    rlimit before{};
+};
+
+TEST_F(Core, AFullDiskLeavesEveryStoreAsItWas)
+{
+    UserDefaults::set("city", "上海");
+    SecretStore::set("token", "abc", SecretStore::WithoutKeyring::KeepInFile);
+    {
+        const FullDisk full;
+        UserDefaults::set("city", "北京市朝阳区");
+        SecretStore::set("token", "a longer token than before", SecretStore::WithoutKeyring::KeepInFile);
+        EXPECT_EQ(UserDefaults::text("city"), "北京市朝阳区");
+    }
+    restart();
+    EXPECT_EQ(UserDefaults::text("city"), "上海");
+    EXPECT_EQ(SecretStore::value("token"), "abc");
+    EXPECT_FALSE(QFile::exists(profilePath("defaults.json.damaged")));
+
+    UserDefaults::set("city", "北京");
+    restart();
+    EXPECT_EQ(UserDefaults::text("city"), "北京");
 }
 
 TEST_F(Core, ABadSettingsFileNamesTheFileAndTheKey)

@@ -97,6 +97,27 @@ TEST_F(Welfare, ARefusedWalletSaysNothingButAFailedOneSaysWhy)
     EXPECT_TRUE(shows("出了点小差错，一会再试试吧(503)!"));
 }
 
+TEST_F(Welfare, UnderABrokenReplyTheTaskListOffersARetry)
+{
+    logIn();
+    for (const QByteArray& body : {QByteArray("<html>"), QByteArray("[]"), QByteArray(R"({"code": null})")}) {
+        SCOPED_TRACE(body.toStdString());
+        sandbox.answerRaw("health_task.json", body);
+        sandbox.answerRaw("timed_task_list.json", body);
+        open(routes::WelfareTab{});
+        scrollTo("刷新重试");
+        shot("welfare-tasks-failed");
+        for (const char* tab : {"新手任务", "每日任务"}) {
+            tap(tab);
+            EXPECT_TRUE(shows("刷新重试")) << tab;
+        }
+    }
+    sandbox.restore();
+    tap("每日任务");
+    tap("刷新重试");
+    EXPECT_FALSE(showsNow("刷新重试"));
+}
+
 TEST_F(Welfare, EachEntryLeadsToItsPage)
 {
     const std::tuple<QString, std::type_index, Built> entries[] = {

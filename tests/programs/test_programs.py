@@ -1,8 +1,13 @@
 """The four programs as a user starts them."""
+import errno
+import os
 import stat
+import subprocess
 import unittest
+from datetime import date, timedelta
 from pathlib import Path
 
+from kill_test import BACK_TO_HOME, event, log_in_and_add_a_plan
 from programs import Drive, Workplace, run
 
 
@@ -28,6 +33,60 @@ class Programs(unittest.TestCase):
             self.assertEqual(result.returncode, 2)
             self.assertRegex(result.stderr, r"\Aquorin: .*bad\.ini.*hosts/default.*\n\Z")
 
+    def mount_small_disk(self, folder, options):
+        """A file system of its own for the folder, which the test takes down again."""
+        folder.mkdir(parents=True, exist_ok=True)
+        mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", options, "tmpfs", folder], capture_output=True,
+                                 text=True)
+        if mounted.returncode:
+            self.skipTest(f"a file system cannot be mounted here: {mounted.stderr.strip()}")
+        self.addCleanup(subprocess.run, ["umount", "--lazy", folder])
+
+    def test_a_profile_that_cannot_be_used_ends_in_one_line_naming_it_and_status_2(self):
+        a_file = self.place.folder / "a-file"
+        a_file.write_text("")
+        read_only = self.place.folder / "read-only"
+        if os.geteuid() == 0:
+            self.mount_small_disk(read_only, "ro,size=64k")
+        else:
+            read_only.mkdir()
+            read_only.chmod(0o500)
+        for profile, problem in ((a_file, "is a file, not a folder"), (read_only, "is read-only")):
+            for program in ("quorin", "quorin-drive"):
+                with self.subTest(program=program, problem=problem):
+                    result = run(program, "--config", self.place.settings, "--profile", profile, script="")
+                    self.assertEqual(result.returncode, 2)
+                    # Qt may say something of its own before.
+                    self.assertRegex(result.stderr, rf"(\A|\n){program}: the profile \S*{profile.name} {problem}\n\Z")
+
+    def test_a_disk_that_fills_while_the_application_runs_loses_neither_the_login_nor_the_reminders(self):
+        self.mount_small_disk(self.place.profile, "size=2m,mode=700")
+        log_in_and_add_a_plan(self.place)
+        filler = self.place.profile / "filler"
+        days = [date.today() + timedelta(days=number) for number in (1, 2)]
+        with Drive(self.place) as app:
+            app.do("expect 健康资讯", "wait 500")
+            with filler.open("wb", buffering=0) as file:
+                with self.assertRaises(OSError) as full:
+                    while True:
+                        file.write(b"\0" * 4096)
+                self.assertEqual(full.exception.errno, errno.ENOSPC)
+            # Coming to the front writes the token and the caches; a dose that rings and a saved plan, the
+            # reminders.
+            app.do(*BACK_TO_HOME, event(event="background"), event(event="foreground"), "tap 个人中心",
+                   "expect 健康用户8000", event(event="clock", time=f"{days[0]}T08:01:00"),
+                   "expect 时间到了，快去用药吧！", event(event="network", kind="wifi"), "tap 打卡赢积分",
+                   "tap 维生素D", "expect 打卡记录：", "tap 保存", "expect 我已经康复啦", "wait 2000")
+        full = run("quorin", *self.place.options)
+        self.assertEqual(full.returncode, 2)
+        self.assertRegex(full.stderr, r"\Aquorin: the profile \S*profile is on a full disk\n\Z")
+
+        filler.unlink()
+        with Drive(self.place) as app:
+            app.do("expect 健康资讯", "wait 500", *BACK_TO_HOME, "tap 个人中心", "expect 健康用户8000",
+                   event(event="clock", time=f"{days[1]}T08:01:00"), "expect 时间到了，快去用药吧！")
+        self.assertEqual(list(self.place.profile.glob("*.damaged")), [])
+
     def test_a_script_stops_at_its_first_failure(self):
         picture = self.place.folder / "never.png"
         result = run("quorin-drive", *self.place.options, script=f"wait 1\nkey Nonsense\nshot {picture}\n")
@@ -38,8 +97,11 @@ class Programs(unittest.TestCase):
     def test_a_first_run_reaches_the_tabs_and_takes_messages_from_later_starts(self):
         self.assertEqual(self.send('{"event":"background"}').returncode, 1)
         with Drive(self.place) as app:
-            app.do("expect 医院免费WiFi", *["drag 330 400 40 400"] * 3, "tap 立即体验", "expect 健康资讯")
+            app.do("expect 医院免费WiFi", *["drag 330 400 40 400"] * 3, "tap 立即体验", "expect 健康资讯", "wait 3000")
             self.assertEqual(stat.S_IMODE(self.place.profile.stat().st_mode), 0o700)
+            made = {path.name: stat.S_IMODE(path.stat().st_mode) for path in self.place.profile.rglob("*")}
+            self.assertLessEqual({"lock", "ZVCoreDataModel.sqlite", "pictures"}, made.keys())
+            self.assertEqual({name: mode for name, mode in made.items() if mode & 0o077}, {})
 
             self.assertEqual(self.send('{"event":"network","kind":"4g"}').returncode, 0)
             self.assertEqual(self.send('{"event":"earthquake"}').returncode, 1)

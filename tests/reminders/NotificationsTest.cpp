@@ -84,7 +84,7 @@ TEST_F(ReminderManager, EachKindOpensItsPage)
         Built built = Built::No;
     } cases[] = {{Feedback, typeid(routes::Feedback)},
                  {Shop, typeid(routes::Shop)},
-                 {RecoveredPlan, typeid(routes::RunningPlan)},
+                 {RecoveredPlan, typeid(routes::RunningPlan), Built::Yes},
                  {Examine, typeid(routes::ExaminationDetail), Built::Yes},
                  {FetalMovement, typeid(routes::FetalMovement)},
                  {MyCard, typeid(routes::SpeedCards)},

@@ -9,6 +9,7 @@
 #include "routes/InfoRoutes.h"
 #include "routes/MineRoutes.h"
 #include "routes/PeopleRoutes.h"
+#include "routes/PlansRoutes.h"
 #include "routes/PointsRoutes.h"
 #include "routes/RecordsRoutes.h"
 #include "routes/RemindersRoutes.h"
@@ -132,6 +133,15 @@ const std::vector<SweptPage>& sweptPages()
         page(MedicationReminderDetail{1}),
         page(ScanDrugCode{}),
         page(PunchRecord{1}),
+
+        page(RecoveryPlans{}),
+        page(PlanSearchResults{"康复"}),
+        page(PlanHistory{}),
+        page(PlanStart{.planID = "301"}),
+        page(RunningPlan{}),
+        page(PlanTask{"9001"}),
+        page(PlanComments{301}),
+        page(PlanShare{}),
     };
     return pages;
 }

@@ -100,10 +100,12 @@ TEST_F(PagedLists, AFailedLoadIsRetriedAndAnEmptyOnePrompts)
     open({.emptyText = "暂时没有数据"});
     EXPECT_FALSE(showsNow("暂时没有数据"));
     refuse();
-    EXPECT_TRUE(showsNow("网络连接失败"));
+    // A refusal is told as the server worded it.
+    EXPECT_TRUE(showsNow("服务器繁忙"));
+    EXPECT_FALSE(showsNow("网络连接失败"));
     tap("刷新重试");
     answer(0);
-    EXPECT_FALSE(showsNow("网络连接失败"));
+    EXPECT_FALSE(showsNow("服务器繁忙"));
     EXPECT_TRUE(showsNow("暂时没有数据"));
     shot("paged-empty");
 
@@ -317,7 +319,7 @@ TEST_F(SharedBody, ThePromptCoversAndFooterAreThoseOfTheListInSight)
     EXPECT_TRUE(showsNow("上拉加载更多"));
 
     page->select(page->first);
-    EXPECT_TRUE(showsNow("网络连接失败"));
+    EXPECT_TRUE(showsNow("服务器繁忙"));
     EXPECT_FALSE(showsNow("上拉加载更多"));
     tap("刷新重试");
     EXPECT_EQ(page->askedFirst.size(), 2);
@@ -328,7 +330,7 @@ TEST_F(SharedBody, ThePromptCoversAndFooterAreThoseOfTheListInSight)
 
     page->select(page->second);
     EXPECT_FALSE(showsNow("甲为空"));
-    EXPECT_FALSE(showsNow("网络连接失败"));
+    EXPECT_FALSE(showsNow("服务器繁忙"));
     page->body->show(nullptr);
     EXPECT_FALSE(showsNow("上拉加载更多"));
     pullDown();

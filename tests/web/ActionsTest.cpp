@@ -1,6 +1,7 @@
 #include "Common/session/ZVUser_Info.h"
 #include "WebTest.h"
 #include "platform/clients/PaymentClient.h"
+#include "routes/AccountRoutes.h"
 
 namespace {
 
@@ -98,6 +99,33 @@ TEST_F(Actions, APageOnAnotherHostCanAskForNeitherAPaymentNorALogin)
     visit(sandbox.address() + "/?action=login");
     EXPECT_EQ(sandbox.count("getYueYishengInfo.json"), 0);
     EXPECT_EQ(depth(), 1);
+}
+
+TEST_F(Actions, AStrangersFrameInsideAnOperatorsPageCanAskForNeitherAPaymentNorALogin)
+{
+    const QString pay = sandbox.address() + "/?action=pay&params=%7B%22order_id%22%3A1%7D";
+    const QString login = sandbox.address() + "/?action=login";
+    const auto page = [&](const char* name, const QString& html) {
+        sandbox.answerRaw(name, html.toUtf8(), "text/html; charset=utf-8");
+    };
+    // One frame sends itself to the action address, the other sends the top page there at a tap.
+    page("sends-itself.html", QString("<script>location = '%1'</script>").arg(pay));
+    page("sends-the-top.html",
+         QString("<a href='%1' target=_top style='display:block;height:100px'>登录</a>").arg(login));
+    const QString frame =
+        "<iframe src='%1/%2' style='display:block;width:375px;height:100px;border:0'></iframe>";
+    openHtml("<body style='margin:0'>" + frame.arg(sandbox.otherAddress(), "sends-itself.html")
+             + frame.arg(sandbox.otherAddress(), "sends-the-top.html") + "正文");
+    advance(1s);
+    tap(187, int(Screen::NavBarHeight) + 150);
+    advance(1s);
+    EXPECT_EQ(sandbox.count("getYueYishengInfo.json"), 0);
+    EXPECT_FALSE(routes::isOnTop<routes::PromptLogin>());
+    EXPECT_TRUE(shows("正文"));
+
+    // The page itself still may.
+    visit("/?action=login");
+    EXPECT_TRUE(waitUntil(routes::isOnTop<routes::PromptLogin>));
 }
 
 TEST_F(Actions, TheBanksPageReportsToItsOpener)

@@ -1,3 +1,4 @@
+#include "Common/location/UQLocationService.h"
 #include "Common/session/ZVUser_Info.h"
 #include "Common/shell/Push.h"
 #include "WebTest.h"
@@ -49,6 +50,28 @@ TEST_F(Bridge, APageOnAnotherHostLearnsNothingOfTheUserAndCannotActForThem)
     call("requestArrayHandler", addresses);
     EXPECT_EQ(sandbox.count("pages/ping"), 2);
     EXPECT_FALSE(sandbox.last("pages/ping").hasHeader("token"));
+}
+
+TEST_F(Bridge, APageOnAnotherHostLearnsNeitherWhichDeviceThisIsNorWhereItIs)
+{
+    UQLocationService::instanceService().startLocation();
+    advance(3s);
+    const QString question = "{paramter_name: 'device_id,jPushid,mac,idfa,imei,uuid,Lon,Lat,os'}";
+    const QString ping =
+        QString("{type: 2, url: '%1/pages/ping?idfa=__IDFA__&mac=__MAC__&mac1=__MAC1__&os=__OS__'}")
+            .arg(sandbox.otherAddress());
+    openHtml("正文");
+    EXPECT_EQ(call("getParameterHandler", question)["result"].toObject().size(), 9);
+    call("sendAdStatisHandler", ping);
+    EXPECT_NE(sandbox.last("pages/ping")["idfa"], "");
+
+    visit(sandbox.otherAddress() + "/pages/advertisement");
+    EXPECT_EQ(call("getParameterHandler", question)["result"], QJsonObject({{"os", "1"}}));
+    call("sendAdStatisHandler", ping);
+    ASSERT_EQ(sandbox.count("pages/ping"), 2);
+    for (const char* macro : {"idfa", "mac", "mac1"})
+        EXPECT_EQ(sandbox.last("pages/ping")[macro], "") << macro;
+    EXPECT_EQ(sandbox.last("pages/ping")["os"], "1");
 }
 
 TEST_F(Bridge, ChosenPicturesAreUploadedInOrderAndNoMoreThanThree)

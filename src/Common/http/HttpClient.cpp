@@ -5,11 +5,10 @@
 #include "platform/core/Clock.h"
 #include "platform/core/PendingWork.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Transport.h"
 #include "platform/device/Network.h"
 
 #include <QNetworkReply>
-#include <QSslCertificate>
-#include <QSslConfiguration>
 
 namespace {
 
@@ -55,17 +54,6 @@ void setHeaders(QNetworkRequest& request, const HttpHeaders& headers)
         value.removeIf([](QChar character) { return character.category() == QChar::Other_Control; });
         request.setRawHeader(name.toLatin1(), value.isEmpty() ? QByteArray("") : value.toUtf8());
     }
-}
-
-/// Lets an operator run servers under a certificate authority of its own.
-void trustConfiguredAuthority(QNetworkRequest& request)
-{
-    const QString file = configuration().value("tls/ca_file");
-    if (file.isEmpty() || request.url().scheme() != "https")
-        return;
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.addCaCertificates(QSslCertificate::fromPath(file));
-    request.setSslConfiguration(tls);
 }
 
 /// A real server sees which network a request comes from and shares its time; the sandbox has to be told.
@@ -120,11 +108,8 @@ private:
         reply = shared<ConnectionPool>().start(wireRequest(), request.method, request.body);
         connect(reply, &QNetworkReply::finished, this, &Exchange::replyFinished);
         connect(reply, &QNetworkReply::uploadProgress, this, &Exchange::restartTimeout);
-        connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received) {
-            restartTimeout();
-            if (received > LargestReply)
-                fail(RequestError::TooLarge);
-        });
+        connect(reply, &QNetworkReply::downloadProgress, this, &Exchange::restartTimeout);
+        body = new BoundedReader(reply, LargestReply, [this] { fail(RequestError::TooLarge); });
         if (request.headersOnly)
             connect(reply, &QNetworkReply::metaDataChanged, this, &Exchange::answered);
         restartTimeout();
@@ -160,7 +145,7 @@ private:
 
         const QString type = QString::fromLatin1(reply->rawHeader("Content-Type"));
         finish({.status = status(),
-                .body = reply->isReadable() && !request.headersOnly ? reply->readAll() : QByteArray(),
+                .body = request.headersOnly ? QByteArray() : body->take(),
                 .contentType = type.section(';', 0, 0).trimmed().toLower(),
                 .url = url});
     }
@@ -213,6 +198,7 @@ private:
         if (!reply)
             return;
         reply->disconnect(this);
+        QObject::disconnect(reply, nullptr, std::exchange(body, nullptr), nullptr);
         // Qt must not be made to abort a reply from inside one of its signals; deleting it later does that.
         reply->deleteLater();
         reply = nullptr;
@@ -222,6 +208,7 @@ private:
     OnResponse done;
     QUrl url;
     QPointer<QNetworkReply> reply;
+    BoundedReader* body = nullptr; ///< the reply's
     Timer timeout;
     int redirects = 0;
     std::optional<PendingWork> pending{std::in_place};

@@ -197,6 +197,9 @@ QString UQHTTPEngine::localDescriptionForHttpStatusCode(int status, const QStrin
 {
     if (status == 401)
         return "登录已失效，请重新登录!";
+    // Without a status the request never had an answer, and the transport's own description says why.
+    if (status == 0)
+        return defaultDescription;
     if (status < 200 || (status >= 300 && status <= 500) || status == 502 || status == 503)
         return QString("出了点小差错，一会再试试吧(%1)!").arg(status);
     return defaultDescription;

@@ -4,6 +4,7 @@
 #include "platform/core/JsonFile.h"
 #include "platform/core/Runtime.h"
 
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -81,6 +82,9 @@ bool meansDamage(const QSqlError& error)
 
 ObjectStore::ObjectStore() : connection("ZVCoreDataModel")
 {
+    // SQLite gives its journal the database's permissions, and would make the database readable by all.
+    if (QFile file(filePath()); !file.exists())
+        file.open(QIODevice::WriteOnly, QFile::ReadOwner | QFile::WriteOwner);
     QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", connection);
     database.setDatabaseName(filePath());
     // Nobody else should hold the file, and the main thread must not wait for one who does.

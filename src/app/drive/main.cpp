@@ -47,8 +47,11 @@ int main(int argc, char** argv)
     options.parse();
     const Configuration settings = options.loadConfiguration();
     const auto lock = ControlSocket::claim(options.profileFolder());
-    if (!lock)
-        Options::fail("another application runs on the profile " + options.profileFolder());
+    if (!lock) {
+        const QString problem = ControlSocket::problemWith(options.profileFolder());
+        Options::fail(problem.isEmpty() ? "another application runs on the profile " + options.profileFolder()
+                                        : problem);
+    }
 
     const Program program(settings, options.profileFolder());
     return runScript();

@@ -1,10 +1,15 @@
 #include "app/program/ControlSocket.h"
 
+#include "platform/core/Runtime.h"
+
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QLocalSocket>
 #include <QStandardPaths>
+
+#include <unistd.h>
 
 namespace {
 
@@ -25,10 +30,47 @@ QString socketPath(const QString& profileFolder)
 
 std::unique_ptr<QLockFile> ControlSocket::claim(const QString& profileFolder)
 {
-    QDir().mkpath(profileFolder);
-    auto lock = std::make_unique<QLockFile>(profileFolder + "/lock");
+    makeOwnerOnlyFolder(profileFolder);
+    const QString path = profileFolder + "/lock";
+    auto lock = std::make_unique<QLockFile>(path);
     lock->setStaleLockTime(0);
-    return lock->tryLock() ? std::move(lock) : nullptr;
+    if (!lock->tryLock())
+        return nullptr;
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    return lock;
+}
+
+QString ControlSocket::problemWith(const QString& profileFolder)
+{
+    const QString named = "the profile " + profileFolder;
+    if (const QFileInfo folder(profileFolder); folder.exists() && !folder.isDir())
+        return named + " is a file, not a folder";
+    if (!QDir().mkpath(profileFolder))
+        return named + " cannot be made";
+    // A file, written and flushed, shows whether the folder takes one.
+    QByteArray probe = QDir(profileFolder).filePath(".probe-XXXXXX").toLocal8Bit();
+    const int descriptor = mkstemp(probe.data());
+    int problem = descriptor < 0 ? errno : 0;
+    if (descriptor >= 0) {
+        const char byte = 0;
+        if (write(descriptor, &byte, 1) != 1 || fsync(descriptor) != 0)
+            problem = errno;
+        close(descriptor);
+        unlink(probe.constData());
+    }
+    switch (problem) {
+    case 0:
+        return {};
+    case EROFS:
+    case EACCES:
+    case EPERM:
+        return named + " is read-only";
+    case ENOSPC:
+    case EDQUOT:
+        return named + " is on a full disk";
+    default:
+        return named + " cannot be written: " + QString::fromLocal8Bit(strerror(problem));
+    }
 }
 
 ControlSocket::ControlSocket(const QString& profileFolder, const Handler& handler)

@@ -16,6 +16,9 @@ public:
 
     /// Holds the profile for as long as the result lives; none when another process runs on it.
     static std::unique_ptr<QLockFile> claim(const QString& profileFolder);
+    /// What keeps the folder from holding a profile, in a line that names it; the empty text when nothing
+    /// does.
+    static QString problemWith(const QString& profileFolder);
 
     ControlSocket(const QString& profileFolder, const Handler& handler);
 

@@ -11,6 +11,7 @@
 #include "platform/scroll/ListView.h"
 #include "routes/BookingRoutes.h"
 #include "routes/CirclesRoutes.h"
+#include "routes/PlansRoutes.h"
 #include "services/PublicStatistics.h"
 #include "ui/Theme.h"
 #include "ui/search/ZVSearchBar.h"
@@ -156,6 +157,8 @@ void UQHelathSearchVC::startLoadSearResult(const QString& text)
         routes::push(routes::ModuleSearchResults{.searchKey = text});
     else if (kind == Kind::BookingHospitals)
         routes::push(routes::BookingHospitalResults{.searchKey = text});
+    else if (kind == Kind::RecoveryPlans)
+        routes::push(routes::PlanSearchResults{.searchKey = text});
     else if (kind == Kind::PostsAndCircles)
         routes::push(routes::CircleSearchResults{.key = text});
     else

@@ -9,6 +9,7 @@
 #include "models/Records.h"
 #include "platform/device/LifeCycle.h"
 #include "ui/overlays/Messages.h"
+#include "ui/overlays/UQLoadFailseView.h"
 
 namespace {
 constexpr Duration FailedViewDelay = 100ms;
@@ -72,7 +73,9 @@ void UQMyMessageVC::showFailure(const RequestError& error)
 {
     if (!error.message().isEmpty())
         toast(error.message());
-    Clock::after(FailedViewDelay, {latestLoad.owner(), [this] { loadFilaseView(); }});
+    Clock::after(FailedViewDelay, {latestLoad.owner(), [this, text = UQLoadFailseView::textFor(error)] {
+                                       loadFilaseView(nullptr, text);
+                                   }});
 }
 
 void UQMyMessageVC::loginChanged()

@@ -8,7 +8,8 @@ namespace JsonFile {
 
 /// Empty when the file is missing or damaged; a damaged one is set aside.
 QJsonObject read(const QString& path);
-/// Replaces the file in one step, readable by its owner only. A failure is logged.
+/// Replaces the file in one step, readable by its owner only, or leaves it as it was when the new contents
+/// cannot be written whole (as on a full disk). The first of a spell of failures is logged.
 bool write(const QString& path, const QJsonObject& contents);
 
 } // namespace JsonFile

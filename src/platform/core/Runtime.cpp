@@ -13,8 +13,7 @@ Runtime::Runtime(Configuration configuration, QString profileFolder)
     if (running)
         qFatal("A runtime exists already");
     running = this;
-    QDir().mkpath(this->profileFolder);
-    QFile::setPermissions(this->profileFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    makeOwnerOnlyFolder(this->profileFolder);
 }
 
 Runtime::~Runtime()
@@ -37,6 +36,11 @@ Runtime& Runtime::current()
     return *running;
 }
 
+bool Runtime::exists()
+{
+    return running != nullptr;
+}
+
 QObject* appLifetime()
 {
     return Runtime::current().lifetime();
@@ -50,6 +54,12 @@ const Configuration& configuration()
 QString profilePath(const QString& name)
 {
     return QDir(Runtime::current().profileFolder).filePath(name);
+}
+
+bool makeOwnerOnlyFolder(const QString& path)
+{
+    return QDir().mkpath(path)
+           && QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 QString appVersion()

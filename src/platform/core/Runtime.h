@@ -20,6 +20,7 @@ public:
     Runtime& operator=(const Runtime&) = delete;
 
     static Runtime& current();
+    static bool exists();
 
     Configuration configuration;
     const QString profileFolder;
@@ -57,5 +58,8 @@ const Configuration& configuration();
 
 /// The path of a file or folder inside the profile folder.
 QString profilePath(const QString& name);
+
+/// Makes the folder, and those above it that are missing, and lets only its owner into it.
+bool makeOwnerOnlyFolder(const QString& path);
 
 QString appVersion();

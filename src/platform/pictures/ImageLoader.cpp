@@ -1,6 +1,7 @@
 #include "platform/pictures/ImageLoader.h"
 
 #include "platform/core/Runtime.h"
+#include "platform/core/Transport.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -46,16 +47,17 @@ QImage readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? decode(file.readAll()) : QImage();
 }
 
-/// Whole or not at all, but without waiting for the disk: a lost picture is fetched again.
-void writeFile(const QString& path, const QByteArray& data)
+/// Whole or not at all, but without waiting for the disk: a lost picture is fetched again. The file, like its
+/// folder, is for the owner only. Answers the problem, or the empty text.
+QString writeFile(const QString& path, const QByteArray& data)
 {
-    QDir().mkpath(QFileInfo(path).path());
+    makeOwnerOnlyFolder(QFileInfo(path).path());
     QFile::remove(path);
     QTemporaryFile file(path);
-    if (file.open() && file.write(data) == data.size() && file.flush() && file.rename(path))
-        file.setAutoRemove(false);
-    else
-        qWarning() << "Cannot keep a picture:" << file.errorString();
+    if (!file.open() || file.write(data) != data.size() || !file.flush() || !file.rename(path))
+        return file.errorString();
+    file.setAutoRemove(false);
+    return {};
 }
 
 /// Removes the oldest files beyond the limit, and answers the size of the rest.
@@ -141,18 +143,20 @@ void ImageLoader::download(const QString& url)
     request.setTransferTimeout(TimeoutMilliseconds);
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    trustConfiguredAuthority(request);
 
     QNetworkReply* reply = network->get(request);
-    connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received, qint64 total) {
-        if (std::max(received, total) > LargestDownload)
-            reply->abort();
+    // Qt must not be made to abort a reply from inside one of its signals.
+    auto* body = new BoundedReader(reply, LargestDownload, [reply] {
+        QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
     });
-    connect(reply, &QNetworkReply::finished, this, [this, reply, url] {
+    connect(reply, &QNetworkReply::finished, this, [this, reply, body, url] {
         reply->deleteLater();
-        if (reply->error() == QNetworkReply::NoError)
-            store(url, reply->readAll());
-        else
+        const QByteArray data = reply->error() == QNetworkReply::NoError ? body->take() : QByteArray();
+        if (data.isEmpty())
             finish(url, {});
+        else
+            store(url, data);
     });
 }
 
@@ -165,12 +169,19 @@ void ImageLoader::store(const QString& url, const QByteArray& data)
     const auto keep = [this, data, trims, path = fileOf(url)] {
         const QImage image = decode(data);
         if (!image.isNull())
-            writeFile(path, data);
+            noteWrite(writeFile(path, data));
         if (trims)
             trim(folder, diskLimit);
         return image;
     };
     inBackground(keep, [this, url](const QImage& image) { finish(url, image); });
+}
+
+void ImageLoader::noteWrite(const QString& problem)
+{
+    // A full disk fails every picture: it is told once, until a picture is kept again.
+    if (!diskFails.exchange(!problem.isEmpty()) && !problem.isEmpty())
+        qWarning() << "Cannot keep pictures:" << problem;
 }
 
 void ImageLoader::finish(const QString& url, const QImage& image)

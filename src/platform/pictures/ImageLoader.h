@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QThreadPool>
 
+#include <atomic>
+
 class QNetworkAccessManager;
 
 /// Fetches remote pictures, over http and https only and without saying who the user is. They are kept
@@ -42,10 +44,13 @@ private:
     void download(const QString& url);
     void store(const QString& url, const QByteArray& data);
     void finish(const QString& url, const QImage& image);
+    /// On a worker thread.
+    void noteWrite(const QString& problem);
 
     const QString folder;
     const qint64 diskLimit;
     qint64 writtenSinceTrim;
+    std::atomic_bool diskFails = false;
     QCache<QString, QImage> memory{MemoryLimit};
     QHash<QString, Job> jobs;
     QNetworkAccessManager* network = nullptr;

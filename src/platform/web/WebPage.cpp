@@ -36,6 +36,8 @@ WebSurface::Events WebPage::events()
     return {
         .navigation = [this](const QUrl& url, bool isTyped,
                              bool isMainFrame) { return acceptNavigation(url, isTyped, isMainFrame); },
+        .documentRequest = [this](const QUrl& url, const QUrl& initiator,
+                                  bool isMainFrame) { return allowsDocument(url, initiator, isMainFrame); },
         .loadEnded = [this](const QUrl& url, bool succeeded,
                             const QString& error) { loadEnded(url, succeeded, error); },
         .processEnded =
@@ -92,6 +94,11 @@ bool WebPage::acceptNavigation(const QUrl& url, bool isTyped, bool isMainFrame)
     const bool wasRequested = state == State::Requested;
     const bool isOwnHtml = isMainFrame && url.scheme() == "data" && std::exchange(expectsHtml, false);
     const bool allowed = isOwnHtml || allows(url, isMainFrame);
+    // It goes on only as far as its request, where the engine tells who made it.
+    if (allowed && awaitingInitiator.contains(url)) {
+        awaitingInitiator[url] = isTyped;
+        return true;
+    }
     if (!allowed) {
         refused = url;
         if (isMainFrame && wasRequested && isTyped)
@@ -110,7 +117,24 @@ bool WebPage::allows(const QUrl& url, bool isMainFrame)
     if (isMainFrame)
         lastTap.reset();
     view.onNavigation(navigation);
+    if (navigation.wantsInitiator && !navigation.isRefused && isWebAddress(url)) {
+        awaitingInitiator.insert(url, false);
+        return true;
+    }
     return !navigation.isRefused && (isWebAddress(url) || (!isMainFrame && isInlineAddress(url)));
+}
+
+bool WebPage::allowsDocument(const QUrl& url, const QUrl& initiator, bool isMainFrame)
+{
+    const auto awaited = awaitingInitiator.constFind(url);
+    if (awaited == awaitingInitiator.cend())
+        return true;
+    const bool isTyped = *awaited;
+    awaitingInitiator.erase(awaited);
+    WebView::Navigation navigation{url, isMainFrame};
+    navigation.initiator = isTyped ? QUrl() : initiator.isEmpty() ? QUrl("null") : initiator;
+    view.onNavigation(navigation);
+    return false;
 }
 
 void WebPage::loadEnded(const QUrl& url, bool succeeded, const QString& error)

@@ -43,6 +43,7 @@ private:
     void request(bool withBridge, const std::function<void()>& start);
     bool acceptNavigation(const QUrl& url, bool isTyped, bool isMainFrame);
     bool allows(const QUrl& url, bool isMainFrame);
+    bool allowsDocument(const QUrl& url, const QUrl& initiator, bool isMainFrame);
     void loadEnded(const QUrl& url, bool succeeded, const QString& error);
     void endLoad(bool succeeded, const QString& error = {});
     void consoleMessage(const QString& message);
@@ -57,6 +58,8 @@ private:
     bool hasBridge = false;
     bool expectsHtml = false;
     QUrl refused;
+    /// The navigations that their owner judges by who started them, and whether the application did.
+    QHash<QUrl, bool> awaitingInitiator;
     std::optional<Duration> lastTap;
     QHash<int, Answer> tickets;
     int lastTicket = 0;

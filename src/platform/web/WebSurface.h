@@ -21,6 +21,10 @@ public:
     struct Events {
         /// Whether the page or one of its frames may load the address. `isTyped` when load() asked for it.
         std::function<bool(const QUrl& url, bool isTyped, bool isMainFrame)> navigation;
+        /// The page or one of its frames asks the network for a document, on behalf of the document of the
+        /// `initiator` origin: empty when the application asked, or when the origin is opaque. Whether it
+        /// may.
+        std::function<bool(const QUrl& url, const QUrl& initiator, bool isMainFrame)> documentRequest;
         /// A load of the top frame has ended; a failed one with the engine's description, where it has one.
         std::function<void(const QUrl& url, bool succeeded, const QString& error)> loadEnded;
         std::function<void()> processEnded;

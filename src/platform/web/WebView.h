@@ -16,8 +16,15 @@ public:
         bool isMainFrame = true;
         bool isByUser = false; ///< a tap in the page caused it
         bool isRefused = false;
+        bool wantsInitiator = false;
+        /// Given when the owner has asked for it: the origin of the document that started the navigation,
+        /// which may be a frame's; the empty address when the application did. An opaque origin is "null".
+        std::optional<QUrl> initiator;
 
         void refuse() { isRefused = true; }
+        /// The owner is asked once more, with the initiator, when the engine knows it; the address is not
+        /// loaded.
+        void askWithInitiator() { wantsInitiator = true; }
     };
 
     explicit WebView(const Frame& frame = {});

@@ -25,6 +25,7 @@
 #include "ui/bars/FqaTopView.h"
 #include "ui/carousels/MCScrollView.h"
 #include "ui/overlays/Messages.h"
+#include "ui/overlays/UQLoadFailseView.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ enum TaskTab { NewUserTasks, DailyTasks, TimedTasks };
 constexpr qreal BannerHeight = Screen::Width * 350 / 750;
 constexpr qreal TaskBarHeight = 45;
 constexpr qreal GapAboveTasks = 7;
+constexpr qreal FailedTasksHeight = 260;
 constexpr int NewUserGroup = 1;
 constexpr auto FromWelfareTab = "2";
 
@@ -127,6 +129,14 @@ void AwardViewController::setupUI()
     myFqaView->setBackgroundColor(Qt::white);
     myFqaView->select(TimedTasks);
     myFqaView->onSelect = {this, [this](int) { myTableView->reloadData(); }};
+
+    myTasksFailedView =
+        myTableView->keep<UQLoadFailseView>({0, 0, Screen::Width, FailedTasksHeight}, Action(this, [this] {
+                                                timedTasksFailed = otherTasksFailed = false;
+                                                myTableView->reloadData();
+                                                getTimeTaskData();
+                                                getOtherData();
+                                            }));
 }
 
 void AwardViewController::describeRows()
@@ -143,13 +153,15 @@ void AwardViewController::describeRows()
     myTableView->rowFor = [this, summaryRow](RowIndex index) {
         return index.section == Tasks ? taskRow(index.row) : summaryRow(index.row);
     };
-    myTableView->heightFor = [summaryRow](RowIndex index) {
-        return index.section == Tasks ? AwardTaskCell::Height : summaryRow(index.row)->frame().height();
+    myTableView->heightFor = [this, summaryRow](RowIndex index) {
+        if (index.section == Tasks)
+            return showsFailedTasks() ? FailedTasksHeight : AwardTaskCell::Height;
+        return summaryRow(index.row)->frame().height();
     };
     myTableView->headerHeightFor = [](int section) { return section == Tasks ? TaskBarHeight : 0; };
     myTableView->headerFor = [this](int) { return myFqaView; };
     myTableView->footerHeightFor = [](int section) { return section == Summary ? GapAboveTasks : 0; };
-    myTableView->canSelect = [](RowIndex index) { return index.section == Tasks; };
+    myTableView->canSelect = [this](RowIndex index) { return index.section == Tasks && !showsFailedTasks(); };
     myTableView->onSelect = {this, &AwardViewController::openTask};
     myTableView->reloadData();
 }
@@ -166,11 +178,28 @@ const QList<UQHealthTaskModel>& AwardViewController::otherTasks() const
 
 int AwardViewController::taskCount() const
 {
+    if (showsFailedTasks())
+        return 1;
     return int(showsTimedTasks() ? myTimeTaskArr.size() : otherTasks().size());
+}
+
+bool AwardViewController::showsFailedTasks() const
+{
+    return showsTimedTasks() ? timedTasksFailed && myTimeTaskArr.isEmpty()
+                             : otherTasksFailed && otherTasks().isEmpty();
+}
+
+void AwardViewController::tasksFailed(bool& failed, const RequestError& error)
+{
+    failed = true;
+    myTasksFailedView->setText(UQLoadFailseView::textFor(error));
+    myTableView->reloadData();
 }
 
 View* AwardViewController::taskRow(int row)
 {
+    if (showsFailedTasks())
+        return myTasksFailedView;
     auto* cell = myTableView->reuse<AwardTaskCell>();
     cell->setLineHidden(row == 0);
     if (showsTimedTasks())
@@ -219,9 +248,12 @@ void AwardViewController::getTimeTaskData()
 {
     const auto answered = [this](const QList<AwardTimeTaskModel>& tasks) {
         myTimeTaskArr = tasks;
+        timedTasksFailed = false;
         myTableView->reloadData();
     };
-    AwardRequest::getTimedtasklistRequestsuccess({userRequests.owner(), answered}, {});
+    const auto failed = [this](const RequestError& error) { tasksFailed(timedTasksFailed, error); };
+    AwardRequest::getTimedtasklistRequestsuccess({userRequests.owner(), answered},
+                                                 {userRequests.owner(), failed});
 }
 
 void AwardViewController::getWallerMoneyData()
@@ -243,9 +275,14 @@ void AwardViewController::getOtherData()
     const auto answered = [this](const QJsonArray& groups) {
         for (const auto& group : recordsFrom<UQHealthTaskModelParent>(groups))
             (intOf(group.nameId) == NewUserGroup ? myFreshTaskArr : myEveryTaskArr) = group.taskArray;
+        otherTasksFailed = false;
         myTableView->reloadData();
     };
-    UQHTTPRequest::gethealth_taskList({}, {userRequests.owner(), answered}, tellingFailure());
+    const auto failed = [this, told = tellingFailure()](const RequestError& error) {
+        tasksFailed(otherTasksFailed, error);
+        told(error);
+    };
+    UQHTTPRequest::gethealth_taskList({}, {userRequests.owner(), answered}, {userRequests.owner(), failed});
 }
 
 OnError AwardViewController::tellingFailure()
@@ -261,6 +298,7 @@ bool AwardViewController::forgetFormerUser()
     userRequests.renew();
     myScoreWalletView->clearFigures();
     myTimeTaskArr.clear();
+    timedTasksFailed = otherTasksFailed = false;
     myFreshTaskArr.clear();
     myEveryTaskArr.clear();
     myTableView->reloadData();

@@ -12,6 +12,7 @@ class AwardScoreAndWalletView;
 class FqaTopView;
 class ListView;
 class MCScrollView;
+class UQLoadFailseView;
 
 /// The welfare tab: banners, the user's points and wallet, the points activities and three lists of tasks.
 /// What belongs to the user is asked for again at each appearance; the rest only once.
@@ -24,6 +25,9 @@ private:
     void setupUI();
     void describeRows();
     int taskCount() const;
+    /// The shown list of tasks failed to come, and has none.
+    bool showsFailedTasks() const;
+    void tasksFailed(bool& failed, const RequestError& error);
     View* taskRow(int row);
     bool showsTimedTasks() const;
     const QList<UQHealthTaskModel>& otherTasks() const;
@@ -48,11 +52,14 @@ private:
     AwardScoreAndWalletView* myScoreWalletView = nullptr;
     AwardLayoutComponent* myLayoutView = nullptr;
     FqaTopView* myFqaView = nullptr;
+    UQLoadFailseView* myTasksFailedView = nullptr;
 
     QList<AwardBannerModel> myBannerArr;
     QList<AwardTimeTaskModel> myTimeTaskArr;
     QList<UQHealthTaskModel> myFreshTaskArr;
     QList<UQHealthTaskModel> myEveryTaskArr;
+    bool timedTasksFailed = false;
+    bool otherTasksFailed = false;
 
     QString userId;
     /// Owns the callbacks of that user's requests, so that no late reply reaches the next user.

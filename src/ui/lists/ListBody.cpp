@@ -102,6 +102,7 @@ void ListBody::sourceFailed(ListSource& source, const RequestError& error)
 {
     source.covered = false;
     source.failed = source.isEmpty() && source.options.showsFailedView;
+    source.failure = UQLoadFailseView::textFor(error);
     if (source.failed)
         source.answered = false;
     if (&source != current)
@@ -182,10 +183,11 @@ void ListBody::showFailedView(const ListSource& source)
 {
     if (&source != current || !source.failed || failedView)
         return;
-    failedView = view->addFixed<UQLoadFailseView>(view->bounds(), Action(this, [this] {
-                                                      if (current)
-                                                          current->refresh();
-                                                  }));
+    const Action retry(this, [this] {
+        if (current)
+            current->refresh();
+    });
+    failedView = view->addFixed<UQLoadFailseView>(view->bounds(), retry, source.failure);
 }
 
 void ListBody::showPrompt(const ListSource& source)

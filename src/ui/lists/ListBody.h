@@ -62,6 +62,7 @@ private:
     bool answered = false; ///< an empty list is known to be so
     bool covered = false;  ///< the loading overlay is wanted while the page comes
     bool failed = false;   ///< the load-failed view is wanted
+    QString failure;       ///< what the load-failed view says
 };
 
 /// The one body of a list view: its refresh header, fetch-more footer, loading overlay, empty prompt and

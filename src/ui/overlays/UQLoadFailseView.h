@@ -1,11 +1,25 @@
 #pragma once
 
+#include "Common/http/RequestError.h"
 #include "platform/view/View.h"
+
+class Label;
 
 /// Lies over content that failed to load, and offers to try again. Whoever shows it removes it.
 class UQLoadFailseView : public View {
 public:
-    explicit UQLoadFailseView(const Frame& frame, Action onReload = {});
+    static inline const QString NetworkFailed = QStringLiteral("网络连接失败");
+
+    /// The empty text says that the network failed.
+    explicit UQLoadFailseView(const Frame& frame, Action onReload = {}, const QString& text = {});
+
+    /// What it says of a failure: when the server answered, its `errorMsg` or else the page's own text for a
+    /// refusal; otherwise that the network failed.
+    static QString textFor(const RequestError& error);
+    void setText(const QString& text);
 
     Action onReload;
+
+private:
+    Label* message = nullptr;
 };

@@ -179,13 +179,14 @@ void ZVSuperViewController::removeLoadingView()
         view->removeFromSuperview();
 }
 
-void ZVSuperViewController::loadFilaseView(View* host)
+void ZVSuperViewController::loadFilaseView(View* host, const QString& text)
 {
     clearFilaseView();
     const Action retry{this, [this] { reLoadView(); }};
     const bool coversPage = !host || host == this;
-    failseView = coversPage ? add<UQLoadFailseView>(bounds().adjusted(0, Screen::NavBarHeight, 0, 0), retry)
-                            : host->add<UQLoadFailseView>(host->bounds(), retry);
+    failseView = coversPage
+                     ? add<UQLoadFailseView>(bounds().adjusted(0, Screen::NavBarHeight, 0, 0), retry, text)
+                     : host->add<UQLoadFailseView>(host->bounds(), retry, text);
 }
 
 void ZVSuperViewController::clearFilaseView()

@@ -65,7 +65,8 @@ protected:
     bool isLoadingViewShown() const { return mbBGView; }
 
     /// Covers the host, or the page below the bar, with the load-failed view; its button calls reLoadView().
-    void loadFilaseView(View* host = nullptr);
+    /// `text` says what failed; the empty text, that the network did.
+    void loadFilaseView(View* host = nullptr, const QString& text = {});
     void clearFilaseView();
     /// Pages that can ask again override this, and clear the view at once or when the reply comes.
     virtual void reLoadView() { clearFilaseView(); }

@@ -26,7 +26,8 @@ QJsonObject acknowledgement()
     return {{"user_id", ""}, {"token", ""}};
 }
 
-/// A stranger's page neither learns who the user is nor has requests sent in the user's name.
+/// A stranger's page neither learns who the user is or which device this is, nor has requests sent in the
+/// user's name.
 bool actsForUser(const BridgeMessage& message)
 {
     return Address::isTrustedHost(message.origin);
@@ -45,10 +46,12 @@ void sendAdPing(const BridgeMessage& message)
 {
     const int type = intForKey(message.data, "type");
     const QString url = UQstringForKey(message.data, "url");
+    const auto device =
+        actsForUser(message) ? UQPointsShopRequest::Device::Named : UQPointsShopRequest::Device::Withheld;
     if (type == ImpressionPing)
-        UQPointsShopRequest::showSecondHandRequest(url);
+        UQPointsShopRequest::showSecondHandRequest(url, device);
     else if (type == ClickPing)
-        UQPointsShopRequest::clickSecondHandRequest(url);
+        UQPointsShopRequest::clickSecondHandRequest(url, device);
 }
 
 void askForNotifications(const BridgeMessage& message)

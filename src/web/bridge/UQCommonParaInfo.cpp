@@ -47,16 +47,9 @@ QString degrees(float value)
 /// The fixed values are the ones that the pages expect of this application.
 Facts deviceFacts()
 {
-    const QString advertisingId = ZVCommonTool::getIdfaString();
-    Facts facts{
-        {"device_id", ZVCommonTool::getAppUUID()},
-        {"jPushid", shell::push().registrationID()},
-        {"mac", ZVCommonTool::getMac()},
+    return {
         {"sn", ZVCommonTool::getAPModel().ap_sn},
         {"his_sn", PublicConfig::getLastApsn()},
-        {"idfa", advertisingId},
-        {"imei", advertisingId},
-        {"uuid", advertisingId},
         {"app_version", appVersion()},
         {"notificationstatus", PublicConfig::remoteNotificationHasOpen() ? "open" : "closed"},
         {"osv", Device::systemVersion()},
@@ -72,6 +65,20 @@ Facts deviceFacts()
         {"density", QString::number(Device::screenScale(), 'f', 0)},
         {"brand", "apple"},
         {"model", "apple"},
+    };
+}
+
+/// What tells this device from others, and where it is.
+Facts identifyingFacts()
+{
+    const QString advertisingId = ZVCommonTool::getIdfaString();
+    Facts facts{
+        {"device_id", ZVCommonTool::getAppUUID()},
+        {"jPushid", shell::push().registrationID()},
+        {"mac", ZVCommonTool::getMac()},
+        {"idfa", advertisingId},
+        {"imei", advertisingId},
+        {"uuid", advertisingId},
     };
     if (const auto location = UQLocationService::instanceService().location())
         facts.insert({{"Lon", degrees(location->longitude)}, {"Lat", degrees(location->latitude)}});
@@ -91,8 +98,10 @@ Facts userFacts()
 void UQCommonParaInfo::getParaDic(const QString& names, const QUrl& origin, Callback<const QJsonObject&> done)
 {
     Facts facts = deviceFacts();
-    if (Address::isTrustedHost(origin))
+    if (Address::isTrustedHost(origin)) {
+        facts.insert(identifyingFacts());
         facts.insert(userFacts());
+    }
 
     const QStringList wanted = names.split(',');
     QJsonObject answer;

@@ -287,7 +287,7 @@ TEST_F(Engine, SilentRequestsTimeOutWithoutHoldingUpOthers)
     advance(1s);
     ASSERT_EQ(errors.size(), moreThanQtsConnections);
     EXPECT_EQ(errors[0].code, RequestError::TimedOut);
-    EXPECT_EQ(errors[0].message(), "出了点小差错，一会再试试吧(0)!");
+    EXPECT_EQ(errors[0].message(), "请求超时");
     // Until it notices the closed connections, the sandbox would go on counting them as stalled work.
     release();
     EXPECT_EQ(sandbox.count(ErrorLog), moreThanQtsConnections);

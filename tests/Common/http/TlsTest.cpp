@@ -1,6 +1,9 @@
 #include "Common/http/ZVHTTPEngine.h"
+#include "platform/pictures/ImageLoader.h"
 #include "support/ScreenTest.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QSslKey>
 #include <QSslServer>
 #include <QTemporaryFile>
@@ -40,10 +43,14 @@ QByteArray selfSigned(const char* alternativeName)
     return {bytes, size};
 }
 
-/// Answers one request with an empty object.
+/// Answers one request with an empty object, or with a picture.
 struct TlsServer : QSslServer {
     explicit TlsServer(const QByteArray& pem)
     {
+        QImage square(4, 4, QImage::Format_RGB32);
+        square.fill(Qt::red);
+        QBuffer png;
+        square.save(&png, "PNG");
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
         tls.setLocalCertificate(QSslCertificate(pem));
         tls.setPrivateKey(QSslKey(pem, QSsl::Ec));
@@ -52,14 +59,20 @@ struct TlsServer : QSslServer {
         connect(this, &QTcpServer::pendingConnectionAvailable, this, [this] {
             QTcpSocket* socket = nextPendingConnection();
             connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
-                if (!std::exchange(wasAsked, true))
-                    socket->write(
-                        "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 2\r\n\r\n{}");
+                if (std::exchange(wasAsked, true))
+                    return;
+                const bool isPicture = socket->peek(16).startsWith("GET /picture");
+                const QByteArray body = isPicture ? picture : "{}";
+                socket->write("HTTP/1.1 200 OK\r\nContent-Type: "
+                              + QByteArray(isPicture ? "image/png" : "application/json")
+                              + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
             });
         });
+        picture = png.data();
         listen(QHostAddress::LocalHost);
     }
 
+    QByteArray picture;
     bool wasAsked = false;
 };
 
@@ -85,13 +98,28 @@ TEST_F(Tls, OnlyATrustedCertificateForTheRightNameIsAccepted)
         Runtime::current().configuration.set("tls/ca_file", isConfigured ? authority.fileName() : "");
 
         int outcome = RequestError::Unknown;
+        QString message;
         ZVHTTPEngine::sharedEngine().httpRequestPostUrl(
             QString("https://127.0.0.1:%1/").arg(server.serverPort()), {}, {&owner, [&] { outcome = 0; }},
-            {&owner, [&](const RequestError& error) { outcome = error.code; }});
+            {&owner, [&](const RequestError& error) {
+                 outcome = error.code;
+                 message = error.message();
+             }});
         settle();
 
         EXPECT_EQ(outcome, accepted ? 0 : RequestError::UntrustedCertificate);
+        EXPECT_EQ(message, accepted ? "" : "此服务器的证书无效");
         EXPECT_EQ(server.wasAsked, accepted);
+
+        // Pictures come from the same servers, and are trusted the same way.
+        TlsServer pictures(pem);
+        std::optional<QImage> picture;
+        ImageLoader loader;
+        loader.load(QString("https://127.0.0.1:%1/picture").arg(pictures.serverPort()),
+                    {&owner, [&](const QImage& image) { picture = image; }});
+        settle();
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(!picture->isNull(), accepted);
     }
 }
 

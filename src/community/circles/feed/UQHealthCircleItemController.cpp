@@ -82,11 +82,11 @@ void UQHealthCircleItemController::layoutList()
 
 void UQHealthCircleItemController::attach(Posts& posts)
 {
-    // The feed tells a failure over the page and has no prompt; all posts offer a retry instead.
+    // The feed has no prompt, and tells a failure over the page once it has posts; until then, as all posts
+    // do, it offers a retry.
     const PagedListOptions options =
         isHomePage ? PagedListOptions{.paging = {.pageSize = 10, .end = ListEnd::ShortPage},
                                       .emptyText = {},
-                                      .showsFailedView = false,
                                       .toast = FailureToast::Never}
                    : PagedListOptions{.paging = {.pageSize = 10, .end = ListEnd::ShortPage},
                                       .failedViewDelay = 200ms,
@@ -145,7 +145,7 @@ void UQHealthCircleItemController::request(Posts& posts, const PageLoad<PostRow>
 
 void UQHealthCircleItemController::pageFailed(const Posts& posts, const RequestError& error)
 {
-    if (!isHomePage || !posts.list.isShown())
+    if (!isHomePage || !posts.list.isShown() || posts.list.isEmpty())
         return;
     hideAllHuds(this);
     showError(error.message(), this);

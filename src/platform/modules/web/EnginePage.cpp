@@ -5,6 +5,7 @@
 #include <QWebEngineNewWindowRequest>
 #include <QWebEngineProfile>
 #include <QWebEngineScriptCollection>
+#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 
 namespace {
@@ -15,11 +16,38 @@ quint32 worldOf(WebSurface::World world)
                                             : QWebEngineScript::ApplicationWorld;
 }
 
+/// Tells the page of each document that it or a frame asks for, with who asked: the navigation itself does
+/// not say.
+class DocumentRequests : public QWebEngineUrlRequestInterceptor {
+public:
+    DocumentRequests(QObject* parent, const WebSurface::Events& events)
+        : QWebEngineUrlRequestInterceptor(parent), events(events)
+    {
+    }
+
+    void interceptRequest(QWebEngineUrlRequestInfo& request) override
+    {
+        const auto type = request.resourceType();
+        const bool isMainFrame = type == QWebEngineUrlRequestInfo::ResourceTypeMainFrame;
+        if (!isMainFrame && type != QWebEngineUrlRequestInfo::ResourceTypeSubFrame)
+            return;
+        if (events.documentRequest
+            && !events.documentRequest(request.requestUrl(), request.initiator(), isMainFrame))
+            request.block(true);
+    }
+
+private:
+    const WebSurface::Events& events;
+};
+
 } // namespace
 
 EnginePage::EnginePage(QWebEngineProfile* profile, WebSurface::Events events)
-    : QWebEnginePage(profile, profile), events(std::move(events))
+    : QWebEnginePage(profile, profile),
+      events(std::move(events)),
+      documentRequests(new DocumentRequests(this, this->events))
 {
+    setUrlRequestInterceptor(documentRequests);
     connect(this, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
         if (info.status() != QWebEngineLoadingInfo::LoadStartedStatus && this->events.loadEnded)
             this->events.loadEnded(info.url(), info.status() == QWebEngineLoadingInfo::LoadSucceededStatus,

@@ -7,6 +7,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 
+class QWebEngineUrlRequestInterceptor;
 class QWebEngineView;
 
 /// The engine's page, which passes what happens on to the events of its surface.
@@ -29,6 +30,7 @@ protected:
 
 private:
     WebSurface::Events events;
+    QWebEngineUrlRequestInterceptor* const documentRequests;
 };
 
 /// A page and its view. The page belongs to the profile, which may end it first.

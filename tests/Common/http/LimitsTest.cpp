@@ -1,0 +1,97 @@
+#include "Common/http/ZVHTTPEngine.h"
+#include "platform/pictures/ImageLoader.h"
+#include "support/ScreenTest.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+
+namespace {
+
+constexpr qint64 Megabyte = 1 << 20;
+
+/// Answers each request with far more than anyone takes: either a body that it says is a gigabyte and then
+/// withholds, or one that has no declared end and comes as fast as it is read.
+class Flood : public QTcpServer {
+public:
+    explicit Flood(bool declares) : declares(declares)
+    {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            QTcpSocket* socket = nextPendingConnection();
+            connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { answer(socket); });
+            connect(socket, &QTcpSocket::bytesWritten, socket, [this, socket] { pour(socket); });
+        });
+        listen(QHostAddress::LocalHost);
+    }
+
+    QString url() const { return QString("http://127.0.0.1:%1/flood").arg(serverPort()); }
+
+    qint64 sent = 0;
+
+private:
+    void answer(QTcpSocket* socket)
+    {
+        socket->readAll();
+        socket->write(declares
+                          ? "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: 1000000000\r\n\r\n"
+                          : "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n");
+        socket->write(QByteArray(1024, '['));
+    }
+
+    void pour(QTcpSocket* socket)
+    {
+        // A bounded flood, so that a client that reads everything still ends.
+        if (declares || socket->bytesToWrite() > Megabyte || sent > 400 * Megabyte)
+            return;
+        sent += Megabyte;
+        socket->write(QByteArray(Megabyte, '['));
+    }
+
+    const bool declares;
+};
+
+using Limits = ScreenTest;
+
+/// Waits, on the wall clock only, for at most ten seconds: the frozen clock stands still, so no time-out can
+/// end the request meanwhile.
+bool soon(const std::function<bool()>& condition)
+{
+    for (int round = 0; round < 2000 && !condition(); ++round) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(5);
+    }
+    return condition();
+}
+
+TEST_F(Limits, AReplyIsRefusedAsSoonAsItPassesItsLimitOrDeclaresThatItWill)
+{
+    for (const bool declares : {true, false}) {
+        SCOPED_TRACE(declares ? "declared" : "endless");
+        Flood flood(declares);
+        std::optional<RequestError> failure;
+        ZVHTTPEngine::sharedEngine().httpRequestGetUrl(
+            flood.url(), {}, {&owner, [] {}}, {&owner, [&](const RequestError& error) { failure = error; }});
+        ASSERT_TRUE(soon([&] { return failure.has_value(); }));
+        EXPECT_EQ(failure->code, RequestError::TooLarge);
+        EXPECT_EQ(failure->message(), "服务器返回的数据过大");
+        // Reading stopped at the limit, not once the flood had been taken in.
+        EXPECT_LT(flood.sent, 100 * Megabyte);
+    }
+}
+
+TEST_F(Limits, APictureIsRefusedAsSoonAsItPassesItsLimitOrDeclaresThatItWill)
+{
+    for (const bool declares : {true, false}) {
+        SCOPED_TRACE(declares ? "declared" : "endless");
+        Flood flood(declares);
+        std::optional<QImage> picture;
+        shared<ImageLoader>().load(flood.url(), {&owner, [&](const QImage& image) { picture = image; }});
+        ASSERT_TRUE(soon([&] { return picture.has_value(); }));
+        EXPECT_TRUE(picture->isNull());
+        EXPECT_LT(flood.sent, 60 * Megabyte);
+    }
+}
+
+} // namespace
