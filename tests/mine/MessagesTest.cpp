@@ -60,7 +60,7 @@ TEST_F(Messages, EachKindOpensItsPage)
         {"5", "", typeid(routes::FollowInvitations), Built::No},
         {"6", "", typeid(routes::Notices), Built::No},
         {"9", "", typeid(routes::PushedOffers), Built::No},
-        {"10", "", typeid(routes::CircleMessages), Built::No},
+        {"10", "", typeid(routes::CircleMessages), Built::Yes},
         {"11", "", typeid(routes::AnswersToMe), Built::No},
         {"12", "", typeid(routes::Notices), Built::No},
         {"13", "", typeid(routes::Pedometer), Built::Yes},

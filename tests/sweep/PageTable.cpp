@@ -8,6 +8,7 @@
 #include "routes/HomeRoutes.h"
 #include "routes/InfoRoutes.h"
 #include "routes/MineRoutes.h"
+#include "routes/PeopleRoutes.h"
 #include "routes/PlansRoutes.h"
 #include "routes/PointsRoutes.h"
 #include "routes/PostsRoutes.h"
@@ -111,6 +112,8 @@ const std::vector<SweptPage>& sweptPages()
         page(CircleSearchResults{"康复"}),
         page(AllCircles{}),
         page(PickCircle{.isBackTwo = false}),
+        page(CircleMessages{.flag = CircleMessages::List::RepliesToMe, .title = "健康圈消息"}),
+        page(CircleMessageGroups{}),
         page(Post{.contentId = 5001}),
         tab<MessagesTab>(Tab::Messages),
         tab<WelfareTab>(Tab::Welfare),

@@ -1,3 +1,10 @@
 #include "community/people/PeopleModule.h"
 
-void registerPeopleModule() {}
+#include "community/people/messages/UQHealthCircleMessageVC.h"
+#include "community/people/messages/UQMessageGroupVC.h"
+
+void registerPeopleModule()
+{
+    routes::add<routes::CircleMessages, UQHealthCircleMessageVC>();
+    routes::add<routes::CircleMessageGroups, UQMessageGroupVC>();
+}
