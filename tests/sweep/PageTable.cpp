@@ -10,6 +10,7 @@
 #include "routes/MineRoutes.h"
 #include "routes/PlansRoutes.h"
 #include "routes/PointsRoutes.h"
+#include "routes/QaRoutes.h"
 #include "routes/RecordsRoutes.h"
 #include "routes/RemindersRoutes.h"
 #include "routes/ShareRoutes.h"
@@ -89,6 +90,7 @@ const std::vector<SweptPage>& sweptPages()
         tab<WelfareTab>(Tab::Welfare),
         tab<NewsTab>(Tab::News),
         page(HealthNews{"饮食", "0"}),
+        page(Questions{"0"}),
 
         page(SpeedInternet{}),
         page(SpeedUpHospitals{}),
