@@ -36,6 +36,34 @@ TEST_F(QuestionList, TheFirstRunChoosesEveryTagAndARestartKeepsTheStoredChoice)
     EXPECT_EQ(FilterSelection::getArrayBySelect(ChosenTags), QStringList({"13", "99"}));
 }
 
+TEST_F(QuestionList, TheHintOfTheFirstVisitGoesForGoodWithATap)
+{
+    const QString hint = "滑动切换问题分类";
+    open(routes::Questions{.clickFrom = "0"});
+    EXPECT_TRUE(shows("高血脂一定要吃他汀吗？"));
+    EXPECT_FALSE(showsNow(hint));
+    advance(600ms);
+    EXPECT_TRUE(shows(hint));
+    shot("questions-hint");
+    tap(hint);
+    EXPECT_FALSE(showsNow(hint));
+
+    back();
+    open(routes::Questions{.clickFrom = "0"});
+    advance(1s);
+    EXPECT_FALSE(showsNow(hint));
+}
+
+TEST_F(QuestionList, NoHintIsLaidOverAPageThatCoversTheList)
+{
+    open(routes::Questions{.clickFrom = "0"});
+    tap("阿莫西林和头孢能一起吃吗？");
+    advance(1s);
+    back();
+    settle();
+    EXPECT_FALSE(showsNow("滑动切换问题分类"));
+}
+
 TEST_F(QuestionList, ListsByIdPageOnFromTheLastQuestionAndTheRecommendedByNumber)
 {
     open(routes::Questions{.clickFrom = "4"});

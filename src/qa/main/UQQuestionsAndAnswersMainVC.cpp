@@ -5,6 +5,8 @@
 #include "models/QuestionRecords.h"
 #include "models/Records.h"
 #include "platform/clients/Analytics.h"
+#include "platform/core/UserDefaults.h"
+#include "qa/main/QaTagMask.h"
 #include "qa/main/UQQuestionsAndAnswersMainView.h"
 #include "routes/InfoRoutes.h"
 #include "services/LoginGate.h"
@@ -21,6 +23,7 @@ constexpr qreal SearchInset = 58;
 constexpr qreal SearchTop = 28;
 constexpr qreal SearchHeight = 30;
 constexpr int LatestRow = 1;
+constexpr auto MaskDelay = 600ms;
 
 struct FixedTab {
     const char* title;
@@ -97,6 +100,22 @@ void UQQuestionsAndAnswersMainVC::loadTags(const QJsonValue& tags)
     showTitles();
     const bool startsOnLatest = clickFrom == FromCircles && !std::exchange(hasRunFirstJump, true);
     segment->clickAtRow(startsOnLatest ? LatestRow : 0);
+    Clock::after(MaskDelay, {this, &UQQuestionsAndAnswersMainVC::loadQaTagMasklayer});
+}
+
+void UQQuestionsAndAnswersMainVC::loadQaTagMasklayer()
+{
+    if (UserDefaults::flag(QaTagMask::SeenKey) || qaTagMasklayerView || routes::mainNav()->topPage() != this)
+        return;
+    qaTagMasklayerView = add<QaTagMask>({0, 0, Screen::Width, Screen::Height});
+    qaTagMasklayerView->setOnTap({this, &UQQuestionsAndAnswersMainVC::qaTagMasklayerViewClick});
+}
+
+void UQQuestionsAndAnswersMainVC::qaTagMasklayerViewClick()
+{
+    UserDefaults::set(QaTagMask::SeenKey, true);
+    if (QaTagMask* mask = std::exchange(qaTagMasklayerView, nullptr))
+        mask->removeFromSuperview();
 }
 
 void UQQuestionsAndAnswersMainVC::loadSelectFilterArray()

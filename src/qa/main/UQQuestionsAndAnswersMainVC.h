@@ -4,6 +4,7 @@
 #include "routes/QaRoutes.h"
 #include "ui/page/ZVSuperViewController.h"
 
+class QaTagMask;
 class UQQuestionsAndAnswersMainView;
 class UQSegmentNewScrollView;
 
@@ -26,6 +27,8 @@ private:
     void loadSelectFilterArray();
     void showTitles();
     void didClick(int row);
+    void loadQaTagMasklayer();
+    void qaTagMasklayerViewClick();
     void reloadDataFresh();
     void searchBtnClick();
     void rightBtnClick();
@@ -43,4 +46,5 @@ private:
 
     UQSegmentNewScrollView* segment = nullptr;
     UQQuestionsAndAnswersMainView* mainView = nullptr;
+    QPointer<QaTagMask> qaTagMasklayerView;
 };
