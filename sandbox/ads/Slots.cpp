@@ -17,6 +17,7 @@ const Topic adSlots([](Server& server) {
     // Stands for every impression and click tracker; tests find the pings in the request log.
     server.accept({"track/*"});
     server.setting("keys/ad_network_home_banner", "9000001");
+    server.setting("keys/ad_network_search_banner", "9000002");
 });
 
 } // namespace

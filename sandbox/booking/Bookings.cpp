@@ -140,7 +140,7 @@ Reply queuePage(Request& r)
 Reply commentsPage(Request& r)
 {
     return samplePage(
-        r, askedHospital(r).name,
+        r, askedHospital(r).name + "就诊评价",
         paragraphs({"感谢您选择本院就诊。", "您对就医环境、候诊时间和服务态度的意见，会帮助我们做得更好。"}));
 }
 

@@ -24,3 +24,10 @@ QJsonArray shownCircles(Request& r);
 QJsonArray shownPosts(Request& r, const QJsonArray& rows);
 
 } // namespace sandbox::community
+
+namespace sandbox {
+
+/// A like of a reply, which the post's like path also takes.
+Reply likeReply(Request& r);
+
+} // namespace sandbox

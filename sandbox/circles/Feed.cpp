@@ -61,6 +61,8 @@ const Topic feed([](Server& server) {
 // The toggles are sent the state before the change.
 const Topic reactions([](Server& server) {
     server.on("V2.0/circle/clickyes.json", [](Request& r) {
+        if (!r["reply_id"].isEmpty())
+            return likeReply(r);
         return setBond(r, Bond::Like, existingPost(r), true) ? ok() : refuse("您已经点过赞了");
     });
     server.on("V2.0/circle/focusTieziOrNot.json", [](Request& r) {

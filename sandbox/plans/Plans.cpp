@@ -260,7 +260,12 @@ const Topic plans([](Server& server) {
         return ok(where(r.list("plans/plans.json"), "departmentid", r.number("departmentid")));
     });
     server.on(at + "getSearchResult.json", searchPlans);
-    server.on(at + "updateSearchCount.json", [](Request&) { return ok(); });
+    server.on(at + "updateSearchCount.json", [](Request& r) {
+        // How often each plan was opened from a search.
+        QJsonObject& counts = r.state("plans/search-counts");
+        counts[r["planid"]] = counts[r["planid"]].toInt() + 1;
+        return ok();
+    });
     server.on(at + "getPlanDetial.json", planDetail);
     server.on(at + "saveUserHealthPlan.json", startPlan);
     server.on(at + "resetUserPlanTime.json", resetStart);

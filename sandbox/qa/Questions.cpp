@@ -7,7 +7,7 @@ constexpr int DefaultPageSize = 10;
 
 QJsonArray questions(Request& r)
 {
-    return r.table("qa/questions", "qa/questions.json").all();
+    return r.table("qa/questions", "qa/question-list.json").all();
 }
 
 /// The kinds of list: "1" all, "2" with a reward, "3" still without answers; none, one tag.
@@ -42,6 +42,28 @@ QJsonArray listAfter(Request& r)
     return page;
 }
 
+/// A search: the questions whose title or tag holds the word, older than the last one shown.
+QJsonArray found(Request& r)
+{
+    // `/sandbox/fail-search` makes the next search of any kind fail once.
+    QJsonObject& failing = r.state("info/fail-search");
+    if (failing["armed"].toBool()) {
+        failing["armed"] = false;
+        throw refuse("服务繁忙，请稍后再试");
+    }
+    const QString word = r["word"];
+    const int size = r["pageSize"].toInt();
+    QJsonArray page;
+    for (const QJsonValue& question : r.list("qa/questions.json")) {
+        const bool matches =
+            question["title"].toString().contains(word) || question["topic"].toString().contains(word);
+        const bool older = r["id"].isEmpty() || question["id"].toString().toLongLong() < r["id"].toLongLong();
+        if (matches && older && page.size() < size)
+            page.append(question);
+    }
+    return page;
+}
+
 /// The recommended: the questions that have answers, most answered first.
 QJsonArray suggested(Request& r)
 {
@@ -59,7 +81,8 @@ QJsonArray suggested(Request& r)
 
 const Topic questionLists([](Server& server) {
     server.serve("V2.0/helpTalk/talk_tags.json", "qa/tags.json");
-    server.on("V2.0/helpTalk/talk_list.json", [](Request& r) { return ok(listAfter(r)); });
+    server.on("V2.0/helpTalk/talk_list.json",
+              [](Request& r) { return ok(r["word"].isEmpty() ? listAfter(r) : found(r)); });
     server.on("V2.0/helpTalk/suggestList.json", [](Request& r) { return ok(suggested(r)); });
 });
 

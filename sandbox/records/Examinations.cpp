@@ -80,12 +80,6 @@ const Topic items([](Server& server) {
     server.on("hos/examine/updateExProjectSearchCount.json", [](Request&) { return ok(); });
     server.on("h5/examination.html", examinationPage);
 
-    server.on("V2.0/search/hot_search.json", [](Request& r) {
-        QJsonArray hot;
-        for (const QJsonValue item : slice(examinations(r), 5, 6))
-            hot << QJsonObject{{"id", item["id"]}, {"product_name", item["name"]}};
-        return ok(hot);
-    });
     server.on("V2.0/treat/getDeptId.json", [](Request& r) {
         QString name;
         for (const auto& speciality : directory::specialities(r))

@@ -7,7 +7,7 @@ constexpr int MothersCircleId = 1;
 
 Table records(Request& r)
 {
-    return r.myTable("tools/fetal-records");
+    return r.myTable("tools/fetal-records", "tools/fetal-records.json");
 }
 
 QJsonObject& settings(Request& r)

@@ -4,6 +4,7 @@
 #include "Common/identity/ZVCommonTool.h"
 #include "api/SpeedBillCalls.h"
 #include "api/frame/Call.h"
+#include "platform/core/Runtime.h"
 
 using namespace api;
 
@@ -18,22 +19,40 @@ QJsonObject withEmptyTextForNull(QJsonObject object)
     return object;
 }
 
-/// Stores the server's answer in the shared record, which any failure returns to its defaults.
+/// The one look-up that may be out at a time, with everyone who waits for its answer.
+struct AccessPointLookUp {
+    QList<std::pair<OnReply, OnError>> waiting;
+    bool lastFailed = false;
+};
+
+/// Stores the server's answer in the shared record, which any failure returns to its defaults. A caller
+/// that comes while a look-up is out takes that one's answer.
 void lookUpAccessPoint(OnReply stored, OnError failure)
 {
-    const auto failed = [failure](const RequestError& error) {
+    auto& lookUp = shared<AccessPointLookUp>();
+    lookUp.waiting.append({std::move(stored), std::move(failure)});
+    if (lookUp.waiting.size() > 1)
+        return;
+
+    const auto failed = [](const RequestError& error) {
+        auto& lookUp = shared<AccessPointLookUp>();
+        lookUp.lastFailed = true;
         ZVCommonTool::setAPModel();
-        failure(error);
+        for (const auto& [_, failure] : std::exchange(lookUp.waiting, {}))
+            failure(error);
     };
-    const auto answered = [stored, failed](const QJsonValue& reply) {
+    const auto answered = [failed](const QJsonValue& reply) {
         const QJsonValue ap = reply["ap"];
         if (!reply.isObject() || !(ap.isObject() || ap.isUndefined()))
             return failed(RequestError::refusal("获取ap失败"));
 
+        auto& lookUp = shared<AccessPointLookUp>();
+        lookUp.lastFailed = false;
         const QJsonObject members = withEmptyTextForNull(ap.toObject());
         ZVCommonTool::setAPModel(members);
         PublicConfig::setLastApsn(currentValue(Current::Serial));
-        stored(members);
+        for (const auto& [stored, _] : std::exchange(lookUp.waiting, {}))
+            stored(members);
     };
     get(Base::AppRoot, "ap.html").raw({appLifetime(), answered}, {appLifetime(), failed});
 }
@@ -64,6 +83,11 @@ void HTTPRequest::getAPInformationExtSuccess(OnReply success, OnError failure)
 void HTTPRequest::getFirstAPInformationExtSuccess(OnReply success, OnError failure)
 {
     lookUpAccessPoint(success, failure);
+}
+
+bool HTTPRequest::accessPointLookUpFailed()
+{
+    return shared<AccessPointLookUp>().lastFailed;
 }
 
 void HTTPRequest::getMacSuccess(OnReply success, OnError failure)

@@ -1,4 +1,5 @@
 #include "app/program/Program.h"
+#include "platform/pages/ScreenFit.h"
 
 #include <QApplication>
 #include <QJsonDocument>
@@ -49,7 +50,7 @@ int main(int argc, char** argv)
     console.reset();
 
     Program::prepareProcess();
-    const QApplication application(argc, argv);
+    const auto application = ScreenFit::makeApplication(argc, argv);
     const Program program(settings, profileFolder, address);
     return QApplication::exec();
 }

@@ -2,21 +2,30 @@
 
 #include "ui/Theme.h"
 
+namespace {
+
+constexpr qreal PictureSize = 130;
+constexpr qreal TextHeight = 20;
+constexpr qreal TextGap = 14;
+constexpr qreal DefaultPictureTop = 120;
+
+} // namespace
+
 OfficeErrorEmptyView::OfficeErrorEmptyView(const Frame& frame)
     : View(frame),
-      imgIcon(add<ImageView>({(Screen::Width - 130) / 2, 0, 130, 130})),
+      imgIcon(add<ImageView>({(Screen::Width - PictureSize) / 2, 0, PictureSize, PictureSize})),
       lblTitle(
-          add<Label>({15, 0, Screen::Width - 30, 20}, QString(),
+          add<Label>({Screen::SideMargin, 0, Screen::Width - 2 * Screen::SideMargin, TextHeight}, QString(),
                      TextStyle{.size = Theme::BodySize, .color = Theme::HintText, .align = Qt::AlignHCenter}))
 {
     setBackgroundColor(Theme::Background);
-    setPictureTop(120);
+    setPictureTop(DefaultPictureTop);
 }
 
 void OfficeErrorEmptyView::setPictureTop(qreal top)
 {
     imgIcon->setTop(top);
-    lblTitle->setTop(imgIcon->bottom() + 14);
+    lblTitle->setTop(imgIcon->bottom() + TextGap);
 }
 
 void OfficeErrorEmptyView::setContents(const Picture& picture, const QString& text)

@@ -4,7 +4,6 @@
 #include "plans/detail/UQRecoveredPlanDetailVC.h"
 #include "plans/history/UQRecoveredPlanHistoryVC.h"
 #include "plans/home/UQRecoveredPlanMainVC.h"
-#include "plans/search/UQRecoveredPlanSearchResultVC.h"
 #include "plans/share/UQRecoveredPlanShareVC.h"
 #include "plans/start/UQRecoveredPlanStartVC.h"
 #include "plans/task/UQRecoveredPlanItemVC.h"
@@ -44,7 +43,6 @@ void registerPlansModule()
     });
 
     routes::add<routes::RecoveryPlans, UQRecoveredPlanMainVC>();
-    routes::add<routes::PlanSearchResults, UQRecoveredPlanSearchResultVC>();
     routes::add<routes::PlanHistory, UQRecoveredPlanHistoryVC>();
     routes::add<routes::PlanStart, UQRecoveredPlanStartVC>();
     routes::add<routes::RunningPlan, UQRecoveredPlanDetailVC>();

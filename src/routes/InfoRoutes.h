@@ -52,6 +52,13 @@ struct ModuleSearchResults {
     QString searchKey;
 };
 
+/// UQHealthSarchResultVC: hospitals, encyclopaedia entries and articles together.
+struct CombinedSearchResults {
+    QString keyword;
+    /// The search was the home page's.
+    bool fromHome = false;
+};
+
 /// The results of any other kind of search but that of the circles.
 struct SearchResults {
     HealthSearch::Kind kind = HealthSearch::Kind::Home;

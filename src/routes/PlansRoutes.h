@@ -7,7 +7,7 @@ namespace routes {
 /// UQRecoveredPlanMainVC: the plans on offer, by department and by search.
 struct RecoveryPlans {};
 
-/// UQRecoveredPlanSearchResultVC: the plans whose names or overviews hold the words.
+/// The plans whose names or overviews hold the words; one of the health search's result pages.
 struct PlanSearchResults {
     QString searchKey;
 };

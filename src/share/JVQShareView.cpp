@@ -9,6 +9,9 @@ constexpr qreal ShadeAlpha = 0.66;
 constexpr qreal SlideDistance = 200;
 constexpr Duration RowInterval = 100ms;
 constexpr QColor CancelColor{0x1e, 0xa6, 0xff};
+/// The line over the cancel button.
+constexpr qreal CancelLineTop = 5;
+constexpr qreal CancelLineThickness = 1;
 
 Button* makeCell(const JVQShareViewDataSource& source, int index, QSizeF shareOfRow)
 {
@@ -51,7 +54,10 @@ qreal JVQShareView::addBottomView(QSizeF size)
     cancel->filled(Qt::white)->setDimsWhenPressed(false);
     cancel->setBackgroundColor(0xf2f2f2, Button::Pressed);
     cancel->setOnTap({this, [this] { onBottomView(); }});
-    cancel->add<View>({15, 5, size.width() - 30, 1})->setBackgroundColor(CancelColor);
+    cancel
+        ->add<View>(
+            {Screen::SideMargin, CancelLineTop, size.width() - 2 * Screen::SideMargin, CancelLineThickness})
+        ->setBackgroundColor(CancelColor);
     return cancel->top();
 }
 

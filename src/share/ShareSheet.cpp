@@ -13,11 +13,14 @@ struct Target {
 constexpr std::array<Target, 4> Targets{
     {{"wx_all.png", "朋友圈"}, {"wx_one.png", "微信"}, {"wb_share", "微博"}, {"QQ_share", "QQ"}}};
 
+constexpr qreal TargetHeight = 60;
+constexpr qreal TargetTitleGap = 5;
+
 Button* createButtonWithImage(const Target& target, qreal width)
 {
-    auto* button = new Button({0, 0, width, 60}, target.title, {.size = Theme::CaptionSize});
+    auto* button = new Button({0, 0, width, TargetHeight}, target.title, {.size = Theme::CaptionSize});
     button->setPicture(target.picture);
-    button->setPicturePlace(Button::PicturePlace::Above, 5);
+    button->setPicturePlace(Button::PicturePlace::Above, TargetTitleGap);
     return button;
 }
 

@@ -13,6 +13,13 @@ constexpr qreal TargetSide = 55;
 constexpr qreal TargetInset = 67 + TargetSide / 2;
 constexpr qreal PanelTop = 154;
 constexpr qreal CodeSide = 190;
+constexpr qreal HeadingTop = 14;
+constexpr qreal LineHeight = 20;
+constexpr qreal TargetTop = 51;
+constexpr qreal TargetTitleGap = 11;
+constexpr qreal TargetTitleWidth = 115;
+constexpr qreal CodeTop = 40;
+constexpr qreal CodeCaptionHeight = 44;
 
 TextStyle captionStyle()
 {
@@ -36,7 +43,7 @@ void ZVShareViewController::viewDidLoad()
     setNavgationViewStyle(BarStyle::Back);
     setCurrentTitle("邀请我的朋友");
 
-    uqBgView()->add<Label>({0, 14, W, 20}, "分享到", captionStyle());
+    uqBgView()->add<Label>({0, HeadingTop, W, LineHeight}, "分享到", captionStyle());
     addTarget(TargetInset, "wx_share_one", "微信好友", Sharing::sendWXOne);
     addTarget(W - TargetInset, "wx_share_all", "微信朋友圈", Sharing::sendWXAll);
     addCodePanel();
@@ -46,12 +53,14 @@ void ZVShareViewController::addTarget(qreal centerX, const QString& picture, con
                                       void (*send)(const Sharing::WebPage&))
 {
     const Action invite{this, [send] { send(invitation()); }};
-    auto* button = uqBgView()->add<Button>({centerX - TargetSide / 2, 51, TargetSide, TargetSide},
+    auto* button = uqBgView()->add<Button>({centerX - TargetSide / 2, TargetTop, TargetSide, TargetSide},
                                            Picture(picture + "_normal"), title);
     button->setPicture(picture + "_highlighted", Button::Pressed);
     button->setOnTap(invite);
     uqBgView()
-        ->add<Label>({centerX - 57.5, button->bottom() + 11, 115, 20}, title, captionStyle())
+        ->add<Label>(
+            {centerX - TargetTitleWidth / 2, button->bottom() + TargetTitleGap, TargetTitleWidth, LineHeight},
+            title, captionStyle())
         ->setOnTap(invite);
 }
 
@@ -60,10 +69,10 @@ void ZVShareViewController::addCodePanel()
     auto* panel = uqBgView()->add<View>(uqBgView()->bounds().adjusted(0, PanelTop, 0, 0));
     panel->setBackgroundColor(Qt::white);
     // Drawn from the address in the settings, so that the code always leads where the invitation does.
-    auto* code = panel->add<ImageView>({(W - CodeSide) / 2, 40, CodeSide, CodeSide},
+    auto* code = panel->add<ImageView>({(W - CodeSide) / 2, CodeTop, CodeSide, CodeSide},
                                        Picture(Barcode::qrCode(invitation().web_url, 3 * CodeSide)));
     panel
-        ->add<Label>({code->left(), code->bottom(), CodeSide, 44}, "扫二维码可快速下载",
+        ->add<Label>({code->left(), code->bottom(), CodeSide, CodeCaptionHeight}, "扫二维码可快速下载",
                      TextStyle{.size = Theme::DisplaySize, .color = Qt::black, .align = Qt::AlignHCenter})
         ->setBackgroundColor(Ground);
 }

@@ -97,6 +97,8 @@ void addControlPictures()
         {"uq_red_close", Icon{"close", Qt::white, 25, circle(Theme::Red).outlined(Qt::white, 1.5)}},
         {"rightarrow", chevron({6, 10}, Theme::IconGrey, 1.2, Qt::RightArrow)},
         {"arrowIcon", chevron({8, 13}, Theme::IconGrey, 1.4, Qt::RightArrow)},
+        {"downnavcolorjt", Icon{"expand_more", Theme::Blue, 20}},
+        {"upnavcolorjt", Icon{"expand_less", Theme::Blue, 20}},
         {"point_none", Plain{circle(0xdddddd), 7}},
         {"point_blue", Plain{circle(Theme::Blue), 7}},
         {"XX", Icon{"cancel", 0xc4c4c8, 17}},

@@ -8,11 +8,14 @@
 #include "ui/overlays/Messages.h"
 
 namespace {
+
 constexpr int FavouriteTask = 12;
-}
+constexpr qreal GlyphSize = 22;
+
+} // namespace
 
 FavouriteButton::FavouriteButton(const Frame& frame)
-    : Button(frame, Picture::glyph(0xE652, 22, Theme::SecondaryText), "收藏")
+    : Button(frame, Picture::glyph(0xE652, GlyphSize, Theme::SecondaryText), "收藏")
 {
     setPicture("h5_collected", Selected);
     setOnTap({this, &FavouriteButton::collectClick});

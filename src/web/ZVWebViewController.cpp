@@ -17,6 +17,17 @@ namespace {
 
 constexpr qreal W = Screen::Width;
 
+/// The bar holds back and close at the left, favourite and share at the right.
+constexpr Frame TitleFrame{96, 30, W - 2 * 96, 24};
+constexpr qreal BackWidth = 46;
+constexpr qreal CloseLeft = 48;
+constexpr qreal BarButtonWidth = 44;
+constexpr qreal FavouriteRight = 48;
+constexpr qreal ShareRight = 7;
+constexpr qreal ShareGlyphSize = 20;
+constexpr qreal CloseWordWidth = 64;
+constexpr qreal CloseWordRight = 5;
+
 /// They take away the banners that mobile carriers slip into pages. Each may fail by itself.
 constexpr std::array CarrierBannerScripts{"document.getElementById('_mainbtn').style.display = 'none';",
                                           "document.getElementById('yd_f_gg').style.display = 'none';",
@@ -60,34 +71,37 @@ void ZVWebViewController::viewWillDisappear()
 
 void ZVWebViewController::layoutBar()
 {
-    titleLabel->setFrame({96, 30, W - 192, 24});
+    titleLabel->setFrame(TitleFrame);
 
     leftButton->removeFromSuperview();
-    leftButton = navgationView->add<Button>({0, Screen::StatusBarHeight, 46, Screen::BarHeight},
+    leftButton = navgationView->add<Button>({0, Screen::StatusBarHeight, BackWidth, Screen::BarHeight},
                                             Picture("h5fanhui.png"), "返回");
     // Where the other pages have theirs, so that the arrow stays put from a page to a web page.
     leftButton->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    leftButton->setInsets({12, 0, 0, 0});
+    leftButton->setInsets({BackArrowInset, 0, 0, 0});
     leftButton->setOnTap({this, &ZVWebViewController::goBack});
-    closeBtn = navgationView->add<Button>({48, Screen::StatusBarHeight, 44, Screen::BarHeight},
-                                          Picture("h5guanbi.png"), "关闭");
+    closeBtn =
+        navgationView->add<Button>({CloseLeft, Screen::StatusBarHeight, BarButtonWidth, Screen::BarHeight},
+                                   Picture("h5guanbi.png"), "关闭");
     closeBtn->setOnTap({this, &ZVWebViewController::leave});
 
-    collectBtn =
-        navgationView->add<FavouriteButton>({W - 92, Screen::StatusBarHeight, 44, Screen::BarHeight});
+    collectBtn = navgationView->add<FavouriteButton>(
+        {W - FavouriteRight - BarButtonWidth, Screen::StatusBarHeight, BarButtonWidth, Screen::BarHeight});
     collectBtn->onBusy = {this, &ZVWebViewController::showLoadingView};
     collectBtn->onIdle = {this, &ZVWebViewController::removeLoadingView};
-    shareBtn = navgationView->add<Button>({W - 51, Screen::StatusBarHeight, 44, Screen::BarHeight},
-                                          Picture::glyph(0xE629, 20, Theme::SecondaryText), "分享");
+    shareBtn = navgationView->add<Button>(
+        {W - ShareRight - BarButtonWidth, Screen::StatusBarHeight, BarButtonWidth, Screen::BarHeight},
+        Picture::glyph(0xE629, ShareGlyphSize, Theme::SecondaryText), "分享");
     // Until the page has come there is nothing to share, and the button should not look as if there were.
-    shareBtn->setPicture(Picture::glyph(0xE629, 20, Theme::Placeholder), Button::Disabled);
+    shareBtn->setPicture(Picture::glyph(0xE629, ShareGlyphSize, Theme::Placeholder), Button::Disabled);
     shareBtn->setOnTap({this, &ZVWebViewController::actionClickShare});
     shareBtn->setEnabled(false);
     shareBtn->setHidden(opener.needHideShare);
 
     if (opener.closeEvent) {
         setRightBy("关闭", opener.closeEvent)
-            ->setFrame({W - 69, Screen::StatusBarHeight, 64, Screen::BarHeight});
+            ->setFrame({W - CloseWordRight - CloseWordWidth, Screen::StatusBarHeight, CloseWordWidth,
+                        Screen::BarHeight});
         shareBtn->setRight(rightButton->left());
         collectBtn->setRight(shareBtn->left());
     }

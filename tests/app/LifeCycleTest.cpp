@@ -69,6 +69,7 @@ TEST_F(Living, LeavingIsReportedAndReturningRefreshes)
 TEST_F(Living, ThePedometerDotFollowsYesterdaysSteps)
 {
     logIn();
+    Device::simulateSteps(Clock::today().addDays(-1), {"iPhone", 600}); // too few for a reward
     leaveAndReturn();
     EXPECT_FALSE(ZVUser_Info::getUserInfo().isTimeRed);
 

@@ -62,6 +62,45 @@ TEST_F(Networks, LeavingTheHospitalsWifiGivesAnAlertThatNamesTheNewNetwork)
     EXPECT_TRUE(showsNow("您当前连接网络为4G,将消耗流量，请注意！"));
 }
 
+TEST_F(Networks, AFailedAccessPointCheckIsAskedAgainOneAtATime)
+{
+    sandbox.fail("ap.html");
+    restart();
+    advance(2s);
+    EXPECT_TRUE(shows("未连接Quorin网络"));
+    EXPECT_EQ(shell::network().status(), NetworkState::OtherWifi);
+
+    // The server is back: a pull on home asks again, and a second pull meanwhile adds no check.
+    sandbox.restore("ap.html");
+    sandbox.stall("ap.html");
+    const int before = sandbox.count("ap.html");
+    pullDown();
+    settle();
+    pullDown();
+    settle();
+    EXPECT_EQ(sandbox.count("ap.html"), before + 1);
+    release();
+    advance(1s);
+    EXPECT_EQ(shell::network().status(), NetworkState::HospitalWifi);
+    EXPECT_FALSE(showsNow("未连接Quorin网络"));
+
+    // Once a check has succeeded a pull asks nothing more of the access point.
+    const int afterSuccess = sandbox.count("ap.html");
+    pullDown();
+    advance(1s);
+    EXPECT_EQ(sandbox.count("ap.html"), afterSuccess);
+
+    // A failure on the way to another network is mended by the next change.
+    sandbox.fail("ap.html");
+    moveTo("wifi", "Quorin-2F");
+    EXPECT_EQ(shell::network().status(), NetworkState::OtherWifi);
+    sandbox.restore("ap.html");
+    moveTo("wifi", "Quorin-3F");
+    advance(1s);
+    EXPECT_EQ(shell::network().status(), NetworkState::HospitalWifi);
+    EXPECT_FALSE(showsNow("未连接Quorin网络"));
+}
+
 TEST_F(Networks, OtherWaysToACellularNetworkGiveAPassingWarning)
 {
     moveTo("wifi", "Home");

@@ -2,11 +2,22 @@
 #include "Common/Notifications.h"
 #include "Common/identity/ZVCommonTool.h"
 #include "Common/session/ZVUser_Info.h"
+#include "Common/shell/Home.h"
 #include "Common/shell/Tabs.h"
+#include "app/push/PushPayload.h"
 #include "platform/clients/PushClient.h"
 #include "routes/AccountRoutes.h"
+#include "routes/BookingRoutes.h"
+#include "routes/CirclesRoutes.h"
+#include "routes/GuideRoutes.h"
 #include "routes/LiveRoutes.h"
+#include "routes/MineRoutes.h"
+#include "routes/PeopleRoutes.h"
+#include "routes/PointsRoutes.h"
+#include "routes/PostsRoutes.h"
+#include "routes/QaRoutes.h"
 #include "routes/ToolsRoutes.h"
+#include "routes/WalletRoutes.h"
 #include "routes/WebRoutes.h"
 #include "services/StartUpRefreshes.h"
 #include "support/app/AppTest.h"
@@ -129,7 +140,66 @@ TEST_F(Pushes, OpenedMessagesAreRoutedByType)
     openMessage({{"type", "13"}});
     EXPECT_TRUE(opened<routes::LiveTv>(Built::No));
     openMessage({{"type", 24}});
-    EXPECT_TRUE(opened<routes::Pedometer>(Built::No));
+    EXPECT_TRUE(opened<routes::Pedometer>());
+}
+
+TEST_F(Pushes, EachTypeReachesItsScreenFromTheBannerAndTheBackgroundAlike)
+{
+    struct Case {
+        QJsonObject payload;
+        std::type_index screen = typeid(void); ///< on top of the main stack, or void for the tabs' root
+        Tab tab = Tab::Home;
+        bool staysPut = false; ///< nothing opens, and the user stays where they were
+    };
+    const QString report = page("report");
+    const Case cases[] = {
+        {{{"type", "7"}, {"url", report}, {"title", "报告单"}}, typeid(routes::Web)},
+        {{{"type", "9"}, {"yuyue_id", "1"}, {"status", "1"}}, typeid(routes::BookingDetail)},
+        {{{"type", "10"}, {"yuyue_id", "1"}, {"doc_code", "D1"}, {"doc_name", "王医生"}},
+         typeid(routes::ReviewDoctor)},
+        {{{"type", "14"}}, typeid(routes::AnswersToMe)},
+        {{{"type", "15"}}, typeid(routes::AnswersToMe)},
+        {{{"type", "16"}}, typeid(routes::CircleMessageGroups)},
+        {{{"type", "17"}}, typeid(routes::CircleMessageGroups)},
+        {{{"type", "18"}}, typeid(routes::Notices)},
+        {{{"type", "19"}}, typeid(void), Tab::Circles},
+        {{{"type", "20"}, {"tieZiId", "3001"}}, typeid(routes::Post)},
+        {{{"type", "21"}, {"topicId", 301}}, typeid(routes::Topic)},
+        {{{"type", "22"}}, typeid(routes::EarlyBird)},
+        {{{"type", "23"}}, typeid(routes::Wallet)},
+        {{{"type", "24"}}, typeid(routes::Pedometer)},
+        {{{"type", "25"}}, typeid(void), Tab::News, true},
+        {{{"type", "26"}}, typeid(routes::Notices)},
+        {{{"type", "27"}}, typeid(void), Tab::Welfare},
+        {{{"type", "28"}}, typeid(routes::HealthTasks)},
+        {{{"type", "29"}}, typeid(routes::Questions)},
+        {{{"type", "30"}, {"page", page("mall")}}, typeid(routes::PointsMallWeb)},
+        {{{"type", "31"}, {"url", report}}, typeid(routes::Web)},
+    };
+    logIn();
+    for (const Case& each : cases) {
+        for (const bool fromBanner : {false, true}) {
+            SCOPED_TRACE(
+                QString("type %1%2").arg(each.payload["type"].toString(), fromBanner ? ", banner" : ""));
+            leaveHome();
+            if (fromBanner) {
+                arrive(each.payload);
+                tap(pushBannerText(each.payload));
+            } else {
+                openMessage(each.payload);
+            }
+            advance(1600ms);
+            settle();
+            EXPECT_EQ(routes::mainNav()->topPage()->route, each.screen);
+            if (each.screen == typeid(void)) {
+                EXPECT_EQ(depth(), each.staysPut ? 1 : 0);
+                EXPECT_EQ(shell::tabs().currentTab(), each.tab);
+            }
+            EXPECT_TRUE(shell::home().wifiStateViewHashidden());
+            routes::mainNav()->popToRoot(false);
+            settle();
+        }
+    }
 }
 
 TEST_F(Pushes, TheDeviceSubscribesOnlyOnce)

@@ -133,6 +133,20 @@ TEST_F(HomePromotions, TheFloatingIconStaysInsideAndAOneTimeActivityGoesForGood)
     EXPECT_FALSE(canTap("悬浮活动"));
 }
 
+TEST_F(HomePromotions, TheWifiPanelsVeilCoversTheFloatingIcon)
+{
+    const auto redOfIcon = [this] {
+        return window().grab().toImage().pixelColor(rectOf("悬浮活动").center()).red();
+    };
+    ASSERT_TRUE(canTap("悬浮活动"));
+    const int bright = redOfIcon();
+    tap("网络状态");
+    advance(1s);
+    shot("wifi-panel-over-icon");
+    EXPECT_FALSE(canTap("悬浮活动"));
+    EXPECT_LT(redOfIcon(), bright * 0.8);
+}
+
 TEST_F(HomePromotions, ActivitiesOpenByTheirCodeAndEveryClickIsReported)
 {
     using namespace routes;

@@ -103,6 +103,11 @@ TEST_F(Modules, TheMorePageSearchesAndOpensAResult)
     back();
     tap("取消");
     EXPECT_TRUE(canTap("就医指南"));
+
+    tap("输入要搜索的功能名称");
+    back();
+    EXPECT_TRUE(canTap("就医指南"));
+    EXPECT_TRUE(routes::isOnTop<routes::AllModules>());
 }
 
 TEST_F(Modules, TheMorePageTellsOfARefusal)

@@ -63,7 +63,7 @@ TEST_F(Messages, EachKindOpensItsPage)
         {"10", "", typeid(routes::CircleMessages), Built::No},
         {"11", "", typeid(routes::AnswersToMe), Built::No},
         {"12", "", typeid(routes::Notices), Built::No},
-        {"13", "", typeid(routes::Pedometer), Built::No},
+        {"13", "", typeid(routes::Pedometer), Built::Yes},
         {"77", "", typeid(routes::MessagesTab), Built::Yes},
         {"2", sandbox.address() + "/pages/tips", typeid(routes::Web), Built::Yes},
     };

@@ -40,8 +40,9 @@ class Workplace:
 class Drive:
     """A `quorin-drive` that is given its script a piece at a time."""
 
-    def __init__(self, workplace):
-        self.process = subprocess.Popen([BIN / "quorin-drive", *workplace.options], env=ENVIRONMENT, text=True,
+    def __init__(self, workplace, **environment):
+        self.process = subprocess.Popen([BIN / "quorin-drive", *workplace.options],
+                                        env={**ENVIRONMENT, **environment}, text=True,
                                         stdin=subprocess.PIPE, stdout=subprocess.PIPE)
 
     def __enter__(self):

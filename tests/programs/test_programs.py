@@ -2,6 +2,7 @@
 import errno
 import os
 import stat
+import struct
 import subprocess
 import unittest
 from datetime import date, timedelta
@@ -116,8 +117,35 @@ class Programs(unittest.TestCase):
             app.do("expect 医院免费WiFi", *["drag 330 400 40 400"] * 3, "tap 立即体验", "expect 广告图片")
             for library in ("libQt6WebEngineCore", "libQt6Multimedia", "libquorin-"):
                 self.assertNotIn(library, libraries())
-            self.assertIn("健康来自每天的小习惯。", "".join(app.do("tap 187 330", "expect 吃得均衡")))
+            page = "".join(app.do("tap 187 330", "expect 积分怎么用"))
+            self.assertIn("每天签到领积分，连续签到七天另有健康好礼。", page)
             self.assertIn("/lib/quorin/libquorin-web.so", libraries())
+
+    def test_a_small_screen_shows_the_whole_phone_smaller(self):
+        def size_of(picture):
+            return struct.unpack(">II", picture.read_bytes()[16:24])
+
+        # 1280 × 1024 device pixels at two to a point, where the phone's 667 points would need 1334 of them.
+        screen = self.place.folder / "screen.json"
+        screen.write_text('{"screens": [{"name": "small", "x": 0, "y": 0, "width": 640, "height": 512, "dpr": 2}]}')
+        picture = self.place.folder / "small.png"
+        with Drive(self.place, QT_QPA_PLATFORM=f"offscreen:configfile={screen}") as app:
+            app.do("expect 医院免费WiFi", *["drag 330 400 40 400"] * 3, "tap 立即体验", "expect 健康资讯",
+                   f"shot {picture}")
+            width, height = size_of(picture)
+            self.assertLessEqual(height, 1024 - 32)
+            self.assertGreaterEqual(height, 900)
+            self.assertAlmostEqual(width / height, 375 / 667, delta=0.01)
+            # The tab bar is within reach: a tap on its last tab, in points, opens the news.
+            texts = app.do("wait 3000", "key Escape", "key Escape", "tap 337 643", "wait 1000")
+            self.assertTrue(any(text.endswith("阅读量") for text in texts), texts)
+
+        # A scale factor of the user's own still counts, and the window still fits.
+        with Drive(self.place, QT_QPA_PLATFORM=f"offscreen:configfile={screen}", QT_SCALE_FACTOR="0.5") as app:
+            app.do("expect 健康资讯", f"shot {picture}")
+            width, height = size_of(picture)
+            self.assertAlmostEqual(height, 667, delta=1)
+            self.assertAlmostEqual(width, 375, delta=1)
 
     def test_a_real_device_takes_no_events(self):
         self.place.settings.write_text(self.place.settings.read_text().replace("simulated=true", "simulated=false"))

@@ -45,6 +45,18 @@ TEST_F(ExaminationReminders, OnlyTheLiveOneRingsAlsoAfterARestart)
     EXPECT_TRUE(shows("记录心脏电活动"));
 }
 
+TEST_F(ExaminationReminders, EscapeClosesTheWheelsBeforeThePage)
+{
+    open(routes::ExaminationDetail{8});
+    tap("设置提醒");
+    back();
+    EXPECT_FALSE(shows("完成"));
+    EXPECT_TRUE(routes::isOnTop<routes::ExaminationDetail>());
+    EXPECT_EQ(sandbox.count("saveExUserRemind.json"), 0);
+    back();
+    EXPECT_FALSE(routes::isOnTop<routes::ExaminationDetail>());
+}
+
 TEST_F(ExaminationReminders, WheelsLeftOpenNeverGiveAPastTime)
 {
     open(routes::ExaminationDetail{8});

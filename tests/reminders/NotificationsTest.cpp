@@ -86,7 +86,7 @@ TEST_F(ReminderManager, EachKindOpensItsPage)
                  {Shop, typeid(routes::Shop)},
                  {RecoveredPlan, typeid(routes::RunningPlan), Built::Yes},
                  {Examine, typeid(routes::ExaminationDetail), Built::Yes},
-                 {FetalMovement, typeid(routes::FetalMovement)},
+                 {FetalMovement, typeid(routes::FetalMovement), Built::Yes},
                  {MyCard, typeid(routes::SpeedCards)},
                  {Medication, typeid(routes::MedicationReminders), Built::Yes}};
     for (const auto& [type, route, built] : cases) {
@@ -113,7 +113,7 @@ TEST_F(ReminderManager, TheNewestAlertReplacesTheOthersAndOnlyItsLastButtonOpens
 
     arrive({{"type", FetalMovement}, {"timing", "12:00"}});
     tap("立即开始");
-    EXPECT_TRUE(waitUntil([] { return bool(opened<routes::FetalMovement>(Built::No)); }));
+    EXPECT_TRUE(waitUntil([] { return bool(opened<routes::FetalMovement>()); }));
 }
 
 } // namespace

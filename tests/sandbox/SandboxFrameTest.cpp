@@ -57,6 +57,30 @@ TEST_F(SandboxFrame, TheLongestMatchingFaultAnswersUntilItIsRestored)
     EXPECT_TRUE(send("/sandbox/clock")->readAll().contains("2026-03-16 10:00:00"));
 }
 
+TEST_F(SandboxFrame, ASamplePageSaysWhatItsTitleOrNamePromises)
+{
+    const QString filler = "健康来自每天的小习惯。";
+    const struct {
+        QString address;
+        QString says;
+    } cases[] = {
+        {"/pages/ad-7202?title=%E7%AD%BE%E5%88%B0%E5%81%A5%E5%BA%B7%E7%A4%BC", "每天签到领积分"},
+        {"/pages/sponsor?title=%E6%9A%96%E5%BF%83%E8%90%A5%E5%85%BB%E9%A4%90", "按医嘱配餐"},
+        {"/pages/sponsor?title=%E5%AE%89%E7%A6%BE%E5%81%A5%E5%BA%B7%E4%BD%93%E6%A3%80", "体检套餐"},
+        {"/pages/hospital?title=%E5%9F%8E%E8%A5%BF%E5%8C%BB%E9%99%A2", "城西医院设有门诊"},
+        {"/pages/service3?title=%E7%88%B6%E6%AF%8D%E4%BD%93%E6%A3%80", "一年一次更安心"},
+        {"/pages/topic301", "记下每一点进步"},
+        {"/pages/flu", filler},
+        {"/pages/note?text=%3Cb%3E", "<p>&lt;b&gt;</p>"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.address.toStdString());
+        const QString page = QString::fromUtf8(send(each.address)->readAll());
+        EXPECT_TRUE(page.contains(each.says));
+        EXPECT_EQ(page.contains(filler), each.says == filler);
+    }
+}
+
 TEST_F(SandboxFrame, AStalledRequestIsOvertakenThenReleasedOrForgotten)
 {
     sandbox.stallNext("clock");

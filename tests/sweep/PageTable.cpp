@@ -10,10 +10,12 @@
 #include "routes/MineRoutes.h"
 #include "routes/PlansRoutes.h"
 #include "routes/PointsRoutes.h"
+#include "routes/PostsRoutes.h"
 #include "routes/QaRoutes.h"
 #include "routes/RecordsRoutes.h"
 #include "routes/RemindersRoutes.h"
 #include "routes/ShareRoutes.h"
+#include "routes/ToolsRoutes.h"
 #include "routes/WebRoutes.h"
 #include "routes/WifiRoutes.h"
 
@@ -40,6 +42,14 @@ template <class Route>
 SweptPage tab(Tab which)
 {
     return {nameOf(typeid(Route)), typeid(Route), {}, which};
+}
+
+/// One of the pages that a route opens in several kinds.
+SweptPage searchResults(HealthSearch::Kind kind, const QString& word, const QString& city = {})
+{
+    const SearchResults route{kind, word, city};
+    return {"SearchResults" + std::to_string(int(kind)), typeid(SearchResults),
+            [route] { return make(route); }};
 }
 
 SweptPage webPage()
@@ -83,9 +93,20 @@ const std::vector<SweptPage>& sweptPages()
         page(AllModules{}),
         page(HealthSearch{HealthSearch::Kind::Modules}),
         page(ModuleSearchResults{"挂号"}),
+        page(CombinedSearchResults{"高血压", true}),
+        searchResults(HealthSearch::Kind::Hospitals, "杭州"),
+        searchResults(HealthSearch::Kind::News, "血压"),
+        searchResults(HealthSearch::Kind::Symptoms, "炎"),
+        searchResults(HealthSearch::Kind::Questions, "高血压"),
+        searchResults(HealthSearch::Kind::HealthServices, "陪诊"),
+        searchResults(HealthSearch::Kind::Examinations, "血"),
+        searchResults(HealthSearch::Kind::HospitalGuides, "医院", "杭州市"),
+        page(SymptomEncyclopedia{}),
+        page(HealthCampaigns{}),
 
         tab<CirclesTab>(Tab::Circles),
         page(AllPosts{}),
+        page(Post{.contentId = 5001}),
         tab<MessagesTab>(Tab::Messages),
         tab<WelfareTab>(Tab::Welfare),
         tab<NewsTab>(Tab::News),
@@ -134,13 +155,21 @@ const std::vector<SweptPage>& sweptPages()
         page(PunchRecord{1}),
 
         page(RecoveryPlans{}),
-        page(PlanSearchResults{"康复"}),
+        page(PlanSearchResults{"肺炎"}),
         page(PlanHistory{}),
         page(PlanStart{.planID = "301"}),
         page(RunningPlan{}),
         page(PlanTask{"9001"}),
         page(PlanComments{301}),
         page(PlanShare{}),
+
+        page(FetalMovement{}),
+        page(Pedometer{}),
+        page(Bmi{}),
+        page(HealthTests{}),
+        page(FindHealth{}),
+        page(HealthyEating{}),
+        page(HealthyEatingColumn{"1", "孕期饮食"}),
     };
     return pages;
 }

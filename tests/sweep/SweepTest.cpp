@@ -93,9 +93,11 @@ using SweepTable = PageTest;
 
 TEST_F(SweepTable, HoldsEveryRegisteredPageAndNoOther)
 {
+    // A route that opens several kinds of page is swept once for each.
     std::vector<std::string> swept;
     for (const SweptPage& page : sweptPages())
-        swept.push_back(page.route.name());
+        if (std::ranges::find(swept, page.route.name()) == swept.end())
+            swept.push_back(page.route.name());
     std::vector<std::string> registered;
     for (const std::type_index route : routes::registered())
         registered.push_back(route.name());

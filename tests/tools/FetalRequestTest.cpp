@@ -23,7 +23,7 @@ TEST_F(FetalRequests, ASavedCountSpansOneHourAndIsListed)
         settle();
     };
     fetch();
-    ASSERT_EQ(records.size(), 1);
+    ASSERT_FALSE(records.isEmpty()); // the newest first
     EXPECT_EQ(records[0].startTime, startTime());
     EXPECT_EQ(records[0].endTime, startTime().addSecs(3600));
     EXPECT_FALSE(records[0].isNormal());

@@ -16,6 +16,9 @@ public:
     virtual void setStatus(NetworkState status) { shared<Stored>().status = status; }
     /// On the hospital's Wi-Fi checks whether the phone is online; elsewhere clears the Wi-Fi prompts.
     virtual void startNetWorkRequest() {}
+    /// When the last look-up of the access point failed, works the state out again, and then checks whether
+    /// the phone is online; one such check at a time.
+    virtual void checkAgainIfFailed() {}
     /// The automatic login has ended; a failure is told to the user.
     virtual void loginFinish(bool /*failed*/) {}
 

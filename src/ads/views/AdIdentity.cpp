@@ -5,6 +5,8 @@
 namespace {
 /// The margin of a news row, so that the badge lines up with the rows around it.
 constexpr qreal Margin = 10;
+constexpr QSizeF BadgeSize{28, 15};
+constexpr qreal BadgeRadius = 2;
 } // namespace
 
 AdIdentity::AdIdentity(const Frame& frame)
@@ -12,14 +14,14 @@ AdIdentity::AdIdentity(const Frame& frame)
 {
     // The pale words must stay readable on any picture.
     setBackgroundColor(QColor(0, 0, 0, 100));
-    setCornerRadius(2);
+    setCornerRadius(BadgeRadius);
 }
 
 void AdIdentity::setADBySuperView(View& view)
 {
     if (std::ranges::any_of(view.children(), [](QObject* child) { return dynamic_cast<AdIdentity*>(child); }))
         return;
-    Frame corner{0, 0, 28, 15};
+    Frame corner{{0, 0}, BadgeSize};
     corner.moveBottomRight(view.bounds().bottomRight() - QPointF(Margin, Margin));
     view.addSubview(new AdIdentity(corner));
 }

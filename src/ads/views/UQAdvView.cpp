@@ -5,12 +5,23 @@
 #include "platform/controls/Label.h"
 #include "ui/Theme.h"
 
+namespace {
+
+/// The "推广" tag under the banner's right end.
+constexpr QSizeF TagSize{36, 15};
+constexpr qreal TagRight = 10;
+constexpr qreal TagGap = 6;
+constexpr qreal LineThickness = 1;
+
+} // namespace
+
 UQAdvView::UQAdvView(const Frame& frame) : View(frame)
 {
-    add<Label>({Screen::Width - 46, UQAdvCell::NetworkBannerHeight + 6, 36, 15}, "推广",
-               TextStyle{.size = Theme::CaptionSize, .color = Qt::white, .align = Qt::AlignCenter})
+    add<Label>(
+        {{Screen::Width - TagRight - TagSize.width(), UQAdvCell::NetworkBannerHeight + TagGap}, TagSize},
+        "推广", TextStyle{.size = Theme::CaptionSize, .color = Qt::white, .align = Qt::AlignCenter})
         ->setBackgroundColor(0xcccccc);
-    add<Hairline>({0, frame.height() - 1, frame.width(), 1}, Theme::PaleLine);
+    add<Hairline>({0, frame.height() - LineThickness, frame.width(), LineThickness}, Theme::PaleLine);
 }
 
 void UQAdvView::setAdSetId(const QString& placeId)

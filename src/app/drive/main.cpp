@@ -1,5 +1,6 @@
 #include "app/drive/Script.h"
 #include "app/program/Program.h"
+#include "platform/pages/ScreenFit.h"
 
 #include <QApplication>
 
@@ -41,7 +42,7 @@ int main(int argc, char** argv)
         && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     Program::prepareProcess();
-    const QApplication application(argc, argv);
+    const auto application = ScreenFit::makeApplication(argc, argv);
 
     Options options("quorin-drive", Script::Help);
     options.parse();

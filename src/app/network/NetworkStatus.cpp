@@ -3,6 +3,7 @@
 #include "Common/Notifications.h"
 #include "Common/shell/Home.h"
 #include "Common/shell/WifiManager.h"
+#include "api/AccessPointCalls.h"
 #include "api/NetworkStateCheck.h"
 #include "app/network/SpeedUpOffers.h"
 #include "app/start/StartUpRequests.h"
@@ -37,6 +38,17 @@ void NetworkStatus::refreshWifiInfo()
         StartUpRequests::startAddUserLogAndUploadDeviceInfoRequest();
     };
     Reachability::isMervalonWifiWithCompletionOnRegetwifi({this, checked});
+}
+
+void NetworkStatus::checkAgainIfFailed()
+{
+    if (checkingAgain || !HTTPRequest::accessPointLookUpFailed())
+        return;
+    checkingAgain = true;
+    Reachability::isMervalonWifiWithCompletionOnRegetwifi({this, [this] {
+                                                               checkingAgain = false;
+                                                               startGetOnlineRequest();
+                                                           }});
 }
 
 void NetworkStatus::startGetOnlineRequest()

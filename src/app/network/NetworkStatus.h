@@ -8,6 +8,7 @@ class NetworkStatus : public QObject, public shell::Provides<shell::Network> {
 public:
     void setStatus(NetworkState status) override;
     void startNetWorkRequest() override { startGetOnlineRequest(); }
+    void checkAgainIfFailed() override;
     void loginFinish(bool failed) override;
     void showUqAlert(const QString& accountName) override { followAlert.show(accountName); }
     void showzyPrompt() override;
@@ -23,4 +24,5 @@ private:
 
     FollowAccountAlert followAlert;
     bool beComeFirst = false;
+    bool checkingAgain = false;
 };

@@ -1,6 +1,9 @@
 #include "community/posts/PostsModule.h"
 
+#include "community/posts/detail/UQTopicDetailViewController.h"
+
 #include "platform/pictures/Pictures.h"
+#include "routes/Routes.h"
 #include "ui/Theme.h"
 
 void registerPostsModule()
@@ -13,4 +16,5 @@ void registerPostsModule()
         {"post_replies", Icon{"chat_bubble_outline", Theme::HintText, 17, {}, 15}},
         {"post_circle", Icon{"donut_large", Theme::Blue, 13}},
     });
+    routes::add<routes::Post, UQTopicDetailViewController>();
 }

@@ -7,6 +7,22 @@
 #include "guide/hospitals/MedicalHospitalCell.h"
 #include "ui/Theme.h"
 
+namespace {
+
+/// The band above the list that holds the search button.
+constexpr qreal SearchBandHeight = 60;
+constexpr qreal SearchButtonHeight = 30;
+
+constexpr Frame CityButtonFrame{Screen::Width - 84, 26, 80, 34};
+
+/// The prompt that stands in for a city without guides: alone on the page, or under the current hospital.
+constexpr qreal AlonePromptHeight = 300;
+constexpr qreal UnderHospitalPromptHeight = 230;
+constexpr qreal AlonePictureTop = 90;
+constexpr qreal UnderHospitalPictureTop = 20;
+
+} // namespace
+
 void MedicalGuideController::viewDidLoad()
 {
     GuidePage::viewDidLoad();
@@ -30,8 +46,9 @@ void MedicalGuideController::setupList()
     myTableView->showsSeparators = false;
     myTableView->stickyHeaders = false;
 
-    auto* band = myTableView->setHeaderView(new View({0, 0, Screen::Width, 60}));
-    band->add<GuideSearchButton>({15, 15, Screen::Width - 30, 30})
+    auto* band = myTableView->setHeaderView(new View({0, 0, Screen::Width, SearchBandHeight}));
+    band->add<GuideSearchButton>({Screen::SideMargin, Screen::SideMargin,
+                                  Screen::Width - 2 * Screen::SideMargin, SearchButtonHeight})
         ->setOnTap({this, [this] { showSearch(SearchKind::HospitalGuides, cityToAsk()); }});
 
     myTableView->sectionCount = [this] { return int(itemArray.size()); };
@@ -56,7 +73,7 @@ void MedicalGuideController::setupCityButton()
 {
     Button* button =
         setRightBy("icon_location", "切换城市", {this, &MedicalGuideController::buttonOnClickCity});
-    button->setFrame({Screen::Width - 84, 26, 80, 34});
+    button->setFrame(CityButtonFrame);
     button->setTextStyle({.size = Theme::HeadingSize});
     button->setTitle(cityToShow());
 }
@@ -66,7 +83,7 @@ qreal MedicalGuideController::heightOf(RowIndex index) const
     const CityGuideSection& section = itemArray[index.section];
     if (!section.hospitals.isEmpty())
         return MedicalHospitalCell::Height;
-    return section.title.isEmpty() ? 300 : 230;
+    return section.title.isEmpty() ? AlonePromptHeight : UnderHospitalPromptHeight;
 }
 
 View* MedicalGuideController::rowFor(RowIndex index)
@@ -75,7 +92,7 @@ View* MedicalGuideController::rowFor(RowIndex index)
     if (section.hospitals.isEmpty()) {
         auto* prompt = myTableView->reuse<OfficeErrorEmptyView>();
         prompt->setNoCityGuide();
-        prompt->setPictureTop(section.title.isEmpty() ? 90 : 20);
+        prompt->setPictureTop(section.title.isEmpty() ? AlonePictureTop : UnderHospitalPictureTop);
         return prompt;
     }
 

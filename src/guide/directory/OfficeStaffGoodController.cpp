@@ -12,7 +12,10 @@ constexpr auto DefaultDepartmentId = "31";
 
 class OfficeGoodCell : public Label {
 public:
-    explicit OfficeGoodCell(const Frame& frame) : Label(frame) { setInsets({15, 0, 15, 0}); }
+    explicit OfficeGoodCell(const Frame& frame) : Label(frame)
+    {
+        setInsets({Screen::SideMargin, 0, Screen::SideMargin, 0});
+    }
 
     void setData(const routes::WellReviewedHospitals::Hospital& hospital)
     {
@@ -39,9 +42,11 @@ void OfficeStaffGoodController::setupList()
                                       {this, &OfficeStaffGoodController::pick});
 
     View* header = myTableView->setHeaderView(new View({0, 0, Screen::Width, RowHeight}));
-    header->add<Label>({15, 0, Screen::Width - 30, RowHeight}, opening.deptName + "的全国好评医院",
+    header->add<Label>({Screen::SideMargin, 0, Screen::Width - 2 * Screen::SideMargin, RowHeight},
+                       opening.deptName + "的全国好评医院",
                        TextStyle{.size = Theme::BodySize, .color = Theme::HintText});
-    header->add<Hairline>({0, RowHeight - 0.5, Screen::Width, 0.5}, Theme::LightLine);
+    header->add<Hairline>({0, RowHeight - Hairline::Thickness, Screen::Width, Hairline::Thickness},
+                          Theme::LightLine);
 }
 
 void OfficeStaffGoodController::getData()

@@ -2,9 +2,18 @@
 
 #include "ui/Theme.h"
 
+namespace {
+
+constexpr QMarginsF TextInsets{20, 0, 10, 0};
+/// The blue mark at the left edge of the chosen group.
+constexpr qreal MarkWidth = 3;
+constexpr qreal MarkHeight = 20;
+
+} // namespace
+
 OfficeStaffFilterRightCell::OfficeStaffFilterRightCell(const Frame& frame) : Label(frame)
 {
-    setInsets({20, 0, 10, 0});
+    setInsets(TextInsets);
 }
 
 void OfficeStaffFilterRightCell::setData(const FilterRow& row, bool marked)
@@ -14,7 +23,8 @@ void OfficeStaffFilterRightCell::setData(const FilterRow& row, bool marked)
 }
 
 OfficeStaffFilterLeftCell::OfficeStaffFilterLeftCell(const Frame& frame)
-    : OfficeStaffFilterRightCell(frame), imgLeft(add<View>({0, (frame.height() - 20) / 2, 3, 20}))
+    : OfficeStaffFilterRightCell(frame),
+      imgLeft(add<View>({0, (frame.height() - MarkHeight) / 2, MarkWidth, MarkHeight}))
 {
     imgLeft->setBackgroundColor(Theme::Blue);
 }

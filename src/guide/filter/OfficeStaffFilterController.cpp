@@ -5,8 +5,11 @@
 #include "ui/overlays/Messages.h"
 
 namespace {
+
 constexpr qreal GroupsWidth = 150;
-}
+constexpr qreal RowHeight = 50;
+
+} // namespace
 
 OfficeStaffFilterController::OfficeStaffFilterController(const Frame& frame, OfficeStaffModel& record,
                                                          Columns columns)
@@ -26,7 +29,7 @@ template <class Cell>
 ListView* OfficeStaffFilterController::addList(const Frame& frame, const FilterColumn& column)
 {
     auto* list = add<ListView>(frame);
-    list->rowHeight = 50;
+    list->rowHeight = RowHeight;
     list->showsSeparators = false;
     list->rowCount = [&column](int) { return int(column.rows.size()); };
     list->rowFor = [list, &column](RowIndex index) {

@@ -8,8 +8,15 @@
 #include <QPainter>
 
 namespace {
+
 constexpr qreal ArrowSize = 15;
-}
+/// Between a section's name and its arrow, and the room the name leaves for both.
+constexpr qreal ArrowGap = 2;
+constexpr qreal ArrowRoom = ArrowSize + 12;
+/// The lines between the sections stop short of the bar's edges by this much.
+constexpr qreal DividerInset = 12;
+
+} // namespace
 
 class OfficeStaffFilterView::Section : public View {
 public:
@@ -21,7 +28,7 @@ public:
     void setText(const QString& text)
     {
         label->setText(text);
-        label->fitWidth(frame().width() - ArrowSize - 12);
+        label->fitWidth(frame().width() - ArrowRoom);
         label->setLeft((frame().width() - label->frame().width() - ArrowSize) / 2);
         update();
     }
@@ -41,7 +48,7 @@ public:
 protected:
     void draw(QPainter& painter) override
     {
-        painter.translate(label->right() + 2 + ArrowSize / 2, bounds().center().y());
+        painter.translate(label->right() + ArrowGap + ArrowSize / 2, bounds().center().y());
         painter.rotate(angle);
         Art::paintGlyph(painter, centered({ArrowSize, ArrowSize}, {}), "expand_more", Theme::HintText);
     }
@@ -64,10 +71,10 @@ OfficeStaffFilterView::OfficeStaffFilterView(const Frame& frame) : View(frame)
         view->setAccessibleName(name);
         view->setOnTap({this, [this, section] { onSelect(section); }});
         if (left > 0)
-            add<Hairline>({left, 12, 0.5, frame.height() - 24});
+            add<Hairline>({left, DividerInset, Hairline::Thickness, frame.height() - 2 * DividerInset});
         left += width;
     }
-    add<Hairline>({0, frame.height() - 0.5, frame.width(), 0.5});
+    add<Hairline>({0, frame.height() - Hairline::Thickness, frame.width(), Hairline::Thickness});
 }
 
 void OfficeStaffFilterView::setText(FilterSection section, const QString& text)

@@ -1,11 +1,28 @@
 #include "guide/home/GuideHomeCells.h"
 
+#include "platform/view/Screen.h"
 #include "ui/Theme.h"
+
+namespace {
+
+constexpr qreal IconLeft = 30;
+constexpr qreal IconSize = 36;
+constexpr qreal TitleLeft = 78;
+constexpr qreal TitleRight = 6;
+
+/// The blue mark before a heading, and the heading's text beside it.
+constexpr qreal MarkWidth = 3;
+constexpr qreal MarkHeight = 14;
+constexpr qreal HeadingLeft = 26;
+
+constexpr qreal NoGuidePictureTop = 60;
+
+} // namespace
 
 MedicalGuideCollectionCell::MedicalGuideCollectionCell(const Frame& frame)
     : View(frame),
-      imgIcon(add<ImageView>({30, (Height - 36) / 2, 36, 36})),
-      lblTitle(add<Label>({78, 0, frame.width() - 84, Height}, QString(),
+      imgIcon(add<ImageView>({IconLeft, (Height - IconSize) / 2, IconSize, IconSize})),
+      lblTitle(add<Label>({TitleLeft, 0, frame.width() - TitleLeft - TitleRight, Height}, QString(),
                           TextStyle{.size = Theme::LeadSize, .lines = 2}))
 {
     setBackgroundColor(Qt::white);
@@ -22,14 +39,14 @@ MedicalGuideReusableView::MedicalGuideReusableView(const Frame& frame)
     : Label(frame, {}, {.size = Theme::LeadSize, .bold = true})
 {
     setBackgroundColor(Qt::white);
-    setInsets({26, 0, 15, 0});
-    View* mark = add<View>({15, (Height - 14) / 2, 3, 14});
+    setInsets({HeadingLeft, 0, Screen::SideMargin, 0});
+    View* mark = add<View>({Screen::SideMargin, (Height - MarkHeight) / 2, MarkWidth, MarkHeight});
     mark->setBackgroundColor(Theme::Blue);
-    mark->setCornerRadius(1.5);
+    mark->setCornerRadius(MarkWidth / 2);
 }
 
 MedicalGuideErrorCell::MedicalGuideErrorCell(const Frame& frame) : OfficeErrorEmptyView(frame)
 {
-    setPictureTop(60);
+    setPictureTop(NoGuidePictureTop);
     setContents("hospital_no", "该院暂无就医指南");
 }

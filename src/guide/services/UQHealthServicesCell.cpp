@@ -8,6 +8,17 @@
 namespace {
 
 constexpr qreal CountWidth = 80;
+constexpr qreal CountGlyphSize = 18;
+constexpr qreal CountGlyphGap = 8;
+
+/// The red tag in the picture's corner, with a white dot before its text.
+constexpr qreal TypeInset = 8;
+constexpr qreal TypeHeight = 18;
+constexpr qreal TypeRadius = 4;
+constexpr QMarginsF TypeInsets{13, 0, 6, 0};
+constexpr qreal TypeWidest = 146;
+constexpr qreal DotLeft = 5;
+constexpr qreal DotSize = 4;
 
 Button* addCount(View* card, qreal centerX, char16_t glyph)
 {
@@ -15,8 +26,8 @@ Button* addCount(View* card, qreal centerX, char16_t glyph)
         card->add<Button>({centerX - CountWidth / 2, UQHealthServicesCell::PictureHeight, CountWidth,
                            UQHealthServicesCell::BarHeight},
                           QString(), TextStyle{.size = Theme::FootnoteSize, .color = Theme::HintText});
-    count->setPicture(Picture::glyph(glyph, 18, Theme::HintText));
-    count->setPicturePlace(Button::PicturePlace::Left, 8);
+    count->setPicture(Picture::glyph(glyph, CountGlyphSize, Theme::HintText));
+    count->setPicturePlace(Button::PicturePlace::Left, CountGlyphGap);
     return count;
 }
 
@@ -31,7 +42,7 @@ UQHealthServicesCell::UQHealthServicesCell(const Frame& frame)
     : View(frame),
       backView(add<View>({0, 0, Screen::Width, PictureHeight + BarHeight})),
       iv(backView->add<ImageView>({0, 0, Screen::Width, PictureHeight})),
-      typeNameLabel(backView->add<Label>({8, 8, 0, 18}, QString(),
+      typeNameLabel(backView->add<Label>({TypeInset, TypeInset, 0, TypeHeight}, QString(),
                                          TextStyle{.size = Theme::CaptionSize, .color = Qt::white})),
       watchCount(addCount(backView, Screen::Width / 4, 0xE601)),
       likeButton(addCount(backView, Screen::Width * 3 / 4, 0xE605))
@@ -39,17 +50,17 @@ UQHealthServicesCell::UQHealthServicesCell(const Frame& frame)
     setBackgroundColor(Theme::GroupedBackground);
     backView->setBackgroundColor(Qt::white);
     backView->setOnTap({this, [this] { clickBlock(); }});
-    backView->add<Hairline>({0, PictureHeight, Screen::Width, 0.5}, Theme::LightLine);
+    backView->add<Hairline>({0, PictureHeight, Screen::Width, Hairline::Thickness}, Theme::LightLine);
 
     typeNameLabel->setBackgroundColor(Theme::Red);
-    typeNameLabel->setCornerRadius(4);
-    typeNameLabel->setInsets({13, 0, 6, 0});
-    View* dot = typeNameLabel->add<View>({5, 7, 4, 4});
+    typeNameLabel->setCornerRadius(TypeRadius);
+    typeNameLabel->setInsets(TypeInsets);
+    View* dot = typeNameLabel->add<View>({DotLeft, (TypeHeight - DotSize) / 2, DotSize, DotSize});
     dot->setBackgroundColor(Qt::white);
-    dot->setCornerRadius(2);
+    dot->setCornerRadius(DotSize / 2);
 
     watchCount->setInteractive(false);
-    likeButton->setPicture(Picture::glyph(0xE605, 18, Theme::Blue), Button::Selected);
+    likeButton->setPicture(Picture::glyph(0xE605, CountGlyphSize, Theme::Blue), Button::Selected);
     likeButton->setOnTap({this, [this] {
                               if (!likeButton->isSelected())
                                   likeBlock();
@@ -71,6 +82,6 @@ void UQHealthServicesCell::setModel(const UQHealthServicesModel& service, bool s
 void UQHealthServicesCell::showType(const QString& name)
 {
     typeNameLabel->setText(name);
-    typeNameLabel->fitWidth(146);
+    typeNameLabel->fitWidth(TypeWidest);
     typeNameLabel->setHidden(name.isEmpty());
 }

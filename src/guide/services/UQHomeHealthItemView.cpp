@@ -7,15 +7,24 @@
 #include "ui/Theme.h"
 
 namespace {
+
 constexpr auto CircleEntry = "40";
-}
+
+constexpr qreal IconTop = 4;
+constexpr qreal IconSize = 42;
+constexpr qreal TitleGap = 10;
+constexpr qreal TitleInset = 4;
+constexpr qreal TitleHeight = 12;
+
+} // namespace
 
 UQHomeHealthItemView::UQHomeHealthItemView(const Frame& frame, const UQServiceModel& entry)
     : View(frame), serviceModel(entry)
 {
-    auto* icon = add<ImageView>({(frame.width() - 42) / 2, 4, 42, 42});
+    auto* icon = add<ImageView>({(frame.width() - IconSize) / 2, IconTop, IconSize, IconSize});
     icon->setImageWithURL(entry.img_url);
-    add<Label>({4, icon->bottom() + 10, frame.width() - 8, 12}, entry.title,
+    add<Label>({TitleInset, icon->bottom() + TitleGap, frame.width() - 2 * TitleInset, TitleHeight},
+               entry.title,
                TextStyle{.size = Theme::TinySize, .color = Theme::Blue, .align = Qt::AlignHCenter});
     setOnTap({this, &UQHomeHealthItemView::btnClick});
 }

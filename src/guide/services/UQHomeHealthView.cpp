@@ -15,6 +15,11 @@ namespace {
 constexpr qreal RowHeight = 113;
 /// Four icons leave room for a glimpse of a fifth.
 constexpr qreal IconWidth = (Screen::Width - 40) / 4;
+/// The icons stand below the group's name.
+constexpr qreal IconsTop = 33;
+constexpr Frame GroupNameFrame{12, 10, 160, 18};
+constexpr qreal LineThickness = 1;
+constexpr qreal BottomGap = 10;
 constexpr int LongestName = 12;
 
 QList<UQServiceModel> entriesOf(const QJsonValue& result, const QString& key, const QString& level)
@@ -80,11 +85,11 @@ void UQHomeHealthView::reloadData(const QList<UQHomeFindHealthModel>& groups)
     qreal top = 0;
     for (const UQHomeFindHealthModel& group : groups) {
         if (top > 0)
-            add<Hairline>({0, top - 1, frame().width(), 1}, Theme::PaleLine);
+            add<Hairline>({0, top - LineThickness, frame().width(), LineThickness}, Theme::PaleLine);
         addRow(group, top);
         top += RowHeight;
     }
-    setHeight(groups.isEmpty() ? 0 : top + 10);
+    setHeight(groups.isEmpty() ? 0 : top + BottomGap);
     setHidden(groups.isEmpty());
     onLayoutHeight(frame().height());
 }
@@ -95,7 +100,9 @@ void UQHomeHealthView::addRow(const UQHomeFindHealthModel& group, qreal top)
     row->showsScrollIndicator = false;
     qreal left = 0;
     for (const UQServiceModel& entry : group.items)
-        left = row->add<UQHomeHealthItemView>({left, 33, IconWidth, RowHeight - 33}, entry)->right();
+        left =
+            row->add<UQHomeHealthItemView>({left, IconsTop, IconWidth, RowHeight - IconsTop}, entry)->right();
     row->setContentWidth(left);
-    add<Label>({12, top + 10, 160, 18}, group.name, TextStyle{.size = Theme::BodySize, .color = Theme::Blue});
+    add<Label>(GroupNameFrame.translated(0, top), group.name,
+               TextStyle{.size = Theme::BodySize, .color = Theme::Blue});
 }

@@ -117,7 +117,7 @@ void UQModuleViewController::onSearch()
     Analytics::event("More_Search_click", "更多功能_搜索");
     const routes::HealthSearch search{.healthSearchType = routes::HealthSearch::Kind::Modules,
                                       .cancelBtnClick = {this, &UQModuleViewController::cancelBtnClick}};
-    searchVC = embed(routes::make(search), bounds());
+    searchVC = layOver(routes::make(search));
 }
 
 void UQModuleViewController::cancelBtnClick()

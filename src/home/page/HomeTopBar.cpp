@@ -45,7 +45,7 @@ HomeTopBar::HomeTopBar(const Frame& frame) : View(frame)
 
 void HomeTopBar::netDownRateInfo()
 {
-    rateRequest = std::make_unique<QObject>();
+    const QObject* asked = rateRequest.renew();
     if (!Reachability::isNetworkReachable())
         return showNetwork("当前网络不可用", 0xff0101);
     if (!ZVCommonTool::isInHospital())
@@ -55,7 +55,7 @@ void HomeTopBar::netDownRateInfo()
         showNetwork(UQstringForKey(rate, "net_title"),
                     boolForKey(rate, "net_status") ? Qt::white : Qt::yellow);
     };
-    UQHomeRequest::getNetDownRateInfo({rateRequest.get(), answered}, {});
+    UQHomeRequest::getNetDownRateInfo({asked, answered}, {});
 }
 
 void HomeTopBar::showNetwork(const QString& text, const QColor& color)

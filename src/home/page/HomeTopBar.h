@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/LatestRequest.h"
 #include "platform/view/View.h"
 
 class Label;
@@ -20,5 +21,5 @@ private:
     void showNetwork(const QString& text, const QColor& color);
 
     Label* netInfoLabel = nullptr;
-    std::unique_ptr<QObject> rateRequest; ///< dropped when the network changes again
+    LatestRequest rateRequest; ///< renewed when the network changes again
 };

@@ -2,6 +2,7 @@
 
 #include "Common/Notifications.h"
 #include "Common/shell/Home.h"
+#include "Common/shell/Network.h"
 #include "home/banners/FloatingActivity.h"
 #include "home/banners/UQHomeTopBannerCell.h"
 #include "home/guide/FirstUseGuide.h"
@@ -85,6 +86,7 @@ void UQHomeView::pullDownRefresh()
 {
     if (m_tableView->isTickingOffTask())
         return refreshHeader->stopPullToRefreshNoAnimation();
+    shell::network().checkAgainIfFailed();
     requestData();
     refreshHeader->stopPullToRefreshAnimation();
 }

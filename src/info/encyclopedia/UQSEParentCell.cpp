@@ -15,7 +15,7 @@ void UQSEParentCell::fill(const QString& name, const QString& iconAddress, bool 
 {
     setBackgroundColor(selected ? QColor(Qt::white) : Theme::GroupedBackground);
     bar->setVisible(selected);
-    icon->setImageWithURL(iconAddress);
+    icon->setImageWithURL(iconAddress.trimmed());
     title->setText(name);
     title->setTextColor(selected ? Theme::Blue : QColor(0x6a6a6a));
 }

@@ -16,9 +16,10 @@ public:
         fill(category.name, selected ? category.selectedIcon : category.normalIcon, selected);
     }
 
-private:
+    /// Names, and icon addresses, as the category gives them.
     void fill(const QString& name, const QString& iconAddress, bool selected);
 
+private:
     View* bar;
     ImageView* icon;
     Label* title;

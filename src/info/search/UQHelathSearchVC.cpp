@@ -161,6 +161,8 @@ void UQHelathSearchVC::startLoadSearResult(const QString& text)
         routes::push(routes::PlanSearchResults{.searchKey = text});
     else if (kind == Kind::PostsAndCircles)
         routes::push(routes::CircleSearchResults{.key = text});
+    else if (kind == Kind::Home || kind == Kind::SymptomsAndNews)
+        routes::push(routes::CombinedSearchResults{.keyword = text, .fromHome = kind == Kind::Home});
     else
         routes::push(routes::SearchResults{.kind = kind, .searchKey = text, .city = search.city});
 }

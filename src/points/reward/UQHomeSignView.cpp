@@ -10,11 +10,20 @@
 #include "services/LoginGate.h"
 #include "ui/Theme.h"
 
+namespace {
+
+/// The points it brings, in a tag at the round button's lower right.
+constexpr Frame ScoreFrame{32, 10, 40, 15};
+constexpr qreal ButtonSize = 36;
+
+} // namespace
+
 UQHomeSignView::UQHomeSignView(const Frame& frame)
     : View(frame),
-      scoreLabel(add<Label>({32, 10, 40, 15}, "+10积分", TextStyle{.size = 8, .align = Qt::AlignHCenter})),
-      signBtn(add<Button>({0, 0, 36, 36}, "签到", TextStyle{.size = Theme::BodySize, .color = Qt::white})
-                  ->filled(0xff6600, 18))
+      scoreLabel(add<Label>(ScoreFrame, "+10积分", TextStyle{.size = 8, .align = Qt::AlignHCenter})),
+      signBtn(add<Button>({0, 0, ButtonSize, ButtonSize}, "签到",
+                          TextStyle{.size = Theme::BodySize, .color = Qt::white})
+                  ->filled(0xff6600, ButtonSize / 2))
 {
     scoreLabel->setBackgroundColor(Qt::white);
     scoreLabel->setBorder(Theme::Line);

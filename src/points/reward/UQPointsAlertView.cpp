@@ -11,6 +11,18 @@ namespace {
 constexpr QSizeF BoxSize{260, 114};
 constexpr qreal ColumnWidth = 100;
 constexpr Duration SpringDuration = 500ms;
+constexpr qreal BoxRadius = 5;
+/// The title sits on its ribbon at the box's top.
+constexpr Frame RibbonFrame{49, 11, 162, 33};
+constexpr Frame TitleFrame{66, 15, 128, 21};
+/// Each gain: its figure over its caption, with a rule between two of them.
+constexpr qreal GainTop = 58;
+constexpr qreal GainHeight = 26;
+constexpr qreal CaptionTop = 86;
+constexpr qreal CaptionHeight = 14;
+constexpr qreal RuleTop = 54;
+constexpr qreal RuleHeight = 40;
+constexpr qreal RuleThickness = 1;
 
 bool isGain(const QString& text)
 {
@@ -32,10 +44,10 @@ UQPointsAlertView::UQPointsAlertView(const QString& title, const QString& leftTi
     : Popup(Entrance::Fade, 0.3)
 {
     setCancelsOnVeilTap(true);
-    placeCard(BoxSize, Qt::white, 5);
-    card()->add<ImageView>({49, 11, 162, 33}, Picture("signtitlebg.png"));
+    placeCard(BoxSize, Qt::white, BoxRadius);
+    card()->add<ImageView>(RibbonFrame, Picture("signtitlebg.png"));
     card()->add<Label>(
-        {66, 15, 128, 21}, title,
+        TitleFrame, title,
         TextStyle{.size = Theme::BodySize, .color = Qt::white, .align = Qt::AlignHCenter, .minimumSize = 9});
 
     const qreal middle = BoxSize.width() / 2;
@@ -46,15 +58,15 @@ UQPointsAlertView::UQPointsAlertView(const QString& title, const QString& leftTi
     if (isGain(rightTitle))
         addColumn(both ? middle : alone, rightTitle, "经验值");
     if (both)
-        card()->add<Hairline>({middle, 54, 1, 40}, Theme::PaleLine);
+        card()->add<Hairline>({middle, RuleTop, RuleThickness, RuleHeight}, Theme::PaleLine);
 }
 
 void UQPointsAlertView::addColumn(qreal x, const QString& gain, const QString& caption)
 {
     card()->add<Label>(
-        {x, 58, ColumnWidth, 26}, '+' + gain,
+        {x, GainTop, ColumnWidth, GainHeight}, '+' + gain,
         TextStyle{.size = Theme::DisplaySize, .color = Theme::Blue, .align = Qt::AlignHCenter});
-    card()->add<Label>({x, 86, ColumnWidth, 14}, caption,
+    card()->add<Label>({x, CaptionTop, ColumnWidth, CaptionHeight}, caption,
                        TextStyle{.size = Theme::TinySize, .align = Qt::AlignHCenter});
 }
 

@@ -4,6 +4,14 @@
 #include "platform/controls/Label.h"
 #include "ui/Theme.h"
 
+namespace {
+
+constexpr qreal IconTop = 15;
+constexpr qreal IconSize = 30;
+constexpr qreal NameTop = IconTop + IconSize;
+
+} // namespace
+
 AwardLayoutComponent::AwardLayoutComponent(const Frame& frame) : View(frame)
 {
     setBackgroundColor(Qt::white);
@@ -16,9 +24,11 @@ void AwardLayoutComponent::setupUI(const QList<AwardEntry>& entries)
     for (int index = 0; const AwardEntry& entry : entries) {
         const qreal tileWidth = Screen::Width / qreal(entryCount);
         auto* tile = add<View>({tileWidth * index++, 0, tileWidth, Height});
-        tile->add<ImageView>({(tileWidth - 30) / 2, 15, 30, 30})->round()->setImageWithURL(entry.img_url);
+        tile->add<ImageView>({(tileWidth - IconSize) / 2, IconTop, IconSize, IconSize})
+            ->round()
+            ->setImageWithURL(entry.img_url);
         tile->add<Label>(
-            {0, 45, tileWidth, Height - 45}, entry.name,
+            {0, NameTop, tileWidth, Height - NameTop}, entry.name,
             TextStyle{.size = Theme::FootnoteSize, .color = Theme::SecondaryText, .align = Qt::AlignHCenter});
         tile->setOnTap({this, [this, entry] { onSelect(entry); }});
     }

@@ -6,8 +6,18 @@
 #include "ui/Theme.h"
 
 namespace {
+
 constexpr qreal HalfWidth = Screen::Width / 2;
-}
+/// Each half centres an icon at its left and the figure over its caption at its right.
+constexpr qreal IconSize = 40;
+constexpr qreal IconGap = 4;
+constexpr qreal CaptionGap = 1;
+constexpr qreal CaptionHeight = 18;
+constexpr qreal FigureRise = 25;
+constexpr qreal FigureHeight = 28;
+constexpr qreal FigureRight = 4;
+
+} // namespace
 
 AwardScoreAndWalletView::AwardScoreAndWalletView(const Frame& frame) : View(frame)
 {
@@ -24,10 +34,11 @@ Label* AwardScoreAndWalletView::addHalf(qreal x, const Picture& icon, const QStr
     constexpr QPointF middle{HalfWidth / 2, Height / 2};
     auto* half = add<View>({x, 0, HalfWidth, Height});
     half->setOnTap(std::move(action));
-    half->add<ImageView>({middle.x() - 44, middle.y() - 20, 40, 40}, icon);
-    half->add<Label>({middle.x(), middle.y() + 1, middle.x(), 18}, caption,
+    half->add<ImageView>({middle.x() - IconSize - IconGap, middle.y() - IconSize / 2, IconSize, IconSize},
+                         icon);
+    half->add<Label>({middle.x(), middle.y() + CaptionGap, middle.x(), CaptionHeight}, caption,
                      TextStyle{.size = Theme::FootnoteSize});
-    return half->add<Label>({middle.x(), middle.y() - 25, middle.x() - 4, 28}, "",
+    return half->add<Label>({middle.x(), middle.y() - FigureRise, middle.x() - FigureRight, FigureHeight}, "",
                             TextStyle{.size = 22, .color = Theme::Blue, .minimumSize = 10});
 }
 

@@ -12,6 +12,19 @@ namespace {
 
 constexpr int PedometerTask = 1;
 constexpr qreal TextWidth = Screen::Width - 105;
+constexpr qreal TextLeft = 10;
+constexpr qreal TitleTop = 19;
+constexpr qreal TitleHeight = 20;
+constexpr qreal ContentTop = 40;
+constexpr qreal ContentHeight = 18;
+/// The task's state, in an outlined box at the right.
+constexpr QSizeF StateSize{75, 25};
+constexpr qreal StateRight = 10;
+constexpr qreal StateTop = 25;
+constexpr qreal StateRadius = 3;
+/// The red dot after the title of a task with a reward waiting.
+constexpr qreal DotTop = 18;
+constexpr qreal DotSize = 8;
 
 QString stateOf(const AwardTimeTaskModel& task)
 {
@@ -37,16 +50,17 @@ AwardTaskCell::AwardTaskCell(const Frame& frame) : View(frame)
 {
     setBackgroundColor(Qt::white);
     myLine = add<Hairline>({0, 0, Screen::Width, Hairline::Thickness}, QColor(0xe1e1e1));
-    btnTask = add<Label>({Screen::Width - 85, 25, 75, 25}, "",
+    btnTask = add<Label>({{Screen::Width - StateRight - StateSize.width(), StateTop}, StateSize}, "",
                          TextStyle{.size = Theme::BodySize, .align = Qt::AlignHCenter});
-    btnTask->setCornerRadius(3);
-    lblTitle = add<Label>({10, 19, TextWidth, 20}, "", TextStyle{.size = Theme::BodySize});
-    lblContent = add<Label>({10, 40, TextWidth, 18}, "",
+    btnTask->setCornerRadius(StateRadius);
+    lblTitle =
+        add<Label>({TextLeft, TitleTop, TextWidth, TitleHeight}, "", TextStyle{.size = Theme::BodySize});
+    lblContent = add<Label>({TextLeft, ContentTop, TextWidth, ContentHeight}, "",
                             TextStyle{.size = Theme::FootnoteSize, .color = Theme::SecondaryText});
 
-    myRedPointView = add<View>({0, 18, 8, 8});
+    myRedPointView = add<View>({0, DotTop, DotSize, DotSize});
     myRedPointView->setBackgroundColor(Theme::Red);
-    myRedPointView->setCornerRadius(4);
+    myRedPointView->setCornerRadius(DotSize / 2);
     myRedPointView->setInteractive(false);
     myRedPointView->setAccessibleName("有奖励可领取");
 }

@@ -12,6 +12,19 @@ constexpr qreal CardWidth = 240;
 constexpr qreal CardRadius = 6;
 constexpr qreal BarHeight = 36;
 constexpr qreal LineHeight = 78;
+constexpr qreal TitleLeft = 20;
+constexpr qreal TitleRight = 35;
+constexpr QSizeF CloseSize{30, 34};
+constexpr qreal CloseRight = 5;
+/// A line: its picture over its ratio at the left, its points at the right, and a rule below.
+constexpr qreal PictureLeft = 32;
+constexpr qreal PictureTop = 18;
+constexpr QSizeF PictureSize{30, 30};
+constexpr Frame RatioFrame{26, 56, 56, 14};
+constexpr qreal PointsRight = 34;
+constexpr qreal PointsTop = 33;
+constexpr QSizeF PointsSize{100, 16};
+constexpr qreal RuleInset = 14;
 } // namespace
 
 UQWelfareView::UQWelfareView(const QString& title, const QList<UQMywelfareModel>& lines)
@@ -30,22 +43,24 @@ void UQWelfareView::addTitleBar(const QString& title)
     backing->setBackgroundColor(Theme::Blue);
     backing->setCornerRadius(CardRadius);
 
-    bar->add<Label>({20, 0, CardWidth - 55, BarHeight}, title,
+    bar->add<Label>({TitleLeft, 0, CardWidth - TitleLeft - TitleRight, BarHeight}, title,
                     TextStyle{.size = Theme::CaptionSize, .color = Qt::white});
-    bar->add<Button>({CardWidth - 35, 0, 30, 34}, Picture("icon_xx.png"), "关闭")->setOnTap({this, [this] {
-                                                                                                 dismiss();
-                                                                                             }});
+    bar->add<Button>({{CardWidth - CloseRight - CloseSize.width(), 0}, CloseSize}, Picture("icon_xx.png"),
+                     "关闭")
+        ->setOnTap({this, [this] { dismiss(); }});
 }
 
 void UQWelfareView::addLine(qreal top, const UQMywelfareModel& line)
 {
     const QColor color = line.light ? Theme::Blue : Theme::HintText;
     card()
-        ->add<ImageView>({32, top + 18, 30, 30})
-        ->setImageWithURL(line.img_url, ComponentsFactory::drawOriginalWhiteImage({30, 30}));
-    card()->add<Label>({26, top + 56, 56, 14}, line.score_ratio,
+        ->add<ImageView>({{PictureLeft, top + PictureTop}, PictureSize})
+        ->setImageWithURL(line.img_url, ComponentsFactory::drawOriginalWhiteImage(PictureSize));
+    card()->add<Label>(RatioFrame.translated(0, top), line.score_ratio,
                        TextStyle{.size = Theme::TinySize, .color = color});
-    card()->add<Label>({CardWidth - 134, top + 33, 100, 16}, line.h_score,
+    card()->add<Label>({{CardWidth - PointsRight - PointsSize.width(), top + PointsTop}, PointsSize},
+                       line.h_score,
                        TextStyle{.size = Theme::CaptionSize, .color = color, .align = Qt::AlignRight});
-    card()->add<Hairline>({14, top + LineHeight, CardWidth - 28, Hairline::Thickness}, Theme::Placeholder);
+    card()->add<Hairline>({RuleInset, top + LineHeight, CardWidth - 2 * RuleInset, Hairline::Thickness},
+                          Theme::Placeholder);
 }

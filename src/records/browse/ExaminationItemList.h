@@ -1,23 +1,13 @@
 #pragma once
 
-#include "api/ExaminationCalls.h"
-#include "platform/scroll/ListView.h"
+#include "models/ExaminationRecords.h"
+#include "ui/lists/LetteredList.h"
 
 /// Examinations under their index letters.
-class ExaminationItemList : public ListView {
+class ExaminationItemList : public LetteredList<UQExamineProjectModel> {
 public:
-    explicit ExaminationItemList(const Frame& frame);
-
-    void setItems(const QList<UQExamineProjectModel>& items);
-
-    Callback<const UQExamineProjectModel&> onSelectItem;
-
-private:
-    UQExamineProjectModel itemAt(RowIndex index) const
+    explicit ExaminationItemList(const Frame& frame)
+        : LetteredList(frame, &UQExamineProjectModel::spellCode, &UQExamineProjectModel::name)
     {
-        return childDatas[keyArray[index.section]][index.row];
     }
-
-    QMap<QString, QList<UQExamineProjectModel>> childDatas;
-    QStringList keyArray;
 };

@@ -75,9 +75,16 @@ void UQMLExamineDetailVC::onRemind()
 {
     Analytics::event("jcxmwysztxdj", "“检查项目”我要设置提醒点击量");
     const auto pickTime = [this] {
-        UQMLRemindTimeView::showInView(this, {this, &UQMLExamineDetailVC::saveRemindWithTime});
+        timeView = UQMLRemindTimeView::showInView(this, {this, &UQMLExamineDetailVC::saveRemindWithTime});
     };
     PublicConfig::authenticateRun({this, pickTime}, Action());
+}
+
+void UQMLExamineDetailVC::goBack()
+{
+    if (timeView && !timeView->testAttribute(Qt::WA_TransparentForMouseEvents))
+        return timeView->onHidden();
+    ExaminationPage::goBack();
 }
 
 void UQMLExamineDetailVC::saveRemindWithTime(const QDateTime& time)

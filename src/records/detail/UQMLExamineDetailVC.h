@@ -4,12 +4,16 @@
 #include "records/ExaminationPage.h"
 #include "routes/RecordsRoutes.h"
 
+class UQMLRemindTimeView;
 class WebView;
 
 /// One examination's description, with buttons to be reminded of it and to share it.
 class UQMLExamineDetailVC : public ExaminationPage {
 public:
     explicit UQMLExamineDetailVC(const routes::ExaminationDetail& route) : projectID(route.projectID) {}
+
+    /// Escape closes the wheels for a reminder's time first.
+    void goBack() override;
 
 protected:
     void viewDidLoad() override;
@@ -24,4 +28,5 @@ private:
 
     const qint64 projectID;
     WebView* webView = nullptr;
+    QPointer<UQMLRemindTimeView> timeView;
 };

@@ -13,9 +13,11 @@ public:
 
     static UQMLRemindTimeView* showInView(View* view, OnTime completion);
 
+    /// What "取消" and a tap beside the card do: it fades away and no time is taken.
+    void onHidden();
+
 private:
     void layoutCard();
-    void onHidden();
     void onDone();
 
     const OnTime comletion;

@@ -5,12 +5,29 @@
 
 PedometerModel PedometerModel::from(const QJsonValue& json)
 {
-    return {.receive = intForKey(json, "receive")};
+    return {.amount = UQstringForKey(json, "amount"),
+            .endTime = UQstringForKey(json, "endTime"),
+            .receive = intForKey(json, "receive"),
+            .prizeId = UQstringForKey(json, "prizeId")};
 }
+
+// Two of the addresses have a doubled slash after the version, as the server has always been asked.
 
 void PedometerRequest::getDailySportInfoRequestStepNum(int steps, Callback<const PedometerModel&> success,
                                                        OnError failure)
 {
     api::post(Base::Main, "/task/dailySportInfo.json", {{"stepNum", QString::number(steps)}})
         .record(success, failure);
+}
+
+void PedometerRequest::getDailySportAmountRequestStepNum(int steps, const PedometerModel& /*reward*/,
+                                                         Callback<double> success, OnError failure)
+{
+    api::post(Base::Main, "/task/getDailySportAmount.json", {{"stepNum", QString::number(steps)}})
+        .read(doubleOf, success, failure);
+}
+
+void PedometerRequest::shareSportTaskSuccess(Action success, OnError failure)
+{
+    api::get(Base::Main, "task/shareSportTask.json").done(success, failure);
 }

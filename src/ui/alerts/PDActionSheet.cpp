@@ -22,7 +22,7 @@ PDActionSheet::PDActionSheet(const QString& title, const QString& cancelTitle, c
         titleLabel = card()->add<Label>(
             {0, 0, Screen::Width, Row}, title,
             TextStyle{.size = Theme::FootnoteSize, .color = 0x808080, .align = Qt::AlignCenter, .lines = 2});
-        titleLabel->setInsets({15, 0, 15, 0});
+        titleLabel->setInsets({Screen::SideMargin, 0, Screen::SideMargin, 0});
         titleLabel->setBackgroundColor(Qt::white);
     }
 
@@ -39,7 +39,8 @@ PDActionSheet::PDActionSheet(const QString& title, const QString& cancelTitle, c
         else
             plainRows << row;
         if (index > 0 || titleLabel)
-            list->add<Hairline>({15, index * Row, Screen::Width - 30, Hairline::Thickness});
+            list->add<Hairline>({Screen::SideMargin, index * Row, Screen::Width - 2 * Screen::SideMargin,
+                                 Hairline::Thickness});
     }
 
     plainRows << addRow(card(), list->bottom() + Gap, cancelTitle, cancelButtonIndex());

@@ -4,6 +4,10 @@
 #include "platform/controls/Hairline.h"
 #include "ui/Theme.h"
 
+namespace {
+constexpr qreal RuleThickness = 1;
+}
+
 void TwoButtonAlert::setLeftTitle(const QString& title)
 {
     leftButton->setTitle(title);
@@ -23,6 +27,6 @@ void TwoButtonAlert::addButtons(const Frame& strip, const QColor& leftColor, con
                                       TextStyle{.size = Theme::BodySize, .color = Theme::Blue, .bold = true});
     leftButton->setOnTap({this, [this] { leftBtnClickBlock(); }});
     rightButton->setOnTap({this, [this] { rightBtnClickBlock(); }});
-    card()->add<Hairline>({strip.left(), strip.top(), strip.width(), 1}, ruleColor);
-    card()->add<Hairline>({half.right(), strip.top(), 1, strip.height()}, ruleColor);
+    card()->add<Hairline>({strip.left(), strip.top(), strip.width(), RuleThickness}, ruleColor);
+    card()->add<Hairline>({half.right(), strip.top(), RuleThickness, strip.height()}, ruleColor);
 }

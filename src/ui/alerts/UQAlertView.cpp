@@ -7,19 +7,26 @@
 namespace {
 constexpr qreal BoxWidth = Screen::Width - 40;
 constexpr QSizeF PromptRoom(240, 40);
+constexpr qreal BoxHeight = 150;
+constexpr qreal PromptInset = 20;
+constexpr qreal PromptTop = 36;
+constexpr qreal ButtonsTop = 104;
+constexpr qreal CloseSize = 25;
 } // namespace
 
 UQAlertView::UQAlertView() : TwoButtonAlert(0.3)
 {
-    placeCard({BoxWidth, 150});
-    prompt1 = card()->add<Label>({20, 36, BoxWidth - 40, PromptRoom.height()}, QString(),
+    placeCard({BoxWidth, BoxHeight});
+    prompt1 = card()->add<Label>({PromptInset, PromptTop, BoxWidth - 2 * PromptInset, PromptRoom.height()},
+                                 QString(),
                                  TextStyle{.size = Theme::BodySize, .align = Qt::AlignCenter, .lines = 0});
-    const Frame strip(0, 104, BoxWidth, 46);
+    const Frame strip(0, ButtonsTop, BoxWidth, BoxHeight - ButtonsTop);
     card()->add<View>(strip)->setBackgroundColor(0xf7f7f7);
     addButtons(strip, Theme::Blue, 0xe8e8e8);
 
     // Beside the card, which would clip it.
-    auto* close = card()->superview()->add<Button>({0, 0, 25, 25}, Picture("uq_red_close.png"), "关闭");
+    auto* close =
+        card()->superview()->add<Button>({0, 0, CloseSize, CloseSize}, Picture("uq_red_close.png"), "关闭");
     close->setCenter(card()->frame().topRight());
     close->setOnTap({this, &UQAlertView::cancel});
 }

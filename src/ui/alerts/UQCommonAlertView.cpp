@@ -3,22 +3,38 @@
 #include "platform/controls/Label.h"
 #include "ui/Theme.h"
 
+namespace {
+
+constexpr QSizeF BoxSize{280, 160};
+constexpr qreal BoxRadius = 6;
+constexpr qreal TextInset = 14;
+constexpr qreal TitleTop = 10;
+constexpr qreal TitleHeight = 18;
+constexpr qreal FirstTop = 38;
+constexpr qreal FirstHeight = 34;
+constexpr qreal SecondInset = 20;
+constexpr qreal SecondTop = 77;
+constexpr qreal SecondHeight = 42;
+constexpr qreal ButtonsTop = 120;
+
+} // namespace
+
 UQCommonAlertView::UQCommonAlertView(const QString& title, const QString& firstContent,
                                      const QString& secondContent, const QString& leftTitle,
                                      const QString& rightTitle)
     : TwoButtonAlert(0.5)
 {
-    constexpr qreal Width = 280;
-    placeCard({Width, 160}, Qt::white, 6);
-    card()->add<Label>({14, 10, Width - 28, 18}, title,
+    constexpr qreal Width = BoxSize.width();
+    placeCard(BoxSize, Qt::white, BoxRadius);
+    card()->add<Label>({TextInset, TitleTop, Width - 2 * TextInset, TitleHeight}, title,
                        TextStyle{.size = Theme::BodySize, .bold = true, .align = Qt::AlignCenter});
-    card()->add<Label>({14, 38, Width - 28, 34}, firstContent,
+    card()->add<Label>({TextInset, FirstTop, Width - 2 * TextInset, FirstHeight}, firstContent,
                        TextStyle{.size = Theme::BodySize, .align = Qt::AlignCenter, .lines = 0});
     card()->add<Label>(
-        {20, 77, Width - 40, 42}, secondContent,
+        {SecondInset, SecondTop, Width - 2 * SecondInset, SecondHeight}, secondContent,
         TextStyle{
             .size = Theme::CaptionSize, .color = Theme::HintText, .align = Qt::AlignCenter, .lines = 0});
-    addButtons({0, 120, Width, 40}, Theme::HintText, 0xcccccc);
+    addButtons({0, ButtonsTop, Width, BoxSize.height() - ButtonsTop}, Theme::HintText, 0xcccccc);
     setLeftTitle(leftTitle);
     setRightTitle(rightTitle);
 }

@@ -6,19 +6,35 @@
 #include "ui/Theme.h"
 #include "ui/helpers/ViewTools.h"
 
+namespace {
+
+constexpr qreal BoxWidth = Screen::Width - 60;
+constexpr qreal BoxHeight = 166;
+constexpr qreal BoxRadius = 5;
+constexpr qreal TextInset = 30;
+constexpr qreal TitleTop = 30;
+constexpr qreal TitleHeight = 48;
+constexpr qreal ContentTop = 82;
+constexpr qreal ContentHeight = 30;
+constexpr QSizeF ButtonSize{90, 30};
+constexpr qreal ButtonTop = 126;
+constexpr qreal ButtonRadius = 5;
+
+} // namespace
+
 UQSingleAlertView::UQSingleAlertView(const QString& title, const QString& content, const QString& btnTitle)
     : Popup(Entrance::Fade, 0.3)
 {
-    constexpr qreal Width = Screen::Width - 60;
-    placeCard({Width, 166}, Qt::white, 5);
-    card()->add<Label>({30, 30, Width - 60, 48}, title,
+    constexpr qreal Width = BoxWidth;
+    placeCard({Width, BoxHeight}, Qt::white, BoxRadius);
+    card()->add<Label>({TextInset, TitleTop, Width - 2 * TextInset, TitleHeight}, title,
                        TextStyle{.size = Theme::FootnoteSize, .align = Qt::AlignCenter, .lines = 0});
-    card()->add<Label>({30, 82, Width - 60, 30}, content,
+    card()->add<Label>({TextInset, ContentTop, Width - 2 * TextInset, ContentHeight}, content,
                        TextStyle{.size = Theme::TinySize, .color = Theme::HintText, .lines = 0});
     card()
-        ->add<Button>({(Width - 90) / 2, 126, 90, 30}, btnTitle,
+        ->add<Button>({{(Width - ButtonSize.width()) / 2, ButtonTop}, ButtonSize}, btnTitle,
                       TextStyle{.size = Theme::BodySize, .color = Qt::white})
-        ->filled(Theme::Blue, 5)
+        ->filled(Theme::Blue, ButtonRadius)
         ->setOnTap({this, [this] { alertBtnClick(); }});
 }
 

@@ -5,6 +5,16 @@
 
 namespace {
 
+constexpr qreal ButtonTop = 10;
+constexpr qreal ButtonHeight = 30;
+/// The single red button stands in the bar's middle, this far from either end.
+constexpr qreal DeleteAllInset = 90;
+constexpr qreal DeleteAllRadius = 3;
+/// The line between the two halves reaches a little above and below their buttons.
+constexpr qreal DividerTop = 8;
+constexpr qreal DividerHeight = 34;
+constexpr qreal DividerThickness = 1;
+
 TextStyle titleStyle(const QColor& color)
 {
     return {.size = Theme::BodySize, .color = color, .bold = true};
@@ -25,17 +35,18 @@ DeleteBar::DeleteBar(const Frame& frame) : View(frame)
 
 DeleteBar::DeleteBar(const Frame& frame, Action deleteAll) : DeleteBar(frame)
 {
-    deleteButton = add<Button>({90, 10, frame.width() - 180, 30}, "全部删除", titleStyle(Qt::white));
-    deleteButton->filled(0xf44d3a, 3)->setOnTap(std::move(deleteAll));
+    deleteButton = add<Button>({DeleteAllInset, ButtonTop, frame.width() - 2 * DeleteAllInset, ButtonHeight},
+                               "全部删除", titleStyle(Qt::white));
+    deleteButton->filled(0xf44d3a, DeleteAllRadius)->setOnTap(std::move(deleteAll));
 }
 
 DeleteBar::DeleteBar(const Frame& frame, Action selectAll, Action deleteSelected) : DeleteBar(frame)
 {
     const qreal half = frame.width() / 2;
-    selectAllButton = add<Button>({0, 10, half, 30}, "全选", titleStyle(Theme::Text));
+    selectAllButton = add<Button>({0, ButtonTop, half, ButtonHeight}, "全选", titleStyle(Theme::Text));
     selectAllButton->setOnTap(std::move(selectAll));
-    add<Hairline>({half, 8, 1, 34}, 0x929292);
-    deleteButton = add<Button>({half, 10, half, 30}, "删除", titleStyle(Theme::Blue));
+    add<Hairline>({half, DividerTop, DividerThickness, DividerHeight}, 0x929292);
+    deleteButton = add<Button>({half, ButtonTop, half, ButtonHeight}, "删除", titleStyle(Theme::Blue));
     deleteButton->setOnTap(std::move(deleteSelected));
 }
 

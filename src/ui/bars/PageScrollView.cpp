@@ -1,5 +1,10 @@
 #include "ui/bars/PageScrollView.h"
 
+namespace {
+/// Where the bar's first tab stands on the page it is laid over.
+constexpr QPointF FirstTabOrigin{5, 5};
+} // namespace
+
 PageScrollView::PageScrollView(const Frame& frame, ZVSectionView* bar, const QList<View*>& views)
     : View(frame), page_scroll_view(add<ScrollView>(bounds())), bar(bar)
 {
@@ -37,7 +42,7 @@ void PageScrollView::layoutButtons()
 {
     if (!bar || !hasTab(0))
         return;
-    addSubview(bar.data())->setOrigin(QPointF(5, 5) - bar->getButtonArray().first()->frame().topLeft());
+    addSubview(bar.data())->setOrigin(FirstTabOrigin - bar->getButtonArray().first()->frame().topLeft());
     bar->setPassesTouchesThrough(true);
     bar->tilt_view->hide();
 }

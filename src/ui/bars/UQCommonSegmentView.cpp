@@ -7,6 +7,10 @@
 
 namespace {
 
+constexpr QMarginsF ItemInsets{4, 0, 8, 0};
+/// The lines between the items stop short of the bar's edges by this much.
+constexpr qreal DividerInset = 4;
+
 class UQCommonSegmentViewItem : public Button {
 public:
     UQCommonSegmentViewItem(const Frame& frame, const QString& title)
@@ -14,7 +18,7 @@ public:
     {
         setPicture("triangle_n");
         setPicturePlace(PicturePlace::Right);
-        setInsets({4, 0, 8, 0});
+        setInsets(ItemInsets);
     }
 };
 
@@ -35,6 +39,7 @@ void UQCommonSegmentView::reFresh(const QStringList& titles)
         auto* item = add<UQCommonSegmentViewItem>({share * index, 0, share, frame().height()}, titles[index]);
         item->setOnTap({this, [this, index] { onSelect(index); }});
         if (index > 0)
-            add<Hairline>({item->left() - Hairline::Thickness, 4, Hairline::Thickness, frame().height() - 8});
+            add<Hairline>({item->left() - Hairline::Thickness, DividerInset, Hairline::Thickness,
+                           frame().height() - 2 * DividerInset});
     }
 }

@@ -1,11 +1,17 @@
 #include "ui/bars/UQSegmentNewScrollView.h"
 
 namespace {
+
 constexpr qreal FilterWidth = 54;
-}
+constexpr qreal TitleSpace = 30;
+/// Room kept after the last title, more when the filter button covers the bar's end.
+constexpr qreal EndRoom = 20;
+constexpr qreal EndRoomBesideFilter = 50;
+
+} // namespace
 
 UQSegmentNewScrollView::UQSegmentNewScrollView(const Frame& frame)
-    : ScrollingSegmentBar(frame, {Theme::Line, Hairline::Thickness}, 30),
+    : ScrollingSegmentBar(frame, {Theme::Line, Hairline::Thickness}, TitleSpace),
       filterButton(add<Button>({frame.width() - FilterWidth, 0, FilterWidth, frame.height() - 1}))
 {
     filterButton->setBackgroundPicture("sshapezxsection");
@@ -23,7 +29,7 @@ void UQSegmentNewScrollView::setSelectType(Type type)
 
 qreal UQSegmentNewScrollView::endRoom() const
 {
-    return filterButton->isHidden() ? 20 : 50;
+    return filterButton->isHidden() ? EndRoom : EndRoomBesideFilter;
 }
 
 ScrollingSegmentBar::Spacing UQSegmentNewScrollView::spacing(qreal titlesWidth) const

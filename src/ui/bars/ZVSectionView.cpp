@@ -4,6 +4,11 @@
 
 namespace {
 
+/// The loading dots at a button's top right.
+constexpr QSizeF DotsSize{8, 4};
+constexpr qreal DotsRight = 10;
+constexpr qreal DotsTop = 5;
+
 void apply(const SectionButton::Look& look, Button* button, Button::State state)
 {
     if (!look.title.isNull())
@@ -74,7 +79,7 @@ void ZVSectionView::addButton(const SectionButton& description, const Frame& fra
     button->setOnTap({this, [this, index] { buttonPressed(index); }});
     buttons << button;
 
-    dots << button->add<FlipBook>({frame.width() - 18, 5, 8, 4},
+    dots << button->add<FlipBook>({{frame.width() - DotsRight - DotsSize.width(), DotsTop}, DotsSize},
                                   QList<Picture>{"home_loading1", "home_loading2"}, 700ms);
     dots.last()->hide();
 }

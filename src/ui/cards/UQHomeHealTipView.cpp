@@ -9,8 +9,22 @@
 #include "ui/factory/Images.h"
 
 namespace {
+
 constexpr qreal TwoLines = 39;
-}
+constexpr qreal Margin = 10;
+constexpr QSizeF PictureSize{90, 68};
+constexpr qreal PictureRadius = 3;
+constexpr qreal TitleLeft = 112;
+constexpr qreal TitleTop = 14;
+/// The footnotes share one line: visits at the left, likes and comments at the right, or the source.
+constexpr qreal FootnoteTop = 64;
+constexpr qreal FootnoteHeight = 15;
+constexpr qreal VisitsWidth = 100;
+constexpr qreal CountsWidth = 150;
+constexpr qreal SourceLeft = 120;
+constexpr qreal SourceRight = 30;
+
+} // namespace
 
 UQHomeHealTipView::UQHomeHealTipView(const Frame& frame)
     : View(frame.isEmpty() ? Frame{0, 0, Screen::Width, Height} : frame)
@@ -18,16 +32,18 @@ UQHomeHealTipView::UQHomeHealTipView(const Frame& frame)
     const qreal width = bounds().width();
     const TextStyle footnote{.size = Theme::MinorSize, .color = Theme::Placeholder};
 
-    imageView = add<ImageView>({10, 10, 90, 68});
-    imageView->setCornerRadius(3);
+    imageView = add<ImageView>({{Margin, Margin}, PictureSize});
+    imageView->setCornerRadius(PictureRadius);
     titleLabel = add<Label>(
-        {112, 14, width - 122, TwoLines}, "",
+        {TitleLeft, TitleTop, width - TitleLeft - Margin, TwoLines}, "",
         TextStyle{.size = Theme::HeadingSize, .color = 0x111111, .align = Qt::AlignTop, .lines = 2});
-    visitCountLabel = add<Label>({112, 64, 100, 15}, "", footnote);
-    rqLabel = add<Label>({width - 160, 64, 150, 15}, "", footnote);
+    visitCountLabel = add<Label>({TitleLeft, FootnoteTop, VisitsWidth, FootnoteHeight}, "", footnote);
+    rqLabel =
+        add<Label>({width - Margin - CountsWidth, FootnoteTop, CountsWidth, FootnoteHeight}, "", footnote);
     rqLabel->setAlignment(Qt::AlignRight);
-    sourceLabel = add<Label>({120, 64, width - 150, 15}, "", footnote);
-    add<Hairline>({10, bounds().height() - Hairline::Thickness, width - 20, Hairline::Thickness});
+    sourceLabel =
+        add<Label>({SourceLeft, FootnoteTop, width - SourceLeft - SourceRight, FootnoteHeight}, "", footnote);
+    add<Hairline>({Margin, bounds().height() - Hairline::Thickness, width - 2 * Margin, Hairline::Thickness});
 }
 
 void UQHomeHealTipView::setData(const UQHealthHomeModel& article, const QString& key)

@@ -7,6 +7,8 @@ constexpr Duration FirstTurn = 3s;
 constexpr Duration Period = 5s;
 constexpr qreal CaptionHeight = 30;
 constexpr qreal DotsHeight = 20;
+constexpr qreal DotSize = 8;
+constexpr qreal DotSpacing = 5;
 } // namespace
 
 cycleScrollView::cycleScrollView(const Frame& frame)
@@ -20,7 +22,7 @@ cycleScrollView::cycleScrollView(const Frame& frame)
     placeCaption();
 
     page_control->setFrame({0, information_view->top() - DotsHeight, frame.width(), DotsHeight});
-    page_control->setDotSize(8, 5);
+    page_control->setDotSize(DotSize, DotSpacing);
     page_control->setPictures("hot_circle1", "hot_circle2");
     page_control->raise();
 }

@@ -2,6 +2,10 @@
 
 #include "ui/Theme.h"
 
+namespace {
+constexpr qreal OutlineWidth = 1;
+}
+
 InputNumberView::InputNumberView(const Frame& frame)
     : View(frame),
       subBtn(add<Button>(third(0))),
@@ -19,7 +23,7 @@ InputNumberView::InputNumberView(const Frame& frame)
     addBtn->setOnTap({this, [this] { setNumber(value + 1); }});
 
     auto* outline = add<View>(bounds());
-    outline->setBorder(0xf2f2f2, 1);
+    outline->setBorder(0xf2f2f2, OutlineWidth);
     outline->setInteractive(false);
     setNumber(value);
 }

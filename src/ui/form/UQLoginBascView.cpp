@@ -4,14 +4,25 @@
 #include "platform/controls/ImageView.h"
 #include "ui/Theme.h"
 
+namespace {
+
+/// An icon at the left, a line after it, then the field.
+constexpr qreal IconSize = 30;
+constexpr qreal IconTop = 5;
+constexpr qreal FieldLeft = 40;
+constexpr qreal FieldHeight = 40;
+constexpr qreal CornerRadius = 5;
+
+} // namespace
+
 UQLoginBascView::UQLoginBascView(const Frame& frame, const Picture& icon, const QString& placeholder)
     : View(frame),
-      textField(add<TextField>({40, 0, frame.width() - 40, 40}, placeholder,
+      textField(add<TextField>({FieldLeft, 0, frame.width() - FieldLeft, FieldHeight}, placeholder,
                                TextStyle{.size = Theme::CaptionSize})),
-      separator(add<Hairline>({30, 5, 0.5, 30}))
+      separator(add<Hairline>({IconSize, IconTop, Hairline::Thickness, IconSize}))
 {
-    setCornerRadius(5);
-    add<ImageView>({0, 5, 30, 30}, icon, ContentMode::Center);
+    setCornerRadius(CornerRadius);
+    add<ImageView>({0, IconTop, IconSize, IconSize}, icon, ContentMode::Center);
     textField->setShowsClearButton(true);
     textField->onBeginEditing = {this, [this] { textFieldBecomefistResponse(textField); }};
     setColors(Qt::white, Qt::white, 0xb3e2f6);

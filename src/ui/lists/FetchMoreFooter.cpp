@@ -8,13 +8,24 @@
 
 namespace {
 
+constexpr qreal LabelHeight = 20;
+constexpr qreal SpinnerSize = 20;
+/// The blocks' footer: its words at the top, the blocks below them.
+constexpr qreal BlocksLabelTop = 5;
+constexpr QSizeF BlocksSize{120, 12};
+constexpr qreal BlocksTop = 30;
+/// The arrow's footer: the arrow left of the middle, beside the words.
+constexpr qreal ArrowSize = 24;
+constexpr qreal ArrowLeftOfMiddle = 72;
+
 class ZVPullToFetchMoreView : public FetchMoreFooter {
 public:
     ZVPullToFetchMoreView(const Frame& frame, ScrollView* scrollView)
         : FetchMoreFooter(frame, scrollView),
-          blocks(add<ZVBlockProgressView>({(frame.width() - 120) / 2, 30, 120, 12}))
+          blocks(
+              add<ZVBlockProgressView>({{(frame.width() - BlocksSize.width()) / 2, BlocksTop}, BlocksSize}))
     {
-        label->setTop(5);
+        label->setTop(BlocksLabelTop);
         label->setFontSize(Theme::LeadSize);
     }
 
@@ -36,8 +47,9 @@ class UQRefreshBackNormalFooter : public FetchMoreFooter {
 public:
     UQRefreshBackNormalFooter(const Frame& frame, ScrollView* scrollView)
         : FetchMoreFooter(frame, scrollView),
-          arrow(add<PullArrow>({frame.width() / 2 - 72, (Height - 24) / 2, 24, 24},
-                               Picture("fetch_more_arrow")))
+          arrow(add<PullArrow>(
+              {frame.width() / 2 - ArrowLeftOfMiddle, (Height - ArrowSize) / 2, ArrowSize, ArrowSize},
+              Picture("fetch_more_arrow")))
     {
     }
 
@@ -62,10 +74,10 @@ private:
 FetchMoreFooter::FetchMoreFooter(const Frame& frame, ScrollView* scrollView)
     : View({0, 0, frame.width(), Height}),
       label(add<Label>(
-          {0, (Height - 20) / 2, frame.width(), 20}, QString(),
+          {0, (Height - LabelHeight) / 2, frame.width(), LabelHeight}, QString(),
           TextStyle{.size = Theme::FootnoteSize, .color = Theme::HintText, .align = Qt::AlignCenter})),
       scrollView(*scrollView),
-      spinner(add<Spinner>(centered({20, 20}, bounds())))
+      spinner(add<Spinner>(centered({SpinnerSize, SpinnerSize}, bounds())))
 {
     hide();
     // The only way to the next page where a full one is too short to be pulled.

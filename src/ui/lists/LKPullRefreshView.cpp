@@ -6,23 +6,36 @@
 #include "ui/lists/PullArrow.h"
 
 namespace {
+
 constexpr auto LastRefreshKey = "LKPullRefreshView_LastRefresh";
-}
+constexpr qreal HeaderHeight = 60;
+constexpr qreal Threshold = 65;
+/// The two lines, the arrow and the spinner stand this far above the backdrop's foot.
+constexpr qreal LineHeight = 20;
+constexpr qreal LastUpdatedRise = 30;
+constexpr qreal StatusRise = 48;
+constexpr qreal MarkLeft = 25;
+constexpr QSizeF ArrowSize{30, 55};
+constexpr qreal ArrowRise = 65;
+constexpr qreal SpinnerSize = 20;
+constexpr qreal SpinnerRise = 38;
+
+} // namespace
 
 LKPullRefreshView::LKPullRefreshView(const Frame& frame, ScrollView* scrollView)
-    : RefreshHeader(frame, scrollView, {.height = 60, .threshold = 65, .linger = 0s})
+    : RefreshHeader(frame, scrollView, {.height = HeaderHeight, .threshold = Threshold, .linger = 0s})
 {
     const auto addLine = [&](qreal above, qreal size, bool bold) {
         auto* label =
-            add<Label>({0, BackdropHeight - above, frame.width(), 20}, QString(),
+            add<Label>({0, BackdropHeight - above, frame.width(), LineHeight}, QString(),
                        TextStyle{.size = size, .color = 0x576c89, .bold = bold, .align = Qt::AlignCenter});
         label->setShadowColor(0xe6e6e6);
         return label;
     };
-    lastUpdatedLabel = addLine(30, 12, false);
-    statusLabel = addLine(48, 13, true);
-    arrow = add<PullArrow>({25, BackdropHeight - 65, 30, 55}, Picture("blueArrow"));
-    spinner = add<Spinner>({25, BackdropHeight - 38, 20, 20});
+    lastUpdatedLabel = addLine(LastUpdatedRise, 12, false);
+    statusLabel = addLine(StatusRise, 13, true);
+    arrow = add<PullArrow>({{MarkLeft, BackdropHeight - ArrowRise}, ArrowSize}, Picture("blueArrow"));
+    spinner = add<Spinner>({MarkLeft, BackdropHeight - SpinnerRise, SpinnerSize, SpinnerSize});
 
     lastUpdatedLabel->setText(UserDefaults::text(LastRefreshKey));
     if (lastUpdatedLabel->text().isEmpty())

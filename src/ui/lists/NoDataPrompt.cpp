@@ -13,6 +13,9 @@ constexpr qreal Lift = 45;
 /// The words alone stand clear of a list's header view.
 constexpr qreal WordsTop = 400;
 constexpr qreal WordsHeight = 26;
+/// Between the picture and the words: less where the caller places the prompt itself.
+constexpr qreal PlacedGap = 24;
+constexpr qreal CentredGap = 36;
 } // namespace
 
 void NoDataPrompt::show(View* host, const QString& text, std::optional<qreal> offset, Look look)
@@ -27,7 +30,7 @@ void NoDataPrompt::show(View* host, const QString& text, std::optional<qreal> of
     }
     if (!view) {
         const QSizeF room = host->frame().size();
-        const qreal gap = offset ? 24 : 36;
+        const qreal gap = offset ? PlacedGap : CentredGap;
         const qreal height = PictureSize + gap + TextHeight;
         const qreal top = (room.height() - height) / 2 + offset.value_or(-Lift / 2);
         view = host->add<View>({0, top, room.width(), height + TextMargin});

@@ -9,6 +9,13 @@ namespace {
 /// The ring never closes, so that its spinning can be seen.
 constexpr qreal FullestRing = 0.83;
 constexpr qreal RingSize = 20;
+/// The backdrop's band of words, and the ring and its words centred under it.
+constexpr QSizeF BandSize{165, 26};
+constexpr qreal BandRise = 115;
+constexpr qreal RingAndWordsWidth = 130;
+constexpr QSizeF ArrowSize{13, 12};
+constexpr qreal WordsGap = 10;
+constexpr qreal WordsWidth = 100;
 } // namespace
 
 ZVPullToRefreshView::ZVPullToRefreshView(const Frame& frame, ScrollView* scrollView)
@@ -32,11 +39,12 @@ UQRefreshHeader::UQRefreshHeader(const Frame& frame, ScrollView* scrollView)
 ZVPullToRefreshView::ZVPullToRefreshView(const Frame& frame, ScrollView* scrollView, const Look& look)
     : RefreshHeader(frame, scrollView, look.metrics), look(look)
 {
-    add<ImageView>({(frame.width() - 165) / 2, BackdropHeight - 115, 165, 26}, Picture("healthlistbg"));
-    ring = add<CycleLineView>(
-        {(frame.width() - 130) / 2, BackdropHeight - look.ringBottom - RingSize, RingSize, RingSize});
-    ring->add<ImageView>(centered({13, 12}, ring->bounds()), Picture("listicon_arrow"));
-    informationLabel = add<Label>({ring->right() + 10, ring->top(), 100, RingSize}, QString(),
+    add<ImageView>({{(frame.width() - BandSize.width()) / 2, BackdropHeight - BandRise}, BandSize},
+                   Picture("healthlistbg"));
+    ring = add<CycleLineView>({(frame.width() - RingAndWordsWidth) / 2,
+                               BackdropHeight - look.ringBottom - RingSize, RingSize, RingSize});
+    ring->add<ImageView>(centered(ArrowSize, ring->bounds()), Picture("listicon_arrow"));
+    informationLabel = add<Label>({ring->right() + WordsGap, ring->top(), WordsWidth, RingSize}, QString(),
                                   TextStyle{.size = Theme::CaptionSize, .color = Theme::HintText});
     ZVPullToRefreshView::showState(State::Pull);
 }

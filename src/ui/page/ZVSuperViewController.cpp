@@ -7,8 +7,16 @@
 #include "ui/overlays/UQLoadFailseView.h"
 
 namespace {
+
 constexpr Frame RightButtonFrame{Screen::Width - 60, 26, 60, 34};
-}
+/// Room around a right button's title, which grows the button past its least width.
+constexpr qreal RightTitlePadding = 24;
+constexpr qreal RightPictureWidth = 52;
+constexpr Frame TitleFrame{76, 32, Screen::Width - 2 * 76, 20};
+constexpr qreal BackButtonWidth = 56;
+constexpr Frame LogoFrame{10, 26, 122.5, 31.5};
+
+} // namespace
 
 void ZVSuperViewController::viewDidLoad()
 {
@@ -53,8 +61,9 @@ void ZVSuperViewController::updateStatusBar()
 void ZVSuperViewController::layoutNav()
 {
     navgationView = add<View>({0, 0, Screen::Width, Screen::NavBarHeight});
-    lineLabel = navgationView->add<Hairline>({0, Screen::NavBarHeight - 0.5, Screen::Width, 0.5});
-    titleLabel = navgationView->add<Label>({76, 32, Screen::Width - 152, 20}, labelTitle, Theme::PageTitle);
+    lineLabel = navgationView->add<Hairline>(
+        {0, Screen::NavBarHeight - Hairline::Thickness, Screen::Width, Hairline::Thickness});
+    titleLabel = navgationView->add<Label>(TitleFrame, labelTitle, Theme::PageTitle);
     leftButton = navgationView->add<Button>({});
     rightButton = navgationView->add<Button>({});
 }
@@ -96,9 +105,9 @@ void ZVSuperViewController::setBackButtonState()
 
 void ZVSuperViewController::makeBackButton()
 {
-    leftButton->setFrame({0, Screen::StatusBarHeight, 56, Screen::BarHeight});
+    leftButton->setFrame({0, Screen::StatusBarHeight, BackButtonWidth, Screen::BarHeight});
     leftButton->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    leftButton->setInsets({12, 0, 0, 0});
+    leftButton->setInsets({BackArrowInset, 0, 0, 0});
     leftButton->setBackgroundPicture({});
     leftButton->setPicture("back");
     leftButton->setAccessibleName("返回");
@@ -110,7 +119,7 @@ Button* ZVSuperViewController::setRightBy(const QString& title, Action action)
     auto* button =
         new Button(RightButtonFrame, title, {.size = Theme::HeadingSize, .color = Theme::HintText});
     // A long title grows the button to the left.
-    button->setWidth(std::max(RightButtonFrame.width(), button->sizeThatFits().width() + 24));
+    button->setWidth(std::max(RightButtonFrame.width(), button->sizeThatFits().width() + RightTitlePadding));
     button->setRight(Screen::Width);
     return replaceRightButton(button, std::move(action));
 }
@@ -118,7 +127,8 @@ Button* ZVSuperViewController::setRightBy(const QString& title, Action action)
 Button* ZVSuperViewController::setRightBy(const Picture& picture, const QString& accessibleName,
                                           Action action)
 {
-    const Frame frame{Screen::Width - 52, Screen::StatusBarHeight, 52, Screen::BarHeight};
+    const Frame frame{Screen::Width - RightPictureWidth, Screen::StatusBarHeight, RightPictureWidth,
+                      Screen::BarHeight};
     return replaceRightButton(new Button(frame, picture, accessibleName), std::move(action));
 }
 
@@ -138,7 +148,7 @@ void ZVSuperViewController::setLeftWithXX()
 
 void ZVSuperViewController::setHotNavIcon()
 {
-    leftButton->setFrame({10, 26, 122.5, 31.5});
+    leftButton->setFrame(LogoFrame);
     leftButton->setTitle({});
     leftButton->setPicture({});
     leftButton->setBackgroundPicture("home_logo");

@@ -34,6 +34,9 @@ public:
     /// Lays a page, such as a search, over the whole of this one, and hands it Escape while it is there.
     Page* layOver(Page* page);
 
+    /// How far the back arrow stands from the bar's left edge.
+    static constexpr qreal BackArrowInset = 12;
+
 protected:
     void viewDidLoad() override;
     void viewWillAppear() override;

@@ -8,6 +8,10 @@ namespace {
 
 constexpr qreal ProvinceWidth = 110;
 constexpr qreal RowHeight = 40;
+/// The chosen row's triangle, before its name.
+constexpr Frame TriangleFrame{12, 16, 5, 8};
+constexpr qreal NameLeft = 30;
+constexpr qreal NameRight = 6;
 
 class RegionRow : public View {
 public:
@@ -22,8 +26,8 @@ public:
     }
 
 private:
-    ImageView* const icon = add<ImageView>({12, 16, 5, 8}, Picture("triangle_white_n"));
-    Label* const title = add<Label>({30, 0, frame().width() - 36, RowHeight}, "",
+    ImageView* const icon = add<ImageView>(TriangleFrame, Picture("triangle_white_n"));
+    Label* const title = add<Label>({NameLeft, 0, frame().width() - NameLeft - NameRight, RowHeight}, "",
                                     TextStyle{.size = Theme::BodySize, .minimumSize = 10});
 };
 

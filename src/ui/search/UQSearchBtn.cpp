@@ -5,6 +5,11 @@
 namespace {
 
 constexpr QColor PaleGrey{0xee, 0xee, 0xee};
+constexpr qreal GlassLeft = 6;
+constexpr qreal GlassSize = 22;
+constexpr qreal PlaceholderLeft = 30;
+constexpr qreal PlaceholderWidth = 180;
+constexpr qreal CornerRadius = 4;
 
 QColor boxColor(UQSearchBtn::Type type)
 {
@@ -25,11 +30,12 @@ QColor boxColor(UQSearchBtn::Type type)
 
 UQSearchBtn::UQSearchBtn(const Frame& frame)
     : Button(frame),
-      bgImageView(add<ImageView>({6, (frame.height() - 22) / 2, 22, 22}, "icon_searchgraycolor")),
-      placeOlderLabel(add<Label>({30, 0, 180, frame.height()}, QString(),
+      bgImageView(add<ImageView>({GlassLeft, (frame.height() - GlassSize) / 2, GlassSize, GlassSize},
+                                 "icon_searchgraycolor")),
+      placeOlderLabel(add<Label>({PlaceholderLeft, 0, PlaceholderWidth, frame.height()}, QString(),
                                  TextStyle{.size = Theme::BodySize, .color = Theme::Placeholder}))
 {
-    filled(PaleGrey, 4);
+    filled(PaleGrey, CornerRadius);
     setAccessibleName("搜索");
 }
 

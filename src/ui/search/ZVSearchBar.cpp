@@ -6,6 +6,9 @@ namespace {
 constexpr qreal CancelWidth = 50;
 constexpr qreal MagnifierWidth = 30;
 constexpr Duration SlideDuration = 300ms;
+/// At rest the field leaves room at the right, where the cancel button half shows.
+constexpr qreal FieldLeft = 5;
+constexpr qreal FieldRight = 60;
 } // namespace
 
 ZVSearchBar::ZVSearchBar(const Frame& frame)
@@ -23,7 +26,7 @@ ZVSearchBar::ZVSearchBar(const Frame& frame)
 
 Frame ZVSearchBar::restingField() const
 {
-    return {5, 0, frame().width() - 65, frame().height()};
+    return {FieldLeft, 0, frame().width() - FieldLeft - FieldRight, frame().height()};
 }
 
 Frame ZVSearchBar::restingCancelButton() const

@@ -12,6 +12,18 @@ namespace {
 
 constexpr qreal W = Screen::Width;
 constexpr qreal CardHeight = 212;
+constexpr qreal LineTop = 21;
+constexpr qreal LineThickness = 1;
+constexpr QSizeF PictureSize{212, 106};
+constexpr qreal PictureTop = 51;
+constexpr qreal TitleTop = 163;
+constexpr qreal TitleInset = 20;
+constexpr qreal TitleHeight = 18;
+constexpr qreal AdviceTop = 183;
+constexpr qreal AdviceInset = 8;
+constexpr qreal AdviceHeight = 15;
+/// The banner overlaps the card's foot by two points.
+constexpr qreal BannerTop = 210;
 
 struct Description {
     Picture picture;
@@ -37,19 +49,19 @@ Description describe(NetworkState state)
 UQOtherNetView::UQOtherNetView(const Frame& frame) : View(frame)
 {
     setBackgroundColor(Qt::white);
-    add<Hairline>({0, 21, W, 1}, Theme::PaleLine);
-    imageView = add<ImageView>({(W - 212) / 2, 51, 212, 106});
-    titleLabel = add<Label>({20, 163, W - 40, 18}, QString(),
+    add<Hairline>({0, LineTop, W, LineThickness}, Theme::PaleLine);
+    imageView = add<ImageView>({{(W - PictureSize.width()) / 2, PictureTop}, PictureSize});
+    titleLabel = add<Label>({TitleInset, TitleTop, W - 2 * TitleInset, TitleHeight}, QString(),
                             TextStyle{.size = Theme::BodySize, .align = Qt::AlignHCenter});
     promptContentLabel = add<Label>(
-        {8, 183, W - 16, 15}, QString(),
+        {AdviceInset, AdviceTop, W - 2 * AdviceInset, AdviceHeight}, QString(),
         TextStyle{.size = Theme::CaptionSize, .color = Theme::HintText, .align = Qt::AlignHCenter});
     requestAdv();
 }
 
 void UQOtherNetView::requestAdv()
 {
-    cell = add<UQAdvCell>({0, 210, W, UQAdvCell::getCellHeight()});
+    cell = add<UQAdvCell>({0, BannerTop, W, UQAdvCell::getCellHeight()});
     cell->setBackgroundColor(Qt::white);
     cell->onLoadSuccess = {this, [this] { showBanner(true); }};
     cell->onLoadFail = cell->onNoAd = {this, [this] { showBanner(false); }};

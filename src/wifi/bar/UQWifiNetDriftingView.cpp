@@ -20,6 +20,11 @@ namespace {
 constexpr qreal W = Screen::Width;
 constexpr qreal NoteTop = UQWifiNetTopView::Height;
 constexpr qreal NoteHeight = 28;
+constexpr qreal LineThickness = 1;
+/// The sign before the note, centred with it.
+constexpr qreal SignSize = 15;
+constexpr qreal SignTop = 7;
+constexpr qreal SignGap = 4;
 
 } // namespace
 
@@ -38,12 +43,13 @@ UQWifiNetDriftingView::UQWifiNetDriftingView(const Frame& frame)
 
 void UQWifiNetDriftingView::layoutNote()
 {
-    add<Hairline>({0, NoteTop, W, 1}, Theme::PaleLine);
+    add<Hairline>({0, NoteTop, W, LineThickness}, Theme::PaleLine);
     auto* note = add<Label>({0, NoteTop, W, NoteHeight}, "上网过程中，请确保APP为打开状态",
                             TextStyle{.size = Theme::FootnoteSize});
     note->fitWidth();
-    auto* icon = add<ImageView>({(W - note->width() - 19) / 2, NoteTop + 7, 15, 15}, "gradesigh");
-    note->setLeft(icon->right() + 4);
+    auto* icon = add<ImageView>(
+        {(W - note->width() - SignSize - SignGap) / 2, NoteTop + SignTop, SignSize, SignSize}, "gradesigh");
+    note->setLeft(icon->right() + SignGap);
 }
 
 void UQWifiNetDriftingView::getUserSpeedStatus()

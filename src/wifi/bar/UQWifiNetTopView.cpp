@@ -34,6 +34,31 @@ constexpr int HighestLevel = 25;
 constexpr qint64 RunningOut = 300;
 constexpr auto SlowPrompt = "当前网速太不给力哦";
 
+constexpr qreal LineTop = 21;
+constexpr qreal LineThickness = 1;
+constexpr qreal TextInset = 10;
+constexpr qreal TitleTop = 45;
+constexpr qreal TitleHeight = 18;
+constexpr qreal PromptTop = 69;
+constexpr qreal PromptHeight = 14;
+/// The bar is laid out on a 320-point-wide design, scaled to the screen.
+constexpr qreal DesignScale = W / 320;
+constexpr Frame ProgressFrame{DesignScale * 39, 86, DesignScale * 242, 26};
+/// The marks under the bar's two ends: a "0" at the left and a flash at the right.
+constexpr qreal EndMarkGap = 1;
+constexpr qreal ZeroInset = 6;
+constexpr QSizeF ZeroSize{12, 14};
+constexpr qreal FlashInset = 18;
+constexpr qreal FlashSize = 15;
+constexpr qreal CountdownInset = 60;
+constexpr qreal CountdownTop = 114;
+constexpr qreal CountdownHeight = 12;
+/// The offer's button, which moves down when the countdown shows above it.
+constexpr qreal OfferTop = 120;
+constexpr qreal OfferBelowCountdownTop = 128;
+constexpr qreal OfferHeight = 21;
+constexpr qreal WideOfferWidth = 106;
+
 void confirm(const QString& title, const QString& first, const QString& second, const QString& yes,
              const Action& confirmed)
 {
@@ -52,19 +77,22 @@ UQWifiNetTopView::UQWifiNetTopView(const Frame& frame) : View(frame)
 {
     const TextStyle small{.size = Theme::TinySize, .color = Theme::HintText, .align = Qt::AlignHCenter};
     setBackgroundColor(Qt::white);
-    add<Hairline>({0, 21, W, 1}, Theme::PaleLine);
-    titleLabel = add<Label>({10, 45, W - 20, 18}, QString(),
+    add<Hairline>({0, LineTop, W, LineThickness}, Theme::PaleLine);
+    titleLabel = add<Label>({TextInset, TitleTop, W - 2 * TextInset, TitleHeight}, QString(),
                             TextStyle{.size = Theme::BodySize, .align = Qt::AlignHCenter});
-    promptLabel = add<Label>({10, 69, W - 20, 14}, SlowPrompt, small);
+    promptLabel = add<Label>({TextInset, PromptTop, W - 2 * TextInset, PromptHeight}, SlowPrompt, small);
 
-    progressView = add<UQWifiProgressView>({W / 320 * 39, 86, W / 320 * 242, 26});
-    add<Label>({progressView->left() + 6, progressView->bottom() + 1, 12, 14}, "0",
+    progressView = add<UQWifiProgressView>(ProgressFrame);
+    add<Label>({{progressView->left() + ZeroInset, progressView->bottom() + EndMarkGap}, ZeroSize}, "0",
                TextStyle{.size = Theme::BodySize, .color = Theme::HintText});
-    add<ImageView>({progressView->right() - 18, progressView->bottom() + 1, 15, 15}, "grayflash");
-    speedTimeLabel = add<Label>({60, 114, W - 120, 12}, QString(), small);
+    add<ImageView>(
+        {progressView->right() - FlashInset, progressView->bottom() + EndMarkGap, FlashSize, FlashSize},
+        "grayflash");
+    speedTimeLabel =
+        add<Label>({CountdownInset, CountdownTop, W - 2 * CountdownInset, CountdownHeight}, QString(), small);
 
     jsButton = add<Button>({}, QString(), TextStyle{.size = Theme::BodySize, .color = Qt::white});
-    jsButton->filled(0x71bf47, 10.5)->setOnTap({this, &UQWifiNetTopView::jsBtnClick});
+    jsButton->filled(0x71bf47, OfferHeight / 2)->setOnTap({this, &UQWifiNetTopView::jsBtnClick});
     setOffer(Offer::SpeedCards, "加速");
 }
 
@@ -104,7 +132,7 @@ void UQWifiNetTopView::commonStatus(const ZVUserNetInfo& running)
 {
     setOffer(Offer::SpeedCards, "继续加速");
     jsButton->setPicture({});
-    jsButton->setTop(128);
+    jsButton->setTop(OfferBelowCountdownTop);
     promptLabel->setText("当前网速杠杠的");
     progressView->setSpeedStatus(Speed::SpedUp);
 
@@ -138,7 +166,7 @@ void UQWifiNetTopView::billUser(bool isOpen)
     if (isOpen)
         setOffer(Offer::CloseService, "关闭");
     else
-        setOffer(Offer::OpenService, "我要提速", 106);
+        setOffer(Offer::OpenService, "我要提速", WideOfferWidth);
     promptLabel->setText(isOpen ? "您当前正在享受住院部的极速Wi-Fi服务!" : "您当前正在畅享院内免费无线");
     progressView->setSpeedStatus(isOpen ? Speed::SpedUp : Speed::Normal);
 }
@@ -146,7 +174,7 @@ void UQWifiNetTopView::billUser(bool isOpen)
 void UQWifiNetTopView::setOffer(Offer newOffer, const QString& title, qreal width)
 {
     offer = newOffer;
-    jsButton->setFrame({(W - width) / 2, 120, width, 21});
+    jsButton->setFrame({(W - width) / 2, OfferTop, width, OfferHeight});
     jsButton->setTitle(title);
     jsButton->setPicture("accelerate");
     speedTimeLabel->hide();

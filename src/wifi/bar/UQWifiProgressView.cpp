@@ -15,6 +15,15 @@ constexpr qreal Half = 0.5;
 constexpr qreal Margin = 4;
 /// How far the badge reaches under the fill.
 constexpr qreal BadgeOverlap = 20;
+/// The badge is wider for a three-digit speed.
+constexpr qreal BadgeWidth = 67;
+constexpr qreal WideBadgeWidth = 73;
+constexpr qreal BorderWidth = 1;
+/// The fill's slanted white stripes.
+constexpr qreal StripeWidth = 5;
+constexpr qreal StripeSpacing = 14;
+constexpr qreal StripeSlant = 12;
+constexpr qreal StripeOverhang = 2;
 
 /// The fill's left and right colours, from half full to full.
 constexpr std::pair<QRgb, QRgb> RampColors[] = {
@@ -40,7 +49,7 @@ UQWifiProgressView::UQWifiProgressView(const Frame& frame) : View(frame)
 {
     setBackgroundColor(0xe5e5e5);
     setCornerRadius(frame.height() / 2);
-    setBorder(0xf7f6f5, 1);
+    setBorder(0xf7f6f5, BorderWidth);
     Notifications::WifiStateHideState.observe({this, [this] {
                                                    if (motion.isRunning())
                                                        return;
@@ -96,7 +105,7 @@ void UQWifiProgressView::showBadge()
     if (played->speed <= 0)
         return finish();
     const auto widen = [this](qreal progress) {
-        badgeWidth = (played->speed > 99 ? 73 : 67) * progress;
+        badgeWidth = (played->speed > 99 ? WideBadgeWidth : BadgeWidth) * progress;
         update();
     };
     const auto fadeIn = [this](qreal progress) {
@@ -165,8 +174,9 @@ void UQWifiProgressView::drawFill(QPainter& painter) const
     painter.fillPath(fill, gradient);
 
     painter.setClipPath(fill);
-    painter.setPen(QPen(QColor(255, 255, 255, 50), 5));
-    for (qreal x = whole.left(); x < whole.left() + width; x += 14)
-        painter.drawLine(QLineF(x, whole.bottom() + 2, x + 12, whole.top() - 2));
+    painter.setPen(QPen(QColor(255, 255, 255, 50), StripeWidth));
+    for (qreal x = whole.left(); x < whole.left() + width; x += StripeSpacing)
+        painter.drawLine(
+            QLineF(x, whole.bottom() + StripeOverhang, x + StripeSlant, whole.top() - StripeOverhang));
     painter.setClipping(false);
 }

@@ -18,6 +18,15 @@ constexpr qreal TorchSide = 24;
 /// The torch button's top, measured up from the overlay's bottom.
 constexpr qreal TorchRise = 212;
 
+/// The notice that covers the scanner when it cannot be used: a darker ground inside the window, the words
+/// across its middle and a link below them.
+constexpr qreal GroundInset = 4;
+constexpr qreal NoticeInset = 15;
+constexpr qreal NoticeHeight = 60;
+constexpr qreal NoticeRise = 40;
+constexpr QSizeF LinkSize{100, 30};
+constexpr qreal LinkGap = 20;
+
 } // namespace
 
 void UQQRCodeScanViewController::viewDidLoad()
@@ -125,19 +134,21 @@ void UQQRCodeScanViewController::layoutObscureView(const QString& text, const QS
 
     // The window is the brightest part of the picture, so the words need a darker ground there.
     const Frame square = scanningView->scanWindow().translated(0, -Screen::NavBarHeight);
-    backView->add<View>(square.adjusted(4, 4, -4, -4))->setBackgroundColor(QColor(0, 0, 0, 150));
-    auto* notice =
-        backView->add<Label>({square.left() + 15, square.center().y() - 40, square.width() - 30, 60}, text,
-                             TextStyle{.size = Theme::BodySize,
-                                       .color = Qt::white,
-                                       .align = Qt::AlignHCenter,
-                                       .lines = 0,
-                                       .lineSpacing = 3});
+    backView->add<View>(square.adjusted(GroundInset, GroundInset, -GroundInset, -GroundInset))
+        ->setBackgroundColor(QColor(0, 0, 0, 150));
+    auto* notice = backView->add<Label>({square.left() + NoticeInset, square.center().y() - NoticeRise,
+                                         square.width() - 2 * NoticeInset, NoticeHeight},
+                                        text,
+                                        TextStyle{.size = Theme::BodySize,
+                                                  .color = Qt::white,
+                                                  .align = Qt::AlignHCenter,
+                                                  .lines = 0,
+                                                  .lineSpacing = 3});
     if (!action)
         return;
     auto* link =
-        backView->add<Label>({(Screen::Width - 100) / 2, notice->bottom() + 20, 100, 30}, buttonTitle,
-                             TextStyle{.color = Theme::Blue, .align = Qt::AlignHCenter});
+        backView->add<Label>({{(Screen::Width - LinkSize.width()) / 2, notice->bottom() + LinkGap}, LinkSize},
+                             buttonTitle, TextStyle{.color = Theme::Blue, .align = Qt::AlignHCenter});
     link->emphasize(buttonTitle, {.underline = true});
     link->setOnTap(std::move(action));
 }

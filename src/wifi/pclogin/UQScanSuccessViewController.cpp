@@ -18,27 +18,42 @@ constexpr auto AnalyticsName = "二维码成功页面";
 constexpr auto LoginFailed = "登录失败";
 constexpr Duration ReturnHomeDelay = 3s;
 
+/// The close button's tap area is larger than its word, which sits at its top left.
+constexpr qreal CloseAreaSize = 100;
+constexpr QMarginsF CloseInsets{Screen::SideMargin, 32, 0, 0};
+constexpr qreal PictureTop = 150;
+constexpr qreal PictureHeight = 150;
+constexpr qreal MessageInset = 10;
+constexpr qreal MessageGap = 10;
+constexpr qreal MessageHeight = 60;
+constexpr QSizeF ActionSize{150, 36};
+/// The action button's top, measured up from the screen's bottom.
+constexpr qreal ActionRise = 126;
+constexpr qreal ActionRadius = 4;
+
 } // namespace
 
 void UQScanSuccessViewController::viewDidLoad()
 {
     setBackgroundColor(Qt::white);
     auto* closeButton = add<Button>(
-        {0, 0, 100, 100}, "关闭",
+        {0, 0, CloseAreaSize, CloseAreaSize}, "关闭",
         TextStyle{.size = Theme::LargeSize, .color = Theme::Blue, .align = Qt::AlignLeft | Qt::AlignTop});
-    closeButton->setInsets({15, 32, 0, 0});
+    closeButton->setInsets(CloseInsets);
     closeButton->setOnTap({this, [this] { close(); }});
 
-    auto* picture = add<ImageView>({0, 150, W, 150}, "icon_cp");
+    auto* picture = add<ImageView>({0, PictureTop, W, PictureHeight}, "icon_cp");
     add<Label>(
-        {10, picture->bottom() + 10, W - 20, 60},
+        {MessageInset, picture->bottom() + MessageGap, W - 2 * MessageInset, MessageHeight},
         code ? "电脑上网畅享登录确认"
              : "“扫一扫”仅支持院内WiFi上网共享二维码，其他二维码扫描后续陆续开放，敬请期待~",
         TextStyle{.size = Theme::CaptionSize, .align = Qt::AlignHCenter, .lines = 0, .lineSpacing = 4});
 
-    actionButton = add<Button>({(W - 150) / 2, Screen::Height - 126, 150, 36}, code ? "登录" : "重新扫描",
-                               TextStyle{.size = Theme::HeadingSize, .color = Theme::Blue});
-    actionButton->outlined(Theme::Blue, 4)->setOnTap({this, &UQScanSuccessViewController::loginAction});
+    actionButton =
+        add<Button>({{(W - ActionSize.width()) / 2, Screen::Height - ActionRise}, ActionSize},
+                    code ? "登录" : "重新扫描", TextStyle{.size = Theme::HeadingSize, .color = Theme::Blue});
+    actionButton->outlined(Theme::Blue, ActionRadius)
+        ->setOnTap({this, &UQScanSuccessViewController::loginAction});
 }
 
 void UQScanSuccessViewController::viewWillAppear()

@@ -4,6 +4,14 @@
 #include "platform/scroll/ScrollView.h"
 #include "ui/Theme.h"
 
+namespace {
+
+constexpr qreal StepsHeight = 504;
+/// A little room under the steps' picture.
+constexpr qreal ContentHeight = 510;
+
+} // namespace
+
 void ZVHowToConnectWiFiViewController::viewDidLoad()
 {
     ZVSuperViewController::viewDidLoad();
@@ -11,6 +19,6 @@ void ZVHowToConnectWiFiViewController::viewDidLoad()
 
     auto* scroll = add<ScrollView>(Screen::BelowNavBar);
     scroll->setBackgroundColor(Theme::PaleBackground);
-    scroll->add<ImageView>({0, 0, Screen::Width, 504}, "step");
-    scroll->setContentHeight(510);
+    scroll->add<ImageView>({0, 0, Screen::Width, StepsHeight}, "step");
+    scroll->setContentHeight(ContentHeight);
 }

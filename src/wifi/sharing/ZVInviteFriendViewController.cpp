@@ -15,11 +15,31 @@ constexpr qsizetype MostUsers = 2;
 constexpr qsizetype PhoneLength = 11;
 constexpr auto WrongNumber = "手机号码有误";
 
+constexpr qreal Margin = 20;
+constexpr qreal ContentWidth = W - 2 * Margin;
+constexpr qreal LineHeight = 20;
+constexpr qreal HeadingTop = 20;
+constexpr qreal ExplanationTop = 50;
+constexpr qreal ExplanationHeight = 60;
+constexpr qreal CountTop = 120;
+/// The joined numbers: a caption, then a short list of a number and its remove button on each row.
+constexpr qreal JoinedTop = 150;
+constexpr qreal JoinedRowHeight = 30;
+constexpr qreal NumberWidth = 85;
+constexpr qreal JoinedCaptionWidth = NumberWidth - Margin;
+constexpr qreal JoinedListWidth = 130;
+constexpr qreal JoinedListHeight = 2 * JoinedRowHeight;
+constexpr qreal PhoneTop = 216;
+constexpr qreal AddTop = 280;
+constexpr qreal FieldHeight = 40;
+
 struct SharedNumberRow : View {
     explicit SharedNumberRow(const Frame& frame) : View(frame) {}
 
-    Label* const number = add<Label>({0, 0, 85, 30}, QString(), TextStyle{.size = Theme::CaptionSize});
-    Button* const remove = add<Button>({85, 0, 30, 30}, Picture("icon_j"), "删除");
+    Label* const number =
+        add<Label>({0, 0, NumberWidth, JoinedRowHeight}, QString(), TextStyle{.size = Theme::CaptionSize});
+    Button* const remove =
+        add<Button>({NumberWidth, 0, JoinedRowHeight, JoinedRowHeight}, Picture("icon_j"), "删除");
 };
 
 } // namespace
@@ -51,23 +71,23 @@ void ZVInviteFriendViewController::layoutTexts(View& content)
 {
     const TextStyle body{.size = Theme::BodySize, .color = Qt::black, .lines = 0};
     content.add<Label>(
-        {20, 20, W - 40, 20}, "住院会员用户，一人付费两人共享",
+        {Margin, HeadingTop, ContentWidth, LineHeight}, "住院会员用户，一人付费两人共享",
         TextStyle{.size = Theme::BodySize, .color = Qt::black, .bold = true, .align = Qt::AlignHCenter});
     content.add<Label>(
-        {20, 50, W - 40, 60},
+        {Margin, ExplanationTop, ContentWidth, ExplanationHeight},
         "开通上网信息服务的住院用户（办理住院手续时登记的号码）可增加1个院内极速上网终端，共同使用本院上网信息服务。",
         body);
-    my_contentLabel2 = content.add<Label>({20, 120, W - 40, 20}, QString(), body);
+    my_contentLabel2 = content.add<Label>({Margin, CountTop, ContentWidth, LineHeight}, QString(), body);
     updateContentLabel2(1);
     for (const auto* digit : {"1", "2"})
         my_contentLabel2->emphasize(digit, {.color = Theme::Blue});
-    content.add<Label>({20, 150, 65, 30}, "已加入：", body);
+    content.add<Label>({Margin, JoinedTop, JoinedCaptionWidth, JoinedRowHeight}, "已加入：", body);
 }
 
 void ZVInviteFriendViewController::layoutTableView(View& content)
 {
-    m_tableView = content.add<ListView>({85, 150, 130, 60});
-    m_tableView->rowHeight = 30;
+    m_tableView = content.add<ListView>({NumberWidth, JoinedTop, JoinedListWidth, JoinedListHeight});
+    m_tableView->rowHeight = JoinedRowHeight;
     m_tableView->showsSeparators = false;
     m_tableView->bind<SharedNumberRow>(arrayData, [this](SharedNumberRow& row, const SharePhoneModel& user) {
         row.number->setText(user.phone);
@@ -78,7 +98,8 @@ void ZVInviteFriendViewController::layoutTableView(View& content)
 
 void ZVInviteFriendViewController::layoutForm(View& content)
 {
-    auto* phoneView = content.add<UQLoginBascView>({20, 216, W - 40, 40}, "invitePhone", "请输入手机号");
+    auto* phoneView = content.add<UQLoginBascView>({Margin, PhoneTop, ContentWidth, FieldHeight},
+                                                   "invitePhone", "请输入手机号");
     phoneView->modifyLayout();
     phoneTextField = phoneView->textField;
     phoneTextField->setDigitsOnly(true);
@@ -90,7 +111,8 @@ void ZVInviteFriendViewController::layoutForm(View& content)
                                             toast(WrongNumber);
                                     }};
 
-    my_Nextbut = content.add<Button>({20, 280, W - 40, 40}, "立即添加", Theme::ActionTitle);
+    my_Nextbut =
+        content.add<Button>({Margin, AddTop, ContentWidth, FieldHeight}, "立即添加", Theme::ActionTitle);
     my_Nextbut->setBackgroundPicture("userLogin");
     my_Nextbut->setOnTap({this, &ZVInviteFriendViewController::speedBillAddUserRequest});
     updateAddButton();

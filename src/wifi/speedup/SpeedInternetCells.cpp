@@ -9,6 +9,29 @@ namespace {
 
 constexpr qreal W = Screen::Width;
 
+constexpr Frame IconFrame{Screen::SideMargin, 18, 50, 50};
+constexpr qreal TextLeft = 80;
+constexpr qreal NameTop = 20;
+constexpr qreal NameHeight = 22;
+constexpr qreal DescriptionTop = 47;
+constexpr qreal DescriptionHeight = 18;
+constexpr qreal DescriptionRight = 35;
+/// The name leaves room for the "new" mark after it.
+constexpr qreal NameRoom = W - 155;
+constexpr Frame NewMarkFrame{0, 24, 30, 15};
+constexpr qreal NewMarkGap = 6;
+constexpr QSizeF ArrowSize{8, 13};
+constexpr qreal ArrowRight = Screen::SideMargin;
+
+constexpr qreal AdInset = 12;
+constexpr qreal AdGap = 8;
+constexpr qreal AdRadius = 6;
+
+/// The sponsors' heading: a blue mark, then its words.
+constexpr Frame MarkFrame{12, 16, 3, 14};
+constexpr qreal HeadingLeft = 22;
+constexpr qreal HeadingRight = 12;
+
 void load(ImageView* view, const QString& url)
 {
     view->setImageWithURL(url, ComponentsFactory::drawOriginalImage(view->frame().size()));
@@ -18,31 +41,33 @@ void load(ImageView* view, const QString& url)
 
 SpeedInternetCell::SpeedInternetCell(const Frame& frame)
     : View(frame),
-      icon(add<ImageView>({15, 18, 50, 50})),
-      name(add<Label>({80, 20, 0, 22}, QString(), TextStyle{.size = Theme::HeadingSize})),
-      des(add<Label>({80, 47, W - 115, 18}, QString(),
-                     TextStyle{.size = Theme::FootnoteSize, .color = Theme::HintText})),
-      tipImageView(add<ImageView>({0, 24, 30, 15}, "service_new_mark"))
+      icon(add<ImageView>(IconFrame)),
+      name(add<Label>({TextLeft, NameTop, 0, NameHeight}, QString(), TextStyle{.size = Theme::HeadingSize})),
+      des(add<Label>({TextLeft, DescriptionTop, W - TextLeft - DescriptionRight, DescriptionHeight},
+                     QString(), TextStyle{.size = Theme::FootnoteSize, .color = Theme::HintText})),
+      tipImageView(add<ImageView>(NewMarkFrame, "service_new_mark"))
 {
     setBackgroundColor(Qt::white);
-    add<ImageView>({W - 23, (Height - 13) / 2, 8, 13}, "arrowIcon");
-    add<Hairline>({15, Height - 0.5, W - 15, 0.5});
+    add<ImageView>({{W - ArrowRight - ArrowSize.width(), (Height - ArrowSize.height()) / 2}, ArrowSize},
+                   "arrowIcon");
+    add<Hairline>(
+        {Screen::SideMargin, Height - Hairline::Thickness, W - Screen::SideMargin, Hairline::Thickness});
 }
 
 void SpeedInternetCell::show(const UQServiceModel& service, bool isNew)
 {
     load(icon, service.img_url);
     name->setText(service.title);
-    name->fitWidth(W - 155);
+    name->fitWidth(NameRoom);
     des->setText(service.content);
-    tipImageView->setLeft(name->right() + 6);
+    tipImageView->setLeft(name->right() + NewMarkGap);
     tipImageView->setVisible(isNew);
 }
 
 SpeedInternetAdsCell::SpeedInternetAdsCell(const Frame& frame)
-    : View(frame), icon(add<ImageView>({12, 0, W - 24, Height - 8}))
+    : View(frame), icon(add<ImageView>({AdInset, 0, W - 2 * AdInset, Height - AdGap}))
 {
-    icon->setCornerRadius(6);
+    icon->setCornerRadius(AdRadius);
 }
 
 void SpeedInternetAdsCell::show(const QString& pictureUrl, const QString& title)
@@ -54,8 +79,9 @@ void SpeedInternetAdsCell::show(const QString& pictureUrl, const QString& title)
 SpeedInternetAdsHeaderView::SpeedInternetAdsHeaderView(const Frame& frame) : View(frame)
 {
     setBackgroundColor(Qt::white);
-    auto* mark = add<View>({12, 16, 3, 14});
+    auto* mark = add<View>(MarkFrame);
     mark->setBackgroundColor(Theme::Blue);
-    mark->setCornerRadius(1.5);
-    add<Label>({22, 0, W - 34, Height}, "赞助商活动", TextStyle{.bold = true});
+    mark->setCornerRadius(MarkFrame.width() / 2);
+    add<Label>({HeadingLeft, 0, W - HeadingLeft - HeadingRight, Height}, "赞助商活动",
+               TextStyle{.bold = true});
 }

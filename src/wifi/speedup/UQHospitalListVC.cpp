@@ -6,6 +6,11 @@
 #include "guide/hospitals/HospitalListCell.h"
 #include "routes/WebRoutes.h"
 
+namespace {
+/// The city switch at the bar's right end, a point shorter than the bar.
+constexpr Frame CityButtonFrame{Screen::Width - 120, 0, 120, 63};
+} // namespace
+
 void UQHospitalListVC::viewDidLoad()
 {
     UQTableListSuperVC::viewDidLoad();
@@ -28,7 +33,7 @@ void UQHospitalListVC::initAddressInfo()
     const Device::Placemark& here = UQLocationService::instanceService().placemark();
     place.provinceName = here.administrativeArea;
     place.cityName = here.locality;
-    addressView = navgationView->add<HospitalListAddressView>({Screen::Width - 120, 0, 120, 63});
+    addressView = navgationView->add<HospitalListAddressView>(CityButtonFrame);
     addressView->setOnTap({this, &UQHospitalListVC::switchAddress});
     updateAddressInfo();
 }

@@ -18,6 +18,30 @@ constexpr qreal W = Screen::Width;
 constexpr auto NewMarksKey = "UQSpeedInternetVCShowNewTip";
 enum Section { Services, Sponsors, SectionCount };
 
+constexpr qreal TextInset = 20;
+constexpr qreal TextWidth = W - 2 * TextInset;
+constexpr qreal ButtonInset = 48;
+constexpr qreal ButtonWidth = W - 2 * ButtonInset;
+constexpr qreal ButtonHeight = 44;
+constexpr qreal ButtonRadius = 8;
+
+/// The page shown away from a partner hospital.
+constexpr Frame OutsidePictureFrame{(W - 260) / 2, 48, 260, 190};
+constexpr qreal OutsideTitleTop = 262;
+constexpr qreal OutsideTitleHeight = 26;
+constexpr qreal OutsideTextTop = 296;
+constexpr qreal OutsideTextHeight = 52;
+constexpr qreal OutsideTextSpacing = 7;
+constexpr qreal EarnPointsTop = 388;
+constexpr qreal HospitalsTop = 446;
+
+/// The explanation of how to go online, over the whole screen.
+constexpr qreal ExampleTitleTop = 40;
+constexpr qreal ExampleTitleHeight = 28;
+constexpr qreal ExampleStepsTop = 72;
+constexpr qreal ExampleStepsHeight = 504;
+constexpr qreal ExampleButtonTop = 592;
+
 bool isAtHospital()
 {
     return longOf(ZVCommonTool::getAPModel().ap_sn) != 0;
@@ -95,22 +119,24 @@ void UQSpeedInternetVC::initOutsideHospitalView()
     outsideHospitalView = add<View>(Screen::BelowNavBar);
     View& view = *outsideHospitalView;
     view.setBackgroundColor(Qt::white);
-    view.add<ImageView>({(W - 260) / 2, 48, 260, 190}, "speed_up_outside");
-    view.add<Label>({20, 262, W - 40, 26}, "您还没有连接合作医院的Wi-Fi", Theme::PageTitle);
-    view.add<Label>({20, 296, W - 40, 52}, "在合作医院内可以免费上网，\n还能用积分兑换加速卡，看视频更流畅。",
+    view.add<ImageView>(OutsidePictureFrame, "speed_up_outside");
+    view.add<Label>({TextInset, OutsideTitleTop, TextWidth, OutsideTitleHeight},
+                    "您还没有连接合作医院的Wi-Fi", Theme::PageTitle);
+    view.add<Label>({TextInset, OutsideTextTop, TextWidth, OutsideTextHeight},
+                    "在合作医院内可以免费上网，\n还能用积分兑换加速卡，看视频更流畅。",
                     TextStyle{.size = Theme::BodySize,
                               .color = Theme::SecondaryText,
                               .align = Qt::AlignHCenter,
                               .lines = 0,
-                              .lineSpacing = 7});
+                              .lineSpacing = OutsideTextSpacing});
 
-    view.add<Button>({48, 388, W - 96, 44}, "去赚积分",
+    view.add<Button>({ButtonInset, EarnPointsTop, ButtonWidth, ButtonHeight}, "去赚积分",
                      TextStyle{.size = Theme::HeadingSize, .color = Qt::white})
-        ->filled(Theme::Blue, 8)
+        ->filled(Theme::Blue, ButtonRadius)
         ->setOnTap({this, [] { routes::push(routes::EarnPoints{}); }});
-    view.add<Button>({48, 446, W - 96, 44}, "查看医院名单",
+    view.add<Button>({ButtonInset, HospitalsTop, ButtonWidth, ButtonHeight}, "查看医院名单",
                      TextStyle{.size = Theme::HeadingSize, .color = Theme::Blue})
-        ->outlined(Theme::Blue, 8)
+        ->outlined(Theme::Blue, ButtonRadius)
         ->setOnTap({this, [] { routes::push(routes::SpeedUpHospitals{}); }});
 
     setRightBy("上网说明", {this, &UQSpeedInternetVC::example})->setTextStyle({.size = Theme::BodySize});
@@ -121,12 +147,12 @@ void UQSpeedInternetVC::example()
     internetExampleView = add<View>(Screen::Bounds);
     View& view = *internetExampleView;
     view.setBackgroundColor(Theme::PaleBackground);
-    view.add<Label>({20, 40, W - 40, 28}, "如何在医院上网",
+    view.add<Label>({TextInset, ExampleTitleTop, TextWidth, ExampleTitleHeight}, "如何在医院上网",
                     TextStyle{.size = Theme::DisplaySize, .bold = true, .align = Qt::AlignHCenter});
-    view.add<ImageView>({0, 72, W, 504}, "online_steps");
-    view.add<Button>({48, 592, W - 96, 44}, "我知道了",
+    view.add<ImageView>({0, ExampleStepsTop, W, ExampleStepsHeight}, "online_steps");
+    view.add<Button>({ButtonInset, ExampleButtonTop, ButtonWidth, ButtonHeight}, "我知道了",
                      TextStyle{.size = Theme::HeadingSize, .color = Qt::white})
-        ->filled(Theme::Blue, 8)
+        ->filled(Theme::Blue, ButtonRadius)
         ->setOnTap({this, &UQSpeedInternetVC::hiddenExample});
 }
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QJsonValue>
+#include <QString>
+
+/// A column of healthy eating.
+struct UQEatHealthyModel {
+    QString Id;
+    QString name;
+    QString img_url;
+
+    static UQEatHealthyModel from(const QJsonValue& json);
+};
+
+/// An article of a column.
+struct UQEatHealthyItemModel {
+    QString Id;
+    QString title;
+    QString content;
+    QString img_url;
+    QString h5_url;
+
+    static UQEatHealthyItemModel from(const QJsonValue& json);
+};

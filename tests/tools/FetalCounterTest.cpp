@@ -1,0 +1,158 @@
+#include "platform/device/LocalNotifications.h"
+#include "routes/ToolsRoutes.h"
+#include "support/app/AppTest.h"
+#include "tools/fetal/UQFetalMovementMainVC.h"
+
+namespace {
+
+class FetalCounter : public PageTest {
+protected:
+    void SetUp() override
+    {
+        PageTest::SetUp();
+        logIn();
+        open(routes::FetalMovement{});
+    }
+
+    UQFetalMovementMainVC& counter()
+    {
+        return *static_cast<UQFetalMovementMainVC*>(routes::find<routes::FetalMovement>());
+    }
+    void tapCounter() { tap("有胎动时点我"); }
+};
+
+TEST_F(FetalCounter, AnHourIsCountedByTheClockAndUploadedOnce)
+{
+    shot("fetal-idle");
+    tap("开始计数");
+    EXPECT_TRUE(showsNow("59:59"));
+    shot("fetal-counting");
+
+    tapCounter();
+    tapCounter();
+    EXPECT_EQ(counter().counted(), 1);
+    EXPECT_TRUE(showsNow("5分钟内多次胎动只算一次有效哦"));
+    advance(2s);
+    EXPECT_FALSE(showsNow("5分钟内多次胎动只算一次有效哦"));
+
+    // Ticks that never ran are made up from the clock.
+    Clock::setNow(Clock::now().addSecs(296));
+    advance(1s);
+    EXPECT_TRUE(showsNow("55:00"));
+    tapCounter(); // 299 seconds after the one counted
+    EXPECT_EQ(counter().counted(), 1);
+    advance(1s);
+    tapCounter();
+    EXPECT_EQ(counter().counted(), 2);
+    shot("fetal-counted");
+
+    sandbox.stall("saveFetalMovementRecord.json");
+    send({{"event", "background"}});
+    advance(1h);
+    send({{"event", "foreground"}});
+    EXPECT_TRUE(shows("2次/小时"));
+    // Shown again while the upload is under way, the page sends nothing more.
+    send({{"event", "background"}});
+    send({{"event", "foreground"}});
+    release();
+    EXPECT_EQ(sandbox.count("saveFetalMovementRecord.json"), 1);
+    const auto saved = sandbox.last("saveFetalMovementRecord.json");
+    EXPECT_EQ(saved["count"], "2");
+    EXPECT_EQ(saved["endtime"].toLongLong() - saved["starttime"].toLongLong(), 3600);
+    shot("fetal-finished");
+
+    tap("历史记录");
+    EXPECT_TRUE(shows(
+        QString("%1 - %2").arg(startTime().toString("HH:mm"), startTime().addSecs(3600).toString("HH:mm"))));
+    shot("fetal-history");
+    back();
+    back(); // the hour is over: no question
+    EXPECT_EQ(depth(), 0);
+}
+
+TEST_F(FetalCounter, AFailedUploadIsSentAgainWhenThePageIsShownAgain)
+{
+    tap("开始计数");
+    sandbox.answer("saveFetalMovementRecord.json", sandbox::refuse("保存失败"));
+    advance(1h);
+    EXPECT_TRUE(shows("保存失败"));
+    sandbox.restore("saveFetalMovementRecord.json");
+    tap("胎动小科普");
+    EXPECT_TRUE(shows("30～40次"));
+    shot("fetal-science");
+    back();
+    tap("胎动小科普");
+    back();
+    EXPECT_EQ(sandbox.count("saveFetalMovementRecord.json"), 2);
+}
+
+TEST_F(FetalCounter, EndingEarlyAsksFirstAndSendsNothing)
+{
+    tap("开始计数");
+    back();
+    EXPECT_TRUE(shows("现在退出，记录数据将不予保存，确定要结束吗？"));
+    tap("我点错了");
+    advance(10s);
+    EXPECT_TRUE(showsNow("59:49"));
+    tap("结束");
+    tap("结束计数");
+    EXPECT_TRUE(showsNow("开始计数"));
+    EXPECT_EQ(depth(), 1);
+    back();
+    EXPECT_EQ(depth(), 0);
+    EXPECT_EQ(sandbox.count("saveFetalMovementRecord.json"), 0);
+}
+
+/// The whole application, for the alert of a reminder.
+class FetalReminder : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        logIn();
+        open(routes::FetalMovement{});
+    }
+};
+
+TEST_F(FetalReminder, AReminderIsSetAndItsAlertOpensTheCounter)
+{
+    tap("设置提醒不会忘");
+    EXPECT_TRUE(shows("设置提醒"));
+    shot("fetal-reminders");
+    tap("中提醒");
+    tap("取消");
+    tap("设置提醒不会忘");
+    EXPECT_EQ(sandbox.count("findFetalMovementRemind.json"), 1);
+    tap("中提醒");
+    tap("确定");
+    EXPECT_EQ(sandbox.last("modifyFetalMovementRemind.json")["isopen"], "010");
+    ASSERT_EQ(LocalNotifications::scheduled().size(), 1);
+
+    back();
+    advance(2h);
+    tap("立即开始");
+    EXPECT_TRUE(shows("开始计数"));
+    EXPECT_EQ(depth(), 1);
+}
+
+TEST_F(FetalCounter, TheHistoryPagesPastFifteenAndTheCircleOpens)
+{
+    tap("历史记录");
+    EXPECT_TRUE(shows("记录日期"));
+    for (int i = 0; i < 4; ++i)
+        fling({187, 600}, {187, 150});
+    EXPECT_EQ(sandbox.count("findFetalMovementRecord.json"), 2);
+    EXPECT_EQ(sandbox.last("findFetalMovementRecord.json")["pageNo"], "2");
+    back();
+
+    sandbox.answer("findFetalMovementRecord.json", sandbox::ok(QJsonArray()));
+    tap("历史记录");
+    EXPECT_TRUE(shows("暂无历史记录"));
+    EXPECT_FALSE(showsNow("记录日期"));
+    back();
+
+    tap("孕妈圈");
+    EXPECT_EQ(depth(), 2);
+}
+
+} // namespace
