@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/UQMoreCircleModel.h"
 #include "routes/Routes.h"
 
 namespace routes {
@@ -14,15 +15,35 @@ struct AllPosts {};
 struct Circle {
     qint64 typeId = 0;
     QString name;
+    /// The circle as it is after the user joined or left it there.
+    Callback<const UQMoreCircleModel&> joinOrQuitCircle;
 };
 
 /// UQCirclePageViewController, showing one discussion topic.
 struct Topic {
     qint64 talkingId = 0;
+    /// Shown until the topic has loaded.
+    QString talkingName;
 };
 
-/// UQMoreCircleGroupVC.
-struct AllCircles {};
+/// UQCircleManagerListVC: the managers of a circle.
+struct CircleManagers {
+    qint64 typeId = 0;
+};
+
+/// UQMoreCircleGroupVC: the circles by type and place; it begins with the user's own when it does not pick.
+struct AllCircles {
+    /// How a list of circles is opened to pick the circle of a new post.
+    struct Picking {
+        bool isSelectForCircle = false;
+        /// For a topic rather than a post.
+        bool isPostTalking = false;
+        /// Presented over the posting page, rather than pushed above it.
+        bool isBackTwo = false;
+    };
+
+    Picking picking;
+};
 
 /// UQMyCircleViewController as the posting page's picker; it posts DidSelectCircle.
 struct PickCircle {

@@ -163,7 +163,7 @@ TEST_F(Pushes, EachTypeReachesItsScreenFromTheBannerAndTheBackgroundAlike)
         {{{"type", "17"}}, typeid(routes::CircleMessageGroups)},
         {{{"type", "18"}}, typeid(routes::Notices)},
         {{{"type", "19"}}, typeid(void), Tab::Circles},
-        {{{"type", "20"}, {"tieZiId", "3001"}}, typeid(routes::Post)},
+        {{{"type", "20"}, {"tieZiId", "5001"}}, typeid(routes::Post)},
         {{{"type", "21"}, {"topicId", 301}}, typeid(routes::Topic)},
         {{{"type", "22"}}, typeid(routes::EarlyBird)},
         {{{"type", "23"}}, typeid(routes::Wallet)},

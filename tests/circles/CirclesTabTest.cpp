@@ -95,10 +95,10 @@ TEST_F(CirclesTab, TheStripKeepsOneCirclePageAndAJoinElsewhereReturnsToTheFeed)
 TEST_F(CirclesTab, GatedButtonsAskAVisitorToLogInAndTakeAUserOn)
 {
     open(routes::CirclesTab{});
-    const std::pair<QString, std::type_index> buttons[] = {
-        {"我的主页", typeid(routes::PersonalPage)},
-        {"更多圈子", typeid(routes::AllCircles)},
-        {"我要发帖", typeid(routes::NewPost)},
+    const std::tuple<QString, std::type_index, Built> buttons[] = {
+        {"我的主页", typeid(routes::PersonalPage), Built::No},
+        {"更多圈子", typeid(routes::AllCircles), Built::Yes},
+        {"我要发帖", typeid(routes::NewPost), Built::No},
     };
     for (const QString button : {"我的主页", "更多圈子", "我要发帖", "圈子"}) {
         tap(button);
@@ -109,9 +109,9 @@ TEST_F(CirclesTab, GatedButtonsAskAVisitorToLogInAndTakeAUserOn)
     EXPECT_EQ(Analytics::eventCount("healthcircle_homepage_circle_clickrate"), 2);
 
     logIn();
-    for (const auto& [button, route] : buttons) {
+    for (const auto& [button, route, built] : buttons) {
         tap(button);
-        EXPECT_TRUE(opened(route, Built::No)) << button.toStdString();
+        EXPECT_TRUE(opened(route, built)) << button.toStdString();
         routes::popTo<routes::CirclesTab>();
         settle();
     }
@@ -141,7 +141,7 @@ TEST_F(CirclesTab, AFailedJoinCanBeTriedAgainAndTheClosedStripStaysClosed)
     EXPECT_FALSE(showsNow("热门圈子"));
     EXPECT_EQ(sandbox.count("hotCircleList.json"), 0);
     tap("#我的康复日记");
-    EXPECT_TRUE(opened<routes::Topic>(Built::No));
+    EXPECT_TRUE(opened<routes::Topic>());
 }
 
 } // namespace

@@ -144,8 +144,7 @@ TEST_F(CircleFeed, PicturesOpenTheBrowserAndOtherPartsTheirPages)
     const QRect text = rectOf("#今天吃什么#");
     const auto opens = [this](QPoint point, std::type_index route) {
         tap(point.x(), point.y());
-        testing::AssertionResult found =
-            opened(route, route == typeid(routes::Post) ? Built::Yes : Built::No);
+        testing::AssertionResult found = opened(route);
         routes::popTo<routes::CirclesTab>();
         settle();
         return found;

@@ -106,6 +106,12 @@ const std::vector<SweptPage>& sweptPages()
 
         tab<CirclesTab>(Tab::Circles),
         page(AllPosts{}),
+        page(Circle{202, "糖友之家"}),
+        page(Topic{301, "我的康复日记"}),
+        page(CircleManagers{201}),
+        page(CircleSearchResults{"康复"}),
+        page(AllCircles{}),
+        page(PickCircle{.isBackTwo = false}),
         page(Post{.contentId = 5001}),
         tab<MessagesTab>(Tab::Messages),
         tab<WelfareTab>(Tab::Welfare),

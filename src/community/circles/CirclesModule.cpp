@@ -2,6 +2,11 @@
 
 #include "community/circles/address/UQSelecteAddressForCircleVC.h"
 #include "community/circles/feed/UQHealthCircleItemController.h"
+#include "community/circles/lists/UQMoreCircleGroupVC.h"
+#include "community/circles/lists/UQMyCircleViewController.h"
+#include "community/circles/managers/UQCircleManagerListVC.h"
+#include "community/circles/page/UQCirclePageViewController.h"
+#include "community/circles/search/UQCircleSearchGroupVC.h"
 #include "community/circles/tab/UQHealthVC.h"
 #include "platform/pictures/Pictures.h"
 #include "routes/CirclesRoutes.h"
@@ -32,6 +37,15 @@ void registerCirclesModule()
     using Feed = UQHealthCircleItemController;
     registerPictures();
     routes::add<routes::CirclesTab, UQHealthVC>();
+    routes::add<routes::Circle, UQCirclePageViewController>();
+    routes::add<routes::Topic, UQCirclePageViewController>();
+    routes::add<routes::CircleManagers, UQCircleManagerListVC>();
+    routes::add<routes::CircleSearchResults, UQCircleSearchGroupVC>();
+    routes::add<routes::AllCircles, UQMoreCircleGroupVC>();
+    routes::add<routes::PickCircle>([](const routes::PickCircle& route) {
+        return new UQMyCircleViewController(
+            {.isSelectForCircle = true, .isPostTalking = route.isPostTalking, .isBackTwo = route.isBackTwo});
+    });
     routes::add<routes::PickCity, UQSelecteAddressForCircleVC>();
     routes::add<routes::AllPosts>([](const routes::AllPosts&) { return new Feed(Feed::Mode::AllPosts); });
 }

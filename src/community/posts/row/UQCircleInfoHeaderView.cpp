@@ -233,3 +233,9 @@ QList<AlertAction> UQCircleInfoHeaderView::operations() const
     return actions << favourite
                    << operation(circleContent.status ? "取消关注" : "关注用户", delegate.watchTieZiOrNot);
 }
+
+void UQCircleInfoHeaderView::emphasizeWord(const QString& word, const QColor& color)
+{
+    if (!word.isEmpty())
+        labelContent->emphasize(word, {.color = color});
+}

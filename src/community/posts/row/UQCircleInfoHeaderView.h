@@ -31,6 +31,8 @@ public:
     /// A lighter form, whose text begins with the circle's name.
     void initHeaderAndShowCircle(const UQCircleContentModel& post);
     void hiddenTime();
+    /// Colours every occurrence of a searched word in the text; call after initHeader().
+    void emphasizeWord(const QString& word, const QColor& color);
     void setPaddingTop(qreal padding);
 
     PostDelegate delegate;

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "routes/CirclesRoutes.h"
+#include "ui/page/ZVSuperViewController.h"
+
+class Label;
+class ListView;
+class UQCircleViewController;
+
+/// All circles: a strip of circle types beside the chosen type's circles, with the place they are near.
+class UQMoreCircleGroupVC : public ZVSuperViewController {
+public:
+    explicit UQMoreCircleGroupVC(const routes::AllCircles& route) : picking(route.picking) {}
+
+protected:
+    void viewDidLoad() override;
+    void reLoadView() override;
+
+private:
+    bool isPicking() const { return picking.isSelectForCircle; }
+    void downloadCircleTypeList();
+    void showTypes(const QList<UQCircleTypeModel>& types);
+    Page* makeChild(int index);
+    void select(int index);
+    void changeAddress();
+    void finishSelect(const routes::PickCity::Place& place);
+    void updateAddressInfo();
+    void searchBtnClick();
+    void postTopic();
+
+    const routes::AllCircles::Picking picking;
+    QList<UQCircleTypeModel> circleList;
+    /// One per strip entry, made when the entry is first chosen.
+    QList<QPointer<Page>> viewControllerList;
+    int currentSelectIndex = 0;
+    routes::PickCity::Place place;
+
+    ListView* collectionView = nullptr;
+    View* contentView = nullptr;
+    Label* addressName = nullptr;
+    QPointer<Page> searchVC;
+};

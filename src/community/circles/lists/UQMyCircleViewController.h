@@ -1,0 +1,45 @@
+#pragma once
+
+#include "community/circles/lists/CirclePicking.h"
+#include "platform/core/LatestRequest.h"
+#include "ui/lists/UQTableListSuperVC.h"
+
+class ListView;
+class RefreshHeader;
+
+/// The circles that the user has joined, then suggested ones under "猜你喜欢"; to browse them, or to pick the
+/// circle of a new post.
+class UQMyCircleViewController : public UQTableListSuperVC {
+public:
+    explicit UQMyCircleViewController(const CirclePicking& picking = {}) : picking(picking) {}
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    bool isPicking() const { return picking.isSelectForCircle; }
+    const QList<UQMoreCircleModel>& section(int index) const { return index == 0 ? myCircles : recommended; }
+    int sectionCount() const { return hasSuggestions ? 2 : 1; }
+    View* rowFor(RowIndex index);
+    qreal heightFor(RowIndex index) const;
+
+    void getMyCircle();
+    void getRecommendCircle();
+    void userChanged();
+    void didSelect(RowIndex index);
+    void didTapButton(const UQMoreCircleModel& circle);
+    void topCircle(const UQMoreCircleModel& circle);
+    void quitOrJoinCircle(const UQMoreCircleModel& circle);
+    void tapMore(int index);
+    void postTopic();
+    void goBack() override;
+
+    const CirclePicking picking;
+    QList<UQMoreCircleModel> myCircles;
+    QList<UQMoreCircleModel> recommended;
+    bool hasSuggestions = false;
+    /// The user's circles and their suggestions: only the latest load counts.
+    LatestRequest loads;
+    ListView* tableView = nullptr;
+    RefreshHeader* refresh = nullptr;
+};

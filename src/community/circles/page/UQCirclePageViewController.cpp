@@ -1,0 +1,610 @@
+#include "community/circles/page/UQCirclePageViewController.h"
+
+#include "Common/Notifications.h"
+#include "Common/session/ZVUser_Info.h"
+#include "api/CircleCalls.h"
+#include "api/CirclePostCalls.h"
+#include "community/circles/CircleSearch.h"
+#include "community/circles/cells/CirclePageRows.h"
+#include "community/circles/cells/PostButton.h"
+#include "community/circles/page/TopicPageViews.h"
+#include "platform/clients/Analytics.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/Hairline.h"
+#include "routes/PostsRoutes.h"
+#include "routes/WebRoutes.h"
+#include "services/LoginGate.h"
+#include "services/PublicStatistics.h"
+#include "share/ShareHelpers.h"
+#include "share/ShareSheet.h"
+#include "ui/Theme.h"
+#include "ui/alerts/UQAlertController.h"
+#include "ui/overlays/Messages.h"
+
+namespace {
+
+using CirclePage = UQCirclePageViewController;
+using Post = UQCircleContentModel;
+
+constexpr int PageSize = 10;
+constexpr int MostPinnedOfCircle = 3;
+constexpr qreal BottomBarHeight = 49;
+constexpr qreal JoinWidth = 90;
+constexpr auto PageTime = "健康圈每个圈子详情页的浏览时间";
+
+const std::array<std::pair<const char*, const char*>, 4> ShareEvents{{
+    {"healthcircle_topicdetailpage_share_clickrate：healthcircle_topicdetailpage_share_friendcircle_clickrate",
+     "健康圈话题详情页分享点击量：健康圈话题详情页分享朋友圈点击量"},
+    {"healthcircle_topicdetailpage_share_clickrate：healthcircle_topicdetailpage_share_wechatfriend_clickrate",
+     "健康圈话题详情页分享点击量：健康圈话题详情页分享微信好友点击量"},
+    {"healthcircle_topicdetailpage_share_clickrate：healthcircle_topicdetailpage_share_weibo_clickrate",
+     "健康圈话题详情页分享点击量：健康圈话题详情页分享微博点击量"},
+    {"healthcircle_topicdetailpage_share_clickrate：healthcircle_topicdetailpage_share_qq_clickrate",
+     "健康圈话题详情页分享点击量：健康圈话题详情页分享QQ点击量"},
+}};
+
+template <class Record>
+CirclePage::Entry entryOf(const Record& record, qreal height)
+{
+    return {.record = record, .height = height};
+}
+
+QList<CirclePage::Entry> entriesOf(const std::optional<UQMoreCircleModel>& circle, const QList<Post>& posts)
+{
+    QList<CirclePage::Entry> entries;
+    if (circle)
+        entries << entryOf(*circle, UQHomePageCircleInfoHeaderView::Height);
+    for (const PostRow& row : PostRow::measured(posts))
+        entries << entryOf(row, 0);
+    return entries;
+}
+
+QList<CirclePage::Entry> entriesOf(const std::optional<UQTalkingModel>& talking, const QList<Post>& posts)
+{
+    QList<CirclePage::Entry> entries;
+    if (talking)
+        entries << entryOf(*talking, TopicPageHeader::heightFor(*talking));
+    for (const PostRow& row : PostRow::measured(posts))
+        entries << entryOf(row, 0);
+    return entries;
+}
+
+const PostRow* postOf(const CirclePage::Entry& entry)
+{
+    return std::get_if<PostRow>(&entry.record);
+}
+
+} // namespace
+
+UQCirclePageViewController::UQCirclePageViewController(const routes::Circle& route)
+    : circleType(UQCircleTypeModel{.typeId = route.typeId, .circle = route.name}),
+      joinOrQuitReport(route.joinOrQuitCircle)
+{
+}
+
+UQCirclePageViewController::UQCirclePageViewController(const routes::Topic& route)
+    : talking{.talkingId = route.talkingId, .talkingName = route.talkingName}
+{
+}
+
+void UQCirclePageViewController::viewDidLoad()
+{
+    UQTableListSuperVC::viewDidLoad();
+    layoutList();
+    if (isShowWithTalking()) {
+        navgationView->hide();
+        topView = add<TopicTopBar>({0, 0, Screen::Width, Screen::NavBarHeight},
+                                   Action{this, [this] { goBack(); }}, Action{this, &CirclePage::share});
+        topView->setTitle('#' + talking.talkingName + '#');
+        addPostButton(this, bounds(), {this, &CirclePage::postTalking});
+    } else {
+        analyticsName = PageTime;
+        setCurrentTitle(circleType->circle);
+        setRightBy(Picture::glyph(0xE606, 22, Theme::HintText), "搜索", {this, &CirclePage::searchBtnClick});
+        layoutBottomBar();
+    }
+    Notifications::LoginStatusChange.observe({this, &CirclePage::userStatusChanged});
+    detailList.reload();
+}
+
+void UQCirclePageViewController::updateStatusBar()
+{
+    if (topView)
+        statusBarStyle = topView->isOpaque() ? StatusBarStyle::Dark : StatusBarStyle::Light;
+    UQTableListSuperVC::updateStatusBar();
+}
+
+// The rows
+
+UQMoreCircleModel* UQCirclePageViewController::circleRecord()
+{
+    auto& items = detailList.items();
+    return items.isEmpty() ? nullptr : std::get_if<UQMoreCircleModel>(&items.first().record);
+}
+
+UQTalkingModel* UQCirclePageViewController::talkingRecord()
+{
+    auto& items = detailList.items();
+    return items.isEmpty() ? nullptr : std::get_if<UQTalkingModel>(&items.first().record);
+}
+
+int UQCirclePageViewController::headCount() const
+{
+    const auto& items = detailList.items();
+    return items.isEmpty() || postOf(items.first()) ? 0 : 1;
+}
+
+int UQCirclePageViewController::firstPostRow() const
+{
+    if (!headCount())
+        return 0;
+    const int pinned = int(topList.size());
+    return isShowWithTalking() ? 1 + pinned : 2 + std::min(pinned, MostPinnedOfCircle);
+}
+
+int UQCirclePageViewController::rowCount() const
+{
+    return firstPostRow() + int(detailList.items().size()) - headCount();
+}
+
+UQCirclePageViewController::Row UQCirclePageViewController::rowAt(int row) const
+{
+    const int posts = firstPostRow();
+    if (row >= posts)
+        return {RowKind::Post, row - posts + headCount()};
+    if (row == 0)
+        return {RowKind::Head, 0};
+    if (!isShowWithTalking() && row == 1)
+        return {RowKind::Manager, 0};
+    return {RowKind::Pinned, row - (isShowWithTalking() ? 1 : 2)};
+}
+
+qreal UQCirclePageViewController::heightOf(int row) const
+{
+    const Row at = rowAt(row);
+    const auto& items = detailList.items();
+    switch (at.kind) {
+    case RowKind::Head:
+        return items.first().height;
+    case RowKind::Manager: {
+        const auto& circle = std::get<UQMoreCircleModel>(items.first().record);
+        return circle.manager ? UQCellTopDesCell::Height : UQCellTopDesCell::EmptyHeight;
+    }
+    case RowKind::Pinned:
+        return UQCircleTopInfoCell::Height;
+    case RowKind::Post:
+        return postOf(items[at.index])
+            ->height(isShowWithTalking() || row != firstPostRow() || !topList.isEmpty());
+    }
+    return 0;
+}
+
+View* UQCirclePageViewController::viewFor(int row)
+{
+    const Row at = rowAt(row);
+    auto& items = detailList.items();
+    switch (at.kind) {
+    case RowKind::Head:
+        if (const auto* circle = circleRecord()) {
+            auto* header = collectionView->reuse<UQHomePageCircleInfoHeaderView>();
+            header->didTapButton = {this, [this](const UQMoreCircleModel&) { didTapButton(); }};
+            header->initHeader(*circle);
+            return header;
+        } else {
+            auto* header = collectionView->reuse<TopicPageHeader>();
+            header->setHeight(items.first().height);
+            header->didTapDetail = {this, [](const UQTalkingModel& topic) {
+                                        if (!topic.h5Url.isEmpty())
+                                            routes::push(routes::Web{.url = topic.h5Url,
+                                                                     .title = "话题详情",
+                                                                     .needHideShare = true,
+                                                                     .cat_title = "话题详情"});
+                                    }};
+            header->initTalkingDetailHeaderView(std::get<UQTalkingModel>(items.first().record));
+            return header;
+        }
+    case RowKind::Manager: {
+        auto* cell = collectionView->reuse<UQCellTopDesCell>();
+        cell->show(circleRecord()->manager);
+        return cell;
+    }
+    case RowKind::Pinned: {
+        auto* cell = collectionView->reuse<UQCircleTopInfoCell>();
+        cell->show(topList.at(at.index)["descp"].toString(), at.index > 0);
+        return cell;
+    }
+    case RowKind::Post: {
+        auto* cell = collectionView->reuse<PostCell>(postDelegate());
+        const bool hasBand = isShowWithTalking() || row != firstPostRow() || !topList.isEmpty();
+        if (const auto* circle = circleRecord())
+            cell->header->isAdmin = circle->isAdmin;
+        cell->header->isShowManagerOperate = !isShowWithTalking();
+        cell->showPost(*postOf(items[at.index]), hasBand);
+        if (!isShowWithTalking())
+            cell->footer->hiddenCircle();
+        return cell;
+    }
+    }
+    return nullptr;
+}
+
+// Loading
+
+void UQCirclePageViewController::layoutList()
+{
+    tableBackColor = Theme::GroupedBackground;
+    const qreal top = isShowWithTalking() ? 0 : Screen::NavBarHeight;
+    collectionView = addTable(bounds().adjusted(0, top, 0, 0));
+    collectionView->showsSeparators = false;
+    collectionView->rowCount = [this](int) { return rowCount(); };
+    collectionView->heightFor = [this](RowIndex index) { return heightOf(index.row); };
+    collectionView->rowFor = [this](RowIndex index) { return viewFor(index.row); };
+    collectionView->onSelect = {this, [this](RowIndex index) { didSelect(index.row); }};
+    collectionView->didScroll.connect({this, &CirclePage::scrolled});
+
+    detailList.attach(collectionView,
+                      {.paging = {.pageSize = PageSize, .end = ListEnd::ShortPage},
+                       .emptyText = {},
+                       .showsFailedView = false,
+                       .toast = FailureToast::Never},
+                      [this](const PageLoad<Entry>& page) { requestPage(page); });
+    detailList.header()->setBackgroundColor(Theme::GroupedBackground);
+    detailList.onLoaded = {this, &CirclePage::loaded};
+    detailList.onFailed = {this, [this](const RequestError& error) {
+                               hideAllHuds(this);
+                               if (!error.message().isEmpty())
+                                   showError(error.message(), this);
+                           }};
+}
+
+void UQCirclePageViewController::layoutBottomBar()
+{
+    bottomView = add<View>({0, bounds().height() - BottomBarHeight, Screen::Width, BottomBarHeight});
+    bottomView->setBackgroundColor(Qt::white);
+    bottomView->add<Hairline>({0, 0, Screen::Width, Hairline::Thickness});
+    bottomView->hide();
+
+    postCircleContainer = bottomView->add<View>({0, 0, JoinWidth + 2 * Screen::SideMargin, BottomBarHeight});
+    auto* joinButton =
+        postCircleContainer->add<Button>({Screen::SideMargin, 8, JoinWidth, BottomBarHeight - 16}, "加入圈子",
+                                         TextStyle{.size = Theme::LeadSize, .color = Theme::Blue});
+    joinButton->setCornerRadius(4);
+    joinButton->setBorder(Theme::Blue, 1);
+    joinButton->setOnTap({this, &CirclePage::joinCircle});
+
+    auto* post = postButton =
+        bottomView->add<Button>({}, "发帖", TextStyle{.size = Theme::LeadSize, .color = Qt::white});
+    post->setBackgroundColor(Theme::Blue);
+    post->setCornerRadius(4);
+    post->setOnTap({this, &CirclePage::postTalking});
+}
+
+void UQCirclePageViewController::requestPage(const PageLoad<Entry>& page)
+{
+    const int serial = page.serial;
+    if (isShowWithTalking()) {
+        const auto arrived = [this, page, serial](const TalkingDetail& detail) {
+            pendingPinned[serial] = detail.pinned;
+            page.success(entriesOf(detail.subject, detail.posts));
+        };
+        UQHealthVCRequest::getTalkingDetail(talking.talkingId, page.number, page.size, {this, arrived},
+                                            page.failure);
+    } else {
+        const auto arrived = [this, page, serial](const CircleDetail& detail) {
+            pendingPinned[serial] = detail.pinned;
+            page.success(entriesOf(detail.subject, detail.posts));
+        };
+        UQHealthVCRequest::getCircleDetail(circleType->typeId, page.number, page.size, {this, arrived},
+                                           page.failure);
+    }
+}
+
+void UQCirclePageViewController::loaded(const PageRequest& page)
+{
+    const QJsonArray pinned = pendingPinned.take(page.serial);
+    if (page.isFirst) {
+        pendingPinned.clear();
+        topList = pinned;
+    } else {
+        for (const QJsonValue entry : pinned)
+            topList << entry;
+    }
+    if (const auto* topic = talkingRecord()) {
+        talking = *topic;
+        topView->setTitle('#' + talking.talkingName + '#');
+    }
+    if (const auto* circle = circleRecord()) {
+        setCurrentTitle(circle->circleName);
+        if (page.isFirst) {
+            bottomView->show();
+            collectionView->setHeight(bounds().height() - Screen::NavBarHeight - BottomBarHeight);
+            initPostCircleContainer();
+        }
+    }
+    hideAllHuds(this);
+}
+
+void UQCirclePageViewController::userStatusChanged()
+{
+    if (ZVUser_Info::hasLogin())
+        detailList.reload();
+}
+
+void UQCirclePageViewController::initPostCircleContainer()
+{
+    const auto* circle = circleRecord();
+    if (!circle || !postCircleContainer)
+        return;
+    postCircleContainer->setVisible(!circle->isJoin);
+    const qreal left =
+        circle->isJoin ? Screen::SideMargin : postCircleContainer->right() + Screen::SideMargin;
+    postButton->setFrame({left, 8, Screen::Width - Screen::SideMargin - left, BottomBarHeight - 16});
+}
+
+// Taps
+
+void UQCirclePageViewController::didSelect(int row)
+{
+    const Row at = rowAt(row);
+    if (at.kind == RowKind::Manager) {
+        if (const auto* circle = circleRecord(); circle && circle->manager)
+            routes::push(routes::CircleManagers{.typeId = circle->circleId});
+    } else if (at.kind == RowKind::Pinned) {
+        openPinned(topList.at(at.index).toObject());
+    }
+}
+
+PostDelegate UQCirclePageViewController::postDelegate()
+{
+    PostDelegate delegate = usualPostDelegate(this, {this, &CirclePage::openPost}, {this, &CirclePage::edit});
+    delegate.gotoCirclePage = {
+        this, [](const Post& post) {
+            routes::push(routes::Topic{.talkingId = post.topicId.toLongLong(), .talkingName = post.topic});
+        }};
+    delegate.topCircle = {this, &CirclePage::topCircle};
+    delegate.deleteCircle = {this, &CirclePage::deleteCircle};
+    return delegate;
+}
+
+void UQCirclePageViewController::openPost(const Post& post)
+{
+    const qint64 id = post.contentId;
+    const auto didUp = [this, id](const Post& liked) {
+        edit(editOfPost(id, [&liked](Post& listed) {
+            listed.yesCount = liked.yesCount;
+            listed.hasYes = true;
+        }));
+    };
+    const auto didComment = [this, id] { edit(editOfPost(id, [](Post& listed) { ++listed.replyCount; })); };
+    const auto isJoinOrQuitCircle = [this](bool isJoin) {
+        // A topic has no membership of its own.
+        if (auto* circle = circleRecord()) {
+            circle->isJoin = isJoin;
+            initPostCircleContainer();
+            detailList.itemsChanged();
+        }
+    };
+    routes::push(routes::Post{.contentId = id,
+                              .topicId = post.topicId,
+                              .isFromCircle = !isShowWithTalking(),
+                              .didUp = {this, didUp},
+                              .isJoinOrQuitCircle = {this, isJoinOrQuitCircle},
+                              .didComment = {this, didComment}});
+}
+
+void UQCirclePageViewController::openPinned(const QJsonObject& entry)
+{
+    const Post post = Post::from(entry);
+    routes::push(routes::Post{.contentId = post.contentId, .topicId = post.topicId, .isFromCircle = true});
+}
+
+void UQCirclePageViewController::edit(const PostEdit& change)
+{
+    detailList.update([](const Entry& entry) { return postOf(entry) != nullptr; },
+                      [&change](Entry& entry) { change(std::get<PostRow>(entry.record).post); });
+}
+
+// Membership and posting
+
+void UQCirclePageViewController::joinCircle()
+{
+    Analytics::event("jkqdjjrdj", "健康圈“点击加入”点击量");
+    PublicConfig::authenticateRun({this, &CirclePage::didTapButton});
+}
+
+void UQCirclePageViewController::didTapButton()
+{
+    const auto* circle = circleRecord();
+    if (!circle)
+        return;
+    if (!circle->isJoin)
+        return joinOrQuitCircle(1);
+    UQAlertController::showActionSheet({}, "取消", "退出圈子", {}, {this, [this](int index, const QString&) {
+                                                                        if (index == 0)
+                                                                            joinOrQuitCircle(1);
+                                                                    }});
+}
+
+void UQCirclePageViewController::joinOrQuitCircle(int falg)
+{
+    // Always the present head record: a reload may have replaced the one that was shown when the user tapped.
+    const auto* circle = circleRecord();
+    if (!circle)
+        return;
+    const qint64 circleId = circle->circleId;
+    const bool wasJoined = circle->isJoin;
+    const auto joined = [this, circleId, wasJoined, falg] {
+        hideAllHuds(this);
+        auto* head = circleRecord();
+        if (!head || head->circleId != circleId)
+            return;
+        head->isJoin = !wasJoined;
+        const UQMoreCircleModel changed = *head;
+        detailList.itemsChanged();
+        joinOrQuitReport(changed);
+        Notifications::DidJoinOrQuitCircle.post();
+        initPostCircleContainer();
+        if (changed.isJoin && falg == 2)
+            openPostingPage();
+    };
+    const auto failed = [this](const RequestError& error) {
+        hideAllHuds(this);
+        showError(error.message(), this);
+    };
+    showLoadingGif(this);
+    UQHealthVCRequest::joinAndQuitCircle(QString::number(circleId), wasJoined, {this, joined},
+                                         {this, failed});
+}
+
+void UQCirclePageViewController::postTalking()
+{
+    if (isShowWithTalking()) {
+        Analytics::event("healthcircle_topicdetailpage_post_clickrate", "健康圈话题详情页发帖的点击数");
+        return PublicConfig::authenticateRun({this, &CirclePage::openPostingPage});
+    }
+    postTopic();
+}
+
+void UQCirclePageViewController::postTopic()
+{
+    PublicStatistics::clickEvent(StatisticsArea::Circles, "3");
+    Analytics::event("healthcircle_circledetailpage_post_clickrate", "健康圈圈子详情页发帖的点击量");
+    PublicConfig::authenticateRun({this, [this] {
+                                       const auto* circle = circleRecord();
+                                       if (!circle)
+                                           return;
+                                       if (circle->isJoin)
+                                           return openPostingPage();
+                                       UQAlertController::showAlert(
+                                           {}, QString("加入\"%1\"圈,并发布帖子").arg(circle->circleName),
+                                           "取消", {"确定"}, {this, [this](int index, const QString&) {
+                                                                  if (index == 1)
+                                                                      joinOrQuitCircle(2);
+                                                              }});
+                                   }});
+}
+
+void UQCirclePageViewController::openPostingPage()
+{
+    const Callback<const Post&> posted{this, &CirclePage::didPost};
+    if (isShowWithTalking()) {
+        return routes::push(routes::NewPost{.picksCircleFirst = true,
+                                            .talkingId = talking.talkingId,
+                                            .talkingName = talking.talkingName,
+                                            .didPost = posted});
+    }
+    routes::push(
+        routes::NewPost{.circleId = circleType->typeId, .circleName = circleType->circle, .didPost = posted});
+}
+
+void UQCirclePageViewController::didPost(const Post& post)
+{
+    // A post moved to another circle on the posting page does not belong here.
+    if (!isShowWithTalking() && post.circleId != circleType->typeId)
+        return;
+    if (!headCount())
+        return detailList.reload();
+    if (auto* topic = talkingRecord()) {
+        ++topic->joinCount;
+        talking.joinCount = topic->joinCount;
+    }
+    detailList.items().insert(1, entryOf(PostRow(post), 0));
+    detailList.itemsChanged();
+}
+
+// Managing posts
+
+void UQCirclePageViewController::topCircle(const Post& post)
+{
+    const qint64 id = post.contentId;
+    if (!post.isTop) {
+        const auto circleId = circleRecord() ? circleRecord()->circleId : circleType->typeId;
+        return routes::push(routes::PinPost{
+            .contentId = id,
+            .circleId = circleId,
+            .didTopCircle = {this, [this, id](const QJsonObject& entry) { didTopCircle(id, entry); }}});
+    }
+    const auto unpinned = [this, id] {
+        hideAllHuds(this);
+        removeTopListData(id);
+        edit(editOfPost(id, [](Post& listed) { listed.isTop = false; }));
+    };
+    showLoadingGif(this);
+    UQHealthVCRequest::cancelTopCircle(id, {this, unpinned},
+                                       {this, [this](const RequestError&) { hideAllHuds(this); }});
+}
+
+void UQCirclePageViewController::didTopCircle(qint64 contentId, const QJsonObject& entry)
+{
+    topList.prepend(entry);
+    edit(editOfPost(contentId, [](Post& listed) { listed.isTop = true; }));
+}
+
+void UQCirclePageViewController::removeTopListData(qint64 contentId)
+{
+    for (qsizetype i = 0; i < topList.size(); ++i) {
+        if (topList.at(i)["id"].toVariant().toLongLong() == contentId) {
+            topList.removeAt(i);
+            return;
+        }
+    }
+}
+
+void UQCirclePageViewController::deleteCircle(const Post& post)
+{
+    const qint64 id = post.contentId;
+    const auto deleted = [this, id] {
+        hideAllHuds(this);
+        removeTopListData(id);
+        detailList.remove(
+            [id](const Entry& entry) { return postOf(entry) && postOf(entry)->post.contentId == id; });
+        collectionView->reloadData();
+    };
+    const auto failed = [this](const RequestError& error) {
+        hideAllHuds(this);
+        if (!error.message().isEmpty())
+            toast(error.message());
+    };
+    showLoadingGif(this);
+    UQHealthVCRequest::deleteTieZi(id, {this, deleted}, {this, failed});
+}
+
+// Bar, sharing and search
+
+void UQCirclePageViewController::scrolled()
+{
+    if (!topView)
+        return;
+    const bool opaque = collectionView->contentOffset().y() >= TopicTopBar::OpaqueOffset;
+    if (opaque == topView->isOpaque())
+        return;
+    if (opaque)
+        topView->showTopView();
+    else
+        topView->hiddenTopView();
+    updateStatusBar();
+}
+
+void UQCirclePageViewController::share()
+{
+    // The link comes with the topic's first page.
+    if (talking.shareUrl.isEmpty())
+        return toast("话题加载中，请稍后分享");
+    showShareSheet({this, [this](int index) {
+                        Analytics::event(ShareEvents.at(index).first, ShareEvents.at(index).second);
+                        PublicConfig::shareWork(index + 1, talking.shareUrl, '#' + talking.talkingName + '#',
+                                                talking.des);
+                    }});
+}
+
+void UQCirclePageViewController::searchBtnClick()
+{
+    PublicStatistics::clickEvent(StatisticsArea::Circles, "2");
+    Analytics::event("jkqsyssdj", "健康圈首页“搜索”点击量");
+    searchVC = openCircleSearch(*this, {this, &CirclePage::cancelBtnClick});
+}
+
+void UQCirclePageViewController::cancelBtnClick()
+{
+    searchVC = nullptr;
+}

@@ -1,0 +1,109 @@
+#include "Common/Notifications.h"
+#include "routes/CirclesRoutes.h"
+#include "routes/PostsRoutes.h"
+#include "support/app/PageTest.h"
+
+namespace {
+
+const QString Join = "addQuanziOrExit.json";
+
+class AllCircles : public PageTest {
+protected:
+    void didLaunch() override
+    {
+        PageTest::didLaunch();
+        routes::add<routes::NewPost>([](const routes::NewPost&) { return new Page; });
+        Notifications::DidSelectCircle.observe(
+            {&window(), [this](qint64 id, const QString& name) { picked << QString::number(id) + name; }});
+    }
+
+    QStringList picked;
+};
+
+TEST_F(AllCircles, JoinFromATypeThenPinAndQuitUnderMyCircles)
+{
+    logIn();
+    open(routes::AllCircles{});
+    EXPECT_TRUE(shows("猜你喜欢"));
+    shot("all-circles-mine-empty");
+
+    tap("母婴亲子");
+    EXPECT_TRUE(shows("孕妈交流"));
+    EXPECT_EQ(sandbox.last("getMoreCircleList3.json")["type_id"], "2");
+    tap("加入孕妈交流");
+    settle();
+    EXPECT_EQ(sandbox.last(Join)["status"], "0");
+    tap("加入宝宝健康");
+    settle();
+    shot("all-circles-type");
+
+    tap("我的圈子");
+    EXPECT_TRUE(shows("宝宝健康"));
+    EXPECT_LT(rectOf("孕妈交流").top(), rectOf("宝宝健康").top());
+    tap("退出宝宝健康");
+    tap("置顶圈子");
+    settle();
+    EXPECT_EQ(sandbox.last("stickMyCircle.json")["type_id"], "205");
+    EXPECT_LT(rectOf("宝宝健康").top(), rectOf("孕妈交流").top());
+
+    tap("退出宝宝健康");
+    tap("退出圈子");
+    settle();
+    EXPECT_EQ(sandbox.last(Join)["status"], "1");
+    EXPECT_FALSE(canTap("退出宝宝健康"));
+    EXPECT_TRUE(canTap("退出孕妈交流"));
+}
+
+TEST_F(AllCircles, APlaceIsChosenFromTheServersListAndShownAgain)
+{
+    logIn();
+    open(routes::AllCircles{});
+    tap("选择地区");
+    EXPECT_TRUE(shows("选择地区"));
+    tap("浙江省");
+    tap("杭州市");
+    EXPECT_TRUE(shows("浙江省杭州市"));
+    EXPECT_EQ(sandbox.count("provAndcity.json"), 1);
+
+    tap("选择地区");
+    EXPECT_TRUE(shows("杭州市"));
+    EXPECT_EQ(sandbox.count("provAndcity.json"), 2);
+    shot("all-circles-region");
+}
+
+TEST_F(AllCircles, PickingJoinsASuggestedCircleFirstAndReturnsToThePost)
+{
+    logIn();
+    open(routes::NewPost{});
+    open(routes::PickCircle{.isBackTwo = false});
+    EXPECT_TRUE(shows("需要先选择圈子，再发布话题哦"));
+    EXPECT_TRUE(shows("选择发布的圈子"));
+    shot("pick-circle");
+
+    tap("湖滨病友圈");
+    EXPECT_TRUE(shows("加入\"湖滨病友圈\"圈,并发布帖子"));
+    tap("取消");
+    EXPECT_EQ(sandbox.count(Join), 0);
+    tap("湖滨病友圈");
+    tap("确定");
+    settle();
+    EXPECT_EQ(picked, QStringList{"201湖滨病友圈"});
+    EXPECT_TRUE(routes::isOnTop<routes::NewPost>());
+}
+
+TEST_F(AllCircles, PickingWithNoPostingPageBelowLeavesTheStack)
+{
+    logIn();
+    open(routes::AllCircles{});
+    tap("母婴亲子");
+    tap("加入孕妈交流");
+    settle();
+    open(routes::PickCircle{.isBackTwo = false});
+    const int pages = depth();
+    tap("孕妈交流");
+    settle();
+    EXPECT_EQ(picked, QStringList{"204孕妈交流"});
+    EXPECT_EQ(depth(), pages);
+}
+
+} // namespace

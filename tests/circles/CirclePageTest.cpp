@@ -1,0 +1,168 @@
+#include "Common/Notifications.h"
+#include "api/CirclePostCalls.h"
+#include "community/circles/page/TopicPageViews.h"
+#include "models/UQCircleContentModel.h"
+#include "platform/scroll/ListView.h"
+#include "routes/CirclesRoutes.h"
+#include "routes/PostsRoutes.h"
+#include "support/app/PageTest.h"
+
+namespace {
+
+const QString Detail = "quanZiInfo2.json";
+const QString Join = "addQuanziOrExit.json";
+
+UQCircleContentModel newPost(qint64 id, qint64 circleId, const QString& content)
+{
+    UQCircleContentModel post;
+    post.contentId = id;
+    post.circleId = circleId;
+    post.content = content;
+    return post;
+}
+
+class CirclePage : public PageTest {
+protected:
+    ListView& list()
+    {
+        for (QWidget* view : window().findChildren<QWidget*>())
+            if (auto* found = dynamic_cast<ListView*>(view); found && found->isVisible())
+                return *found;
+        throw std::runtime_error("no list");
+    }
+
+    /// Stands in for the posting page, and keeps what it was opened with.
+    routes::NewPost writing;
+    routes::Post opened;
+    routes::PinPost pinning;
+
+    void didLaunch() override
+    {
+        PageTest::didLaunch();
+        routes::add<routes::NewPost>(
+            [this](const routes::NewPost& route) { return writing = route, new Page; });
+        routes::add<routes::Post>([this](const routes::Post& route) { return opened = route, new Page; });
+        routes::add<routes::PinPost>(
+            [this](const routes::PinPost& route) { return pinning = route, new Page; });
+    }
+};
+
+TEST_F(CirclePage, ANonMemberJoinsToPostAndSeesThePostFirstThenLeaves)
+{
+    logIn();
+    int reports = 0;
+    Notifications::DidJoinOrQuitCircle.observe({&window(), [&] { ++reports; }});
+    open(routes::Circle{.typeId = 202, .name = "糖友之家"});
+    EXPECT_TRUE(shows("杂粮饭半碗"));
+    EXPECT_TRUE(canTap("加入圈子"));
+    shot("circle-page");
+
+    tap("发帖");
+    EXPECT_TRUE(shows("加入\"糖友之家\"圈,并发布帖子"));
+    tap("确定");
+    settle();
+    EXPECT_EQ(sandbox.last(Join)["status"], "0");
+    EXPECT_EQ(reports, 1);
+    ASSERT_TRUE(routes::isOnTop<routes::NewPost>());
+    EXPECT_EQ(writing.circleId, 202);
+
+    // A post moved to another circle on the posting page stays out of this one.
+    writing.didPost(newPost(8, 203, "发到别的圈子"));
+    writing.didPost(newPost(9, 202, "<i>今天的空腹血糖</i>"));
+    back();
+    EXPECT_FALSE(canTap("加入圈子"));
+    EXPECT_FALSE(showsNow("发到别的圈子"));
+    shot("circle-page-joined");
+    EXPECT_LT(rectOf("<i>今天的空腹血糖</i>").top(), rectOf("杂粮饭半碗").top());
+
+    tap("已加入");
+    tap("取消");
+    EXPECT_EQ(sandbox.count(Join), 1);
+    tap("已加入");
+    tap("退出圈子");
+    settle();
+    EXPECT_EQ(sandbox.last(Join)["status"], "1");
+    EXPECT_TRUE(canTap("加入圈子"));
+    EXPECT_EQ(reports, 2);
+}
+
+TEST_F(CirclePage, AManagerPinsUnpinsAndDeletesThenFollowsAnotherManager)
+{
+    logIn();
+    open(routes::Circle{.typeId = 201});
+    EXPECT_TRUE(shows("湖滨病友圈"));
+    EXPECT_TRUE(shows("新病友必看：住院须知和陪护证办理流程"));
+    shot("circle-page-manager");
+
+    // The newest post is pinned already.
+    tap("帖子操作");
+    tap("取消置顶");
+    settle();
+    EXPECT_EQ(sandbox.last("adminStickBack.json")["tiezi_id"], "5008");
+    EXPECT_FALSE(showsNow("新病友必看：住院须知和陪护证办理流程"));
+    EXPECT_TRUE(showsNow("本周六上午营养科义诊，欢迎报名"));
+
+    tap("帖子操作");
+    tap("置顶");
+    ASSERT_TRUE(routes::isOnTop<routes::PinPost>());
+    EXPECT_EQ(pinning.contentId, 5008);
+    EXPECT_EQ(pinning.circleId, 201);
+    UQHealthVCRequest::topCircle(
+        5008, "夜班护士的故事，值得每位病友看看", 201,
+        {&window(), [this](const QJsonValue& entry) { pinning.didTopCircle(entry.toObject()); }}, {});
+    settle();
+    back();
+    EXPECT_LT(rectOf("夜班护士的故事，值得每位病友看看").top(),
+              rectOf("本周六上午营养科义诊，欢迎报名").top());
+
+    tap("帖子操作");
+    tap("删除帖子");
+    settle();
+    EXPECT_FALSE(showsNow("谢谢心内科的夜班护士"));
+    EXPECT_FALSE(showsNow("夜班护士的故事，值得每位病友看看"));
+    EXPECT_TRUE(shows("七点半前到二楼自助机取号"));
+
+    tap("西湖边的老周");
+    ASSERT_TRUE(routes::isOnTop<routes::CircleManagers>());
+    EXPECT_TRUE(shows(" 管理员 "));
+    shot("circle-managers");
+    tap("关注西湖边的老周");
+    settle();
+    EXPECT_EQ(sandbox.last("focusOrNot.json")["status"], "0");
+    tap("取消关注西湖边的老周");
+    settle();
+    EXPECT_EQ(sandbox.last("focusOrNot.json")["status"], "1");
+    EXPECT_TRUE(canTap("关注西湖边的老周"));
+
+    sandbox.fail("focusOrNot.json");
+    tap("关注西湖边的老周");
+    settle();
+    EXPECT_TRUE(canTap("关注西湖边的老周"));
+}
+
+TEST_F(CirclePage, ATopicSharesOnlyOnceItsLinkIsKnownAndItsBarTurnsOpaque)
+{
+    sandbox.stall("getCirTopicInfo.json");
+    open(routes::Topic{.talkingId = 301, .talkingName = "我的康复日记"});
+    tap("分享");
+    EXPECT_FALSE(showsNow("朋友圈"));
+    release("getCirTopicInfo.json");
+    settle();
+    EXPECT_TRUE(shows("主持人：健康圈小助手"));
+    shot("topic-page");
+
+    auto* bar = window().findChild<TopicTopBar*>();
+    ASSERT_TRUE(bar);
+    list().scrollTo({0, 63.9}, false);
+    settle();
+    EXPECT_FALSE(bar->isOpaque());
+    list().scrollTo({0, 64}, false);
+    settle();
+    EXPECT_TRUE(bar->isOpaque());
+    shot("topic-page-scrolled");
+
+    tap("分享");
+    EXPECT_TRUE(shows("朋友圈"));
+}
+
+} // namespace
