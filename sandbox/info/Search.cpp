@@ -83,21 +83,6 @@ Handler paged(Rows rows, QStringList keys, QString wordKey = "q", QString number
     };
 }
 
-Reply questions(Request& r)
-{
-    refuseOnceWhenAsked(r);
-    QJsonArray found = search(r.list("qa/questions.json"), {"title", "topic"}, r["word"]);
-    if (!r["id"].isEmpty()) {
-        // Older than the last one shown: ids fall as questions age.
-        QJsonArray older;
-        for (const QJsonValue question : found)
-            if (question["id"].toString().toLongLong() < r["id"].toLongLong())
-                older << question;
-        found = older;
-    }
-    return ok(slice(found, 0, r["pageSize"].toInt()));
-}
-
 Reply guideHospitals(Request& r)
 {
     refuseOnceWhenAsked(r);
@@ -131,7 +116,6 @@ const Topic healthSearch([](Server& server) {
               paged([](Request& r) { return r.list("info/articles.json"); }, {"title", "tags"}));
     server.on("hos/health/search_hospital.json", paged(hospitalRows, {"name"}));
     server.on("hos/health/search_health_service.json", paged(services, {"title"}));
-    server.on("V2.0/helpTalk/talk_list.json", questions);
     server.on("V2.0/treat/searchJiuyiHos.json", guideHospitals);
 });
 

@@ -132,3 +132,10 @@ void UQHTTPRequest::getQuestionTags(OnReply success, OnError failure)
 {
     get(Base::Main, "helpTalk/talk_tags.json").reply(success, failure);
 }
+
+void UQQARequest::getQASuggestListPageSize(int pageSize, int pageNo, OnList success, OnError failure)
+{
+    get(Base::Main, "helpTalk/suggestList.json", {{"pageSize", pageSize}, {"pageNo", pageNo}})
+        .refusal(TryAgainLater)
+        .list(success, failure);
+}

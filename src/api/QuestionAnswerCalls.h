@@ -35,3 +35,11 @@ void getmy_ask_redSuccess(OnFlag success, OnError failure);
 void getreply_me_redSuccess(OnFlag success, OnError failure);
 
 } // namespace UQHTTPRequest
+
+// Questions and answers that page by number.
+namespace UQQARequest {
+
+/// The recommended questions. Success receives `result`.
+void getQASuggestListPageSize(int pageSize, int pageNo, OnList success, OnError failure);
+
+} // namespace UQQARequest

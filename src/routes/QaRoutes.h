@@ -24,6 +24,9 @@ struct AskQuestion {
     Callback<const QString&> pubSuccessBlock;
 };
 
+/// UQQuestionsAndAnswersMineMainVC: the user's own questions and answers.
+struct MyQuestions {};
+
 /// UQQuestionsAndAnswersReplyMeVC.
 struct AnswersToMe {};
 

@@ -12,6 +12,7 @@
 #include "routes/PlansRoutes.h"
 #include "routes/PointsRoutes.h"
 #include "routes/PostsRoutes.h"
+#include "routes/QaRoutes.h"
 #include "routes/RecordsRoutes.h"
 #include "routes/RemindersRoutes.h"
 #include "routes/ShareRoutes.h"
@@ -119,6 +120,7 @@ const std::vector<SweptPage>& sweptPages()
         tab<WelfareTab>(Tab::Welfare),
         tab<NewsTab>(Tab::News),
         page(HealthNews{"饮食", "0"}),
+        page(Questions{"0"}),
 
         page(SpeedInternet{}),
         page(SpeedUpHospitals{}),
