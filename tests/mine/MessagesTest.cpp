@@ -41,7 +41,7 @@ TEST_F(MessagesTab, OpeningAGroupLowersTheBadgeForGood)
 
     sandbox.clearRequests();
     tap("春季血压易波动");
-    EXPECT_TRUE(opened<routes::PushedNews>(Built::No));
+    EXPECT_TRUE(opened<routes::PushedNews>());
     back();
     EXPECT_TRUE(badgeIs("5"));
     EXPECT_EQ(sandbox.count(Groups), 0);
@@ -58,11 +58,11 @@ TEST_F(Messages, EachKindOpensItsPage)
         {"2", "", typeid(routes::MyBookings), Built::Yes},
         {"4", "", typeid(routes::MyPostMessages), Built::No},
         {"5", "", typeid(routes::FollowInvitations), Built::No},
-        {"6", "", typeid(routes::Notices), Built::No},
-        {"9", "", typeid(routes::PushedOffers), Built::No},
+        {"6", "", typeid(routes::Notices), Built::Yes},
+        {"9", "", typeid(routes::PushedOffers), Built::Yes},
         {"10", "", typeid(routes::CircleMessages), Built::Yes},
         {"11", "", typeid(routes::AnswersToMe), Built::No},
-        {"12", "", typeid(routes::Notices), Built::No},
+        {"12", "", typeid(routes::Notices), Built::Yes},
         {"13", "", typeid(routes::Pedometer), Built::Yes},
         {"77", "", typeid(routes::MessagesTab), Built::Yes},
         {"2", sandbox.address() + "/pages/tips", typeid(routes::Web), Built::Yes},
