@@ -38,7 +38,7 @@ constexpr qreal DotRight = 8;
 constexpr qreal StepLeft = 10;
 constexpr qreal StepWidth = 30;
 constexpr qreal StepGap = 5;
-constexpr QSizeF ArrowSize{7, 14};
+constexpr QSizeF ArrowSize{12, 20};
 constexpr qreal DeleteWidth = 60;
 constexpr qreal DeleteRight = 75;
 constexpr qreal DetailBubbleInset = 5;
