@@ -20,7 +20,8 @@ QJsonObject video(int id, const QString& name)
 
 QJsonObject article(const QString& id, const QString& title)
 {
-    return {{"id", id}, {"title", title}, {"h5_url", "https://pages.example/" + id}, {"resource", "Quorin健康"}};
+    return {
+        {"id", id}, {"title", title}, {"h5_url", "https://pages.example/" + id}, {"resource", "Quorin健康"}};
 }
 
 sandbox::Reply videoPage(const QJsonArray& products, int count)
@@ -49,7 +50,8 @@ TEST(FavouriteRecords, AReplyBecomesItsStatusItsRecordsAndTheTotal)
              "tag": [{"tag_id": "1", "tag_name": "纪录片"}, "not a tag", {"tag_id": "2", "tag_name": "科普"}]},
             "not a product",
             {"product_id": 9, "cp_name": "健康科普"}
-        ]}})").object();
+        ]}})")
+                                 .object();
     const auto page =
         ZVFavoriteConverModel::ZVFavoriteDictionaryConvertToZVFavoriteModelArray<ZVFavoriteMovieModel>(reply);
     EXPECT_EQ(page.status.code, "0");
@@ -64,8 +66,10 @@ TEST(FavouriteRecords, AReplyBecomesItsStatusItsRecordsAndTheTotal)
     EXPECT_TRUE(page.products[1].tag.isEmpty());
     EXPECT_EQ(page.products[1].cp_name, "健康科普");
 
-    const auto none = ZVFavoriteConverModel::ZVFavoriteDictionaryConvertToZVFavoriteModelArray<ZVFavoriteMusicModel>(
-        QJsonObject{{"code", "0"}, {"result", QJsonObject{{"count", 4}, {"products", QJsonValue::Null}}}});
+    const auto none =
+        ZVFavoriteConverModel::ZVFavoriteDictionaryConvertToZVFavoriteModelArray<ZVFavoriteMusicModel>(
+            QJsonObject{{"code", "0"},
+                        {"result", QJsonObject{{"count", 4}, {"products", QJsonValue::Null}}}});
     EXPECT_TRUE(none.products.isEmpty());
     EXPECT_EQ(none.count, 4);
 }
@@ -148,7 +152,8 @@ TEST_F(Favourites, VideosComeByPagesOfAHundredUntilTheTotalAndAZeroTotalShowsThe
     sandbox.answer(Videos, videoPage({video(101, "影片101")}, 999));
     ListView* videos = nullptr;
     for (QWidget* view : routes::mainNav()->topPage()->findChildren<QWidget*>())
-        if (auto* list = dynamic_cast<ListView*>(view); list && list->isVisibleTo(routes::mainNav()->topPage()))
+        if (auto* list = dynamic_cast<ListView*>(view);
+            list && list->isVisibleTo(routes::mainNav()->topPage()))
             if (list->rowCount(0) == 100)
                 videos = list;
     ASSERT_TRUE(videos);

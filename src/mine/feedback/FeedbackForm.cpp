@@ -2,7 +2,6 @@
 
 #include "api/FeedbackCalls.h"
 #include "platform/controls/Button.h"
-#include "platform/controls/ImageView.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/TextField.h"
 #include "platform/controls/TextView.h"
@@ -44,8 +43,10 @@ void FeedbackForm::layoutForm()
 
 View* FeedbackForm::addBox(const Frame& frame)
 {
-    auto* box = my_bgScview->add<ImageView>(frame, Picture("text_bg"));
+    // As "text_bg" draws it, but able to hold the inputs.
+    auto* box = my_bgScview->add<View>(frame);
     box->setBackgroundColor(Qt::white);
+    box->setBorder(Theme::LightLine, 0.5);
     return box;
 }
 

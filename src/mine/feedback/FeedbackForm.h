@@ -23,7 +23,7 @@ protected:
     TextView* addTextBox(qreal top, const QString& placeholder, bool refusesOverflow);
     TextField* addFieldBox(qreal top, const QString& placeholder);
     Button* addSubmitButton(qreal top);
-    /// A box of the form, in "text_bg".
+    /// A white box of the form.
     View* addBox(const Frame& frame);
     void endForm(qreal bottom);
     void closeKeyboard();
