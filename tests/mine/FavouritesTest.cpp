@@ -1,4 +1,5 @@
 #include "Common/Notifications.h"
+#include "api/FavouriteArticleCalls.h"
 #include "mine/favourites/ZVFavoriteModels.h"
 #include "platform/scroll/ListView.h"
 #include "routes/MineRoutes.h"
@@ -113,6 +114,18 @@ TEST_F(Favourites, BothListsAreCountedOpenedAndEmptiedByRemoval)
     });
     tap("纪录片：人体的奥秘");
     EXPECT_EQ(video->value().id, "9001");
+}
+
+TEST_F(Favourites, AnArticleKeptElsewhereIsListedAndAChangeReloadsTheList)
+{
+    logIn();
+    open(routes::Favourites{});
+    EXPECT_TRUE(shows("资讯(0)"));
+    HTTPRequest::addCollectionHosInfoWithId("3001", {}, {});
+    settle();
+    Notifications::FavoriteStatusChange.post();
+    EXPECT_TRUE(shows("资讯(1)"));
+    EXPECT_EQ(sandbox.last(Articles)["pageSize"], "200");
 }
 
 TEST_F(Favourites, ARemovalTakesOutItsOwnVideoWhereverItStandsByNow)

@@ -98,7 +98,8 @@ const std::vector<SweptPage>& sweptPages()
         page(Favourites{}),
         page(Feedback{}),
         page(HelpQuestions{}),
-        page(HelpAnswer{.questionId = "62", .question = "如何预约挂号？", .answer = "在首页选择“预约挂号”。"}),
+        page(
+            HelpAnswer{.questionId = "62", .question = "如何预约挂号？", .answer = "在首页选择“预约挂号”。"}),
         page(HelpReport{.questionId = "62", .question = "如何预约挂号？"}),
 
         tab<HomeTab>(Tab::Home),
