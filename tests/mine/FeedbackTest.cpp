@@ -43,6 +43,7 @@ TEST_F(Feedback, TheFormIsCheckedSentOnceAndClosesItself)
     EXPECT_EQ(sandbox.count(Send), 1) << "a granted report is not sent again";
     EXPECT_EQ(sandbox.last(Send)["contact"], "patient@163.com");
     EXPECT_FALSE(sandbox.last(Send).has("link_man"));
+    EXPECT_EQ(sandbox.last(Send)["network_environment"], "Quorin健康");
     advance(2s);
     EXPECT_TRUE(opened<routes::Settings>());
     advance(3s);
@@ -121,6 +122,7 @@ TEST_F(Feedback, AnAnswerThatDidNotHelpIsReportedAndTheHelpPathCloses)
     EXPECT_EQ(sandbox.last(Send)["problem_id"], "62");
     EXPECT_EQ(sandbox.last(Send)["contact"], "138");
     EXPECT_EQ(sandbox.last(Send)["link_man"], "") << "an empty contact name is sent empty";
+    EXPECT_EQ(sandbox.last(Send)["network_environment"], "wifi") << "on the hospital's Wi-Fi too";
     tap("提交");
     advance(2s);
     EXPECT_EQ(sandbox.count(Send), 1);
