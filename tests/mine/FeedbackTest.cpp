@@ -35,6 +35,10 @@ TEST_F(Feedback, TheFormIsCheckedSentOnceAndClosesItself)
     }
     EXPECT_EQ(sandbox.count(Send), 0);
 
+    type("欢迎您来广提意见，我们会细细聆听。", QString(150, u'长'));
+    EXPECT_TRUE(showsNow("140/140"));
+    back();
+    open(routes::Feedback{});
     type("欢迎您来广提意见，我们会细细聆听。", "希望能增加夜间模式");
     type("手机/Email", "patient@163.com");
     tap("提交");
@@ -110,6 +114,10 @@ TEST_F(Feedback, AnAnswerThatDidNotHelpIsReportedAndTheHelpPathCloses)
     EXPECT_TRUE(opened<routes::HelpReport>());
     EXPECT_TRUE(shows("问:如何预约挂号？"));
     shot("help-report");
+    type("请描述您遇到的情况，详细描述能更快地帮您解决问题哦。", QString(150, u'长'));
+    EXPECT_TRUE(showsNow("140/140"));
+    back();
+    tap("仍有问题");
     type("请描述您遇到的情况，详细描述能更快地帮您解决问题哦。", "找不到");
     tap("提交");
     EXPECT_TRUE(showsNow("建议字数不能少于5位！"));
