@@ -98,6 +98,7 @@ TEST_F(Favourites, BothListsAreCountedOpenedAndEmptiedByRemoval)
     EXPECT_EQ(sandbox.last("hosInfoComments/delCollectionHosInfo.json")["hos_info_id"], "31");
     EXPECT_TRUE(shows("资讯(0)"));
     EXPECT_TRUE(showsNow("啊哦,您还没有收藏任何内容哦..."));
+    shot("favourites-empty");
 
     tap("影视(3)");
     EXPECT_TRUE(shows("八段锦跟练"));
