@@ -8,6 +8,7 @@
 #include "community/circles/cells/CirclePageRows.h"
 #include "community/circles/cells/PostButton.h"
 #include "community/circles/page/TopicPageViews.h"
+#include "community/circles/page/UQTalkingDetailHeaderView.h"
 #include "platform/clients/Analytics.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Hairline.h"
@@ -63,7 +64,7 @@ QList<CirclePage::Entry> entriesOf(const std::optional<UQTalkingModel>& talking,
 {
     QList<CirclePage::Entry> entries;
     if (talking)
-        entries << entryOf(*talking, TopicPageHeader::heightFor(*talking));
+        entries << entryOf(*talking, UQTalkingDetailHeaderView::heightFor(*talking));
     for (const PostRow& row : PostRow::measured(posts))
         entries << entryOf(row, 0);
     return entries;
@@ -191,15 +192,8 @@ View* UQCirclePageViewController::viewFor(int row)
             header->initHeader(*circle);
             return header;
         } else {
-            auto* header = collectionView->reuse<TopicPageHeader>();
-            header->setHeight(items.first().height);
-            header->didTapDetail = {this, [](const UQTalkingModel& topic) {
-                                        if (!topic.h5Url.isEmpty())
-                                            routes::push(routes::Web{.url = topic.h5Url,
-                                                                     .title = "话题详情",
-                                                                     .needHideShare = true,
-                                                                     .cat_title = "话题详情"});
-                                    }};
+            auto* header = collectionView->reuse<UQTalkingDetailHeaderView>();
+            header->didTapDetail = {this, &CirclePage::didTapDetail};
             header->initTalkingDetailHeaderView(std::get<UQTalkingModel>(items.first().record));
             return header;
         }
@@ -390,6 +384,13 @@ void UQCirclePageViewController::openPost(const Post& post)
                               .didUp = {this, didUp},
                               .isJoinOrQuitCircle = {this, isJoinOrQuitCircle},
                               .didComment = {this, didComment}});
+}
+
+void UQCirclePageViewController::didTapDetail(const UQTalkingModel& topic)
+{
+    if (!topic.h5Url.isEmpty())
+        routes::push(
+            routes::Web{.url = topic.h5Url, .title = "话题详情", .needHideShare = true, .cat_title = "话题详情"});
 }
 
 void UQCirclePageViewController::openPinned(const QJsonObject& entry)

@@ -11,7 +11,6 @@
 
 #include <variant>
 
-class TopicPageHeader;
 class TopicTopBar;
 
 /// The page of one circle or of one discussion topic: its head, its pinned posts, then its posts page by
@@ -62,6 +61,7 @@ private:
     PostDelegate postDelegate();
     void openPost(const UQCircleContentModel& post);
     void openPinned(const QJsonObject& entry);
+    void didTapDetail(const UQTalkingModel& topic);
     void edit(const PostEdit& change);
 
     // Membership and posting
