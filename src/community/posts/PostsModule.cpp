@@ -17,6 +17,9 @@ void registerPostsModule()
         {"post_replies", Icon{"chat_bubble_outline", Theme::HintText, 17, {}, 15}},
         {"post_circle", Icon{"donut_large", Theme::Blue, 13}},
         {"U+E613", Icon{"link"}},
+        {"icon_eyes", Icon{"visibility", Theme::HintText, 18, {}, 13}},
+        {"icon_comments", Icon{"chat_bubble_outline", Theme::HintText, 18, {}, 12}},
+        {"icon_yes", Icon{"check_circle", Theme::Blue, 21}},
     });
     routes::add<routes::Post, UQTopicDetailViewController>();
     routes::add<routes::AllTopics, UQTalkingVC>();
