@@ -1,11 +1,11 @@
 #include "Common/Notifications.h"
 #include "api/CirclePostCalls.h"
 #include "community/circles/page/TopicPageViews.h"
-#include "routes/WebRoutes.h"
 #include "models/UQCircleContentModel.h"
 #include "platform/scroll/ListView.h"
 #include "routes/CirclesRoutes.h"
 #include "routes/PostsRoutes.h"
+#include "routes/WebRoutes.h"
 #include "support/app/PageTest.h"
 
 namespace {
@@ -172,14 +172,14 @@ TEST_F(CirclePage, ATopicsDescriptionLinksToItsOwnPageOnlyWhenItHasOne)
     EXPECT_TRUE(shows("#今天吃什么#"));
     EXPECT_TRUE(shows("阅读  "));
     tap("晒出你的健康餐，看看大家都怎么吃。[详情]");
-    EXPECT_TRUE(opened<routes::Web>());
+    EXPECT_TRUE(PageTest::opened<routes::Web>());
     back();
 
     open(routes::Topic{.talkingId = 301});
     EXPECT_TRUE(shows("#我的康复日记#"));
     EXPECT_FALSE(showsNow("[详情]"));
     tap("记下每一点进步，给后来的病友一份信心。");
-    EXPECT_TRUE(opened<routes::Topic>());
+    EXPECT_TRUE(PageTest::opened<routes::Topic>());
 }
 
 } // namespace

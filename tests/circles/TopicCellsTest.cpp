@@ -46,7 +46,7 @@ TEST_F(TopicCells, TheGridsLinesFollowThePosition)
         qreal lineLeft;
         qreal lineRight;
     } cases[] = {
-        {1, true, true, 10, 187 - 5}, {0, false, true, 5, 187 - 10}, {2, false, false, 5, 187 - 10},
+        {1, true, true, 10, 187 - 5},  {0, false, true, 5, 187 - 10}, {2, false, false, 5, 187 - 10},
         {3, true, false, 10, 187 - 5}, {4, false, true, 5, 187 - 10}, {5, true, true, 10, 187 - 5},
     };
     for (const auto& c : cases) {

@@ -1,8 +1,8 @@
 #include "community/posts/discussions/DiscussionCells.h"
 #include "community/posts/discussions/DiscussionViews.h"
 #include "community/posts/discussions/UQHotVoteCell.h"
+#include "platform/controls/ImageView.h"
 #include "platform/controls/Label.h"
-#include "platform/controls/PhotoBrowser.h"
 #include "support/app/PageTest.h"
 #include "ui/Theme.h"
 
@@ -12,7 +12,8 @@ namespace {
 
 constexpr qreal W = 375;
 
-const QString LongText = QString("术后第一周每天慢走十分钟，第二周加到二十分钟，量力而行，不舒服就停下来休息。").repeated(4);
+const QString LongText =
+    QString("术后第一周每天慢走十分钟，第二周加到二十分钟，量力而行，不舒服就停下来休息。").repeated(4);
 
 UQTopicModel vote(qint64 myVote, QList<qint64> votes)
 {
@@ -22,8 +23,11 @@ UQTopicModel vote(qint64 myVote, QList<qint64> votes)
     for (qint64 count : votes)
         total += count;
     for (int i = 0; i < votes.size(); ++i)
-        topic.optionArray << UQTopicOptionModel{
-            .ID = i + 1, .title_id = 88, .vote_count = votes[i], .total = total, .options = QString("选项%1").arg(i + 1)};
+        topic.optionArray << UQTopicOptionModel{.ID = i + 1,
+                                                .title_id = 88,
+                                                .vote_count = votes[i],
+                                                .total = total,
+                                                .options = QString("选项%1").arg(i + 1)};
     topic.myVote = myVote;
     return topic;
 }
@@ -108,11 +112,12 @@ TEST_F(DiscussionCells, OnlyAVoteThatTakesPartReportsATappedOption)
     shown->setTopic(vote(0, {1, 1}));
     QList<int> reports;
     shown->voteButton = {&owner, [&](int index, const UQTopicModel&) { reports << -index; }};
-    tap("选项2");
+    EXPECT_FALSE(canTap("选项2"));
+    tap(rectOf("选项2").center().x(), rectOf("选项2").center().y());
     EXPECT_TRUE(reports.isEmpty());
     delete shown;
 
-    auto* open = page->add<UQHotVoteCell>({0, 64, W, 300}, 0);
+    auto* open = page->add<UQHotVoteCell>({0, 64, W, UQHotVoteCell::cellHeight(vote(0, {1, 1}))}, 0);
     open->setTopic(vote(0, {1, 1}));
     open->voteButton = {&owner, [&](int index, const UQTopicModel& topic) {
                             EXPECT_EQ(topic.ID, "88");
@@ -121,6 +126,8 @@ TEST_F(DiscussionCells, OnlyAVoteThatTakesPartReportsATappedOption)
     shot("vote-cell");
     tap("选项2");
     EXPECT_EQ(reports, QList<int>{1});
+    open->setTopic(vote(2, {1, 2}));
+    shot("vote-cell-voted");
 }
 
 TEST_F(DiscussionCells, ThreeThumbnailsOpenAllThePictures)
@@ -130,16 +137,16 @@ TEST_F(DiscussionCells, ThreeThumbnailsOpenAllThePictures)
     photos->reloadView({"p1", "p2", QJsonValue::Null, "p4", "p5"});
     EXPECT_EQ(photos->thumbnailCount(), 3);
     tap("图片2");
-    auto* browser = window().findChild<PhotoBrowser*>();
-    ASSERT_TRUE(browser);
-    EXPECT_EQ(browser->currentIndex(), 1);
+    EXPECT_TRUE(shows("2 / 5"));
 }
 
 TEST_F(DiscussionCells, ACommentShowsTheCommentersNameNeverTheirNumber)
 {
-    const UQCommentModel comment = UQCommentModel::from(QJsonObject{
-        {"id", "7"}, {"msisdn", "13912345678"}, {"issuer", "小林"}, {"comment", "谢谢分享，很有用。"},
-        {"gmt_createtime", "2026-03-15 09:12"}});
+    const UQCommentModel comment = UQCommentModel::from(QJsonObject{{"id", "7"},
+                                                                    {"msisdn", "13912345678"},
+                                                                    {"issuer", "小林"},
+                                                                    {"comment", "谢谢分享，很有用。"},
+                                                                    {"gmt_createtime", "2026-03-15 09:12"}});
     Page* page = blankPage();
     auto* cell = page->add<UQCommentCell>({0, 64, W, UQCommentCell::commentCellHeight(comment)});
     cell->setVote(comment);

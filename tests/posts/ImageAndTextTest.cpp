@@ -64,8 +64,7 @@ TEST_F(ImageAndText, PicturesAreSizedToTheScreenAndLinksAddUp)
 
 TEST_F(ImageAndText, APictureWithoutASizeStillLeavesEveryRowAHeight)
 {
-    const auto& rows = sorted({QJsonObject{{"img_url", "a"}, {"width", "0"}},
-                               QJsonObject{{"img_url", "b"}},
+    const auto& rows = sorted({QJsonObject{{"img_url", "a"}, {"width", "0"}}, QJsonObject{{"img_url", "b"}},
                                QJsonObject{{"img_url", "c"}, {"width", "200"}, {"height", "100"}}})
                            .rows();
     ASSERT_EQ(rows.size(), 3);

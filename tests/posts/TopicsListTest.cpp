@@ -10,7 +10,13 @@ const QString TopicList = "getCirTopicMoreList.json";
 
 class TopicsList : public PageTest {
 protected:
-    ListView& list() { return *all<ListView>().first(); }
+    ListView& list()
+    {
+        for (QWidget* view : window().findChildren<QWidget*>())
+            if (auto* found = dynamic_cast<ListView*>(view); found && found->isVisible())
+                return *found;
+        throw std::runtime_error("no list");
+    }
     int rows() { return list().rowCount(0); }
 
     void fetchMore()
@@ -36,6 +42,7 @@ TEST_F(TopicsList, PagesOnAsksForAFailedPageAgainAndAPullStartsAfresh)
     fetchMore();
     EXPECT_EQ(sandbox.last(TopicList)["pageNo"], "2");
     EXPECT_EQ(rows(), 10);
+    sandbox.restore(TopicList);
     fetchMore();
     EXPECT_EQ(sandbox.last(TopicList)["pageNo"], "2");
     EXPECT_EQ(rows(), 12);

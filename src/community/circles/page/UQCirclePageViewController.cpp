@@ -389,8 +389,8 @@ void UQCirclePageViewController::openPost(const Post& post)
 void UQCirclePageViewController::didTapDetail(const UQTalkingModel& topic)
 {
     if (!topic.h5Url.isEmpty())
-        routes::push(
-            routes::Web{.url = topic.h5Url, .title = "话题详情", .needHideShare = true, .cat_title = "话题详情"});
+        routes::push(routes::Web{
+            .url = topic.h5Url, .title = "话题详情", .needHideShare = true, .cat_title = "话题详情"});
 }
 
 void UQCirclePageViewController::openPinned(const QJsonObject& entry)

@@ -37,18 +37,21 @@ qreal UQTalkingDetailHeaderView::heightFor(const UQTalkingModel& talking)
 
 UQTalkingDetailHeaderView::UQTalkingDetailHeaderView(const Frame& frame)
     : View(frame),
-      bg(add<ImageView>({0, 0, frame.width(), BackdropHeight}, {}, ContentMode::Fill)),
-      icon(add<ImageView>({Screen::SideMargin, BackdropHeight - IconSize / 2, IconSize, IconSize}, {},
+      bg(add<ImageView>({0, 0, frame.width(), BackdropHeight}, Picture(), ContentMode::Fill)),
+      icon(add<ImageView>({Screen::SideMargin, BackdropHeight - IconSize / 2, IconSize, IconSize}, Picture(),
                           ContentMode::Fill)),
       talkingLabel(add<Label>({icon->right() + NameGap, BackdropHeight + 2,
                                frame.width() - icon->right() - NameGap - Screen::SideMargin, 22},
-                              QString(), TextStyle{.size = Theme::HeadingSize, .color = Theme::Text, .bold = true})),
-      desLabel(add<Label>({Screen::SideMargin, HostTop, frame.width() - 2 * Screen::SideMargin, LineHeight},
-                          QString(), TextStyle{.size = Theme::CaptionSize, .color = Theme::SecondaryText})),
-      infoLabel(add<Label>({talkingLabel->left(), talkingLabel->bottom(), talkingLabel->frame().width(), LineHeight},
-                           QString(), TextStyle{.size = Theme::CaptionSize, .color = Theme::HintText})),
-      contentLabel(add<Label>({ContentMargin, ContentTop, frame.width() - 2 * ContentMargin, 0}, QString(),
-                              TextStyle{.size = DesSize, .color = Theme::SecondaryText, .align = Qt::AlignTop, .lines = 0}))
+                              QString(),
+                              TextStyle{.size = Theme::HeadingSize, .color = Theme::Text, .bold = true})),
+      desLabel(add<Label>({ContentMargin, HostTop, frame.width() - 2 * ContentMargin, LineHeight}, QString(),
+                          TextStyle{.size = Theme::CaptionSize, .color = Theme::SecondaryText})),
+      infoLabel(add<Label>(
+          {talkingLabel->left(), talkingLabel->bottom(), talkingLabel->frame().width(), LineHeight},
+          QString(), TextStyle{.size = Theme::CaptionSize, .color = Theme::HintText})),
+      contentLabel(add<Label>(
+          {ContentMargin, ContentTop, frame.width() - 2 * ContentMargin, 0}, QString(),
+          TextStyle{.size = DesSize, .color = Theme::SecondaryText, .align = Qt::AlignTop, .lines = 0}))
 {
     setBackgroundColor(Qt::white);
     icon->setCornerRadius(6);

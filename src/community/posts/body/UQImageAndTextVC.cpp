@@ -65,7 +65,8 @@ void UQImageAndTextVC::sortDatas()
                           .width = S};
         if (const QString picture = UQstringForKey(item, "img_url"); !picture.isEmpty()) {
             const QSizeF size = pictureSize(item);
-            sorted << Row{.kind = Kind::Picture, .imgUrl = picture, .height = size.height(), .width = size.width()};
+            sorted << Row{
+                .kind = Kind::Picture, .imgUrl = picture, .height = size.height(), .width = size.width()};
         }
         if (const QString text = UQstringForKey(item, "img_desc"); !text.isEmpty())
             sorted << Row{.kind = Kind::Text,
@@ -125,7 +126,8 @@ void UQITTextCell::show(const Row& row)
         text->emphasize(0, std::min(row.topic.size() + 2, row.imgDesc.size()), {.color = MarkerColor});
 }
 
-UQITImageCell::UQITImageCell(const Frame& frame) : View(frame), icon(add<ImageView>({}, {}, ContentMode::Fill))
+UQITImageCell::UQITImageCell(const Frame& frame)
+    : View(frame), icon(add<ImageView>(Frame(), Picture(), ContentMode::Fill))
 {
 }
 

@@ -9,6 +9,7 @@
 #include "community/posts/detail/ReplyViews.h"
 #include "community/posts/row/PostPictureGrid.h"
 #include "community/posts/row/UQCircleInfoHeaderView.h"
+#include "community/posts/row/UQHealthCircleLine.h"
 #include "community/posts/row/UQHomePageDetailFooterView.h"
 #include "platform/clients/Analytics.h"
 #include "platform/controls/Button.h"
@@ -98,7 +99,8 @@ void UQTopicDetailViewController::layoutList()
     postHeader->delegate = pictures->delegate = postFooter->delegate = delegate;
     postBlock->hide();
 
-    replies.attach(list, {.paging = {.pageSize = int(PageSize), .end = ListEnd::ShortPage}},
+    // The post stands above its replies, so a post without any is no empty list.
+    replies.attach(list, {.paging = {.pageSize = int(PageSize), .end = ListEnd::ShortPage}, .emptyText = {}},
                    [this](const PageLoad<UQTopicReplyModel>& page) { request(page); });
     replies.onLoaded = {this, &UQTopicDetailViewController::pageLoaded};
     replies.onFailed = {this, &UQTopicDetailViewController::loadFailed};
@@ -116,11 +118,7 @@ void UQTopicDetailViewController::layoutList()
             return 0.0;
         return replies.items()[section].answerList.isEmpty() ? LineWithout : LineWithAnswers;
     };
-    list->footerFor = [this](int) {
-        auto* line = list->reuse<View>();
-        line->setBackgroundColor(Theme::PaleLine);
-        return line;
-    };
+    list->footerFor = [this](int) { return list->reuse<UQHealthCircleLine>(); };
     list->onSelect = {this, &UQTopicDetailViewController::tapAnswer};
 }
 

@@ -20,7 +20,8 @@ constexpr qreal StripGap = 10;
 constexpr QColor LineColor{0xdd, 0xdd, 0xdd};
 
 constexpr TextStyle TitleStyle{.size = Theme::HeadingSize, .color = Theme::Blue};
-constexpr TextStyle TextStyleOfBody{.size = TextSize, .color = Theme::HintText, .align = Qt::AlignTop, .lines = 0};
+constexpr TextStyle TextStyleOfBody{
+    .size = TextSize, .color = Theme::HintText, .align = Qt::AlignTop, .lines = 0};
 
 /// The comment cell's text begins this far down, and its line this far below the text.
 constexpr qreal CommentTop = 50;
@@ -45,12 +46,14 @@ qreal UQHotTopicCell::cellHeight(const UQTopicModel& topic)
 UQHotTopicCell::UQHotTopicCell(const Frame& frame)
     : View(frame),
       headView(add<UQHotTopicHeadView>({Margin, Margin, W - W * 20 / 320, HeadHeight})),
-      titleLabel(add<Label>({Margin, headView->bottom() + Gap, headView->frame().width(), TitleHeight}, QString(),
-                            TitleStyle)),
-      contentLabel(add<Label>({Margin, titleLabel->bottom() + Gap, TextWidth, CutHeight}, QString(), TextStyleOfBody)),
+      titleLabel(add<Label>({Margin, headView->bottom() + Gap, headView->frame().width(), TitleHeight},
+                            QString(), TitleStyle)),
+      contentLabel(
+          add<Label>({Margin, titleLabel->bottom() + Gap, TextWidth, CutHeight}, QString(), TextStyleOfBody)),
       photoView(add<UQTopicPhotoView>(
           {Margin, contentLabel->bottom() + StripGap, TextWidth, UQTopicPhotoView::thumbnailHeight()})),
-      dateView(add<UQHotTopicDateView>({Margin, photoView->bottom() + StripGap, TextWidth, UQHotTopicDateView::Height})),
+      dateView(add<UQHotTopicDateView>(
+          {Margin, photoView->bottom() + StripGap, TextWidth, UQHotTopicDateView::Height})),
       line(add<Hairline>({0, dateView->bottom(), W, Hairline::Thickness}, LineColor))
 {
     setBackgroundColor(Qt::white);

@@ -26,7 +26,8 @@ constexpr TextStyle CounterStyle{.size = Theme::TinySize, .color = Theme::HintTe
 
 UQHotTopicHeadView::UQHotTopicHeadView(const Frame& frame)
     : View(frame),
-      imageView(add<ImageView>({0, 0, AvatarSize, AvatarSize}, Picture("icon_head-portrait"), ContentMode::Fill)),
+      imageView(
+          add<ImageView>({0, 0, AvatarSize, AvatarSize}, Picture("icon_head-portrait"), ContentMode::Fill)),
       titleLabel(add<Label>({NameLeft, 0, frame.width() - NameLeft, LineHeight}, QString(),
                             TextStyle{.size = Theme::CaptionSize, .color = Theme::Blue})),
       numberLabel(add<Label>({NameLeft, LineHeight, frame.width() - NameLeft, LineHeight}, QString(),
@@ -59,10 +60,11 @@ void UQTopicPhotoView::reloadView(const QJsonArray& addresses)
     photoItemArray = addresses;
     const qreal side = (frame().width() - 2 * ThumbnailGap) / 3;
     for (int i = 0; i < std::min<int>(MostThumbnails, int(addresses.size())); ++i) {
-        auto* thumbnail =
-            add<ImageView>({i * (side + ThumbnailGap), 0, side, thumbnailHeight()}, {}, ContentMode::Fill);
+        auto* thumbnail = add<ImageView>({i * (side + ThumbnailGap), 0, side, thumbnailHeight()}, Picture(),
+                                         ContentMode::Fill);
         const QSizeF placeholder(std::floor(side + 0.99), std::floor(thumbnailHeight() + 0.99));
-        thumbnail->setImageWithURL(textOf(addresses.at(i)), ComponentsFactory::drawOriginalImage(placeholder));
+        thumbnail->setImageWithURL(textOf(addresses.at(i)),
+                                   ComponentsFactory::drawOriginalImage(placeholder));
         thumbnail->setAccessibleName(QString("图片%1").arg(i + 1));
         thumbnail->setOnTap({this, [this, i] { click(i); }});
         thumbnail->show();
@@ -75,6 +77,7 @@ void UQTopicPhotoView::click(int index)
     // Every picture, also those beyond the thumbnails, which have nothing to zoom from.
     QList<Photo> photos;
     for (int i = 0; i < photoItemArray.size(); ++i)
-        photos << Photo{.url = textOf(photoItemArray.at(i)), .source = i < thumbnails.size() ? thumbnails[i] : nullptr};
+        photos << Photo{.url = textOf(photoItemArray.at(i)),
+                        .source = i < thumbnails.size() ? thumbnails[i] : nullptr};
     PhotoBrowser::open(photos, index);
 }

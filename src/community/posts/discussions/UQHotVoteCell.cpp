@@ -44,7 +44,8 @@ qreal UQHotVoteCell::cellHeight(const UQTopicModel& topic)
 
 qreal UQHotVoteCell::cellAllHeight(const UQTopicModel& topic)
 {
-    qreal height = discussionTextHeight(topic.content) + 82 + OptionPitch * qreal(topic.optionArray.size()) + 30;
+    qreal height =
+        discussionTextHeight(topic.content) + 82 + OptionPitch * qreal(topic.optionArray.size()) + 30;
     if (!topic.img_url.isEmpty())
         height += UQTopicPhotoView::thumbnailHeight();
     return height;
@@ -58,10 +59,13 @@ double UQHotVoteCell::computePercentage(const UQTopicOptionModel& option)
 UQHotVoteCell::UQHotVoteCell(const Frame& frame, int type)
     : View(frame),
       headView(add<UQHotTopicHeadView>({Margin, Margin, B, 30})),
-      titleLabel(add<Label>({Margin, 48, B, 16}, QString(), TextStyle{.size = Theme::HeadingSize, .color = Theme::Blue})),
-      contentLabel(add<Label>({Margin, 72, B, CutHeight}, QString(),
-                              TextStyle{.size = Theme::BodySize, .color = Theme::HintText, .align = Qt::AlignTop, .lines = 0})),
-      photoView(add<UQTopicPhotoView>({Margin, contentLabel->bottom() + 10, B, UQTopicPhotoView::thumbnailHeight()})),
+      titleLabel(add<Label>({Margin, 48, B, 16}, QString(),
+                            TextStyle{.size = Theme::HeadingSize, .color = Theme::Blue})),
+      contentLabel(add<Label>(
+          {Margin, 72, B, CutHeight}, QString(),
+          TextStyle{.size = Theme::BodySize, .color = Theme::HintText, .align = Qt::AlignTop, .lines = 0})),
+      photoView(add<UQTopicPhotoView>(
+          {Margin, contentLabel->bottom() + 10, B, UQTopicPhotoView::thumbnailHeight()})),
       dateView(add<UQHotTopicDateView>({Margin, 0, B, UQHotTopicDateView::Height})),
       voteView(add<View>({Margin, photoView->bottom() + 15, B, 30})),
       line(add<Hairline>({0, 0, W, Hairline::Thickness}, LineColor)),
@@ -126,11 +130,14 @@ void UQHotVoteCell::voteOptions(const QList<UQTopicOptionModel>& options)
         option.button->setBorder(Theme::Blue, 1);
         option.bar = option.button->add<View>({0, 0, 28, OptionHeight - 1});
         option.bar->setBackgroundColor(BarColor);
-        option.button->add<Label>({0, 0, B, OptionHeight}, options[i].options,
-                                  TextStyle{.size = Theme::HeadingSize, .color = Theme::Blue, .align = Qt::AlignCenter});
-        option.check = option.button->add<ImageView>({B - 71, 13.5, CheckSize, CheckSize}, Picture("icon_yes"));
-        option.percentage = option.button->add<Label>({B - 47, 0, 45, OptionHeight}, QString(),
-                                                      TextStyle{.size = Theme::LeadSize, .color = Theme::SecondaryText});
+        option.button->add<Label>(
+            {0, 0, B, OptionHeight}, options[i].options,
+            TextStyle{.size = Theme::HeadingSize, .color = Theme::Blue, .align = Qt::AlignCenter});
+        option.check =
+            option.button->add<ImageView>({B - 71, 13.5, CheckSize, CheckSize}, Picture("icon_yes"));
+        option.percentage =
+            option.button->add<Label>({B - 47, 0, 45, OptionHeight}, QString(),
+                                      TextStyle{.size = Theme::LeadSize, .color = Theme::SecondaryText});
         option.bar->hide();
         option.check->hide();
         option.percentage->hide();

@@ -19,7 +19,8 @@ constexpr qreal InfoHeight = 16;
 
 UQTalkingCell::UQTalkingCell(const Frame& frame)
     : View(frame),
-      icon(add<ImageView>({Screen::SideMargin, (Height - IconSize) / 2, IconSize, IconSize}, {}, ContentMode::Fill)),
+      icon(add<ImageView>({Screen::SideMargin, (Height - IconSize) / 2, IconSize, IconSize}, Picture(),
+                          ContentMode::Fill)),
       nameLabel(add<Label>({TextLeft, NameTop, TextWidth, NameHeight}, QString(),
                            TextStyle{.size = Theme::HeadingSize, .color = Theme::Text, .bold = true})),
       contentLabel(add<Label>({TextLeft, nameLabel->bottom() + 2, TextWidth, ContentHeight}, QString(),
