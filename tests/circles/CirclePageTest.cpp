@@ -171,6 +171,7 @@ TEST_F(CirclePage, ATopicsDescriptionLinksToItsOwnPageOnlyWhenItHasOne)
     open(routes::Topic{.talkingId = 302});
     EXPECT_TRUE(shows("#今天吃什么#"));
     EXPECT_TRUE(shows("阅读  "));
+    shot("topic-page-detail-link");
     tap("晒出你的健康餐，看看大家都怎么吃。[详情]");
     EXPECT_TRUE(PageTest::opened<routes::Web>());
     back();

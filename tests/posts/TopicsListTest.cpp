@@ -54,6 +54,20 @@ TEST_F(TopicsList, PagesOnAsksForAFailedPageAgainAndAPullStartsAfresh)
     EXPECT_EQ(rows(), 10);
 }
 
+TEST_F(TopicsList, ALaterPageThatAPullOvertookIsDropped)
+{
+    open(routes::AllTopics{});
+    EXPECT_TRUE(shows("#我的康复日记#"));
+    sandbox.stall(TopicList);
+    fetchMore();
+    list().scrollTo({0, 0}, false);
+    pullDown();
+    release(TopicList);
+    settle();
+    EXPECT_EQ(rows(), 10);
+    EXPECT_TRUE(shows("#我的康复日记#"));
+}
+
 TEST_F(TopicsList, ATopicOpensItsPageAndIsCounted)
 {
     open(routes::AllTopics{});
