@@ -63,7 +63,7 @@ void replaceEmptyView(View*& current, View* host, const Frame& frame, bool isEmp
 void tellFailure(const RequestError& error)
 {
     if (!error.isUnauthorized())
-        toast(error.isRefusal() ? error.errorMsg : error.message());
+        toast(error.message());
 }
 
 } // namespace
@@ -173,7 +173,7 @@ void ZVFavoriteMovieViewController::request(const PageLoad<ZVFavoriteMovieModel>
              const auto converted = ZVFavoriteConverModel::ZVFavoriteDictionaryConvertToZVFavoriteModelArray<
                  ZVFavoriteMovieModel>(reply);
              if (converted.status.code != "0")
-                 return;
+                 return page.failure(RequestError::refusal(converted.status.errorMsg));
              if (page.isFirst)
                  reportedCount = converted.count;
              // A later page leaves the total as the first one gave it.
