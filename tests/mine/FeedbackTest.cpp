@@ -1,5 +1,6 @@
 #include "Common/shell/Tabs.h"
 #include "platform/device/Outside.h"
+#include "platform/scroll/ListView.h"
 #include "routes/MineRoutes.h"
 #include "support/app/PageTest.h"
 
@@ -8,7 +9,17 @@ namespace {
 const QString Send = "suggest/suggest.html";
 const QString Questions = "suggest/problem_list.json";
 
-class Feedback : public PageTest {};
+class Feedback : public PageTest {
+protected:
+    ListView& list()
+    {
+        ListView* found = nullptr;
+        for (QWidget* view : routes::mainNav()->topPage()->findChildren<QWidget*>())
+            if (auto* table = dynamic_cast<ListView*>(view); table && !found)
+                found = table;
+        return *found;
+    }
+};
 
 TEST_F(Feedback, TheFormIsCheckedSentOnceAndClosesItself)
 {
@@ -87,6 +98,22 @@ TEST_F(Feedback, HelpQuestionsPageOnAndAnEmptyRefreshClearsThem)
     EXPECT_TRUE(shows("你遇到了什么问题？"));
     EXPECT_TRUE(shows("连接医院Wi-Fi后无法上网怎么办？"));
     shot("help-questions");
+    const auto fetchMore = [this] {
+        scrollTo("健康币如何提现？");
+        drag({187, 600}, {187, 200});
+        settle();
+    };
+    sandbox.fail(Questions);
+    fetchMore();
+    EXPECT_EQ(sandbox.last(Questions)["pageNo"], "2");
+    sandbox.restore(Questions);
+    fetchMore();
+    const auto asked = sandbox.requests(Questions);
+    EXPECT_EQ(std::ranges::count_if(asked, [](const auto& request) { return request["pageNo"] == "2"; }), 2)
+        << "the failed page is asked for again";
+    EXPECT_TRUE(shows("健康圈发帖有什么规定？"));
+
+    list().scrollToTop(false);
     sandbox.answer(Questions, sandbox::ok(QJsonArray()));
     pullDown();
     settle();
