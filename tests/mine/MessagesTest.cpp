@@ -51,6 +51,18 @@ TEST_F(MessagesTab, OpeningAGroupLowersTheBadgeForGood)
     EXPECT_TRUE(badgeIs("5"));
 }
 
+TEST_F(MessagesTab, TheNoticesOpenFromTheirGroupAndLowerTheBadge)
+{
+    logIn();
+    tap("消息");
+    EXPECT_TRUE(badgeIs("8"));
+    tap("系统通知");
+    EXPECT_TRUE(opened<routes::Notices>());
+    EXPECT_TRUE(shows("钱包到账提醒"));
+    back();
+    EXPECT_TRUE(badgeIs("7"));
+}
+
 TEST_F(Messages, EachKindOpensItsPage)
 {
     const std::tuple<QString, QString, std::type_index, Built> kinds[] = {
