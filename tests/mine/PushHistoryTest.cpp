@@ -26,9 +26,10 @@ protected:
 TEST_F(PushHistory, CountsDeletesAllAndAMessageWithoutAStateIsUnread)
 {
     logIn();
-    openWith({record("1", "0"), record("2", "1"), record("3", QJsonValue::Undefined)});
+    openWith({record("1", "0"), record("2", "2"), record("3", QJsonValue::Undefined)});
     EXPECT_TRUE(shows("共3条信息，"));
     EXPECT_TRUE(showsNow("2条未读"));
+    EXPECT_EQ(texts().count("未读"), 2) << "each row's dot follows the count";
     shot("push-history");
 
     tap("全部删除");

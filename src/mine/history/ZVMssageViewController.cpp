@@ -67,6 +67,7 @@ public:
         dot = bubble->add<ImageView>(
             {bubbleWidth - DotRight - DotSize, (BubbleHeight - DotSize) / 2, DotSize, DotSize},
             Picture("mssageNoReadfalg"));
+        dot->setAccessibleName("未读");
     }
 
     void show(const PushRecord& record)
