@@ -58,6 +58,7 @@ TEST_F(Shop, TheCountdownOfATimeLimitEndsWhenTheGoodsLeavesTheStack)
     open(routes::Goods{.goodsId = "102"});
     const QString start = UQGoodsDetailController::getDownCountString(266461);
     EXPECT_TRUE(shows("剩余：" + start));
+    shot("goods-detail");
     advance(2s);
     EXPECT_TRUE(shows("剩余：" + UQGoodsDetailController::getDownCountString(266459)));
     back();
@@ -72,6 +73,7 @@ TEST_F(Shop, OffSaleAndSoldOutGoodsOfferNoBuying)
     open(routes::Goods{.goodsId = "107"});
     EXPECT_TRUE(shows("剩余：0"));
     EXPECT_FALSE(canTap("我要兑购"));
+    shot("goods-sold-out");
 }
 
 TEST_F(Shop, MoneyGoodsNeedAnAddressAndTheirDeductionIsTakenOnceFromTheWholePrice)
