@@ -200,4 +200,20 @@ TEST_F(Shop, UnpaidOrdersLeaveTheirTabWhenCancelledOrWhenTheirTimeRunsOut)
     EXPECT_TRUE(shows("订单已取消"));
 }
 
+TEST_F(Shop, ALateReplyForTheTabJustLeftStaysInItsOwnTab)
+{
+    logIn();
+    UQPointsShopRequest::commitOrder({{"goods_id", "106"}, {"quantity", 1}, {"is_deduction", 2}}, {}, {});
+    settle();
+    sandbox.stall("myOrderList.json");
+    open(routes::MyOrders{});
+    tap("已付款");
+    release("myOrderList.json");
+    EXPECT_TRUE(shows("暂无数据!"));
+    EXPECT_FALSE(showsNow("3小时加速卡"));
+    tap("待付款");
+    EXPECT_TRUE(shows("3小时加速卡"));
+    EXPECT_TRUE(canTap("付款"));
+}
+
 } // namespace
