@@ -155,6 +155,13 @@ TEST_F(Shop, TooFewPointsTurnTheDeductionOffAndOfferToEarnMore)
     EXPECT_TRUE(shows("您的积分不足"));
     tap("提交订单");
     EXPECT_EQ(sandbox.last("submitOrder.json")["is_deduction"], "2");
+
+    back();
+    sandbox.restore("confirmOrder.json");
+    open(routes::EarnPoints{});
+    back();
+    EXPECT_TRUE(shows("剩余500积分"));
+    EXPECT_FALSE(showsNow("去赚积分"));
 }
 
 TEST_F(Shop, UnpaidOrdersLeaveTheirTabWhenCancelledOrWhenTheirTimeRunsOut)
