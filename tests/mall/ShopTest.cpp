@@ -181,10 +181,12 @@ TEST_F(Shop, UnpaidOrdersLeaveTheirTabWhenCancelledOrWhenTheirTimeRunsOut)
         {&owner, [&](const QList<UQAddressModel>& addresses) { addressId = addresses.value(0).idText(); }},
         {});
     settle();
-    for (const char* goods : {"106", "103"})
+    // One after the other, so that the second is the newer.
+    for (const char* goods : {"106", "103"}) {
         UQPointsShopRequest::commitOrder(
             {{"goods_id", goods}, {"quantity", 1}, {"is_deduction", 2}, {"address_id", addressId}}, {}, {});
-    settle();
+        settle();
+    }
     open(routes::MyOrders{});
     EXPECT_TRUE(shows("家用电子血压计"));
     EXPECT_TRUE(shows("3小时加速卡"));
