@@ -16,6 +16,12 @@ struct Question {
     QString clickFrom;
     /// Shows the button that leads to all questions.
     bool showRightMoreBtn = false;
+    /// 1 from the user's own lists.
+    int source = 0;
+    /// The reply that a message was about; 0 for none.
+    qint64 replyId = 0;
+    /// The last answer that the asker had seen, so that the new ones come first; empty for all.
+    QString last_reply_id;
 };
 
 /// UQQuestionsAndAnswersAddVC.

@@ -36,6 +36,41 @@ TEST_F(QuestionList, TheFirstRunChoosesEveryTagAndARestartKeepsTheStoredChoice)
     EXPECT_EQ(FilterSelection::getArrayBySelect(ChosenTags), QStringList({"13", "99"}));
 }
 
+TEST_F(QuestionList, TheFilterKeepsAConfirmedChoiceAndDropsOneThatWasNot)
+{
+    // The sheet lays the tags out four to a row, under a row of the fixed titles.
+    const QPoint secondTag{142, 200};
+    open(routes::Questions{.clickFrom = "0"});
+    EXPECT_TRUE(shows("高血脂一定要吃他汀吗？"));
+
+    tap("筛选分类");
+    EXPECT_TRUE(shows("请选择栏目"));
+    shot("questions-filter");
+    tap(secondTag.x(), secondTag.y());
+    tap("收起");
+    settle();
+    EXPECT_FALSE(showsNow("请选择栏目"));
+    EXPECT_EQ(FilterSelection::getArrayBySelect(ChosenTags), QStringList({"11", "12", "13"}));
+
+    // Opened again, the sheet marks the stored choice, not the toggle that was dropped.
+    tap("筛选分类");
+    tap(secondTag.x(), secondTag.y());
+    // No rows, whose tags would show.
+    sandbox.answer(Suggested, sandbox::ok(QJsonArray()));
+    tap("确定");
+    settle();
+    EXPECT_EQ(FilterSelection::getArrayBySelect(ChosenTags), QStringList({"11", "13"}));
+    EXPECT_FALSE(showsNow("用药咨询"));
+    EXPECT_EQ(sandbox.last(Suggested)["pageNo"], "1");
+
+    restart();
+    sandbox.answer(Suggested, sandbox::ok(QJsonArray()));
+    open(routes::Questions{.clickFrom = "0"});
+    EXPECT_TRUE(shows("孕产育儿"));
+    EXPECT_FALSE(showsNow("用药咨询"));
+    EXPECT_EQ(FilterSelection::getArrayBySelect(ChosenTags), QStringList({"11", "13"}));
+}
+
 TEST_F(QuestionList, TheHintOfTheFirstVisitGoesForGoodWithATap)
 {
     const QString hint = "滑动切换问题分类";
@@ -134,7 +169,7 @@ TEST_F(QuestionList, ARowOpensItsQuestionAndAskingNeedsALogin)
 {
     open(routes::Questions{.clickFrom = "4"});
     tap("阿莫西林和头孢能一起吃吗？");
-    EXPECT_TRUE(opened<routes::Question>(Built::No));
+    EXPECT_TRUE(opened<routes::Question>());
     EXPECT_EQ(Analytics::eventCount("QA_Posts_vist"), 1);
     back();
     settle();
