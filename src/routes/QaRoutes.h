@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/QuestionRecords.h"
 #include "routes/Routes.h"
 
 namespace routes {
@@ -26,8 +27,8 @@ struct Question {
 
 /// UQQuestionsAndAnswersAddVC.
 struct AskQuestion {
-    /// The id of the posted question.
-    Callback<const QString&> pubSuccessBlock;
+    /// The question just published, with the tag that it was filed under.
+    Callback<const UQQuestionsAndAnswersMainModel&> pubSuccessBlock;
 };
 
 /// UQQuestionsAndAnswersMineMainVC: the user's own questions and answers.

@@ -179,6 +179,39 @@ TEST_F(QuestionList, ARowOpensItsQuestionAndAskingNeedsALogin)
     EXPECT_TRUE(opened<routes::PromptLogin>());
 }
 
+TEST_F(QuestionList, APublishedQuestionTopsTheLatestWithoutAReloadAndOpens)
+{
+    auto asking = std::make_shared<routes::AskQuestion>();
+    routes::add<routes::AskQuestion>([asking](const routes::AskQuestion& route) {
+        *asking = route;
+        return new Page;
+    });
+    logIn();
+    open(routes::Questions{.clickFrom = "4"});
+    EXPECT_TRUE(shows("血压早上高晚上正常，需要调整吃药时间吗？"));
+    const int loads = sandbox.count(ByAnchor);
+    tap("我要提问");
+    asking->pubSuccessBlock(UQQuestionsAndAnswersMainModel{.Id = "8124", .content = "刚刚发布的问题"});
+    settle();
+    EXPECT_TRUE(opened<routes::Question>());
+    back();
+    back();
+    settle();
+    EXPECT_TRUE(showsNow("刚刚发布的问题"));
+    EXPECT_LT(rectOf("刚刚发布的问题").top(), rectOf("血压早上高晚上正常，需要调整吃药时间吗？").top());
+    EXPECT_EQ(sandbox.count(ByAnchor), loads);
+
+    // From another tab, the latest is shown and loaded.
+    tap("悬赏");
+    settle();
+    tap("我要提问");
+    asking->pubSuccessBlock(UQQuestionsAndAnswersMainModel{.Id = "8124", .content = "又一个问题"});
+    settle();
+    back();
+    settle();
+    EXPECT_EQ(sandbox.last(ByAnchor)["type"], "1");
+}
+
 TEST_F(QuestionList, TabVisitsAreCountedOnlyForTheCodesThatAskForThem)
 {
     const auto visiting = [](const QString& id) {
