@@ -170,8 +170,17 @@ Reply toMe(Request& r)
     const QJsonArray all = answers(r).all();
     for (auto row = all.end(); row != all.begin();) {
         const QJsonObject answer = (*--row).toObject();
-        if (authorOf(r, answer) != me && recipientOf(r, answer) == me)
-            mine.append(entry(r, answer, me));
+        if (authorOf(r, answer) == me || recipientOf(r, answer) != me)
+            continue;
+        QJsonObject given = entry(r, answer, me);
+        // An answer to a question quotes the question; a reply, the answer.
+        if (text(answer["reply_id"]).isEmpty()) {
+            const QJsonObject question = questions(r).find("id", answer["title_id"]);
+            given["re_nick_name"] = question["nick_name"];
+            given["re_comment"] = question["content"];
+        }
+        given["re_nick_name"] = given["re_nick_name"].toString() + ":";
+        mine.append(given);
     }
     return ok(r.page(mine, "pageNo", "pageSize"));
 }

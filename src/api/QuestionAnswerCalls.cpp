@@ -139,3 +139,9 @@ void UQQARequest::getQASuggestListPageSize(int pageSize, int pageNo, OnList succ
         .refusal(TryAgainLater)
         .list(success, failure);
 }
+
+void UQQARequest::getMessage_talk_replyPageNo(int pageNo, int pageSize, OnList success, OnError failure)
+{
+    get(Base::Main, "helpTalk/message_talk_reply.json", {{"pageNo", pageNo}, {"pageSize", pageSize}})
+        .list(success, failure);
+}

@@ -41,5 +41,7 @@ namespace UQQARequest {
 
 /// The recommended questions. Success receives `result`.
 void getQASuggestListPageSize(int pageSize, int pageNo, OnList success, OnError failure);
+/// The answers and replies that others gave the user. Success receives `result`.
+void getMessage_talk_replyPageNo(int pageNo, int pageSize, OnList success, OnError failure);
 
 } // namespace UQQARequest

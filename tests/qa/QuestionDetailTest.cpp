@@ -1,4 +1,5 @@
 #include "Common/Notifications.h"
+#include "QaViews.h"
 #include "Common/cache/LocalData.h"
 #include "platform/scroll/ListView.h"
 #include "qa/detail/UQQuestionsAndAnswersDetailCell.h"
@@ -55,52 +56,28 @@ protected:
 
     UQQuestionsAndAnswersDetailView* detailView()
     {
-        for (auto* view : all<UQQuestionsAndAnswersDetailView>(&window()))
+        for (auto* view : qaviews::all<UQQuestionsAndAnswersDetailView>(&window()))
             if (view->isVisible())
                 return view;
         throw std::runtime_error("no question shown");
     }
 
-    /// The views of a type within another; views have no meta-objects of their own to find them by.
-    template <class T>
-    static QList<T*> all(QWidget* within)
-    {
-        QList<T*> found;
-        for (QWidget* widget : within->findChildren<QWidget*>())
-            if (auto* view = dynamic_cast<T*>(widget))
-                found << view;
-        return found;
-    }
-
     /// Taps the adopt or reward button of the answer with this text.
     void tapAdoptOf(const QString& comment)
     {
-        for (auto* cell : all<UQQuestionsAndAnswersDetailCell>(&window())) {
-            if (!cell->isVisible() || !rowHolds(cell, comment))
-                continue;
-            for (auto* button : all<Button>(cell))
-                if (button->isVisible() && (button->accessibleName() == "采纳" || button->accessibleName() == "打赏"))
-                    return tap(button->mapTo(&window(), button->rect().center()).x(),
-                               button->mapTo(&window(), button->rect().center()).y());
-        }
-        FAIL() << "no button to adopt " << comment.toStdString();
+        auto* button = qaviews::buttonIn<UQQuestionsAndAnswersDetailCell>(&window(), comment, {"采纳", "打赏"});
+        ASSERT_TRUE(button) << "no button to adopt " << comment.toStdString();
+        const QPoint centre = qaviews::centreOf(&window(), button);
+        tap(centre.x(), centre.y());
     }
 
     int adoptButtons()
     {
         int count = 0;
-        for (auto* cell : all<UQQuestionsAndAnswersDetailCell>(&window()))
-            for (auto* button : all<Button>(cell))
+        for (auto* cell : qaviews::all<UQQuestionsAndAnswersDetailCell>(&window()))
+            for (auto* button : qaviews::all<Button>(cell))
                 count += cell->isVisible() && button->isVisible() && button->accessibleName() == "采纳";
         return count;
-    }
-
-    static bool rowHolds(QWidget* cell, const QString& text)
-    {
-        for (auto* label : all<Label>(cell))
-            if (label->text().contains(text))
-                return true;
-        return false;
     }
 
     void fetchMore()
