@@ -46,7 +46,8 @@ QJsonObject listed(Request& r, QJsonObject question)
     const QJsonArray given = answers(r).where("title_id", question["id"]);
     if (!given.isEmpty()) {
         const QJsonObject latest = given.last().toObject();
-        question["replyDTO"] = QJsonObject{{"nick_name", latest["nick_name"]}, {"comment", latest["comment"]}};
+        question["replyDTO"] =
+            QJsonObject{{"nick_name", latest["nick_name"]}, {"comment", latest["comment"]}};
     }
     return question;
 }

@@ -72,7 +72,8 @@ QJsonArray suggested(Request& r)
     for (const QJsonValue& row : listedQuestions(r))
         if (row["reply_count"].toInt() > 0)
             rows << row.toObject();
-    std::ranges::stable_sort(rows, std::greater{}, [](const QJsonObject& q) { return q["reply_count"].toInt(); });
+    std::ranges::stable_sort(rows, std::greater{},
+                             [](const QJsonObject& q) { return q["reply_count"].toInt(); });
     QJsonArray all;
     for (const QJsonObject& row : rows)
         all.append(row);
@@ -118,12 +119,38 @@ Reply withdraw(Request& r)
     return ok();
 }
 
+/// The most answered questions, each saying whether it offers points.
+QJsonArray hot(Request& r)
+{
+    QJsonArray rows;
+    for (const QJsonValue& row : suggested(r)) {
+        const QJsonObject question = row.toObject();
+        rows.append(QJsonObject{{"id", question["id"]},
+                                {"content", question["content"]},
+                                {"reply_count", question["reply_count"]},
+                                {"status", question["reward_score"].toInt() > 0 ? 1 : 0}});
+    }
+    return rows;
+}
+
+/// Today's: those still waiting for a solution that offer points.
+QJsonArray today(Request& r)
+{
+    QJsonArray rows;
+    for (const QJsonValue& row : listedQuestions(r))
+        if (row["reward_score"].toInt() > 0 && row["status"].toInt() == 0)
+            rows.append(row);
+    return rows;
+}
+
 const Topic questionLists([](Server& server) {
     server.serve("V2.0/helpTalk/talk_tags.json", "qa/tags.json");
     server.on("V2.0/helpTalk/talk_list.json",
               [](Request& r) { return ok(r["word"].isEmpty() ? listAfter(r) : found(r)); });
     server.on("V2.0/helpTalk/suggestList.json", [](Request& r) { return ok(suggested(r)); });
     server.on("V2.0/helpTalk/my_ask", [](Request& r) { return ok(mine(r)); });
+    server.on("V2.0/helpTalk/hot_ask.json", [](Request& r) { return ok(hot(r)); });
+    server.on("V2.0/helpTalk/todayAsk.json", [](Request& r) { return ok(today(r)); });
     server.on("V2.0/helpTalk/qx_ask.json", [](Request& r) { return withdraw(r); });
 });
 

@@ -2,6 +2,7 @@
 
 #include "platform/pictures/Pictures.h"
 #include "qa/detail/UQQuestionsAndAnswersDetailVC.h"
+#include "qa/hot/UQQACommentVC.h"
 #include "qa/main/UQQuestionsAndAnswersMainVC.h"
 #include "qa/mine/UQQuestionsAndAnswersMineMainVC.h"
 #include "qa/replies/UQQuestionsAndAnswersReplyMeVC.h"
@@ -20,6 +21,8 @@ void registerQaModule()
         {"icon_q", Icon{"help", Theme::Blue, 18}},
         {"icon_replcomments", Icon{"chat_bubble_outline", Theme::Blue, 14}},
         {"icon_triangle", Icon{"arrow_drop_up", 0xcccccc, 14}},
+        {"re", Words{"热", Qt::white, 9, 13, Shape{.fill = Theme::Red, .radius = 2}}},
+        {"shang", Words{"赏", Qt::white, 9, 13, Shape{.fill = Theme::Orange, .radius = 2}}},
         {"qa_chosen", Icon{"check_circle", Theme::Blue, 22}},
         {"qa_unchosen", Icon{"radio_button_unchecked", Theme::Placeholder, 22}},
         {"qapic", Icon{"image", Theme::Blue, 16}},
@@ -31,4 +34,5 @@ void registerQaModule()
     routes::add<routes::Question, UQQuestionsAndAnswersDetailVC>();
     routes::add<routes::MyQuestions, UQQuestionsAndAnswersMineMainVC>();
     routes::add<routes::AnswersToMe, UQQuestionsAndAnswersReplyMeVC>();
+    routes::add<routes::TodaysQuestions, UQQACommentVC>();
 }

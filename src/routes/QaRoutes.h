@@ -34,6 +34,9 @@ struct AskQuestion {
 /// UQQuestionsAndAnswersMineMainVC: the user's own questions and answers.
 struct MyQuestions {};
 
+/// UQQACommentVC: today's recommended questions.
+struct TodaysQuestions {};
+
 /// UQQuestionsAndAnswersReplyMeVC.
 struct AnswersToMe {};
 

@@ -17,7 +17,7 @@ const QString Reply = "reply_submit.json";
 
 // The sample account's questions, newest first.
 const QString Weaning = "宝宝六个月了，辅食先加米粉还是蛋黄？"; ///< 8122, with two answers
-const QString VitaminD = "维生素D需要长期补吗？";             ///< 8112, none
+const QString VitaminD = "维生素D需要长期补吗？";               ///< 8112, none
 
 using MyQuestions = PageTest;
 

@@ -35,7 +35,8 @@ Button* buttonIn(QWidget* window, const QString& text, const QStringList& names)
         if (!row->isVisible() || !holds(row, text))
             continue;
         for (auto* button : all<Button>(row))
-            if (button->isVisible() && (names.contains(button->accessibleName()) || names.contains(button->title())))
+            if (button->isVisible()
+                && (names.contains(button->accessibleName()) || names.contains(button->title())))
                 return button;
     }
     return nullptr;

@@ -1,6 +1,6 @@
 #include "Common/Notifications.h"
-#include "QaViews.h"
 #include "Common/cache/LocalData.h"
+#include "QaViews.h"
 #include "platform/scroll/ListView.h"
 #include "qa/detail/UQQuestionsAndAnswersDetailCell.h"
 #include "qa/detail/UQQuestionsAndAnswersDetailView.h"
@@ -31,12 +31,11 @@ QJsonObject fullPage(bool rewardOpen)
     for (int id = 1; id <= 10; ++id)
         answers << answer(id, QString("第%1个回答").arg(id));
     return {{"code", "0"},
-            {"result",
-             QJsonObject{{"id", 500},
-                         {"content", "一页满满的回答"},
-                         {"reply_count", 12},
-                         {"reward_status", rewardOpen ? 1 : 0},
-                         {"replyList", answers}}}};
+            {"result", QJsonObject{{"id", 500},
+                                   {"content", "一页满满的回答"},
+                                   {"reply_count", 12},
+                                   {"reward_status", rewardOpen ? 1 : 0},
+                                   {"replyList", answers}}}};
 }
 
 class QuestionDetail : public PageTest {
@@ -65,7 +64,8 @@ protected:
     /// Taps the adopt or reward button of the answer with this text.
     void tapAdoptOf(const QString& comment)
     {
-        auto* button = qaviews::buttonIn<UQQuestionsAndAnswersDetailCell>(&window(), comment, {"采纳", "打赏"});
+        auto* button =
+            qaviews::buttonIn<UQQuestionsAndAnswersDetailCell>(&window(), comment, {"采纳", "打赏"});
         ASSERT_TRUE(button) << "no button to adopt " << comment.toStdString();
         const QPoint centre = qaviews::centreOf(&window(), button);
         tap(centre.x(), centre.y());
@@ -135,8 +135,9 @@ TEST_F(QuestionDetail, AdoptingTheLastLoadedAnswerKeepsThePagingWhereTheServerLe
     EXPECT_EQ(sandbox.last(Adopt)["reply_id"], "10");
     EXPECT_EQ(sandbox.last(Adopt)["title_id"], "500");
 
-    sandbox.answer(Detail, sandbox::ok(QJsonObject{
-                               {"id", 500}, {"reply_count", 12}, {"replyList", QJsonArray{answer(11, "第11个回答")}}}));
+    sandbox.answer(Detail, sandbox::ok(QJsonObject{{"id", 500},
+                                                   {"reply_count", 12},
+                                                   {"replyList", QJsonArray{answer(11, "第11个回答")}}}));
     fetchMore();
     EXPECT_EQ(sandbox.last(Detail)["id"], "10") << "the last answer as served, not the one now last";
     scrollTo("第11个回答");
@@ -216,7 +217,7 @@ TEST_F(QuestionDetail, AReplyToAnAnswerKeepsItsDraftAndItsAnswerThroughARefresh)
     tap(target);
     EXPECT_TRUE(shows("回复:" + name));
     type("请问要吃多久");
-    back();  // the keyboard goes first
+    back(); // the keyboard goes first
     back();
     settle();
     EXPECT_EQ(PublicConfig::getQaStringByReplyId(targetId), "请问要吃多久");
@@ -240,7 +241,8 @@ TEST_F(QuestionDetail, AReplyToAnAnswerKeepsItsDraftAndItsAnswerThroughARefresh)
 TEST_F(QuestionDetail, OnesOwnAnswerIsNoReplyTarget)
 {
     const QString me = logIn("13900139000");
-    sandbox.answer(Detail, sandbox::ok(QJsonObject{{"id", 600}, {"replyList", QJsonArray{answer(1, "我自己的回答", me)}}}));
+    sandbox.answer(Detail, sandbox::ok(QJsonObject{
+                               {"id", 600}, {"replyList", QJsonArray{answer(1, "我自己的回答", me)}}}));
     openQuestion("600");
     tap("我自己的回答");
     settle();

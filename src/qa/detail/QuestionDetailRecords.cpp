@@ -67,7 +67,7 @@ UQQuestionsAndAnswersDetailModel UQQuestionsAndAnswersDetailModel::from(const QJ
 }
 
 void UQQuestionsAndAnswersDetailModel::insertArrayToArray(const QJsonValue& page,
-                                                           QList<UQQuestionsAndAnswersReplyModel>& myNewArray)
+                                                          QList<UQQuestionsAndAnswersReplyModel>& myNewArray)
 {
     readQuestion(*this, page);
     const auto answers = answersOf(page);

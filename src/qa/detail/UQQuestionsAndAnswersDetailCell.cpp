@@ -35,8 +35,10 @@ constexpr QSizeF AdoptSize{45, 18};
 constexpr qreal AdoptTop = 18;
 constexpr qreal AdoptGap = 20;
 
-const TextStyle contentStyle{.size = Theme::BodySize, .color = Theme::Text, .lines = 0, .lineSpacing = LineSpacing};
-const TextStyle countStyle{.size = Theme::CaptionSize, .color = 0xcccccc, .align = Qt::AlignRight | Qt::AlignVCenter};
+const TextStyle contentStyle{
+    .size = Theme::BodySize, .color = Theme::Text, .lines = 0, .lineSpacing = LineSpacing};
+const TextStyle countStyle{
+    .size = Theme::CaptionSize, .color = 0xcccccc, .align = Qt::AlignRight | Qt::AlignVCenter};
 
 QList<Label::Piece> textOf(const Answer& answer)
 {
@@ -90,7 +92,8 @@ qreal UQQuestionsAndAnswersDetailCell::heightForUQQuestionsAndAnswersMainCell(co
     return textHeight(answer) + HeightBesideText;
 }
 
-void UQQuestionsAndAnswersDetailCell::updateByData(const Answer& answer, qint64 reward_score, bool reward_status)
+void UQQuestionsAndAnswersDetailCell::updateByData(const Answer& answer, qint64 reward_score,
+                                                   bool reward_status)
 {
     answerId = answer.Id;
     nickLabel->setText(answer.nick_name);
@@ -112,7 +115,8 @@ void UQQuestionsAndAnswersDetailCell::updateByData(const Answer& answer, qint64 
     lineView->setTop(contentLabel->bottom() + BottomGap - Hairline::Thickness);
 }
 
-void UQQuestionsAndAnswersDetailCell::updateDcBtn(const Answer& answer, qint64 reward_score, bool reward_status)
+void UQQuestionsAndAnswersDetailCell::updateDcBtn(const Answer& answer, qint64 reward_score,
+                                                  bool reward_status)
 {
     type = reward_score != 0 ? Kind::Reward : Kind::Adopt;
     if (ZVUser_Info::isMySelf(answer.user_id) || !reward_status || answer.re_status) {

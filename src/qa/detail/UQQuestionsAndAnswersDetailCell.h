@@ -1,9 +1,9 @@
 #pragma once
 
-#include "qa/detail/QuestionDetailRecords.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/ImageView.h"
 #include "platform/controls/Label.h"
+#include "qa/detail/QuestionDetailRecords.h"
 
 /// One answer to a question: who gave it and when, its useful mark with the count, the button that adopts
 /// or rewards it (or the mark that it was), and its text. Actions name the answer by its id, which stays

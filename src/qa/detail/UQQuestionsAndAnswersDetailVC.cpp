@@ -64,5 +64,6 @@ void UQQuestionsAndAnswersDetailVC::moreClick()
     auto* nav = routes::mainNav();
     nav->pop(false);
     PublicStatistics::clickEvent(StatisticsArea::Questions, MoreTap);
-    routes::push(routes::Questions{.clickFrom = route.clickFrom == FromCircles ? FromCircles : FromMore}, nav);
+    routes::push(routes::Questions{.clickFrom = route.clickFrom == FromCircles ? FromCircles : FromMore},
+                 nav);
 }

@@ -68,7 +68,8 @@ public:
         setBackgroundColor(Theme::GroupedBackground);
         add<View>({0, SectionBandTop, Screen::Width, SectionHeight - SectionBandTop})
             ->setBackgroundColor(Qt::white);
-        title = add<Label>(SectionTitleFrame, QString(), TextStyle{.size = Theme::BodySize, .color = Theme::Text});
+        title = add<Label>(SectionTitleFrame, QString(),
+                           TextStyle{.size = Theme::BodySize, .color = Theme::Text});
         add<View>(SectionBarFrame)->setBackgroundColor(Theme::Blue);
         add<Hairline>({0, SectionHeight - Hairline::Thickness, Screen::Width, Hairline::Thickness},
                       Theme::LightLine);
@@ -87,7 +88,8 @@ qreal pictureSide()
 
 } // namespace
 
-UQQuestionsAndAnswersDetailView::UQQuestionsAndAnswersDetailView(const Frame& frame) : ZVViewWithPullRefresh(frame)
+UQQuestionsAndAnswersDetailView::UQQuestionsAndAnswersDetailView(const Frame& frame)
+    : ZVViewWithPullRefresh(frame)
 {
     setBackgroundColor(TableBackground);
     m_tableView->setBackgroundColor(TableBackground);
@@ -107,7 +109,8 @@ UQQuestionsAndAnswersDetailView::UQQuestionsAndAnswersDetailView(const Frame& fr
     m_tableView->headerHeightFor = [this](int) { return rows.isEmpty() ? 0 : SectionHeight; };
     m_tableView->headerFor = [this](int) { return sectionHeader(); };
 
-    answers.attach(body, {.paging = {.pageSize = PageSize, .end = ListEnd::ShortPage}, .emptyText = QString()},
+    answers.attach(body,
+                   {.paging = {.pageSize = PageSize, .end = ListEnd::ShortPage}, .emptyText = QString()},
                    [this](const PageLoad<Answer>& page) { request(page); });
     answers.setCursor(&Answer::Id);
     answers.onLoaded = {this, &UQQuestionsAndAnswersDetailView::loaded};
@@ -199,15 +202,17 @@ View* UQQuestionsAndAnswersDetailView::headContentView()
                      TextStyle{.size = Theme::TinySize, .color = Theme::HintText});
     if (question.reward_score > 0) {
         const qreal iconLeft = w - 54;
-        head->add<ImageView>({iconLeft, PointsTop + 1, PointsIconSize, PointsIconSize}, Picture("wd_icon_jifen"));
+        head->add<ImageView>({iconLeft, PointsTop + 1, PointsIconSize, PointsIconSize},
+                             Picture("wd_icon_jifen"));
         head->add<Label>({iconLeft + PointsIconSize + 5, PointsTop - 2, PointsWidth, 16},
                          QString::number(question.reward_score),
                          TextStyle{.size = Theme::LeadSize, .color = 0xfd8505});
     }
     const TextStyle tagStyle{.size = Theme::TinySize, .color = Theme::Blue, .align = Qt::AlignCenter};
-    const qreal tagWidth = question.topic.isEmpty()
-                               ? EmptyTagWidth
-                               : std::trunc(textSize(question.topic, tagStyle, 60).width() + 0.9) + TagPadding;
+    const qreal tagWidth =
+        question.topic.isEmpty()
+            ? EmptyTagWidth
+            : std::trunc(textSize(question.topic, tagStyle, 60).width() + 0.9) + TagPadding;
     head->add<Label>({w - TagRight - tagWidth, TagTop, tagWidth, TagHeight}, question.topic, tagStyle)
         ->setBorder(Theme::Blue, 1);
 
@@ -218,17 +223,18 @@ View* UQQuestionsAndAnswersDetailView::headContentView()
                                  .firstLineIndent = QuestionIndent};
     const qreal contentWidth = w - 2 * ContentSide;
     const qreal contentHeight = std::ceil(textSize(question.content, contentStyle, contentWidth).height());
-    auto* content =
-        head->add<Label>({ContentSide, ContentTop, contentWidth, contentHeight}, question.content, contentStyle);
-    head->add<ImageView>({ContentSide, ContentTop + 1, QuestionMarkSize, QuestionMarkSize}, Picture("icon_q"));
+    auto* content = head->add<Label>({ContentSide, ContentTop, contentWidth, contentHeight}, question.content,
+                                     contentStyle);
+    head->add<ImageView>({ContentSide, ContentTop + 1, QuestionMarkSize, QuestionMarkSize},
+                         Picture("icon_q"));
 
     qreal bottom = content->bottom() + PicturesGap;
     imVArray.clear();
     if (!question.imgList.isEmpty()) {
         const qreal side = pictureSide();
         for (int i = 0; i < question.imgList.size(); ++i) {
-            auto* picture = head->add<ImageView>(
-                {w * 12 / 320 + i * (side + w * 4 / 320), bottom, side, side});
+            auto* picture =
+                head->add<ImageView>({w * 12 / 320 + i * (side + w * 4 / 320), bottom, side, side});
             picture->setImageWithURL(question.imgList[i]);
             picture->setAccessibleName(QString("图片%1").arg(i + 1));
             picture->setOnTap({this, [this, i] { openPicture(i); }});
@@ -243,8 +249,9 @@ View* UQQuestionsAndAnswersDetailView::headContentView()
 View* UQQuestionsAndAnswersDetailView::sectionHeader()
 {
     auto* header = m_tableView->reuse<AnswersTitle>();
-    header->setTitle(!last_reply_id.isEmpty() ? QString("新回答")
-                                          : QString("回答 (%1)").arg(detailModel ? detailModel->reply_count : 0));
+    header->setTitle(!last_reply_id.isEmpty()
+                         ? QString("新回答")
+                         : QString("回答 (%1)").arg(detailModel ? detailModel->reply_count : 0));
     return header;
 }
 
@@ -252,7 +259,8 @@ void UQQuestionsAndAnswersDetailView::openPicture(int index)
 {
     QList<Photo> photos;
     for (int i = 0; i < detailModel->imgList.size(); ++i)
-        photos << Photo{.url = detailModel->imgList[i], .source = i < imVArray.size() ? imVArray[i] : nullptr};
+        photos << Photo{.url = detailModel->imgList[i],
+                        .source = i < imVArray.size() ? imVArray[i] : nullptr};
     PhotoBrowser::open(photos, index);
 }
 
@@ -308,9 +316,9 @@ void UQQuestionsAndAnswersDetailView::layoutSendBtn()
     commentView = add<View>({0, bounds().height() - MinimumBarHeight, Screen::Width, MinimumBarHeight});
     commentView->setBackgroundColor(Qt::white);
     commentView->add<Hairline>({0, 2, Screen::Width, Hairline::Thickness}, 0xdddddd);
-    textView = commentView->add<TextView>({InputSide, InputTop, Screen::Width - 2 * InputSide, InputMinimum},
-                                          QuestionPrompt,
-                                          TextStyle{.size = Theme::BodySize, .color = Theme::Text});
+    textView =
+        commentView->add<TextView>({InputSide, InputTop, Screen::Width - 2 * InputSide, InputMinimum},
+                                   QuestionPrompt, TextStyle{.size = Theme::BodySize, .color = Theme::Text});
     textView->setBorder(Theme::LightLine, 0.5);
     textView->setCornerRadius(4);
     textView->setInsets({4, 6, 4, 6});

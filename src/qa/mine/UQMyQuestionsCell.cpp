@@ -50,8 +50,9 @@ UQMyQuestionsCell::UQMyQuestionsCell(const Frame& frame) : View(frame)
                            TextStyle{.size = Theme::CaptionSize, .color = NewAnswers});
     const TextStyle small{.size = Theme::TinySize, .color = Theme::HintText};
     timeLab = add<Label>({0, 0, TimeWidth, StripHeight}, QString(), small);
-    answerNumberLab = add<Label>({Screen::Width - CountRight, 0, CountWidth, StripHeight}, QString(),
-                                 TextStyle{.size = Theme::TinySize, .color = Theme::HintText, .align = Qt::AlignRight});
+    answerNumberLab =
+        add<Label>({Screen::Width - CountRight, 0, CountWidth, StripHeight}, QString(),
+                   TextStyle{.size = Theme::TinySize, .color = Theme::HintText, .align = Qt::AlignRight});
     line = add<View>({Screen::Width - RuleRight, 0, 1, RuleHeight});
     line->setBackgroundColor(Theme::HintText);
     solveLab = add<Label>({Screen::Width - SolvedRight, 0, SolvedWidth, StripHeight}, QString(),
@@ -78,7 +79,8 @@ void UQMyQuestionsCell::setModel(const UQMyQuestionsModel& model, bool editing, 
     answerLab->setText(hasNew ? QString("【%1条新回答】").arg(model.last_count) : QString());
     answerLab->fitWidth(NewAnswersWidth);
     timeLab->setText(model.gmt_createtime);
-    timeLab->setFrame({hasNew ? answerLab->right() + TimeGap : left + TimeInset, strip, TimeWidth, StripHeight});
+    timeLab->setFrame(
+        {hasNew ? answerLab->right() + TimeGap : left + TimeInset, strip, TimeWidth, StripHeight});
     answerNumberLab->setTop(strip);
     answerNumberLab->setText("回答:" + model.reply_count);
     line->setTop(strip + (StripHeight - RuleHeight) / 2);

@@ -69,11 +69,11 @@ void UQMyQuestionsView::didSelect(RowIndex index)
         m_tableView->reloadRow(index);
         return updeteDeleteTitle();
     }
-    routes::push(routes::Question{.id = question.ID,
-                                  .clickFrom = FromOwnLists,
-                                  .source = 1,
-                                  .last_reply_id = question.last_count.toLongLong() > 0 ? question.last_reply_id
-                                                                                         : QString()});
+    routes::push(routes::Question{
+        .id = question.ID,
+        .clickFrom = FromOwnLists,
+        .source = 1,
+        .last_reply_id = question.last_count.toLongLong() > 0 ? question.last_reply_id : QString()});
     question.last_count = "0";
     questions.itemsChanged();
 }
@@ -133,12 +133,15 @@ void UQMyQuestionsView::deleteAllData()
     const QStringList ids = selectedIds();
     if (ids.isEmpty())
         return;
-    UQHTTPRequest::helpTalkQADeleteByTitleId(ids.join(','), {this, [this, ids] {
-                                                                 deleted(ids);
-                                                                 requestMyQAFresh();
-                                                                 cancelUQBatDelestatus();
-                                                             }},
-                                             {this, [this](const RequestError&) { toastInCenter("删除失败", this); }});
+    UQHTTPRequest::helpTalkQADeleteByTitleId(
+        ids.join(','),
+        {this,
+         [this, ids] {
+             deleted(ids);
+             requestMyQAFresh();
+             cancelUQBatDelestatus();
+         }},
+        {this, [this](const RequestError&) { toastInCenter("删除失败", this); }});
 }
 
 void UQMyQuestionsView::deleteByRow(int row)
@@ -146,10 +149,12 @@ void UQMyQuestionsView::deleteByRow(int row)
     if (row < 0 || row >= questions.items().size())
         return;
     const QString id = questions.items()[row].ID;
-    UQHTTPRequest::helpTalkQADeleteByTitleId(id, {this, [this, id] {
-                                                      deleted({id});
-                                                      requestMyQAFresh();
-                                                  }},
+    UQHTTPRequest::helpTalkQADeleteByTitleId(id,
+                                             {this,
+                                              [this, id] {
+                                                  deleted({id});
+                                                  requestMyQAFresh();
+                                              }},
                                              {});
 }
 

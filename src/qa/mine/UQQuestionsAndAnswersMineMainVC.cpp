@@ -45,7 +45,8 @@ void UQQuestionsAndAnswersMineMainVC::viewDidLoad()
     const Frame pageFrame{0, 0, Screen::Width, Screen::Height - Screen::NavBarHeight - TabsHeight};
     itemView = new UQMyQuestionsView(pageFrame);
     tabViewNomalHeigth = pageFrame.height();
-    itemView->setUQBatDelTitle = {this, [this](const QString& title) { delete_view->selectAllButton->setTitle(title); }};
+    itemView->setUQBatDelTitle = {
+        this, [this](const QString& title) { delete_view->selectAllButton->setTitle(title); }};
     itemView->cancelUQBatDelestatus = {this, [this] { setEditing(false); }};
     myAskView = new UQQuestionsAndAnswersMyAskView(pageFrame);
     page_view = add<PageScrollView>(pageFrame.translated(0, section_view->bottom()), section_view,
@@ -142,8 +143,9 @@ void UQQuestionsAndAnswersMineMainVC::deleteClick()
     if (!itemView->hasSeleData())
         return toastInCenter("请选择要删除的记录", this);
     const QString message = itemView->isDeleteAll() ? "您确定要全部删除吗" : "您确定要删除吗";
-    UQAlertController::showAlert("提示:", message, "取消", {"确定"}, {this, [this](int index, const QString&) {
-                                                                           if (index == 1)
-                                                                               itemView->deleteAllData();
-                                                                       }});
+    UQAlertController::showAlert("提示:", message, "取消", {"确定"},
+                                 {this, [this](int index, const QString&) {
+                                      if (index == 1)
+                                          itemView->deleteAllData();
+                                  }});
 }

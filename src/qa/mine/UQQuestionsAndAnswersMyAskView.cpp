@@ -36,19 +36,23 @@ QList<Label::Piece> textOf(const Answer& answer)
 
 qreal commentHeight(const Answer& answer)
 {
-    const QString text = answer.re_nick_name.isEmpty() ? answer.comment : '@' + answer.re_nick_name + ':' + answer.comment;
+    const QString text =
+        answer.re_nick_name.isEmpty() ? answer.comment : '@' + answer.re_nick_name + ':' + answer.comment;
     return std::ceil(textSize(text, commentStyle, Screen::Width - 2 * Side).height());
 }
 
 } // namespace
 
-UQQuestionsAndAnswersMyAskView::UQQuestionsAndAnswersMyAskView(const Frame& frame) : ZVViewWithPullRefresh(frame)
+UQQuestionsAndAnswersMyAskView::UQQuestionsAndAnswersMyAskView(const Frame& frame)
+    : ZVViewWithPullRefresh(frame)
 {
     setBackgroundColor(Theme::GroupedBackground);
     m_tableView->setBackgroundColor(Theme::GroupedBackground);
     m_tableView->showsSeparators = false;
     m_tableView->setHeaderView(new View({0, 0, Screen::Width, HeaderGap}));
-    m_tableView->heightFor = [this](RowIndex index) { return UQQAMyAskCell::heightForCell(answers.items()[index.row]); };
+    m_tableView->heightFor = [this](RowIndex index) {
+        return UQQAMyAskCell::heightForCell(answers.items()[index.row]);
+    };
     m_tableView->rowCount = [this](int) { return int(answers.items().size()); };
     m_tableView->rowFor = [this](RowIndex index) {
         auto* cell = m_tableView->reuse<UQQAMyAskCell>();
@@ -56,8 +60,10 @@ UQQuestionsAndAnswersMyAskView::UQQuestionsAndAnswersMyAskView(const Frame& fram
         return cell;
     };
     m_tableView->onSelect = {this, &UQQuestionsAndAnswersMyAskView::open};
-    answers.attach(body, {.paging = {.pageSize = PageSize, .end = ListEnd::ShortPage}, .emptyText = "抱歉，您还没有回复哦"},
-                   [this](const PageLoad<Answer>& page) { request(page); });
+    answers.attach(
+        body,
+        {.paging = {.pageSize = PageSize, .end = ListEnd::ShortPage}, .emptyText = "抱歉，您还没有回复哦"},
+        [this](const PageLoad<Answer>& page) { request(page); });
     answers.setCursor(&Answer::Id);
     body.show(&answers);
     Notifications::QADeleteNotice.observe({this, &UQQuestionsAndAnswersMyAskView::deleteQA});
@@ -71,9 +77,9 @@ void UQQuestionsAndAnswersMyAskView::refreshView()
 
 void UQQuestionsAndAnswersMyAskView::request(const PageLoad<Answer>& page)
 {
-    UQHTTPRequest::reply_meById(page.isFirst ? QString() : page.cursor, OwnAnswers, "1", QString::number(PageSize),
-                                {this, [page](const QJsonArray& list) { page.success(recordsFrom<Answer>(list)); }},
-                                page.failure);
+    UQHTTPRequest::reply_meById(
+        page.isFirst ? QString() : page.cursor, OwnAnswers, "1", QString::number(PageSize),
+        {this, [page](const QJsonArray& list) { page.success(recordsFrom<Answer>(list)); }}, page.failure);
 }
 
 void UQQuestionsAndAnswersMyAskView::open(RowIndex index)
@@ -98,9 +104,11 @@ UQQAMyAskCell::UQQAMyAskCell(const Frame& frame) : View(frame)
     setBackgroundColor(Theme::GroupedBackground);
     backView = add<View>({0, 0, Screen::Width, 0});
     backView->setBackgroundColor(Qt::white);
-    commentLabel = backView->add<Label>({Side, TextTop, Screen::Width - 2 * Side, 0}, QString(), commentStyle);
+    commentLabel =
+        backView->add<Label>({Side, TextTop, Screen::Width - 2 * Side, 0}, QString(), commentStyle);
     bottom = backView->add<View>({0, 0, Screen::Width, StripHeight});
-    timeLabel = bottom->add<Label>(TimeFrame, QString(), TextStyle{.size = Theme::TinySize, .color = Theme::HintText});
+    timeLabel = bottom->add<Label>(TimeFrame, QString(),
+                                   TextStyle{.size = Theme::TinySize, .color = Theme::HintText});
     statusLabel = bottom->add<Label>({{Screen::Width - StatusRight, TimeFrame.top()}, StatusSize}, QString(),
                                      TextStyle{.size = Theme::TinySize});
     bottom->add<View>({0, StripHeight - StripBand, Screen::Width, StripBand})

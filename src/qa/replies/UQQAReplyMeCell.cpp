@@ -44,19 +44,22 @@ UQQAReplyMeCell::UQQAReplyMeCell(const Frame& frame) : View(frame)
                                      TextStyle{.size = Theme::CaptionSize, .color = Theme::Text});
     redIv = backView->add<ImageView>({Screen::Width - 30, 16, DotSize, DotSize}, Picture("icon_prompt"));
     redIv->setAccessibleName("未读");
-    commentLabel = backView->add<Label>({Side, CommentTop, Screen::Width - 2 * Side, 0}, QString(), commentStyle);
+    commentLabel =
+        backView->add<Label>({Side, CommentTop, Screen::Width - 2 * Side, 0}, QString(), commentStyle);
 
     replyBackView = backView->add<View>({Side, 0, Screen::Width - 2 * Side, 0});
     replyBackView->setBorder(0xcccccc, 0.5);
     replyBackView->setCornerRadius(5);
-    upIv = backView->add<ImageView>({(Screen::Width - 2 * Side) * 60 / 300, 0, PointerSize.width(), PointerSize.height()},
-                                    Picture("icon_triangle"));
+    upIv = backView->add<ImageView>(
+        {(Screen::Width - 2 * Side) * 60 / 300, 0, PointerSize.width(), PointerSize.height()},
+        Picture("icon_triangle"));
     replyCommentLabel = replyBackView->add<Label>(
         {QuotePadding, QuotePadding, Screen::Width - 2 * Side - 2 * QuotePadding, QuoteLineHeight}, QString(),
         TextStyle{.size = Theme::CaptionSize, .color = Theme::HintText});
 
     bottom = backView->add<View>({0, 0, Screen::Width, FooterHeight});
-    timeLabel = bottom->add<Label>(TimeFrame, QString(), TextStyle{.size = Theme::TinySize, .color = Theme::HintText});
+    timeLabel = bottom->add<Label>(TimeFrame, QString(),
+                                   TextStyle{.size = Theme::TinySize, .color = Theme::HintText});
     auto* reply = bottom->add<Button>({{Screen::Width - ReplyButtonRight - 8, 5}, ReplyButtonSize}, "回复",
                                       TextStyle{.size = Theme::TinySize, .color = Theme::Blue});
     reply->setPicture(Picture("icon_replcomments"));

@@ -26,7 +26,8 @@ constexpr qreal InputMost = 5 * 20 + 12;
 
 } // namespace
 
-UQQuestionsAndAnswersReplyMeView::UQQuestionsAndAnswersReplyMeView(const Frame& frame) : ZVViewWithPullRefresh(frame)
+UQQuestionsAndAnswersReplyMeView::UQQuestionsAndAnswersReplyMeView(const Frame& frame)
+    : ZVViewWithPullRefresh(frame)
 {
     setBackgroundColor(Theme::GroupedBackground);
     m_tableView->setBackgroundColor(Theme::GroupedBackground);
@@ -42,8 +43,9 @@ UQQuestionsAndAnswersReplyMeView::UQQuestionsAndAnswersReplyMeView(const Frame& 
         return cell;
     };
     m_tableView->onSelect = {this, &UQQuestionsAndAnswersReplyMeView::open};
-    replies.attach(body, {.paging = {.pageSize = PageSize, .end = ListEnd::ShortPage}, .emptyText = "抱歉，暂无回复哦"},
-                   [this](const PageLoad<Reply>& page) { request(page); });
+    replies.attach(
+        body, {.paging = {.pageSize = PageSize, .end = ListEnd::ShortPage}, .emptyText = "抱歉，暂无回复哦"},
+        [this](const PageLoad<Reply>& page) { request(page); });
     body.show(&replies);
 
     backView = add<View>(bounds());
@@ -53,8 +55,9 @@ UQQuestionsAndAnswersReplyMeView::UQQuestionsAndAnswersReplyMeView(const Frame& 
     commentView = add<View>({0, 0, Screen::Width, BarMinimum});
     commentView->setBackgroundColor(Qt::white);
     commentView->add<Hairline>({0, 2, Screen::Width, Hairline::Thickness}, 0xdddddd);
-    textView = commentView->add<TextView>({InputSide, InputTop, Screen::Width - 2 * InputSide, InputMinimum},
-                                          QString(), TextStyle{.size = Theme::BodySize, .color = Theme::Text});
+    textView =
+        commentView->add<TextView>({InputSide, InputTop, Screen::Width - 2 * InputSide, InputMinimum},
+                                   QString(), TextStyle{.size = Theme::BodySize, .color = Theme::Text});
     textView->setBorder(Theme::LightLine, 0.5);
     textView->setCornerRadius(4);
     textView->setInsets({4, 4, 4, 4});
@@ -81,7 +84,8 @@ void UQQuestionsAndAnswersReplyMeView::layoutSubviews()
 
 void UQQuestionsAndAnswersReplyMeView::fitBar()
 {
-    const qreal inputHeight = std::clamp(std::floor(textView->contentHeight() + 0.9), InputMinimum, InputMost);
+    const qreal inputHeight =
+        std::clamp(std::floor(textView->contentHeight() + 0.9), InputMinimum, InputMost);
     textView->setHeight(inputHeight);
     const qreal barHeight = inputHeight + 2 * InputTop;
     commentView->setFrame({0, bounds().height() - barHeight, Screen::Width, barHeight});
@@ -96,8 +100,8 @@ void UQQuestionsAndAnswersReplyMeView::refreshView()
 void UQQuestionsAndAnswersReplyMeView::request(const PageLoad<Reply>& page)
 {
     UQQARequest::getMessage_talk_replyPageNo(
-        page.number, PageSize, {this, [page](const QJsonArray& list) { page.success(recordsFrom<Reply>(list)); }},
-        page.failure);
+        page.number, PageSize,
+        {this, [page](const QJsonArray& list) { page.success(recordsFrom<Reply>(list)); }}, page.failure);
 }
 
 void UQQuestionsAndAnswersReplyMeView::open(RowIndex index)
@@ -176,6 +180,7 @@ void UQQuestionsAndAnswersReplyMeView::requestReply()
                                      isSending = false;
                                      hideAllHuds(this);
                                      hideBar();
-                                     toastInCenter(error.isRefusal() ? error.errorMsg : error.message(), this);
+                                     toastInCenter(error.isRefusal() ? error.errorMsg : error.message(),
+                                                   this);
                                  }});
 }
