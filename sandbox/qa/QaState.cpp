@@ -43,6 +43,11 @@ QJsonObject listed(Request& r, QJsonObject question)
     question["user_id"] = authorOf(r, question);
     question.remove("msisdn");
     question["has_img"] = question["imgList"].toArray().isEmpty() ? 0 : 1;
+    // An anonymous question names nobody; its asker still knows it by the id.
+    if (text(question["hide_name"]) == "1") {
+        question["nick_name"] = "匿名用户";
+        question["user_img_url"] = "";
+    }
     const QJsonArray given = answers(r).where("title_id", question["id"]);
     if (!given.isEmpty()) {
         const QJsonObject latest = given.last().toObject();

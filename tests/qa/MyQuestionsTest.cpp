@@ -120,12 +120,25 @@ TEST_F(MyQuestions, ChangingTabEndsEditing)
     EXPECT_EQ(sandbox.count(Mine), 1) << "a tab loads once";
 }
 
-TEST_F(MyQuestions, TheBarePageShowsTheSameList)
+TEST_F(MyQuestions, OneQuestionIsDeletedByItsOwnIdOnceTheServerHasDoneIt)
 {
     logIn();
+    QStringList told;
+    Notifications::QADeleteNotice.observe({&owner, [&](const QStringList& ids) { told = ids; }});
     auto* page = push(new UQMyQuestionsViewController);
     page->myQuestionView->refreshView();
-    EXPECT_TRUE(shows(Weaning));
+    EXPECT_TRUE(shows(VitaminD));
+
+    sandbox.stall(Withdraw);
+    page->myQuestionView->deleteByRow(1);
+    settle();
+    EXPECT_TRUE(told.isEmpty());
+    release();
+    settle();
+    EXPECT_EQ(sandbox.last(Withdraw)["title_id"], "8112");
+    EXPECT_EQ(told, QStringList{"8112"});
+    EXPECT_FALSE(showsNow(VitaminD));
+    EXPECT_TRUE(showsNow(Weaning));
 }
 
 using RepliesToMe = PageTest;

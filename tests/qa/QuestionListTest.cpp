@@ -42,6 +42,8 @@ TEST_F(QuestionList, TheFilterKeepsAConfirmedChoiceAndDropsOneThatWasNot)
     const QPoint secondTag{142, 200};
     open(routes::Questions{.clickFrom = "0"});
     EXPECT_TRUE(shows("高血脂一定要吃他汀吗？"));
+    advance(600ms);
+    tap("滑动切换问题分类");
 
     tap("筛选分类");
     EXPECT_TRUE(shows("请选择栏目"));
