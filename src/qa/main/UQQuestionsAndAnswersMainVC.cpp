@@ -107,7 +107,10 @@ void UQQuestionsAndAnswersMainVC::loadTags(const QJsonValue& tags)
 
 void UQQuestionsAndAnswersMainVC::loadQaTagMasklayer()
 {
-    if (UserDefaults::flag(QaTagMask::SeenKey) || qaTagMasklayerView || routes::mainNav()->topPage() != this)
+    // Not over the filter sheet either, which the hint would hide.
+    const bool filtering = uqFilterView && uqFilterView->isVisible();
+    if (UserDefaults::flag(QaTagMask::SeenKey) || qaTagMasklayerView || filtering
+        || routes::mainNav()->topPage() != this)
         return;
     qaTagMasklayerView = add<QaTagMask>({0, 0, Screen::Width, Screen::Height});
     qaTagMasklayerView->setOnTap({this, &UQQuestionsAndAnswersMainVC::qaTagMasklayerViewClick});
