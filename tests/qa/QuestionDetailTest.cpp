@@ -198,11 +198,12 @@ TEST_F(QuestionDetail, AReplyTooSoonKeepsItsText)
     sandbox.answer(Reply, sandbox::refuse("太快了", "20031"));
     openQuestion(OthersQuestion);
     tap("回答是一种美德,说两句吧");
-    type("再说一句");
+    type(QString("再说一句，").repeated(30));
+    shot("question-replying");
     key("Return");
     EXPECT_TRUE(shows("您的回复过于频繁,请稍后再试"));
-    EXPECT_TRUE(showsNow("再说一句"));
-    EXPECT_TRUE(showsNow("回答 (3)"));
+    EXPECT_TRUE(showsNow("再说一句，再说一句"));
+    EXPECT_EQ(sandbox.last(Reply)["comment"], QString("再说一句，").repeated(30));
 }
 
 TEST_F(QuestionDetail, AReplyToAnAnswerKeepsItsDraftAndItsAnswerThroughARefresh)
