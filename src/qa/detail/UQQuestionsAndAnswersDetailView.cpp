@@ -11,6 +11,7 @@
 #include "platform/controls/PhotoBrowser.h"
 #include "platform/controls/TextView.h"
 #include "qa/detail/UQQuestionsAndAnswersDetailCell.h"
+#include "qa/reply/QaReplyBar.h"
 #include "routes/Routes.h"
 #include "services/LoginGate.h"
 #include "ui/Theme.h"
@@ -52,13 +53,6 @@ constexpr qreal SectionHeight = 44;
 constexpr qreal SectionBandTop = 8;
 constexpr Frame SectionTitleFrame{18, 18, 200, 18};
 constexpr Frame SectionBarFrame{10, 40, 68, 2};
-
-// The reply bar
-constexpr qreal InputSide = 15;
-constexpr qreal InputTop = 8;
-constexpr qreal InputMinimum = 33;
-constexpr int MostLines = 5;
-constexpr qreal LineHeight = 20;
 
 /// "回答 (n)" over the answers, or "新回答" over those that the asker has not seen.
 class AnswersTitle : public View {
@@ -313,24 +307,15 @@ void UQQuestionsAndAnswersDetailView::layoutSendBtn()
     backView->setAccessibleName("收起键盘");
     backView->hide();
 
-    commentView = add<View>({0, bounds().height() - MinimumBarHeight, Screen::Width, MinimumBarHeight});
-    commentView->setBackgroundColor(Qt::white);
-    commentView->add<Hairline>({0, 2, Screen::Width, Hairline::Thickness}, 0xdddddd);
-    textView =
-        commentView->add<TextView>({InputSide, InputTop, Screen::Width - 2 * InputSide, InputMinimum},
-                                   QuestionPrompt, TextStyle{.size = Theme::BodySize, .color = Theme::Text});
-    textView->setBorder(Theme::LightLine, 0.5);
-    textView->setCornerRadius(4);
-    textView->setInsets({4, 6, 4, 6});
+    commentView =
+        add<QaReplyBar>(Frame{0, bounds().height() - MinimumBarHeight, Screen::Width, MinimumBarHeight},
+                        QuestionPrompt, QaReplyBar::Look{});
+    commentView->onResize = {this, &UQQuestionsAndAnswersDetailView::layoutSubviews};
+    commentView->onSend = {this, &UQQuestionsAndAnswersDetailView::requestReply};
+    textView = commentView->textView;
     textView->setAccessibleName("回答");
-    textView->onChange = {this, [this](const QString&) { calculTextHeight(); }};
     textView->onBeginEditing = {this, [this] { beginEditing(); }};
     textView->onEndEditing = {this, &UQQuestionsAndAnswersDetailView::endedEditing};
-    // Return sends; a line break is never typed. Blanks alone are sent as they are.
-    textView->onReturn = {this, [this] {
-                              if (!textView->text().isEmpty())
-                                  requestReply();
-                          }};
 }
 
 void UQQuestionsAndAnswersDetailView::layoutSubviews()
@@ -346,12 +331,7 @@ void UQQuestionsAndAnswersDetailView::layoutSubviews()
 
 void UQQuestionsAndAnswersDetailView::calculTextHeight()
 {
-    const qreal wanted = std::min(textView->contentHeight(), MostLines * LineHeight + 12);
-    const qreal inputHeight = std::max(InputMinimum, std::floor(wanted + 0.9));
-    const qreal barHeight = inputHeight + 2 * InputTop;
-    textView->setHeight(inputHeight);
-    commentView->setHeight(barHeight);
-    layoutSubviews();
+    commentView->fit();
 }
 
 bool UQQuestionsAndAnswersDetailView::beginEditing()

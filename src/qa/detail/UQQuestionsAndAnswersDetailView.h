@@ -6,6 +6,7 @@
 #include <QHash>
 
 class ImageView;
+class QaReplyBar;
 class TextView;
 
 /// A question with its answers, ten at a time, and the bar at the bottom that answers it or replies to one of
@@ -72,9 +73,9 @@ private:
     QList<ImageView*> imVArray;
     bool hasHeader = false;
 
-    View* commentView = nullptr;
-    TextView* textView = nullptr;
     View* backView = nullptr;
+    QaReplyBar* commentView = nullptr;
+    TextView* textView = nullptr;
     QString target;
     bool isSending = false;
 };

@@ -4,9 +4,9 @@
 #include "Common/session/ZVUser_Info.h"
 #include "api/QuestionAnswerCalls.h"
 #include "models/Records.h"
-#include "platform/controls/Hairline.h"
 #include "platform/controls/TextView.h"
 #include "qa/replies/UQQAReplyMeCell.h"
+#include "qa/reply/QaReplyBar.h"
 #include "routes/QaRoutes.h"
 #include "ui/Theme.h"
 #include "ui/overlays/Messages.h"
@@ -22,7 +22,6 @@ constexpr qreal BarMinimum = 46;
 constexpr qreal InputSide = 12;
 constexpr qreal InputTop = 9;
 constexpr qreal InputMinimum = 28;
-constexpr qreal InputMost = 5 * 20 + 12;
 
 } // namespace
 
@@ -52,24 +51,13 @@ UQQuestionsAndAnswersReplyMeView::UQQuestionsAndAnswersReplyMeView(const Frame& 
     backView->setOnTap({this, &UQQuestionsAndAnswersReplyMeView::backViewClick});
     backView->setAccessibleName("收起键盘");
     backView->hide();
-    commentView = add<View>({0, 0, Screen::Width, BarMinimum});
-    commentView->setBackgroundColor(Qt::white);
-    commentView->add<Hairline>({0, 2, Screen::Width, Hairline::Thickness}, 0xdddddd);
-    textView =
-        commentView->add<TextView>({InputSide, InputTop, Screen::Width - 2 * InputSide, InputMinimum},
-                                   QString(), TextStyle{.size = Theme::BodySize, .color = Theme::Text});
-    textView->setBorder(Theme::LightLine, 0.5);
-    textView->setCornerRadius(4);
-    textView->setInsets({4, 4, 4, 4});
+    commentView =
+        add<QaReplyBar>(Frame{0, 0, Screen::Width, BarMinimum}, QString(),
+                        QaReplyBar::Look{.side = InputSide, .top = InputTop, .minimumInput = InputMinimum});
+    commentView->onSend = {this, &UQQuestionsAndAnswersReplyMeView::requestReply};
+    commentView->onTextChange = {this, [this](const QString& text) { drafts[selectedId] = text; }};
+    textView = commentView->textView;
     textView->setAccessibleName("回复");
-    textView->onChange = {this, [this](const QString& text) {
-                              drafts[selectedId] = text;
-                              fitBar();
-                          }};
-    textView->onReturn = {this, [this] {
-                              if (!textView->text().isEmpty())
-                                  requestReply();
-                          }};
     commentView->hide();
     Notifications::QADeleteNotice.observe({this, &UQQuestionsAndAnswersReplyMeView::deleteQA});
     layoutSubviews();
@@ -84,11 +72,9 @@ void UQQuestionsAndAnswersReplyMeView::layoutSubviews()
 
 void UQQuestionsAndAnswersReplyMeView::fitBar()
 {
-    const qreal inputHeight =
-        std::clamp(std::floor(textView->contentHeight() + 0.9), InputMinimum, InputMost);
-    textView->setHeight(inputHeight);
-    const qreal barHeight = inputHeight + 2 * InputTop;
+    const qreal barHeight = commentView->fittingHeight();
     commentView->setFrame({0, bounds().height() - barHeight, Screen::Width, barHeight});
+    commentView->fit();
 }
 
 void UQQuestionsAndAnswersReplyMeView::refreshView()

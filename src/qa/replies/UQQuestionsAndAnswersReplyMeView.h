@@ -5,6 +5,7 @@
 
 #include <QHash>
 
+class QaReplyBar;
 class TextView;
 
 /// The replies that others gave the user, fifteen to a page, with a red dot on the unread ones. A reply is
@@ -34,7 +35,7 @@ private:
 
     PagedList<UQQAReplyModel> replies;
     View* backView = nullptr;
-    View* commentView = nullptr;
+    QaReplyBar* commentView = nullptr;
     TextView* textView = nullptr;
     /// The reply being answered.
     QString selectedId;
