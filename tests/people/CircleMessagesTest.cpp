@@ -86,7 +86,7 @@ TEST_F(CircleMessages, RepliesToMeOpenTheWriterTheAnswerAndThePost)
 
     tap("继续回复");
     EXPECT_TRUE(opened<routes::ReplyToMessage>());
-    EXPECT_EQ(answer->tieziId, 2);
+    EXPECT_EQ(answer->tieziId, 5012);
     EXPECT_EQ(answer->replyId, 7102);
     EXPECT_EQ(answer->answerId, 8102);
     EXPECT_EQ(answer->userId, "90003");
@@ -99,7 +99,7 @@ TEST_F(CircleMessages, RepliesToMeOpenTheWriterTheAnswerAndThePost)
 
     tap("支架术后满一年");
     EXPECT_TRUE(opened<routes::Post>());
-    EXPECT_EQ(post->contentId, 1);
+    EXPECT_EQ(post->contentId, 5002);
     EXPECT_FALSE(post->countsPageView);
 }
 
