@@ -1,5 +1,7 @@
 #include "community/people/PeopleModule.h"
 
+#include "community/people/experts/UQMoreTopManController.h"
+#include "community/people/experts/UQTopManGroupVC.h"
 #include "community/people/home/UQHomePageViewController.h"
 #include "community/people/messages/UQHealthCircleMessageVC.h"
 #include "community/people/messages/UQMessageGroupVC.h"
@@ -47,6 +49,9 @@ void registerPeopleModule()
     routes::add<routes::PersonalPage, UQHomePageViewController>();
     routes::add<routes::EditSignature, UQEditNameVC>();
     routes::add<routes::MyPostMessages, UQMYPostsMsgVC>();
+    routes::add<routes::Experts, UQMoreTopManController>();
+    routes::add<routes::ExpertRankings, UQTopManGroupVC>();
+    routes::add<routes::ExpertRankingRules, UQTopManRuleVC>();
     routes::add<routes::CircleMessages, UQHealthCircleMessageVC>();
     routes::add<routes::CircleMessageGroups, UQMessageGroupVC>();
 }
