@@ -3,9 +3,11 @@
 #include "community/people/experts/UQMoreTopManController.h"
 #include "community/people/experts/UQTopManGroupVC.h"
 #include "community/people/home/UQHomePageViewController.h"
+#include "community/people/invitations/UQFollowCirclesVC.h"
 #include "community/people/messages/UQHealthCircleMessageVC.h"
 #include "community/people/messages/UQMessageGroupVC.h"
 #include "community/people/mymessages/UQMYPostsMsgVC.h"
+#include "community/people/recommendations/UQWriterRecommendVC.h"
 #include "community/people/signature/UQEditNameVC.h"
 #include "platform/pictures/Pictures.h"
 #include "ui/Theme.h"
@@ -52,6 +54,8 @@ void registerPeopleModule()
     routes::add<routes::Experts, UQMoreTopManController>();
     routes::add<routes::ExpertRankings, UQTopManGroupVC>();
     routes::add<routes::ExpertRankingRules, UQTopManRuleVC>();
+    routes::add<routes::FollowInvitations, UQFollowCirclesVC>();
+    routes::add<routes::EditorsRecommendations, UQWriterRecommendVC>();
     routes::add<routes::CircleMessages, UQHealthCircleMessageVC>();
     routes::add<routes::CircleMessageGroups, UQMessageGroupVC>();
 }
