@@ -30,4 +30,7 @@ struct MyQuestions {};
 /// UQQuestionsAndAnswersReplyMeVC.
 struct AnswersToMe {};
 
+/// UQQARankingVC: the community's experts, to follow.
+struct AnswererRanking {};
+
 } // namespace routes
