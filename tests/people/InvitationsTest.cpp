@@ -1,3 +1,4 @@
+#include "community/people/messages/UQMsgRecommendHeaderView.h"
 #include "community/people/recommendations/UQWriterRecommendVC.h"
 #include "platform/scroll/ListView.h"
 #include "routes/CirclesRoutes.h"
@@ -138,6 +139,21 @@ TEST(WriterRows, EachKindHasItsHeight)
         of({{"type", 2}, {"topicInfo", QJsonObject{{"content", QString("很长的话题介绍").repeated(4)}}}});
     EXPECT_EQ(longer.contentHeight, twoLines.contentHeight) << "the words show at most two lines";
     EXPECT_GT(twoLines.contentHeight, 1 + 13);
+}
+
+} // namespace
+
+namespace {
+
+TEST(RecommendHeader, TheBadgeCountsUpToNinetyNine)
+{
+    using Header = UQMsgRecommendHeaderView;
+    EXPECT_TRUE(Header::badgeFor(0).text.isEmpty());
+    EXPECT_EQ(Header::badgeFor(7).text, "7");
+    EXPECT_EQ(Header::badgeFor(42).text, "42");
+    EXPECT_GT(Header::badgeFor(42).width, Header::badgeFor(7).width);
+    EXPECT_EQ(Header::badgeFor(100).text, "99+");
+    EXPECT_GT(Header::badgeFor(100).width, Header::badgeFor(42).width);
 }
 
 } // namespace
