@@ -53,6 +53,12 @@ SweptPage searchResults(HealthSearch::Kind kind, const QString& word, const QStr
             [route] { return make(route); }};
 }
 
+/// The ranking of experts, or the people whom a user follows.
+SweptPage experts(const Experts& route, const std::string& kind)
+{
+    return {"Experts" + kind, typeid(Experts), [route] { return make(route); }};
+}
+
 SweptPage webPage()
 {
     return {"Web", typeid(Web), [] {
@@ -119,8 +125,8 @@ const std::vector<SweptPage>& sweptPages()
         page(EditSignature{"每天六千步"}),
         page(ExpertRankings{}),
         page(ExpertRankingRules{}),
-        page(Experts{.rangeType = 1}),
-        page(Experts{.followedBy = "90001"}),
+        experts({.rangeType = 1}, "Ranking"),
+        experts({.followedBy = "90001"}, "Followed"),
         page(MyPostMessages{}),
         page(FollowInvitations{}),
         page(EditorsRecommendations{}),
