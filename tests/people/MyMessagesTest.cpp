@@ -78,6 +78,7 @@ TEST_F(MyMessages, TheAnswerGoesToItsMessageWhateverTheListDidMeanwhile)
 
     sandbox.stall(Answer);
     type("谢谢");
+    shot("my-messages-answering");
     key("Return");
     key("Return");
     settle();

@@ -1,5 +1,6 @@
 #include "models/UQCircleContentModel.h"
 #include "platform/scroll/ListView.h"
+#include "routes/CirclesRoutes.h"
 #include "routes/PeopleRoutes.h"
 #include "routes/PostsRoutes.h"
 #include "sandbox/server/Backend.h"
@@ -155,6 +156,7 @@ TEST_F(PersonalPage, OnesOwnSignatureAndPosts)
     tap("删除");
     EXPECT_TRUE(shows("你还没有发表任何帖子哦"));
     EXPECT_EQ(sandbox.last("delTieziInfo.json")["tiezi_id"], "6100");
+    shot("personal-page-own-empty");
 
     const auto posting = capture<routes::NewPost>();
     tap("去发帖");
@@ -169,6 +171,28 @@ TEST_F(PersonalPage, OnesOwnSignatureAndPosts)
     back();
     openPage(me);
     EXPECT_TRUE(shows("每天走一万步")) << "the server kept it";
+}
+
+TEST_F(PersonalPage, AnotherUsersCirclesOpenAndAreNotJoinedHere)
+{
+    const auto circle = capture<routes::Circle>();
+    sandbox.withState([](sandbox::Backend& backend) {
+        sandbox::Table members = backend.table("circles/members");
+        for (const int id : {202, 207, 201})
+            members.append({{"key", QString("90003>%1").arg(id)}, {"user_id", "90003"}, {"target", id}});
+    });
+    openPage("90003");
+    tap("TA的圈子");
+    EXPECT_TRUE(shows("营养食疗"));
+    EXPECT_FALSE(showsNow("加入")) << "a circle is opened here, not joined";
+    EXPECT_EQ(list().rowCount(0), 4);
+    EXPECT_EQ(list().frameOfRow({0, 1}).height(), 73);
+    EXPECT_EQ(list().frameOfRow({0, 2}).height(), 70);
+    EXPECT_EQ(list().frameOfRow({0, 3}).height(), 85);
+    shot("personal-page-circles");
+    tap("营养食疗");
+    EXPECT_TRUE(opened<routes::Circle>());
+    EXPECT_EQ(circle->typeId, 207);
 }
 
 TEST_F(PersonalPage, ALoginThatMakesThePageOnesOwnStartsItsListsAgain)

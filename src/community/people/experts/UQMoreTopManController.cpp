@@ -26,6 +26,7 @@ void UQMoreTopManController::viewDidLoad()
     ExpertsList::Options options;
     if (isMyWatch()) {
         options.removesUnfollowed = true;
+        options.emptyText = "还没有关注任何人";
         options.toast = FailureToast::Always;
         options.request = [user = followedBy](const PageLoad<UQTopManModel>& page) {
             UQHealthVCRequest::getWatchAndFansList(user, page.number, page.size, page.success, page.failure);
