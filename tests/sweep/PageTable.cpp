@@ -131,6 +131,7 @@ const std::vector<SweptPage>& sweptPages()
         page(FollowInvitations{}),
         page(EditorsRecommendations{}),
         page(Post{.contentId = 5001}),
+        page(AllTopics{}),
         tab<MessagesTab>(Tab::Messages),
         tab<WelfareTab>(Tab::Welfare),
         tab<NewsTab>(Tab::News),
