@@ -1,5 +1,7 @@
 #include "community/people/messages/UQMsgRecommendHeaderView.h"
 #include "community/people/recommendations/UQWriterRecommendVC.h"
+#include "community/people/topics/UQMyJoinCell.h"
+#include "platform/controls/ImageView.h"
 #include "platform/scroll/ListView.h"
 #include "routes/CirclesRoutes.h"
 #include "routes/PeopleRoutes.h"
@@ -154,6 +156,31 @@ TEST(RecommendHeader, TheBadgeCountsUpToNinetyNine)
     EXPECT_GT(Header::badgeFor(42).width, Header::badgeFor(7).width);
     EXPECT_EQ(Header::badgeFor(100).text, "99+");
     EXPECT_GT(Header::badgeFor(100).width, Header::badgeFor(42).width);
+}
+
+} // namespace
+
+namespace {
+
+class TopicRow : public PageTest {};
+
+TEST_F(TopicRow, TheMarkIsRedOnlyForATopicWithNews)
+{
+    auto* page = push(new Page);
+    auto* row = page->add<UQMyJoinCell>({0, 64, Screen::Width, UQMyJoinCell::Height});
+    const auto markOf = [row](const QString& sign) {
+        UQTopicModel topic;
+        topic.title = "术后饮食怎么安排";
+        topic.has_red_sign = sign;
+        row->setTopic(topic);
+        return row->findChild<ImageView*>()->picture().name();
+    };
+    EXPECT_EQ(markOf("1"), "icon_blue_message");
+    for (const QString sign : {"", "0", "2"})
+        EXPECT_EQ(markOf(sign), "icon_blue_comments") << sign.toStdString();
+    settle();
+    EXPECT_TRUE(showsNow("术后饮食怎么安排"));
+    shot("topic-row");
 }
 
 } // namespace

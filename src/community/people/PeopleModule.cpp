@@ -40,6 +40,10 @@ void registerPictures()
         {"icon_prompt", Plain{circle(Theme::Red), 9}},
         {"icon_triangle", Painted{{14, 10}, paintPointer}},
         {"icon_replcomments", Icon{"chat_bubble_outline", Theme::Blue, 16}},
+        {"icon_my_comments", Icon{"chat_bubble_outline", Theme::Blue, 20}},
+        {"icon_blue_comments", Icon{"chat_bubble_outline", Theme::Blue, 20}},
+        {"icon_blue_message", Icon{"mark_chat_unread", Theme::Red, 20}},
+        {"icon_returns_topic", Icon{"chevron_right", Theme::IconGrey, {10, 14}, {}, 18}},
     });
 }
 
