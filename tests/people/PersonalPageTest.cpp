@@ -1,5 +1,6 @@
 #include "models/UQCircleContentModel.h"
 #include "platform/scroll/ListView.h"
+#include "routes/AccountRoutes.h"
 #include "routes/CirclesRoutes.h"
 #include "routes/PeopleRoutes.h"
 #include "routes/PostsRoutes.h"
@@ -97,6 +98,9 @@ TEST_F(PersonalPage, AnotherUsersTabsAndWhatTheUserDoesWithAPost)
     EXPECT_EQ(sandbox.last(Replies)["re_user_id"], "90002");
     shot("personal-page-replies");
 
+    tap("头像");
+    EXPECT_TRUE(opened<routes::PersonalPage>()) << "another user's avatar does nothing";
+
     tap("TA的圈子");
     EXPECT_TRUE(shows("暂无数据"));
     EXPECT_EQ(sandbox.count("circleList2.json"), 1);
@@ -135,6 +139,14 @@ TEST_F(PersonalPage, AnotherUsersTabsAndWhatTheUserDoesWithAPost)
     EXPECT_EQ(sandbox.last(Favourites)["re_user_id"], me);
     EXPECT_FALSE(showsNow("你还没有收藏任何任何帖子哦"));
     EXPECT_EQ(list().rowCount(0), 2) << "the header and the post favourited there";
+    tap("帖子操作");
+    tap("取消收藏");
+    EXPECT_TRUE(shows("你还没有收藏任何任何帖子哦"));
+    EXPECT_FALSE(showsNow("去发帖"));
+    EXPECT_EQ(sandbox.last("focusTieziOrNot.json")["isStore"], "1");
+
+    tap("头像");
+    EXPECT_TRUE(opened<routes::MyInfo>()) << "one's own avatar opens one's information";
 }
 
 TEST_F(PersonalPage, OnesOwnSignatureAndPosts)
