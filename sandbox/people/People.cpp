@@ -123,6 +123,7 @@ QJsonArray followedBy(Request& r, const QString& userId)
 
 Reply setSignature(Request& r)
 {
+    r.user();
     const QString userId = r.userId();
     if (r["re_user_id"] != userId)
         return refuse("只能修改自己的签名");
