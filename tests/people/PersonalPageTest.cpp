@@ -224,6 +224,19 @@ TEST_F(PersonalPage, ALoginThatMakesThePageOnesOwnStartsItsListsAgain)
     EXPECT_EQ(sandbox.count(Favourites), 1) << "not read as the other user's circles";
 }
 
+TEST_F(PersonalPage, AFailedHeaderWaitsForALoginBeforeAnyList)
+{
+    sandbox.answer(Home, sandbox::refuse("服务繁忙"));
+    openPage("90002");
+    EXPECT_EQ(sandbox.count(Replies), 0) << "the lists wait for the header";
+    EXPECT_FALSE(showsNow("TA的回复"));
+
+    sandbox.restore(Home);
+    logIn();
+    EXPECT_TRUE(shows("TA的回复"));
+    EXPECT_EQ(sandbox.count(Replies), 1);
+}
+
 TEST_F(PersonalPage, AFailedPageIsAskedAgainAndOneLoadRunsAtATime)
 {
     logIn();
