@@ -1,6 +1,5 @@
 #include "community/people/experts/ExpertsList.h"
 
-#include "platform/clients/Analytics.h"
 #include "platform/scroll/ListView.h"
 #include "routes/PeopleRoutes.h"
 #include "ui/Theme.h"

@@ -1,7 +1,6 @@
 #include "community/people/home/UQHomePageViewController.h"
 
 #include "Common/Notifications.h"
-#include "Common/json/Readers.h"
 #include "Common/session/ZVUser_Info.h"
 #include "api/CircleCalls.h"
 #include "api/CirclePeopleCalls.h"
