@@ -15,6 +15,7 @@
 #include "plans/PlansModule.h"
 #include "points/PointsModule.h"
 #include "qa/QaModule.h"
+#include "qa/ranking/QaRankingModule.h"
 #include "records/RecordsModule.h"
 #include "reminders/RemindersModule.h"
 #include "share/ShareModule.h"
@@ -43,6 +44,7 @@ void registerModules()
     registerPostsModule();
     registerPeopleModule();
     registerQaModule();
+    registerQaRankingModule();
     registerPointsModule();
     registerMallModule();
     registerMineModule();

@@ -96,7 +96,7 @@ TEST_F(CirclesTab, GatedButtonsAskAVisitorToLogInAndTakeAUserOn)
 {
     open(routes::CirclesTab{});
     const std::tuple<QString, std::type_index, Built> buttons[] = {
-        {"我的主页", typeid(routes::PersonalPage), Built::No},
+        {"我的主页", typeid(routes::PersonalPage), Built::Yes},
         {"更多圈子", typeid(routes::AllCircles), Built::Yes},
         {"我要发帖", typeid(routes::NewPost), Built::No},
     };

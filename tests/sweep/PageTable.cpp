@@ -54,6 +54,12 @@ SweptPage searchResults(HealthSearch::Kind kind, const QString& word, const QStr
             [route] { return make(route); }};
 }
 
+/// The ranking of experts, or the people whom a user follows.
+SweptPage experts(const Experts& route, const std::string& kind)
+{
+    return {"Experts" + kind, typeid(Experts), [route] { return make(route); }};
+}
+
 SweptPage webPage()
 {
     return {"Web", typeid(Web), [] {
@@ -130,6 +136,15 @@ const std::vector<SweptPage>& sweptPages()
         page(PickCircle{.isBackTwo = false}),
         page(CircleMessages{.flag = CircleMessages::List::RepliesToMe, .title = "健康圈消息"}),
         page(CircleMessageGroups{}),
+        page(PersonalPage{"90002"}),
+        page(EditSignature{"每天六千步"}),
+        page(ExpertRankings{}),
+        page(ExpertRankingRules{}),
+        experts({.rangeType = 1}, "Ranking"),
+        experts({.followedBy = "90001"}, "Followed"),
+        page(MyPostMessages{}),
+        page(FollowInvitations{}),
+        page(EditorsRecommendations{}),
         page(Post{.contentId = 5001}),
         page(AllTopics{}),
         tab<MessagesTab>(Tab::Messages),
@@ -141,6 +156,7 @@ const std::vector<SweptPage>& sweptPages()
         page(MyQuestions{}),
         page(AnswersToMe{}),
         page(TodaysQuestions{}),
+        page(AnswererRanking{}),
 
         page(SpeedInternet{}),
         page(SpeedUpHospitals{}),
