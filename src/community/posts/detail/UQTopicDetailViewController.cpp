@@ -210,8 +210,10 @@ void UQTopicDetailViewController::showPost()
     if (opened.isFromCircle)
         postFooter->hiddenCircle();
     postBlock->setHeight(postFooter->bottom());
-    postBlock->show();
+    // Shown only once it lies in the list: a view without a parent would open a window of its own and
+    // take the keyboard's focus from this one.
     list->setHeaderView(postBlock);
+    postBlock->show();
     bottomView->show();
     if (std::holds_alternative<std::monostate>(replyData))
         setTarget({}, true);
