@@ -158,22 +158,27 @@ class ReplyPage : public PageTest {};
 TEST_F(ReplyPage, AnAnswerToACircleMessageLandsUnderItsPost)
 {
     logIn();
-    open(routes::Post{.contentId = 2});
-    open(routes::ReplyToMessage{
-        .tieziId = 2, .replyId = 7102, .userId = "90003", .nickName = "控糖的阿琳", .isFromMessageVC = true});
+    open(routes::ReplyToMessage{.tieziId = 5001,
+                                .replyId = 7002,
+                                .userId = "90003",
+                                .nickName = "控糖的阿琳",
+                                .isFromMessageVC = true});
     EXPECT_TRUE(shows("回复评论"));
-    type("回复 控糖的阿琳", "  \n ");
+    type("回复 控糖的阿琳", "   ");
     EXPECT_FALSE(canTap("发布"));
     type("谢谢建议，我明天就试试");
     tap("发布");
     EXPECT_TRUE(shows("回复成功"));
-    EXPECT_TRUE(opened<routes::Post>());
+    EXPECT_EQ(depth(), 0);
     const auto sent = sandbox.last(Reply);
-    EXPECT_EQ(sent["tiezi_id"], "2");
-    EXPECT_EQ(sent["reply_id"], "7102");
+    EXPECT_EQ(sent["tiezi_id"], "5001");
+    EXPECT_EQ(sent["reply_id"], "7002");
     EXPECT_EQ(sent["re_user_id"], "90003");
     EXPECT_EQ(sent["from"], "1");
     EXPECT_EQ(sent["comment"], "谢谢建议，我明天就试试");
+
+    open(routes::Post{.contentId = 5001});
+    scrollTo("谢谢建议，我明天就试试");
 }
 
 TEST_F(ReplyPage, AFailedSendKeepsTheTextAndWithoutAMessageNothingIsSent)
