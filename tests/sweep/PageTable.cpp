@@ -126,6 +126,7 @@ const std::vector<SweptPage>& sweptPages()
         tab<NewsTab>(Tab::News),
         page(HealthNews{"饮食", "0"}),
         page(Questions{"0"}),
+        page(AskQuestion{}),
 
         page(SpeedInternet{}),
         page(SpeedUpHospitals{}),
