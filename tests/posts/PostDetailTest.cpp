@@ -17,6 +17,11 @@ TEST_F(PostDetail, ShowsThePostWithItsHotAndLatestRepliesAndTheirAnswers)
     EXPECT_TRUE(shows("最热评论"));
     EXPECT_TRUE(shows("清单太实用了，收藏了！"));
     shot("post-detail");
+    tap("帖子图片2");
+    EXPECT_TRUE(shows("2 / 3"));
+    tap(187, 333);
+    advance(1s);
+    EXPECT_FALSE(showsNow("2 / 3"));
     scrollTo("查看全部7条回复");
     tap("查看全部7条回复");
     EXPECT_FALSE(shows("查看全部7条回复"));

@@ -43,12 +43,13 @@ TEST_F(Posting, APostWithPicturesIsPublishedAndTakesThePagesPlace)
     shot("new-post");
 
     tap("图片1");
-    EXPECT_TRUE(shows("1/3"));
+    EXPECT_TRUE(shows("1 / 3"));
     drag({300, 400}, {50, 400});
-    EXPECT_TRUE(shows("2/3"));
+    EXPECT_TRUE(shows("2 / 3"));
     tap("删除");
     tap("删除图片");
-    EXPECT_TRUE(shows("2/2"));
+    EXPECT_TRUE(shows("2 / 2"));
+    shot("new-post-preview");
     back();
     EXPECT_FALSE(showsNow("图片3"));
 

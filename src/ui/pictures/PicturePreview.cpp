@@ -7,11 +7,10 @@
 void PicturePreview::viewDidLoad()
 {
     ZVSuperViewController::viewDidLoad();
+    setCurrentTitle("预览");
     setBackgroundColor(Qt::black);
     photoBrowser =
         add<PhotoBrowser>({0, Screen::NavBarHeight, Screen::Width, Screen::Height - Screen::NavBarHeight});
-    photoBrowser->onIndexChange = {
-        this, [this](int index) { setCurrentTitle(QString("%1/%2").arg(index + 1).arg(pictures->count())); }};
     setRightBy(Picture("ic_menu_delete"), "删除", {this, &PicturePreview::deleteAction});
     showPhotos(selectPic);
 }
@@ -30,7 +29,6 @@ void PicturePreview::showPhotos(int index)
         photos << Photo{.picture = Picture(picture.image)};
     index = std::clamp(index, 0, int(photos.size()) - 1);
     photoBrowser->setPhotos(photos, index);
-    setCurrentTitle(QString("%1/%2").arg(index + 1).arg(photos.size()));
 }
 
 void PicturePreview::deleteAction()

@@ -205,6 +205,10 @@ void UQTopicDetailViewController::showPost()
     postHeader->initHeader(*post);
     pictures->setTop(postHeader->bottom());
     pictures->showPictures(*post);
+    // An image-and-text post shows its pictures in its body.
+    pictures->setVisible(!post->isFormat);
+    if (post->isFormat)
+        pictures->setHeight(0);
     postFooter->setTop(pictures->bottom());
     postFooter->initFooter(*post);
     if (opened.isFromCircle)
