@@ -1,3 +1,4 @@
+#include "platform/clients/Analytics.h"
 #include "routes/PostsRoutes.h"
 #include "support/app/PageTest.h"
 
@@ -26,6 +27,14 @@ TEST_F(PostDetail, ShowsThePostWithItsHotAndLatestRepliesAndTheirAnswers)
     tap("查看全部7条回复");
     EXPECT_FALSE(shows("查看全部7条回复"));
     EXPECT_EQ(sandbox.last("replyInfolist.json")["reply_id"], "7001");
+}
+
+TEST_F(PostDetail, OpenedOnTheHomeTabItLeadsToTheCircles)
+{
+    open(routes::Post{.contentId = 5001});
+    tap("更多");
+    EXPECT_EQ(depth(), 0);
+    EXPECT_EQ(Analytics::eventCount("app_homepage_toppostspage_more_clickrate_outofhospital"), 1);
 }
 
 TEST_F(PostDetail, ADeletedPostSaysSoAndCloses)

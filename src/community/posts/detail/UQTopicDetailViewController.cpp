@@ -3,6 +3,7 @@
 #include "Common/Notifications.h"
 #include "Common/json/Readers.h"
 #include "Common/session/ZVUser_Info.h"
+#include "Common/shell/Tabs.h"
 #include "api/CircleCalls.h"
 #include "api/CirclePostCalls.h"
 #include "community/posts/detail/ReplyViews.h"
@@ -50,6 +51,10 @@ void UQTopicDetailViewController::viewDidLoad()
     ZVSuperViewController::viewDidLoad();
     setCurrentTitle("帖子详情");
     Analytics::event("healthcircle_allposts_clickrate", "健康圈所有帖子点击量");
+    if (shell::tabs().currentTab() == Tab::Home) {
+        setRightBy("更多", {this, &UQTopicDetailViewController::more})
+            ->setTextStyle({.size = Theme::BodySize, .color = Theme::Blue});
+    }
     layoutList();
     layoutInput();
     Notifications::LoginStatusChange.observe({this, [this] {
@@ -69,6 +74,17 @@ void UQTopicDetailViewController::viewWillDisappear()
 {
     ZVSuperViewController::viewWillDisappear();
     Analytics::endPage(pageTimeName());
+}
+
+void UQTopicDetailViewController::more()
+{
+    const bool onHome = shell::tabs().currentTab() == Tab::Home;
+    if (onHome)
+        Analytics::event("app_homepage_toppostspage_more_clickrate_outofhospital",
+                         "APP 首页热帖详情页 “更多”点击量");
+    routes::mainNav()->popToRoot();
+    if (onHome)
+        shell::tabs().select(Tab::Circles);
 }
 
 QString UQTopicDetailViewController::pageTimeName() const
