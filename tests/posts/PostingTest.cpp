@@ -91,6 +91,26 @@ TEST_F(Posting, AFailedUploadStopsTheAttemptAndKeepsTheForm)
     EXPECT_EQ(sandbox.count(Submit), 1);
 }
 
+TEST_F(Posting, TheLateRepliesOfAFailedAttemptPublishNothing)
+{
+    writeInCircle();
+    choosePhotos({"照片1", "照片2"});
+    int uploads = 0;
+    sandbox.answerWith(Upload, [&](sandbox::Request& r) {
+        return ++uploads == 1 ? sandbox::refuse("网络不稳定") : sandbox::ok(r.address() + "/uploads/1");
+    });
+    sandbox.stallNext(Upload);
+    tap("发布");
+    EXPECT_TRUE(shows("网络不稳定"));
+    tap("图片2");
+    tap("删除");
+    tap("删除图片");
+    sandbox.release(Upload);
+    settle();
+    EXPECT_EQ(sandbox.count(Submit), 0);
+    EXPECT_FALSE(opened<routes::Post>());
+}
+
 TEST_F(Posting, TheRulesOfTheTitleTextAndCircle)
 {
     logIn();
