@@ -121,6 +121,7 @@ const std::vector<SweptPage>& sweptPages()
          [] { return make(NewPost{.talkingId = 301, .talkingName = "我的康复日记"}); }},
         page(PinPost{.contentId = 5008, .circleId = 201}),
         page(ReplyToMessage{.tieziId = 2, .replyId = 7102, .userId = "90003", .nickName = "控糖的阿琳"}),
+        page(AllTopics{}),
         tab<MessagesTab>(Tab::Messages),
         tab<WelfareTab>(Tab::Welfare),
         tab<NewsTab>(Tab::News),

@@ -1,6 +1,7 @@
 #include "community/posts/PostsModule.h"
 
 #include "community/posts/detail/UQTopicDetailViewController.h"
+#include "community/posts/topics/UQTalkingVC.h"
 #include "community/posts/write/UQPostTopicViewController.h"
 #include "community/posts/write/UQRemarkTalkingVC.h"
 #include "community/posts/write/UQTopDesVC.h"
@@ -21,8 +22,13 @@ void registerPostsModule()
         {"post_place", Icon{"place", 0xcccccc, 14}},
         {"post_remove_place", Icon{"close", Theme::HintText, 25, {}, 11}},
         {"icon_plus", Icon{"add", 0xcccccc, 75, box(0xf7f7f7).outlined(0xdddddd, 1), 36}},
+        {"U+E613", Icon{"link"}},
+        {"icon_eyes", Icon{"visibility", Theme::HintText, 18, {}, 13}},
+        {"icon_comments", Icon{"chat_bubble_outline", Theme::HintText, 18, {}, 12}},
+        {"icon_yes", Icon{"check_circle", Theme::Blue, 21}},
     });
     routes::add<routes::Post, UQTopicDetailViewController>();
+    routes::add<routes::AllTopics, UQTalkingVC>();
     routes::add<routes::NewPost, UQPostTopicViewController>();
     routes::add<routes::PinPost, UQTopDesVC>();
     routes::add<routes::ReplyToMessage, UQRemarkTalkingVC>();
