@@ -1,4 +1,5 @@
 #include "sandbox/points/Balance.h"
+#include "sandbox/qa/QaState.h"
 #include "sandbox/server/Server.h"
 
 #include <QUrl>
@@ -9,11 +10,12 @@ namespace {
 /// The first address comes as it is, the later ones escaped once more.
 QJsonArray pictureAddresses(const QString& joined)
 {
-    QJsonArray addresses;
+    QJsonArray pictures;
     const QStringList parts = joined.split("@,", Qt::SkipEmptyParts);
     for (qsizetype index = 0; index < parts.size(); ++index)
-        addresses << (index == 0 ? parts[index] : QUrl::fromPercentEncoding(parts[index].toUtf8()));
-    return addresses;
+        pictures << QJsonObject{
+            {"img_url", index == 0 ? parts[index] : QUrl::fromPercentEncoding(parts[index].toUtf8())}};
+    return pictures;
 }
 
 QJsonObject asked(Request& r)
@@ -42,9 +44,9 @@ QJsonObject asked(Request& r)
                                {"reply_count", 0},
                                {"reward_score", reward},
                                {"has_img", int(!pictures.isEmpty())},
-                               {"img_urls", pictures},
+                               {"imgList", pictures},
                                {"hide_name", r["hide_id"] == "1" ? "1" : "0"}};
-    r.table("qa/questions", "qa/question-list.json").prepend(question);
+    qa::questions(r).prepend(question);
     return question;
 }
 

@@ -15,7 +15,10 @@ protected:
     void openAsking()
     {
         logIn();
-        open(routes::AskQuestion{.pubSuccessBlock = {&owner, [this](const QString& id) { published = id; }}});
+        open(routes::AskQuestion{
+            .pubSuccessBlock = {&owner, [this](const UQQuestionsAndAnswersMainModel& question) {
+                                    published = question.Id;
+                                }}});
         ASSERT_TRUE(opened<routes::AskQuestion>());
     }
 

@@ -220,9 +220,9 @@ void UQQuestionsAndAnswersAddVC::requestInfo(const QStringList& addresses)
              question.topicId = selectTagIdResult;
              toastInCenter("问题上传成功");
              PublicConfig::finshTaskOfAlertView(AskTaskId);
-             const Callback<const QString&> published = opened.pubSuccessBlock;
+             const Callback<const UQQuestionsAndAnswersMainModel&> published = opened.pubSuccessBlock;
              close(false);
-             published(question.Id);
+             published(question);
          }},
         {this, [this](const RequestError&) {
              publishing = false;
