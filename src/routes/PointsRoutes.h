@@ -24,6 +24,20 @@ struct EarnPoints {};
 /// UQCreditsRecordViewController.
 struct PointsRecords {};
 
+/// UQMyScoreController: the balance, with the whole ledger.
+struct MyPoints {
+    QString score;
+};
+
+/// ZVCreditsListViewController: the ledger alone.
+struct PointsLedger {};
+
+/// UQHealthSystemVC.
+struct LevelSystem {};
+
+/// UQMyRichesVC: the early-bird prize money.
+struct MyTreasures {};
+
 /// UQBirdVC.
 struct EarlyBird {};
 
