@@ -2,6 +2,7 @@
 
 #include "Common/shell/Points.h"
 #include "platform/pictures/Pictures.h"
+#include "points/centre/UQHealthTaskVC.h"
 #include "points/earn/UQMakePointsController.h"
 #include "points/level/UQHealthLevelRightsVC.h"
 #include "points/level/UQHealthSystemVC.h"
@@ -61,6 +62,7 @@ void registerPointsModule()
     routes::add<routes::PointsRecords, UQCreditsRecordViewController>();
     routes::add<routes::PointsLedger, ZVCreditsListViewController>();
     routes::add<routes::MyPoints, UQMyScoreController>();
+    routes::add<routes::HealthTasks, UQHealthTaskVC>();
     routes::add<routes::EarnPoints, UQMakePointsController>();
     routes::add<routes::LevelRights, UQHealthLevelRightsVC>();
     routes::add<routes::Medal, UQMedalVC>();

@@ -132,7 +132,7 @@ TEST_F(EarnPoints, MutualHelpIsOfferedOnlyWhenTheServerSaysSo)
     EXPECT_TRUE(opened<routes::Web>());
     back();
     tap("做任务赚积分");
-    EXPECT_TRUE(opened<routes::HealthTasks>(Built::No));
+    EXPECT_TRUE(opened<routes::HealthTasks>());
 }
 
 TEST_F(EarnPoints, ItsOwn401DoesNotMakeItAskWithoutEnd)
