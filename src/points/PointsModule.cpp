@@ -8,6 +8,7 @@
 #include "points/level/UQHealthSystemVC.h"
 #include "points/level/UQMedalVC.h"
 #include "points/level/UQWorldHeroesViewController.h"
+#include "points/mall/CreditWebViewController.h"
 #include "points/records/UQCreditsRecordViewController.h"
 #include "points/records/UQMyScoreController.h"
 #include "points/reward/UQPointsAlertView.h"
@@ -64,6 +65,7 @@ void registerPointsModule()
     routes::add<routes::MyPoints, UQMyScoreController>();
     routes::add<routes::HealthTasks, UQHealthTaskVC>();
     routes::add<routes::EarnPoints, UQMakePointsController>();
+    routes::add<routes::PointsMallWeb, CreditWebViewController>();
     routes::add<routes::LevelRights, UQHealthLevelRightsVC>();
     routes::add<routes::Medal, UQMedalVC>();
     routes::add<routes::LevelSystem, UQHealthSystemVC>();

@@ -127,6 +127,7 @@ const std::vector<SweptPage>& sweptPages()
         page(PointsRecords{}),
         page(PointsLedger{}),
         page(MyPoints{"500"}),
+        page(PointsMallWeb{}),
         tab<NewsTab>(Tab::News),
         page(HealthNews{"饮食", "0"}),
         page(Questions{"0"}),
