@@ -12,6 +12,7 @@
 #include "points/records/UQCreditsRecordViewController.h"
 #include "points/records/UQMyScoreController.h"
 #include "points/reward/UQPointsAlertView.h"
+#include "points/shop/YouzanWebVC.h"
 #include "points/welfare/AwardViewController.h"
 #include "routes/PointsRoutes.h"
 
@@ -66,6 +67,7 @@ void registerPointsModule()
     routes::add<routes::HealthTasks, UQHealthTaskVC>();
     routes::add<routes::EarnPoints, UQMakePointsController>();
     routes::add<routes::PointsMallWeb, CreditWebViewController>();
+    routes::add<routes::WebShop, YouzanWebVC>();
     routes::add<routes::LevelRights, UQHealthLevelRightsVC>();
     routes::add<routes::Medal, UQMedalVC>();
     routes::add<routes::LevelSystem, UQHealthSystemVC>();

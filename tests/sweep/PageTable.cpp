@@ -7,6 +7,7 @@
 #include "routes/GuideRoutes.h"
 #include "routes/HomeRoutes.h"
 #include "routes/InfoRoutes.h"
+#include "routes/MallRoutes.h"
 #include "routes/MineRoutes.h"
 #include "routes/PeopleRoutes.h"
 #include "routes/PlansRoutes.h"
@@ -128,6 +129,7 @@ const std::vector<SweptPage>& sweptPages()
         page(PointsLedger{}),
         page(MyPoints{"500"}),
         page(PointsMallWeb{}),
+        page(WebShop{"http://shop.example/home"}),
         tab<NewsTab>(Tab::News),
         page(HealthNews{"饮食", "0"}),
         page(Questions{"0"}),
