@@ -2,6 +2,7 @@
 
 #include "Common/shell/Points.h"
 #include "platform/pictures/Pictures.h"
+#include "points/bird/UQMyRichesVC.h"
 #include "points/centre/UQHealthTaskVC.h"
 #include "points/earn/UQMakePointsController.h"
 #include "points/level/UQHealthLevelRightsVC.h"
@@ -68,6 +69,7 @@ void registerPointsModule()
     routes::add<routes::EarnPoints, UQMakePointsController>();
     routes::add<routes::PointsMallWeb, CreditWebViewController>();
     routes::add<routes::WebShop, YouzanWebVC>();
+    routes::add<routes::MyTreasures, UQMyRichesVC>();
     routes::add<routes::LevelRights, UQHealthLevelRightsVC>();
     routes::add<routes::Medal, UQMedalVC>();
     routes::add<routes::LevelSystem, UQHealthSystemVC>();

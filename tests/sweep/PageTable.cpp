@@ -129,6 +129,7 @@ const std::vector<SweptPage>& sweptPages()
         page(PointsLedger{}),
         page(MyPoints{"500"}),
         page(PointsMallWeb{}),
+        page(MyTreasures{}),
         page(WebShop{"http://shop.example/home"}),
         tab<NewsTab>(Tab::News),
         page(HealthNews{"饮食", "0"}),
