@@ -2,6 +2,7 @@
 
 #include "Common/shell/Points.h"
 #include "platform/pictures/Pictures.h"
+#include "points/bird/UQBirdVC.h"
 #include "points/bird/UQMyRichesVC.h"
 #include "points/centre/UQHealthTaskVC.h"
 #include "points/earn/UQMakePointsController.h"
@@ -70,6 +71,7 @@ void registerPointsModule()
     routes::add<routes::PointsMallWeb, CreditWebViewController>();
     routes::add<routes::WebShop, YouzanWebVC>();
     routes::add<routes::MyTreasures, UQMyRichesVC>();
+    routes::add<routes::EarlyBird, UQBirdVC>();
     routes::add<routes::LevelRights, UQHealthLevelRightsVC>();
     routes::add<routes::Medal, UQMedalVC>();
     routes::add<routes::LevelSystem, UQHealthSystemVC>();

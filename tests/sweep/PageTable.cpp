@@ -130,6 +130,7 @@ const std::vector<SweptPage>& sweptPages()
         page(MyPoints{"500"}),
         page(PointsMallWeb{}),
         page(MyTreasures{}),
+        page(EarlyBird{}),
         page(WebShop{"http://shop.example/home"}),
         tab<NewsTab>(Tab::News),
         page(HealthNews{"饮食", "0"}),
