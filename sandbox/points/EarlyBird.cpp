@@ -100,6 +100,18 @@ const Topic earlyBird([](Server& server) {
     server.on("V2.0/yiyuan/getAllLotteryInfo.json", lotteryInfo);
     server.on("V2.0/yiyuan/generate_orderV2.json", order);
     server.on("V2.0/yiyuan/sign.json", sign);
+    server.on("V2.0/yiyuan/getActivityList.json", [](Request&) {
+        QJsonArray issues;
+        for (int issue = 120; issue > 116; --issue)
+            issues << QJsonObject{{"issue", QString("第%1期").arg(issue)},
+                                  {"starttime", QString("03-%1").arg(issue - 106)},
+                                  {"lottery_date", QString("03-%1").arg(issue - 103)},
+                                  {"all_money", QString::number(2000 + (issue % 5) * 130)},
+                                  {"person_time", QString::number(1200 + (issue % 7) * 41)},
+                                  {"join_count", "2300"},
+                                  {"lottery_count", "1"}};
+        return ok(issues);
+    });
     // Where the payment service tells of a paid order.
     server.on("V2.0/alipay/alipay_notify_url.htm", [](Request&) { return html("success"); });
     server.on("h5/health_info.html", [](Request& r) {

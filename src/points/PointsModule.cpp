@@ -3,6 +3,7 @@
 #include "Common/shell/Points.h"
 #include "platform/pictures/Pictures.h"
 #include "points/bird/UQBirdVC.h"
+#include "points/bird/UQDuoBaoPages.h"
 #include "points/bird/UQMyRichesVC.h"
 #include "points/centre/UQHealthTaskVC.h"
 #include "points/earn/UQMakePointsController.h"
@@ -53,6 +54,10 @@ void addPictures()
                               {375, 150},
                               box(Theme::Orange, 0).fadingTo(Theme::Yellow),
                               true}},
+        {"scorecardprompt", Icon{"redeem", Theme::SoftBlue, {120, 64}, box(Theme::PaleBlue, 6), 32}},
+        {"birdWithdrawal", Icon{"account_balance_wallet", Theme::Blue, 16}},
+        {"birdToday", Icon{"wb_sunny", Theme::Orange, 22}},
+        {"birdMissed", Icon{"cancel", Theme::Red, 22}},
         {"heroAvatar", Icon{"person", Qt::white, 42, circle(Theme::SoftBlue)}},
     });
 }
@@ -72,6 +77,8 @@ void registerPointsModule()
     routes::add<routes::WebShop, YouzanWebVC>();
     routes::add<routes::MyTreasures, UQMyRichesVC>();
     routes::add<routes::EarlyBird, UQBirdVC>();
+    routes::add<routes::EarlyBirdDays, UQDuoBaoTimeVC>();
+    routes::add<routes::EarlyBirdHistory, UQDuoBaoHistoryVC>();
     routes::add<routes::LevelRights, UQHealthLevelRightsVC>();
     routes::add<routes::Medal, UQMedalVC>();
     routes::add<routes::LevelSystem, UQHealthSystemVC>();

@@ -2,6 +2,8 @@
 
 #include "routes/Routes.h"
 
+#include <QJsonArray>
+
 namespace routes {
 
 /// AwardViewController: the root of the welfare tab.
@@ -40,6 +42,15 @@ struct MyTreasures {};
 
 /// UQBirdVC.
 struct EarlyBird {};
+
+/// UQDuoBaoTimeVC: the days of the early-bird issue.
+struct EarlyBirdDays {
+    /// "date", "istoday" and "issign" of each day.
+    QJsonArray timeList;
+};
+
+/// UQDuoBaoHistoryVC: the past early-bird issues.
+struct EarlyBirdHistory {};
 
 /// UQWorldHeroesViewController.
 struct Heroes {};

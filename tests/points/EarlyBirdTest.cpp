@@ -40,6 +40,26 @@ TEST_F(EarlyBird, AUserJoinsPaysAndSignsInForTheMorning)
     EXPECT_FALSE(canTap("今日已签到"));
 }
 
+TEST_F(EarlyBird, TheDaysAndThePastIssues)
+{
+    logIn();
+    open(routes::EarlyBird{});
+    EXPECT_TRUE(shows("一元加入"));
+    tap("往期回顾");
+    EXPECT_TRUE(shows("奖金池：2000"));
+    EXPECT_TRUE(showsNow("第120期"));
+    EXPECT_TRUE(showsNow("开奖时间：03-17"));
+    shot("early-bird-history");
+    back();
+
+    open(routes::EarlyBirdDays{{QJsonObject{{"date", "03-15"}, {"istoday", false}, {"issign", false}},
+                                QJsonObject{{"date", "03-16"}, {"istoday", true}, {"issign", false}},
+                                QJsonObject{{"date", "03-17"}, {"istoday", false}, {"issign", false}}}});
+    EXPECT_TRUE(shows("未签到"));
+    EXPECT_TRUE(showsNow("今天"));
+    shot("early-bird-days");
+}
+
 TEST_F(EarlyBird, AnUnpaidStakeOpensTheFailedResult)
 {
     logIn();

@@ -1,5 +1,6 @@
 #include "platform/clients/Analytics.h"
 #include "platform/scroll/ListView.h"
+#include "points/records/ZVConvertListCell.h"
 #include "points/records/ZVCreditsListView.h"
 #include "routes/MallRoutes.h"
 #include "routes/PointsRoutes.h"
@@ -130,6 +131,29 @@ TEST_F(PointsRecords, ALedgerPageHoldsAllEntries)
     open(routes::PointsLedger{});
     EXPECT_TRUE(shows("每日签到"));
     EXPECT_EQ(sandbox.last(Ledger)["score_type"], "");
+}
+
+TEST_F(PointsRecords, AnExchangeRowShowsThePointsSpentAndGreysAUsedOne)
+{
+    auto* row = new ZVConvertListCell({0, 0, Screen::Width, ZVConvertListCell::Height});
+    ZVScoreInfo used = ZVScoreInfo::from(
+        QJsonObject{{"score_type", "B"}, {"score", "25"}, {"source_name", "健康体检优惠券"}, {"is_used", 1}});
+    row->updateViewByData(used, 3);
+    EXPECT_EQ(used.score, "-25");
+    QStringList texts;
+    for (QWidget* child : row->findChildren<QWidget*>())
+        if (auto* label = dynamic_cast<Label*>(child))
+            texts << label->text();
+    EXPECT_TRUE(texts.contains("25"));
+    EXPECT_EQ(row->userButton()->title(), "已使用");
+    EXPECT_FALSE(row->userButton()->isEnabled());
+    EXPECT_EQ(row->row, 3);
+
+    used.is_used = false;
+    row->updateViewByData(used, 4);
+    EXPECT_EQ(row->userButton()->title(), "使用");
+    EXPECT_TRUE(row->userButton()->isEnabled());
+    delete row;
 }
 
 } // namespace

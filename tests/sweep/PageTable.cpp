@@ -132,6 +132,8 @@ const std::vector<SweptPage>& sweptPages()
         page(PointsMallWeb{}),
         page(MyTreasures{}),
         page(EarlyBird{}),
+        page(EarlyBirdHistory{}),
+        page(EarlyBirdDays{}),
         page(WebShop{"http://shop.example/home"}),
         tab<NewsTab>(Tab::News),
         page(HealthNews{"饮食", "0"}),

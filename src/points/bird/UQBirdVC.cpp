@@ -5,6 +5,7 @@
 #include "Common/json/Readers.h"
 #include "Common/session/ZVUser_Info.h"
 #include "api/EarlyBirdCalls.h"
+#include "routes/PointsRoutes.h"
 #include "routes/WalletRoutes.h"
 #include "services/LoginGate.h"
 #include "services/payment/UQOrderAliPayTool.h"
@@ -57,8 +58,15 @@ void UQBirdVC::viewDidLoad()
                     "一元加入", Theme::ActionTitle);
     actionButton->filled(Theme::Blue, ButtonHeight / 2);
     actionButton->setOnTap({this, &UQBirdVC::act});
+    const qreal linkWidth = (Screen::Width - 2 * CardInset) / 2;
+    add<Button>({CardInset, actionButton->bottom() + 8, linkWidth, 30}, "活动时间",
+                TextStyle{.size = Theme::BodySize, .color = Theme::Blue})
+        ->setOnTap({this, [this] { routes::push(routes::EarlyBirdDays{signInfo.timeList}); }});
+    add<Button>({CardInset + linkWidth, actionButton->bottom() + 8, linkWidth, 30}, "往期回顾",
+                TextStyle{.size = Theme::BodySize, .color = Theme::Blue})
+        ->setOnTap({this, [] { routes::push(routes::EarlyBirdHistory{}); }});
     nextLabel = add<Label>(
-        {CardInset, actionButton->bottom() + 16, Screen::Width - 2 * CardInset, 20}, QString(),
+        {CardInset, actionButton->bottom() + 46, Screen::Width - 2 * CardInset, 20}, QString(),
         TextStyle{.size = Theme::FootnoteSize, .color = Theme::HintText, .align = Qt::AlignCenter});
     introLabel = add<Label>({CardInset, nextLabel->bottom() + 12, Screen::Width - 2 * CardInset,
                              Screen::Height - nextLabel->bottom() - 24},

@@ -5,6 +5,7 @@
 #include "Common/json/Readers.h"
 #include "api/EarlyBirdCalls.h"
 #include "platform/controls/Hairline.h"
+#include "platform/controls/ImageView.h"
 #include "routes/WalletRoutes.h"
 #include "routes/WebRoutes.h"
 #include "ui/overlays/Messages.h"
@@ -30,43 +31,62 @@ QString moneyText(double money)
     return QString::number(money, 'g', 12);
 }
 
-/// A prize, or a withdrawal with its state.
-class UQMyRichesCell : public View {
+/// The three columns that both rows share.
+class RichesRow : public View {
 public:
-    explicit UQMyRichesCell(const Frame& frame) : View(frame)
+    explicit RichesRow(const Frame& frame) : View(frame)
     {
         setBackgroundColor(Qt::white);
         const TextStyle style{.size = Theme::FootnoteSize, .color = Theme::SecondaryText};
         timeLabel = add<Label>({Screen::SideMargin, 0, 110, RowHeight}, QString(), style);
-        contentLabel = add<Label>(
+        middle = add<Label>(
             {130, 0, Screen::Width - 130 - Screen::SideMargin - 64, RowHeight}, QString(),
             TextStyle{.size = Theme::FootnoteSize, .color = Theme::SecondaryText, .minimumSize = 10});
-        numberLabel =
-            add<Label>({Screen::Width - Screen::SideMargin - 60, 0, 60, RowHeight}, QString(),
-                       TextStyle{.size = Theme::FootnoteSize, .color = Done, .align = Qt::AlignRight});
+        right = add<Label>({Screen::Width - Screen::SideMargin - 60, 0, 60, RowHeight}, QString(),
+                           TextStyle{.size = Theme::FootnoteSize, .color = Done, .align = Qt::AlignRight});
         add<Hairline>({0, RowHeight - Hairline::Thickness, Screen::Width, Hairline::Thickness},
                       Theme::PaleLine);
+    }
+
+protected:
+    Label* timeLabel;
+    Label* middle;
+    Label* right;
+};
+
+/// A prize.
+class UQMyRichesCell : public RichesRow {
+public:
+    using RichesRow::RichesRow;
+
+    void initCell(const UQBirdTreasureModel& record)
+    {
+        timeLabel->setText(record.date);
+        middle->setText(record.content);
+        right->setText(moneyText(record.money));
+    }
+};
+
+/// A withdrawal: its money once it is paid, else its state.
+class UQMyRiches2Cell : public RichesRow {
+public:
+    explicit UQMyRiches2Cell(const Frame& frame) : RichesRow(frame)
+    {
+        icon = add<ImageView>({middle->left(), (RowHeight - 16) / 2, 16, 16}, Picture("birdWithdrawal"));
+        middle->setFrame(middle->frame().adjusted(20, 0, 0, 0));
     }
 
     void initCell(const UQBirdTreasureModel& record)
     {
         timeLabel->setText(record.date);
-        if (record.type == 2) {
-            contentLabel->setText(record.account);
-            const bool done = record.payStatus == 1;
-            numberLabel->setTextColor(done ? Done : Pending);
-            numberLabel->setText(done ? moneyText(record.money) : record.payStatusName);
-        } else {
-            contentLabel->setText(record.content);
-            numberLabel->setTextColor(Done);
-            numberLabel->setText(moneyText(record.money));
-        }
+        middle->setText(record.account);
+        const bool done = record.payStatus == 1;
+        right->setTextColor(done ? Done : Pending);
+        right->setText(done ? moneyText(record.money) : record.payStatusName);
     }
 
 private:
-    Label* timeLabel;
-    Label* contentLabel;
-    Label* numberLabel;
+    ImageView* icon;
 };
 
 } // namespace
@@ -79,7 +99,18 @@ void UQMyRichesVC::viewDidLoad()
     tableView = addTable();
     tableView->showsSeparators = false;
     tableView->rowHeight = RowHeight;
-    tableView->bind<UQMyRichesCell>(records.items(), &UQMyRichesCell::initCell);
+    tableView->rowCount = [this](int) { return int(records.items().size()); };
+    tableView->rowFor = [this](RowIndex index) -> View* {
+        const UQBirdTreasureModel& record = records.items()[index.row];
+        if (record.type == 2) {
+            auto* cell = tableView->reuse<UQMyRiches2Cell>();
+            cell->initCell(record);
+            return cell;
+        }
+        auto* cell = tableView->reuse<UQMyRichesCell>();
+        cell->initCell(record);
+        return cell;
+    };
     buildHeader(tableView->setHeaderView(new View({0, 0, Screen::Width, HeaderHeight})));
 
     // A failed page is told of, and the next fetch asks for the same page again.
