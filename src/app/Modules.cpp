@@ -10,6 +10,7 @@
 #include "guide/GuideModule.h"
 #include "home/HomeModule.h"
 #include "info/InfoModule.h"
+#include "mall/MallModule.h"
 #include "mine/MineModule.h"
 #include "plans/PlansModule.h"
 #include "points/PointsModule.h"
@@ -43,6 +44,7 @@ void registerModules()
     registerPeopleModule();
     registerQaModule();
     registerPointsModule();
+    registerMallModule();
     registerMineModule();
     registerAdsModule();
 }

@@ -56,7 +56,7 @@ TEST_F(PrivilegeCentre, ItsEntriesLeadToTheirPages)
     EXPECT_TRUE(opened<routes::LevelRights>());
     back();
     tap("积分商城");
-    EXPECT_TRUE(opened<routes::Shop>(Built::No));
+    EXPECT_TRUE(opened<routes::Shop>());
 }
 
 TEST_F(PrivilegeCentre, AToolWithAnEventReportsItAndAnEmptyToolRowTakesNoRoom)

@@ -1,3 +1,4 @@
+#include "api/PointsShopCalls.h"
 #include "platform/clients/Analytics.h"
 #include "platform/scroll/ListView.h"
 #include "points/records/ZVConvertListCell.h"
@@ -68,6 +69,21 @@ TEST_F(PointsRecords, TheTitleMenuFiltersTheLedger)
     EXPECT_EQ(sandbox.count(Ledger), 0);
 }
 
+TEST_F(PointsRecords, AnExchangeInTheMallIsWrittenInTheLedger)
+{
+    logIn();
+    QObject owner;
+    bool exchanged = false;
+    UQPointsShopRequest::commitOrderForPoints(
+        {{"goods_id", "101"}, {"quantity", 1}},
+        {&owner, [&](const UQOrderResultForPoints&, const UQVIPModel&) { exchanged = true; }}, {});
+    settle();
+    ASSERT_TRUE(exchanged);
+    open(routes::PointsRecords{});
+    EXPECT_TRUE(shows("兑换体检套餐九折券"));
+    EXPECT_TRUE(showsNow("-200"));
+}
+
 TEST_F(PointsRecords, EachFilterHasItsOwnEmptyPromptAndARefusalIsShown)
 {
     logIn();
@@ -118,7 +134,7 @@ TEST_F(PointsRecords, MyPointsShowsTheBalanceTheLedgerAndItsTwoWays)
     EXPECT_TRUE(showsNow("每日签到"));
 
     tap("积分商城");
-    EXPECT_TRUE(opened<routes::Shop>(Built::No));
+    EXPECT_TRUE(opened<routes::Shop>());
     EXPECT_EQ(Analytics::eventCount("wdjfscrkdj"), 1);
     back();
     tap("赚积分");

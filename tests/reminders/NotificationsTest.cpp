@@ -82,8 +82,8 @@ TEST_F(ReminderManager, EachKindOpensItsPage)
         const char* type;
         std::type_index route;
         Built built = Built::No;
-    } cases[] = {{Feedback, typeid(routes::Feedback)},
-                 {Shop, typeid(routes::Shop)},
+    } cases[] = {{Feedback, typeid(routes::Feedback), Built::Yes},
+                 {Shop, typeid(routes::Shop), Built::Yes},
                  {RecoveredPlan, typeid(routes::RunningPlan), Built::Yes},
                  {Examine, typeid(routes::ExaminationDetail), Built::Yes},
                  {FetalMovement, typeid(routes::FetalMovement), Built::Yes},

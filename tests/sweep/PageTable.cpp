@@ -88,6 +88,20 @@ const std::vector<SweptPage>& sweptPages()
         page(MyAccount{}),
         page(MyCenter{}),
         page(Settings{}),
+        page(PushSettings{}),
+        page(MyServices{}),
+        page(AboutUs{}),
+        page(ServiceCentre{}),
+        page(Notices{.kind = Notices::Kind::Welfare}),
+        page(PushedNews{}),
+        page(PushedOffers{}),
+        page(PushHistory{}),
+        page(Favourites{}),
+        page(Feedback{}),
+        page(HelpQuestions{}),
+        page(
+            HelpAnswer{.questionId = "62", .question = "如何预约挂号？", .answer = "在首页选择“预约挂号”。"}),
+        page(HelpReport{.questionId = "62", .question = "如何预约挂号？"}),
 
         tab<HomeTab>(Tab::Home),
         page(ChooseFollowedDepartment{}),
@@ -196,6 +210,16 @@ const std::vector<SweptPage>& sweptPages()
         page(FindHealth{}),
         page(HealthyEating{}),
         page(HealthyEatingColumn{"1", "孕期饮食"}),
+
+        page(Shop{}),
+        page(ShopCategory{.goodsCategoryType = 2, .titleString = "卡券"}),
+        page(Goods{.goodsId = "102"}),
+        page(OrderConfirm{.goodsId = "103", .goodsNum = 2, .isNeedAddressInfo = true}),
+        page(MyOrders{}),
+        page(OrderDetail{.recordId = "1"}),
+        page(DeliveryAddresses{}),
+        page(ChooseAddress{}),
+        page(EditAddress{}),
     };
     return pages;
 }
