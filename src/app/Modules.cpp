@@ -4,6 +4,7 @@
 #include "ads/AdsModule.h"
 #include "app/Pictures.h"
 #include "booking/BookingModule.h"
+#include "cards/CardsModule.h"
 #include "community/circles/CirclesModule.h"
 #include "community/people/PeopleModule.h"
 #include "community/posts/PostsModule.h"
@@ -43,6 +44,7 @@ void registerModules()
     registerPeopleModule();
     registerQaModule();
     registerPointsModule();
+    registerCardsModule();
     registerMineModule();
     registerAdsModule();
 }

@@ -2,6 +2,8 @@
 
 #include "routes/Routes.h"
 
+#include <QJsonObject>
+
 namespace routes {
 
 /// UQCardsController: the user's speed-up cards.
@@ -9,6 +11,12 @@ struct SpeedCards {};
 
 /// UQVIPViewController: the user's membership cards and coupons.
 struct MembershipCards {};
+
+/// ZVProductPayViewController: pays for a card order through the Alipay client.
+struct CardOrderPay {
+    /// The card order as the server gives it: `order_id`, `order_money`, `quantity`, `score_goods_name`...
+    QJsonObject orderInfo;
+};
 
 /// UQCreditsExchangeViewController: the cards that credits can buy.
 struct CreditsExchange {

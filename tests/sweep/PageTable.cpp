@@ -3,6 +3,7 @@
 #include "Common/http/Address.h"
 #include "routes/AccountRoutes.h"
 #include "routes/BookingRoutes.h"
+#include "routes/CardsRoutes.h"
 #include "routes/CirclesRoutes.h"
 #include "routes/GuideRoutes.h"
 #include "routes/HomeRoutes.h"
@@ -118,6 +119,9 @@ const std::vector<SweptPage>& sweptPages()
         page(Post{.contentId = 5001}),
         tab<MessagesTab>(Tab::Messages),
         tab<WelfareTab>(Tab::Welfare),
+
+        page(SpeedCards{}),
+        page(MembershipCards{}),
         tab<NewsTab>(Tab::News),
         page(HealthNews{"饮食", "0"}),
         page(Questions{"0"}),

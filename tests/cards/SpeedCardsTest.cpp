@@ -1,0 +1,69 @@
+#include "Common/Notifications.h"
+#include "Common/identity/ZVCommonTool.h"
+#include "routes/CardsRoutes.h"
+#include "routes/MallRoutes.h"
+#include "support/app/PageTest.h"
+
+namespace {
+
+using SpeedCards = PageTest;
+
+TEST_F(SpeedCards, AUsedCardLeavesTheListAndAnUnpaidOneIsNeverShown)
+{
+    logIn();
+    ZVCommonTool::setAPModel(QJsonObject{{"ap_sn", "312345678901"}});
+    sandbox.call("sandbox/cards", {{"name", "2小时加速卡"}});
+    sandbox.call("sandbox/cards", {{"name", "未付款加速卡"}, {"order_status", "0"}});
+    sandbox.call("sandbox/cards", {{"name", "电视卡"}, {"pro_type", "2"}});
+    open(routes::SpeedCards{});
+    EXPECT_TRUE(shows("2小时加速卡"));
+    EXPECT_TRUE(shows("加速时长：2小时"));
+    EXPECT_FALSE(showsNow("未付款加速卡"));
+    EXPECT_FALSE(showsNow("电视卡"));
+    shot("speed-cards");
+
+    tap("使用");
+    EXPECT_TRUE(shows("加速卡已生效"));
+    EXPECT_TRUE(shows("暂无可用的加速卡"));
+    EXPECT_EQ(sandbox.count("getNetCallBack.json"), 1);
+
+    tap("买加速卡");
+    EXPECT_TRUE(opened<routes::ShopCategory>(Built::No));
+}
+
+} // namespace
+
+namespace {
+
+using MembershipCards = PageTest;
+
+TEST_F(MembershipCards, AnUnpaidOrderIsPaidFromItsRowAndThePaidListFollows)
+{
+    logIn();
+    sandbox.call("sandbox/cards",
+                 {{"name", "月度会员卡"}, {"order_status", "0"}, {"pro_type", "3"}, {"money", "15.00"}});
+    sandbox.call("sandbox/cards", {{"name", "2小时加速卡"}});
+    open(routes::MembershipCards{});
+    EXPECT_TRUE(shows("月度会员卡"));
+    EXPECT_TRUE(shows("待付款"));
+    EXPECT_TRUE(shows("总价：15.00元"));
+    EXPECT_TRUE(shows("未使用"));
+    shot("membership-cards");
+
+    std::optional<routes::CardOrderPay> paying;
+    routes::add<routes::CardOrderPay>([&paying](const routes::CardOrderPay& route) {
+        paying = route;
+        return new Page;
+    });
+    tap("付款");
+    ASSERT_TRUE(paying);
+    EXPECT_EQ(paying->orderInfo["score_goods_name"], "月度会员卡");
+    back();
+
+    const int loads = sandbox.count("get_my_goods");
+    Notifications::CardOrderStatusChange.post();
+    settle();
+    EXPECT_EQ(sandbox.count("get_my_goods"), loads + 1);
+}
+
+} // namespace
