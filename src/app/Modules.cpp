@@ -20,6 +20,7 @@
 #include "share/ShareModule.h"
 #include "tools/ToolsModule.h"
 #include "ui/UiModule.h"
+#include "wallet/WalletModule.h"
 #include "web/WebModule.h"
 #include "wifi/WifiModule.h"
 
@@ -45,6 +46,7 @@ void registerModules()
     registerQaModule();
     registerPointsModule();
     registerCardsModule();
+    registerWalletModule();
     registerMineModule();
     registerAdsModule();
 }

@@ -18,6 +18,7 @@
 #include "routes/RemindersRoutes.h"
 #include "routes/ShareRoutes.h"
 #include "routes/ToolsRoutes.h"
+#include "routes/WalletRoutes.h"
 #include "routes/WebRoutes.h"
 #include "routes/WifiRoutes.h"
 
@@ -120,6 +121,9 @@ const std::vector<SweptPage>& sweptPages()
         tab<MessagesTab>(Tab::Messages),
         tab<WelfareTab>(Tab::Welfare),
 
+        page(Wallet{}),
+        page(Withdraw{}),
+        page(HealthMoneyCards{}),
         page(SpeedCards{}),
         page(MembershipCards{}),
         tab<NewsTab>(Tab::News),
