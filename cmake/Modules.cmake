@@ -16,7 +16,7 @@ quorin_precompiled(precompiled)
 # Compiles the data files below the current folder into <target>, as ":/<prefix>/<relative path>".
 function(quorin_resources target prefix)
     file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}"
-        *.svg *.js *.css *.html *.json *.wav)
+        *.svg *.js *.css *.html *.json *.wav *.xml)
     if(files)
         qt_add_resources(${target} ${target}_files PREFIX "/${prefix}" FILES ${files})
     endif()

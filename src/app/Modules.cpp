@@ -11,6 +11,7 @@
 #include "guide/GuideModule.h"
 #include "home/HomeModule.h"
 #include "info/InfoModule.h"
+#include "mall/MallModule.h"
 #include "mine/MineModule.h"
 #include "plans/PlansModule.h"
 #include "points/PointsModule.h"
@@ -46,6 +47,7 @@ void registerModules()
     registerQaModule();
     registerPointsModule();
     registerCardsModule();
+    registerMallModule();
     registerWalletModule();
     registerMineModule();
     registerAdsModule();

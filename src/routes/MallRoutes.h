@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/MallRecords.h"
 #include "routes/Routes.h"
 
 namespace routes {
@@ -23,6 +24,33 @@ struct MyOrders {};
 
 /// UQAddressController, opened for editing the addresses.
 struct DeliveryAddresses {};
+
+/// UQAddressController, opened to choose the address of an order.
+struct ChooseAddress {
+    /// The address that the order has now, if any.
+    QJsonValue addressId;
+    Callback<const UQAddressModel&> didSelecteAddress;
+};
+
+/// UQEditAddressController: a new address without one.
+struct EditAddress {
+    std::optional<UQAddressModel> addressInfo;
+    Callback<const UQAddressModel&> didSaveAddress;
+    Callback<const UQAddressModel&> didUpdateAddress;
+};
+
+/// UQOrderComfirmController.
+struct OrderConfirm {
+    QString goodsId;
+    int goodsNum = 1;
+    bool isNeedAddressInfo = false;
+    bool isPayWithPoints = false;
+};
+
+/// UQOrderDetailController.
+struct OrderDetail {
+    QString recordId;
+};
 
 /// YouzanWebVC.
 struct WebShop {

@@ -8,6 +8,7 @@
 #include "routes/GuideRoutes.h"
 #include "routes/HomeRoutes.h"
 #include "routes/InfoRoutes.h"
+#include "routes/MallRoutes.h"
 #include "routes/MineRoutes.h"
 #include "routes/PeopleRoutes.h"
 #include "routes/PlansRoutes.h"
@@ -187,6 +188,16 @@ const std::vector<SweptPage>& sweptPages()
         page(FindHealth{}),
         page(HealthyEating{}),
         page(HealthyEatingColumn{"1", "孕期饮食"}),
+
+        page(Shop{}),
+        page(ShopCategory{.goodsCategoryType = 2, .titleString = "卡券"}),
+        page(Goods{.goodsId = "102"}),
+        page(OrderConfirm{.goodsId = "103", .goodsNum = 2, .isNeedAddressInfo = true}),
+        page(MyOrders{}),
+        page(OrderDetail{.recordId = "1"}),
+        page(DeliveryAddresses{}),
+        page(ChooseAddress{}),
+        page(EditAddress{}),
     };
     return pages;
 }

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "models/MallRecords.h"
+#include "platform/core/LatestRequest.h"
+#include "routes/MallRoutes.h"
+#include "ui/page/ZVSuperViewController.h"
+
+class ImageView;
+class ScrollView;
+
+/// "订单确认": the goods, the quantity, the address where one is needed, the user's points and, for money
+/// goods, the choice to let points pay part; then places the order and hands over to payment.
+class UQOrderComfirmController : public ZVSuperViewController {
+public:
+    explicit UQOrderComfirmController(const routes::OrderConfirm& route) : order(route) {}
+
+    /// What the order costs, from the confirmation's unit prices.
+    struct Sums {
+        qint64 points = 0;     ///< points goods: the whole quantity
+        qint64 priceCents = 0; ///< money goods: before the deduction
+        qint64 totalCents = 0; ///< money goods: what is left to pay, never below 0
+    };
+    static Sums sums(const UQOrderComfirmModel& info, int quantity, bool deduction);
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear() override;
+    void viewWillDisappear() override;
+
+private:
+    void downloadDefaultAddressInfo();
+    void downloadConfirmInfo();
+    void showInfo();
+    void layOut();
+    bool hasEnoughPoints() const;
+    void switchDeduction();
+    void chooseAddress();
+    void commitOrder();
+    void commitOrderForPoints();
+    void pay();
+    void failed(const RequestError& error, bool pointsGoods);
+
+    const routes::OrderConfirm order;
+    std::optional<UQAddressModel> addressInfo;
+    std::optional<UQOrderComfirmModel> orderComfirmInfo;
+    bool isDeduction = false;
+    LatestRequest confirmRequest;
+
+    ScrollView* scrollView = nullptr;
+    View* addressRow = nullptr;
+    Label* addressTitleLabel = nullptr;
+    Label* addressContentLabel = nullptr;
+    Label* noAddressLabel = nullptr;
+    View* contentRows = nullptr;
+    Label* goodsNameLabel = nullptr;
+    Label* unitPriceLabel = nullptr;
+    Label* quantityLabel = nullptr;
+    Label* priceLabel = nullptr;
+    View* pointsRow = nullptr;
+    Label* pointsTitleLabel = nullptr;
+    Label* pointsValueLabel = nullptr;
+    ImageView* switchIcon = nullptr;
+    View* getMorePoints = nullptr;
+    Label* totalPriceLabel = nullptr;
+    Button* commitButton = nullptr;
+};

@@ -1,0 +1,201 @@
+#include "api/PointsShopCalls.h"
+#include "mall/goods/UQGoodsDetailController.h"
+#include "mall/order/UQOrderComfirmController.h"
+#include "platform/device/Outside.h"
+#include "routes/MallRoutes.h"
+#include "routes/PointsRoutes.h"
+#include "routes/WalletRoutes.h"
+#include "support/app/PageTest.h"
+
+namespace {
+
+using Shop = PageTest;
+
+TEST_F(Shop, PointsGoodsWithACouponCodeForTwoSpendTheirPriceTwiceAndShowTheirCode)
+{
+    logIn();
+    open(routes::Shop{});
+    EXPECT_TRUE(shows("500 积分"));
+    EXPECT_TRUE(shows("体检套餐九折券"));
+    shot("shop");
+    tap("卡券");
+    ASSERT_TRUE(opened<routes::ShopCategory>());
+    shot("shop-category");
+    tap("体检套餐九折券");
+    ASSERT_TRUE(opened<routes::Goods>());
+    EXPECT_TRUE(shows("剩余：56"));
+    tap("＋");
+    tap("我要兑购");
+    ASSERT_TRUE(opened<routes::OrderConfirm>());
+    EXPECT_TRUE(shows("x 2"));
+    EXPECT_TRUE(shows("总计 400积分"));
+    shot("order-confirm-points");
+    tap("提交订单");
+    EXPECT_TRUE(shows("确定400积分兑换"));
+    tap("确定");
+    ASSERT_TRUE(routes::isOnTop<routes::PayResult>());
+    EXPECT_EQ(sandbox.last("convert_success.json")["quantity"], "2");
+
+    open(routes::MyOrders{});
+    tap("已付款");
+    EXPECT_TRUE(shows("400积分"));
+    EXPECT_TRUE(shows("订单已完成"));
+    tap("体检套餐九折券");
+    ASSERT_TRUE(opened<routes::OrderDetail>());
+    EXPECT_TRUE(shows("券码："));
+    tap("复制");
+    EXPECT_TRUE(Device::clipboardText().startsWith("QH"));
+    shot("order-detail-coupon");
+
+    open(routes::Shop{});
+    EXPECT_TRUE(shows("100 积分"));
+}
+
+TEST_F(Shop, TheCountdownOfATimeLimitEndsWhenTheGoodsLeavesTheStack)
+{
+    EXPECT_EQ(UQGoodsDetailController::getDownCountString(86400 + 3600 + 61), "01天01时01分01秒");
+    EXPECT_EQ(UQGoodsDetailController::getDownCountString(100 * 86400), "100天00时00分00秒");
+    open(routes::Goods{.goodsId = "102"});
+    const QString start = UQGoodsDetailController::getDownCountString(266461);
+    EXPECT_TRUE(shows("剩余：" + start));
+    advance(2s);
+    EXPECT_TRUE(shows("剩余：" + UQGoodsDetailController::getDownCountString(266459)));
+    back();
+    settle();
+    EXPECT_FALSE(Clock::nextDue() && *Clock::nextDue() <= 1s);
+}
+
+TEST_F(Shop, OffSaleAndSoldOutGoodsOfferNoBuying)
+{
+    open(routes::Goods{.goodsId = "108"});
+    EXPECT_FALSE(canTap("我要兑购"));
+    open(routes::Goods{.goodsId = "107"});
+    EXPECT_TRUE(shows("剩余：0"));
+    EXPECT_FALSE(canTap("我要兑购"));
+}
+
+TEST_F(Shop, MoneyGoodsNeedAnAddressAndTheirDeductionIsTakenOnceFromTheWholePrice)
+{
+    logIn();
+    open(routes::Goods{.goodsId = "104"});
+    tap("我要兑购");
+    ASSERT_TRUE(opened<routes::OrderConfirm>());
+    tap("提交订单");
+    EXPECT_TRUE(shows("请填写地址信息"));
+
+    tap("请选择收货地址");
+    ASSERT_TRUE(opened<routes::ChooseAddress>());
+    tap("新增收货地址");
+    ASSERT_TRUE(opened<routes::EditAddress>());
+    type("请输入收货人姓名", "王小明");
+    type("请输入手机号码", "13912345678");
+    tap("所在地区");
+    EXPECT_TRUE(shows("北京市"));
+    shot("region-picker");
+    tap("确定");
+    type("请输入街道、楼牌号等", "长安街1号");
+    shot("address-edit");
+    tap("确定");
+    ASSERT_TRUE(opened<routes::ChooseAddress>());
+    EXPECT_TRUE(shows("王小明 13912345678"));
+    tap("王小明 13912345678");
+    ASSERT_TRUE(opened<routes::OrderConfirm>());
+    EXPECT_TRUE(shows("北京市北京市东城区长安街1号"));
+
+    tap("可用100积分抵扣1元");
+    EXPECT_TRUE(shows("总计 ￥ 28.90"));
+    shot("order-confirm-money");
+    tap("提交订单");
+    ASSERT_TRUE(routes::isOnTop<routes::OnlinePay>());
+    const auto sent = sandbox.last("submitOrder.json");
+    EXPECT_EQ(sent["is_deduction"], "1");
+    EXPECT_FALSE(sent["address_id"].isEmpty());
+
+    open(routes::MyOrders{});
+    tap("医用外科口罩(50只)");
+    EXPECT_TRUE(shows("100积分抵扣1.00元"));
+    EXPECT_TRUE(shows("收货人：王小明 13912345678"));
+    EXPECT_TRUE(shows("￥28.90"));
+    shot("order-detail-unpaid");
+}
+
+TEST_F(Shop, SumsAreInCentsAndNeverBelowNothing)
+{
+    const UQOrderComfirmModel info{.goodsMoneyCents = 2500, .goodsScore = 300, .deductibleMoneyCents = 3000};
+    const auto sums = UQOrderComfirmController::sums(info, 2, true);
+    EXPECT_EQ(sums.points, 600);
+    EXPECT_EQ(sums.priceCents, 5000);
+    EXPECT_EQ(sums.totalCents, 2000);
+    EXPECT_EQ(UQOrderComfirmController::sums(info, 1, true).totalCents, 0);
+    EXPECT_EQ(UQOrderComfirmController::sums(info, 1, false).totalCents, 2500);
+}
+
+TEST_F(Shop, TooFewPointsTurnTheDeductionOffAndOfferToEarnMore)
+{
+    logIn();
+    open(routes::OrderConfirm{.goodsId = "106", .goodsNum = 1});
+    tap("可用200积分抵扣2元");
+    EXPECT_TRUE(shows("总计 ￥ 3.00"));
+    // The points are spent elsewhere meanwhile.
+    sandbox.answerWith("confirmOrder.json", [](sandbox::Request&) {
+        return sandbox::ok(QJsonObject{{"name", "3小时加速卡"},
+                                       {"goods_money", 5},
+                                       {"user_score", 50},
+                                       {"deductible_score", 200},
+                                       {"deductible_money", 2},
+                                       {"category", 1}});
+    });
+    open(routes::EarnPoints{});
+    back();
+    EXPECT_TRUE(shows("总计 ￥ 5.00"));
+    EXPECT_TRUE(shows("去赚积分"));
+    tap("可用200积分抵扣2元");
+    EXPECT_TRUE(shows("您的积分不足"));
+    tap("提交订单");
+    EXPECT_EQ(sandbox.last("submitOrder.json")["is_deduction"], "2");
+}
+
+TEST_F(Shop, UnpaidOrdersLeaveTheirTabWhenCancelledOrWhenTheirTimeRunsOut)
+{
+    logIn();
+    UQPointsShopRequest::addNewAddress({.name = "张三",
+                                        .phone = "13800138000",
+                                        .province = "浙江省",
+                                        .city = "杭州市",
+                                        .area = "西湖区",
+                                        .street = "文一西路8号"},
+                                       {}, {});
+    settle();
+    QObject owner;
+    QString addressId;
+    UQPointsShopRequest::getMyAddressList(
+        {&owner, [&](const QList<UQAddressModel>& addresses) { addressId = addresses.value(0).idText(); }},
+        {});
+    settle();
+    for (const char* goods : {"106", "103"})
+        UQPointsShopRequest::commitOrder(
+            {{"goods_id", goods}, {"quantity", 1}, {"is_deduction", 2}, {"address_id", addressId}}, {}, {});
+    settle();
+    open(routes::MyOrders{});
+    EXPECT_TRUE(shows("家用电子血压计"));
+    EXPECT_TRUE(shows("3小时加速卡"));
+    shot("orders-unpaid");
+    const QPoint cancel = rectOf("取消订单").center();
+    tap(cancel.x(), cancel.y());
+    tap("是");
+    // The newer order stands first.
+    EXPECT_TRUE(waitUntil([this] { return !showsNow("家用电子血压计"); }));
+    EXPECT_TRUE(showsNow("3小时加速卡"));
+
+    tap("3小时加速卡");
+    ASSERT_TRUE(opened<routes::OrderDetail>());
+    EXPECT_TRUE(shows("逾期未支付订单将自动取消"));
+    advance(15min);
+    EXPECT_TRUE(shows("订单已取消"));
+    back();
+    EXPECT_TRUE(shows("暂无数据!"));
+    tap("已付款");
+    EXPECT_TRUE(shows("订单已取消"));
+}
+
+} // namespace
