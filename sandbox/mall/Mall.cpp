@@ -1,5 +1,6 @@
 #include "sandbox/points/Balance.h"
 #include "sandbox/server/Server.h"
+#include "sandbox/wallet/Wallet.h"
 
 #include <cmath>
 
@@ -346,6 +347,7 @@ const Topic mall([](Server& server) {
         if (balance.value("wallet_cents").toInteger() < due)
             return refuse("余额不足", "20030");
         balance["wallet_cents"] = balance.value("wallet_cents").toInteger() - due;
+        addBalanceFlow(r, "商城订单支付", -due);
         orders(r).update("id", order["id"], {{"order_status", Completed}});
         return ok();
     });

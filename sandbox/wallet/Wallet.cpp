@@ -1,3 +1,4 @@
+#include "sandbox/wallet/Wallet.h"
 #include "sandbox/points/Balance.h"
 #include "sandbox/server/Server.h"
 
@@ -123,6 +124,15 @@ Reply withdraw(Request& r)
     addFlow(r, BalanceFlow, "余额提现", -cents);
     return ok();
 }
+
+} // namespace
+
+void addBalanceFlow(Request& r, const QString& title, qint64 cents)
+{
+    addFlow(r, BalanceFlow, title, cents);
+}
+
+namespace {
 
 const Topic wallet([](Server& server) {
     server.on("V2.0/task/myWalletInfo.json", walletInfo);

@@ -5,6 +5,8 @@
 #include "wallet/WalletLook.h"
 #include "wallet/coupons/MyCouponController.h"
 #include "wallet/page/MyWalletController.h"
+#include "wallet/payment/UQOnlinePayController.h"
+#include "wallet/payment/UQPayResultController.h"
 #include "wallet/withdraw/UQTakeCashViewController.h"
 
 namespace {
@@ -20,6 +22,7 @@ void addPictures()
         {"icon_duobao_zhifubao", Words{"支", Qt::white, 24, 46, circle(AlipayBlue), true}},
         {"imgWallertishi", Icon{"confirmation_number", Theme::SoftBlue, {120, 90}}},
         {"quan_a", Icon{"star", Qt::white, 15, Shape{.fill = WalletLook::Blue, .radius = 3}}},
+        {"shibai", Icon{"cancel", Theme::Red, 64}},
         {"quan_b", Icon{"star", Qt::white, 15, Shape{.fill = Spent, .radius = 3}}},
     });
 }
@@ -32,4 +35,6 @@ void registerWalletModule()
     routes::add<routes::Wallet, MyWalletController>();
     routes::add<routes::Withdraw, UQTakeCashViewController>();
     routes::add<routes::HealthMoneyCards, MyCouponController>();
+    routes::add<routes::OnlinePay, UQOnlinePayController>();
+    routes::add<routes::PayResult, UQPayResultController>();
 }

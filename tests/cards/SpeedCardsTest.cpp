@@ -28,7 +28,7 @@ TEST_F(SpeedCards, AUsedCardLeavesTheListAndAnUnpaidOneIsNeverShown)
     EXPECT_EQ(sandbox.count("getNetCallBack.json"), 1);
 
     tap("买加速卡");
-    EXPECT_TRUE(opened<routes::ShopCategory>(Built::No));
+    EXPECT_TRUE(opened<routes::ShopCategory>());
 }
 
 } // namespace

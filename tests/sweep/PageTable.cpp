@@ -125,6 +125,8 @@ const std::vector<SweptPage>& sweptPages()
         page(Wallet{}),
         page(Withdraw{}),
         page(HealthMoneyCards{}),
+        page(OnlinePay{.orderId = "1", .goodsId = "106", .goodsName = "3小时加速卡", .totalCents = 500}),
+        page(PayResult{}),
         page(SpeedCards{}),
         page(MembershipCards{}),
         tab<NewsTab>(Tab::News),
