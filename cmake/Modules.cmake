@@ -55,7 +55,7 @@ function(quorin_tests module)
 endfunction()
 
 # Where the programs look for the libraries that they load on first use, relative to their own folder.
-set(QUORIN_MODULE_FOLDER "../lib/quorin")
+set(QUORIN_MODULE_FOLDER "../lib/quorin") # also where they are installed
 set(QUORIN_MODULE_OUTPUT "${CMAKE_BINARY_DIR}/lib/quorin")
 
 # quorin_loaded_module(<name> <library>...) makes the library libquorin-<name>.so, which a program loads on
@@ -70,6 +70,7 @@ function(quorin_loaded_module name)
     set_target_properties(quorin-${name} PROPERTIES
         LIBRARY_OUTPUT_DIRECTORY "${QUORIN_MODULE_OUTPUT}")
     set_property(GLOBAL APPEND PROPERTY QUORIN_LOADED_MODULES quorin-${name})
+    install(TARGETS quorin-${name} LIBRARY DESTINATION lib/quorin)
 endfunction()
 
 # quorin_loads_modules(<program>...): the programs are not built without the modules that they load.

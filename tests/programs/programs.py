@@ -9,13 +9,16 @@ BIN = Path(os.environ["QUORIN_BIN"])
 ENVIRONMENT = {**os.environ, "QT_QPA_PLATFORM": "offscreen"}
 
 
-def run(program, *arguments, script=""):
-    return subprocess.run([BIN / program, *arguments], input=script, env=ENVIRONMENT, text=True,
+def run(program, *arguments, script="", folder=BIN):
+    return subprocess.run([folder / program, *arguments], input=script, env=ENVIRONMENT, text=True,
                           capture_output=True, timeout=300)
 
 
 class Workplace:
-    """A running sandbox and an empty profile."""
+    """A running sandbox and an empty profile, for the programs of a folder."""
+
+    def __init__(self, folder=BIN):
+        self.bin = Path(folder)
 
     def __enter__(self):
         self.temporary = tempfile.TemporaryDirectory()
@@ -23,7 +26,7 @@ class Workplace:
         self.settings = self.folder / "state" / "quorin.ini"
         self.profile = self.folder / "profile"
         self.options = ["--config", self.settings, "--profile", self.profile]
-        self.sandbox = subprocess.Popen([BIN / "quorin-sandbox", "--port", "0", "--state", self.settings.parent],
+        self.sandbox = subprocess.Popen([self.bin / "quorin-sandbox", "--port", "0", "--state", self.settings.parent],
                                         env=ENVIRONMENT, stdout=subprocess.DEVNULL)
         while not self.settings.exists():
             if self.sandbox.poll() is not None:
@@ -41,7 +44,7 @@ class Drive:
     """A `quorin-drive` that is given its script a piece at a time."""
 
     def __init__(self, workplace, **environment):
-        self.process = subprocess.Popen([BIN / "quorin-drive", *workplace.options],
+        self.process = subprocess.Popen([workplace.bin / "quorin-drive", *workplace.options],
                                         env={**ENVIRONMENT, **environment}, text=True,
                                         stdin=subprocess.PIPE, stdout=subprocess.PIPE)
 

@@ -8,6 +8,7 @@
 #include "platform/pictures/Picture.h"
 #include "platform/web/WebEngine.h"
 
+#include <QGuiApplication>
 #include <QIcon>
 
 #include <malloc.h>
@@ -24,6 +25,8 @@ Program::Program(Configuration settings, const QString& profileFolder, const QSt
     : runtime(std::move(settings), profileFolder)
 {
     registerModules();
+    // The desktop finds the icon and the menu entry by this name.
+    QGuiApplication::setDesktopFileName("health.quorin.Quorin");
     window.setWindowTitle(configuration().isSimulated() ? "Quorin健康（模拟设备）" : "Quorin健康");
     StartUp::showLaunchPicture();
     window.show();

@@ -14,10 +14,24 @@
 namespace {
 
 constexpr qreal HistoryRowHeight = 42;
+constexpr qreal HeadingLeft = 16;
+constexpr QSizeF HeadingSize{100, 22};
+constexpr qreal HotHeadingTop = 16;
+constexpr qreal HotWordsTop = 46;
+constexpr qreal HotWordGap = 10;
+constexpr qreal HotWordHeight = 40;
+constexpr qreal HotRowPitch = 50;
+constexpr qreal HistoryHeadingTop = 22;
+constexpr qreal HistoryRowsTop = 43;
+constexpr qreal HistoryWordLeft = 20;
+constexpr qreal HistoryButtonSide = 40;
+constexpr qreal ClearButtonHeight = 46;
+/// Headings, the clear button and the gaps around the history rows.
+constexpr qreal HistoryFurniture = HistoryRowsTop + ClearButtonHeight - 1;
 
 void addHeading(View* block, const QString& text, qreal top)
 {
-    block->add<Label>({16, top - 3, 100, 22}, text,
+    block->add<Label>({HeadingLeft, top - 3, HeadingSize.width(), HeadingSize.height()}, text,
                       TextStyle{.size = Theme::HeadingSize, .color = Theme::HintText});
 }
 
@@ -62,14 +76,15 @@ void UQHealthSearchHotView::deleteSearch(const QString& words)
 
 void UQHealthSearchHotView::layoutHotView(const QList<UQSearchKeyModel>& words)
 {
-    addHeading(hostRecommendView, "热门推荐：", 16);
-    constexpr qreal width = (Screen::Width - 30) / 2;
-    qreal bottom = 35;
+    addHeading(hostRecommendView, "热门推荐：", HotHeadingTop);
+    constexpr qreal width = (Screen::Width - 3 * HotWordGap) / 2;
+    qreal bottom = HotWordsTop - HotWordGap - 1;
     for (qsizetype index = 0; index < words.size(); ++index) {
         const qsizetype row = index / 2;
         auto* button = hostRecommendView->add<Button>(
-            {(width + 10) * (index % 2) + 10, 50.0 * row + 46, width, 40}, words[index].key,
-            TextStyle{.size = Theme::FootnoteSize, .color = Theme::Blue});
+            {(width + HotWordGap) * (index % 2) + HotWordGap, HotRowPitch * row + HotWordsTop, width,
+             HotWordHeight},
+            words[index].key, TextStyle{.size = Theme::FootnoteSize, .color = Theme::Blue});
         button->filled(Qt::white, 2)->setOnTap({this, [this, word = words[index]] { openHotWord(word); }});
         bottom = button->bottom();
     }
@@ -88,17 +103,18 @@ void UQHealthSearchHotView::openHotWord(const UQSearchKeyModel& word)
 void UQHealthSearchHotView::layoutSearchHostView(const QStringList& words)
 {
     searchHisView->removeAllSubviews();
-    searchHisView->setHeight(words.isEmpty() ? 0 : words.size() * HistoryRowHeight + 88);
+    searchHisView->setHeight(words.isEmpty() ? 0 : words.size() * HistoryRowHeight + HistoryFurniture);
     stackBlocks();
     if (words.isEmpty())
         return;
 
-    addHeading(searchHisView, "搜索历史:", 22);
+    addHeading(searchHisView, "搜索历史:", HistoryHeadingTop);
     for (qsizetype index = 0; index < words.size(); ++index)
-        addHistoryRow(words[index], 43 + HistoryRowHeight * index);
+        addHistoryRow(words[index], HistoryRowsTop + HistoryRowHeight * index);
 
-    auto* clear = searchHisView->add<Button>({0, searchHisView->frame().height() - 46, Screen::Width, 46},
-                                             "清除历史", TextStyle{.size = Theme::BodySize});
+    auto* clear = searchHisView->add<Button>(
+        {0, searchHisView->frame().height() - ClearButtonHeight, Screen::Width, ClearButtonHeight},
+        "清除历史", TextStyle{.size = Theme::BodySize});
     clear->setPicture("clearbtn.png");
     clear->setOnTap({this, [this, words] { deleteSearch(words.join('|')); }});
 }
@@ -106,12 +122,16 @@ void UQHealthSearchHotView::layoutSearchHostView(const QStringList& words)
 void UQHealthSearchHotView::addHistoryRow(const QString& word, qreal top)
 {
     searchHisView
-        ->add<Button>({20, top, Screen::Width - 70, 40}, word,
-                      TextStyle{.size = Theme::BodySize, .align = Qt::AlignLeft})
+        ->add<Button>({HistoryWordLeft, top, Screen::Width - HistoryWordLeft - HistoryButtonSide - 10,
+                       HistoryButtonSide},
+                      word, TextStyle{.size = Theme::BodySize, .align = Qt::AlignLeft})
         ->setOnTap({this, [this, word] { searchByText(word); }});
-    searchHisView->add<Button>({Screen::Width - 46, top, 40, 40}, Picture("XXclearbg.png"), "删除" + word)
+    searchHisView
+        ->add<Button>({Screen::Width - HistoryButtonSide - 6, top, HistoryButtonSide, HistoryButtonSide},
+                      Picture("XXclearbg.png"), "删除" + word)
         ->setOnTap({this, [this, word] { deleteSearch(word); }});
-    searchHisView->add<Hairline>({16, top + 40, Screen::Width - 16, 1}, 0xe2dfe4);
+    searchHisView->add<Hairline>({HeadingLeft, top + HistoryButtonSide, Screen::Width - HeadingLeft, 1},
+                                 0xe2dfe4);
 }
 
 void UQHealthSearchHotView::stackBlocks()

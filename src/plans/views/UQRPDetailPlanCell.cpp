@@ -9,18 +9,32 @@ constexpr qreal PlainHeight = 75;
 constexpr qreal TextLeft = 70;
 constexpr QSizeF ButtonSize{60, 30};
 constexpr qreal ButtonRight = 15;
+constexpr qreal Inset = 15;
+constexpr qreal IconSide = 45;
+constexpr QSizeF BadgeSize{40, 45};
+constexpr qreal BadgeTitleTop = 8;
+constexpr qreal BadgeTitleHeight = 12;
+constexpr qreal BadgeDayTop = 22;
+constexpr qreal BadgeDayHeight = 17;
+constexpr qreal TextTop = 12;
+constexpr qreal TextHeight = 40;
+constexpr qreal TextGap = 10;
+constexpr qreal ButtonTop = 22;
+constexpr qreal TipTop = 58;
+constexpr QSizeF TipSize{120, 24};
 
 } // namespace
 
 UQRPDetailPlanCell::UQRPDetailPlanCell(const Frame& frame)
     : View(frame),
-      iconImageView(add<ImageView>({15, 15, 45, 45})),
-      unfinishImageView(add<ImageView>({15, 0, 40, 45}, Picture("rp_day_badge"))),
+      iconImageView(add<ImageView>({Inset, Inset, IconSide, IconSide})),
+      unfinishImageView(
+          add<ImageView>({Inset, 0, BadgeSize.width(), BadgeSize.height()}, Picture("rp_day_badge"))),
       badgeTitle(unfinishImageView->add<Label>(
-          {0, 8, 40, 12}, "入院第",
+          {0, BadgeTitleTop, BadgeSize.width(), BadgeTitleHeight}, "入院第",
           TextStyle{.size = Theme::TinySize, .color = Qt::white, .align = Qt::AlignCenter})),
       timeLabel(unfinishImageView->add<Label>(
-          {0, 22, 40, 17}, "",
+          {0, BadgeDayTop, BadgeSize.width(), BadgeDayHeight}, "",
           TextStyle{.size = Theme::TinySize, .color = Qt::white, .align = Qt::AlignCenter})),
       contentLabel(add<Label>({}, "", TextStyle{.size = Theme::BodySize, .lines = 2})),
       completionButton(
@@ -78,9 +92,9 @@ void UQRPDetailPlanCell::fillCellWithValue(const UQRecoveredPlanItemModel& item,
 void UQRPDetailPlanCell::layoutSubviews()
 {
     const qreal width = bounds().width();
-    const qreal textWidth = width - TextLeft - ButtonSize.width() - ButtonRight - 10;
-    contentLabel->setFrame({TextLeft, 12, textWidth, 40});
+    const qreal textWidth = width - TextLeft - ButtonSize.width() - ButtonRight - TextGap;
+    contentLabel->setFrame({TextLeft, TextTop, textWidth, TextHeight});
     completionButton->setFrame(
-        {width - ButtonRight - ButtonSize.width(), 22, ButtonSize.width(), ButtonSize.height()});
-    tipButton->setFrame({TextLeft, 58, 120, 24});
+        {width - ButtonRight - ButtonSize.width(), ButtonTop, ButtonSize.width(), ButtonSize.height()});
+    tipButton->setFrame({TextLeft, TipTop, TipSize.width(), TipSize.height()});
 }

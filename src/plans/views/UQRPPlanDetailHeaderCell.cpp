@@ -7,6 +7,14 @@ namespace {
 constexpr qreal TitleBarHeight = 33;
 constexpr qreal StripWidth = 30;
 constexpr qreal StripMargin = 18;
+constexpr qreal TitleInset = 10;
+/// The day count sits a little right of the middle, so that "入院第" and "天" balance it.
+constexpr QPointF DaysOffset{8, 35};
+constexpr qreal WordGap = 5;
+constexpr qreal BeforeWidth = 60;
+constexpr qreal AfterWidth = 20;
+constexpr qreal CompleteHeight = 20;
+constexpr qreal CompleteBottom = 40;
 
 } // namespace
 
@@ -62,14 +70,15 @@ void UQRPPlanDetailHeaderCell::layoutSubviews()
     const qreal width = bounds().width();
     const qreal height = bounds().height();
     titleBar->setFrame({0, 0, width, TitleBarHeight});
-    titleLabel->setFrame({10, 0, width - 20, TitleBarHeight});
+    titleLabel->setFrame({TitleInset, 0, width - 2 * TitleInset, TitleBarHeight});
     const QSizeF days = daysLabel->sizeThatFits();
     daysLabel->setSize(days);
-    daysLabel->setCenter({width / 2 + 8, TitleBarHeight + 35});
+    daysLabel->setCenter({width / 2 + DaysOffset.x(), TitleBarHeight + DaysOffset.y()});
     ring->setFrame(daysLabel->frame().adjusted(-3, -2, 3, 2));
-    before->setFrame({daysLabel->left() - 5 - 60, daysLabel->top(), 60, days.height()});
-    after->setFrame({daysLabel->right() + 5, daysLabel->top(), 20, days.height()});
-    completeLabel->setFrame({10, height - 30 - 10, width - 20, 20});
+    before->setFrame(
+        {daysLabel->left() - WordGap - BeforeWidth, daysLabel->top(), BeforeWidth, days.height()});
+    after->setFrame({daysLabel->right() + WordGap, daysLabel->top(), AfterWidth, days.height()});
+    completeLabel->setFrame({TitleInset, height - CompleteBottom, width - 2 * TitleInset, CompleteHeight});
     backTodayButton->setFrame({width - StripWidth, TitleBarHeight + StripMargin, StripWidth,
                                height - TitleBarHeight - 2 * StripMargin});
 }

@@ -23,6 +23,20 @@ constexpr QColor CaptionColor{0x92, 0x92, 0x92};
 constexpr QColor LineColor = Theme::Placeholder;
 constexpr qreal BottomHeight = 74;
 constexpr QSizeF WikiSize{80, 24};
+/// The short blue ticks that point at the wheels' chosen values.
+constexpr qreal MarkerLength = 10;
+constexpr qreal MarkerThickness = 2;
+constexpr qreal HeightMarkerInset = 24; ///< from the height wheel's centre
+constexpr qreal WeightMarkerInset = 13; ///< from the weight wheel's centre
+constexpr QSizeF HeightCaption{20, 60};
+constexpr qreal CaptionGap = 3;
+constexpr qreal WeightCaptionHeight = 18;
+constexpr qreal BmiNumberHeight = 58;
+constexpr qreal BmiNumberSize = 55;
+constexpr qreal TipsHeight = 17;
+constexpr qreal PromptTop = 13;
+constexpr qreal PromptHeight = 15;
+constexpr qreal PromptGap = 8;
 
 const QList<UQToolBMIViewController::Level>& levels()
 {
@@ -89,12 +103,16 @@ void UQToolBMIViewController::setupUI()
     heightCollectionView->bmiDelegate = this;
     heightCollectionView->setAccessibleName("身高");
     const Frame heightWheel = heightCollectionView->frame();
-    auto* heightMarker =
-        contentView->add<View>({heightWheel.center().x() - 24 - 10, heightWheel.center().y() - 1, 10, 2});
+    auto* heightMarker = contentView->add<View>({heightWheel.center().x() - HeightMarkerInset - MarkerLength,
+                                                 heightWheel.center().y() - MarkerThickness / 2, MarkerLength,
+                                                 MarkerThickness});
     heightMarker->setBackgroundColor(Theme::Blue);
     heightMarker->setInteractive(false);
     contentView->add<Label>(
-        {heightMarker->left() - 3 - 20, heightWheel.center().y() - 30, 20, 60}, "身\n高\ncm",
+        {heightMarker->left() - CaptionGap - HeightCaption.width(),
+         heightWheel.center().y() - HeightCaption.height() / 2, HeightCaption.width(),
+         HeightCaption.height()},
+        "身\n高\ncm",
         TextStyle{.size = Theme::FootnoteSize, .color = CaptionColor, .align = Qt::AlignCenter, .lines = 3});
 
     weightCollectionView = contentView->add<UQToolBMICollectionView>(
@@ -104,32 +122,33 @@ void UQToolBMIViewController::setupUI()
     weightCollectionView->bmiDelegate = this;
     weightCollectionView->setAccessibleName("体重");
     const Frame weightWheel = weightCollectionView->frame();
-    auto* weightMarker =
-        contentView->add<View>({body.center().x() - 1, weightWheel.center().y() - 13 - 10, 2, 10});
+    auto* weightMarker = contentView->add<View>({body.center().x() - MarkerThickness / 2,
+                                                 weightWheel.center().y() - WeightMarkerInset - MarkerLength,
+                                                 MarkerThickness, MarkerLength});
     weightMarker->setBackgroundColor(Theme::Blue);
     weightMarker->setInteractive(false);
     contentView
-        ->add<Label>({0, weightMarker->top() - 18, W, 18}, "体重kg",
+        ->add<Label>({0, weightMarker->top() - WeightCaptionHeight, W, WeightCaptionHeight}, "体重kg",
                      TextStyle{.size = Theme::FootnoteSize, .color = CaptionColor, .align = Qt::AlignCenter})
         ->setInteractive(false);
 
-    bmiNumberLabel =
-        contentView->add<Label>({0, weightWheel.bottom(), W, 58}, QString(),
-                                TextStyle{.size = 55, .color = levels()[1].color, .align = Qt::AlignCenter});
+    bmiNumberLabel = contentView->add<Label>(
+        {0, weightWheel.bottom(), W, BmiNumberHeight}, QString(),
+        TextStyle{.size = BmiNumberSize, .color = levels()[1].color, .align = Qt::AlignCenter});
     tipsLabel = contentView->add<Label>(
-        {0, bmiNumberLabel->bottom(), W, 17}, QString(),
+        {0, bmiNumberLabel->bottom(), W, TipsHeight}, QString(),
         TextStyle{.size = Theme::HeadingSize, .color = levels()[1].color, .align = Qt::AlignCenter});
 
     bottomView = contentView->add<View>({0, height - BottomHeight, W, BottomHeight});
     bottomView->add<Hairline>({0, 0, W, 0.5}, LineColor);
     bottomView->add<Label>(
-        {0, 13, W, 15}, "猜你想了解",
+        {0, PromptTop, W, PromptHeight}, "猜你想了解",
         TextStyle{.size = Theme::FootnoteSize, .color = CaptionColor, .align = Qt::AlignCenter});
-    wikiButton =
-        bottomView
-            ->add<Button>({(W - WikiSize.width()) / 2, 13 + 15 + 8, WikiSize.width(), WikiSize.height()},
-                          QString(), TextStyle{.size = Theme::LeadSize, .color = Theme::Blue})
-            ->outlined(Theme::Blue, WikiSize.height() / 2, 0.5);
+    wikiButton = bottomView
+                     ->add<Button>({(W - WikiSize.width()) / 2, PromptTop + PromptHeight + PromptGap,
+                                    WikiSize.width(), WikiSize.height()},
+                                   QString(), TextStyle{.size = Theme::LeadSize, .color = Theme::Blue})
+                     ->outlined(Theme::Blue, WikiSize.height() / 2, 0.5);
     wikiButton->setOnTap({this, &UQToolBMIViewController::onTouch});
     bottomView->hide();
 }
