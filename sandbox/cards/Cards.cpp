@@ -80,6 +80,39 @@ const Topic cards([](Server& server) {
               [](Request& r) { return ok(QString::number(owned(r).size())); });
     server.on("V2.0/user/get_my_goods",
               [](Request& r) { return ok(r.page(owned(r), "pageno", "pagesize")); });
+    server.on("V2.0/score/goods_list.html",
+              [](Request& r) { return ok(r.page(r.list("cards/products.json"), "pageno", "pagesize")); });
+    server.on("V2.0/score/create_order_nouse.html", [](Request& r) {
+        const QJsonObject product = find(r.list("cards/products.json"), "id", r["score_goods_id"]);
+        if (product.isEmpty())
+            return refuse("没有这种卡");
+        const int quantity = r["quantity"].toInt();
+        if (quantity < 1)
+            return refuse("购买数量有误");
+        const QString id = r.nextId();
+        goodsOf(r).prepend({{"order_id", id},
+                            {"pro_type", "1"},
+                            {"score_goods_name", product["name"]},
+                            {"score_goods_id", product["id"]},
+                            {"score_goods_img", product["money_img_simple_url"]},
+                            {"order_money", r["order_money"]},
+                            {"quantity", QString::number(quantity)},
+                            {"order_status", "0"},
+                            {"order_type", "money"},
+                            {"is_used", "0"},
+                            {"is_cancel", "0"},
+                            {"total_time", product["total_time"]},
+                            {"create_time", r.timestamp()}});
+        return ok(id);
+    });
+    server.on("V2.0/score/order_can_pay.html", [](Request& r) {
+        const QJsonObject card = goodsOf(r).find("order_id", r["order_id"]);
+        if (card.isEmpty())
+            return refuse("订单不存在");
+        if (field(card, "is_cancel") == "1")
+            return refuse("订单已取消");
+        return ok();
+    });
     server.on("V2.0/score/can_use_goods.json", [](Request& r) {
         usableCard(r);
         return ok();

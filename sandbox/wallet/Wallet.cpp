@@ -149,6 +149,16 @@ const Topic wallet([](Server& server) {
                               {"restMoney", double(balanceOf(r)["wallet_cents"].toInteger()) / 100}});
     });
     server.on("V2.0/yiyuan/addWithDraw.json", withdraw);
+    // The payment service's word that an order was paid; it comes without a login.
+    server.on("V2.0/alipay/alipay_notify_url.htm", [](Request& r) {
+        if (r["trade_status"] != "TRADE_SUCCESS" || r["out_trade_no"].isEmpty())
+            return html("fail");
+        r.table("wallet/alipay-notices")
+            .append({{"out_trade_no", r["out_trade_no"]},
+                     {"total_fee", r["total_fee"]},
+                     {"time", r.timestamp()}});
+        return html("success");
+    });
 });
 
 } // namespace

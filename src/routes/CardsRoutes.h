@@ -23,4 +23,11 @@ struct CreditsExchange {
     QString credits;
 };
 
+/// ZVProductConfirmViewController: how many of a card to order.
+struct CardOrderConfirm {
+    /// The product as the list gives it: `id`, `name`, `money`, `money_img_simple_url`, `pay_desc`,
+    /// `total_time`.
+    QJsonObject product;
+};
+
 } // namespace routes

@@ -1,8 +1,10 @@
 #include "wallet/WalletModule.h"
 
 #include "platform/pictures/Pictures.h"
+#include "routes/CardsRoutes.h"
 #include "routes/WalletRoutes.h"
 #include "wallet/WalletLook.h"
+#include "wallet/cardpay/ZVProductPayViewController.h"
 #include "wallet/coupons/MyCouponController.h"
 #include "wallet/page/MyWalletController.h"
 #include "wallet/payment/UQOnlinePayController.h"
@@ -22,6 +24,7 @@ void addPictures()
         {"icon_duobao_zhifubao", Words{"支", Qt::white, 24, 46, circle(AlipayBlue), true}},
         {"imgWallertishi", Icon{"confirmation_number", Theme::SoftBlue, {120, 90}}},
         {"quan_a", Icon{"star", Qt::white, 15, Shape{.fill = WalletLook::Blue, .radius = 3}}},
+        {"alipaybg", Words{"支付宝", Qt::white, 13, {78, 25}, Shape{.fill = AlipayBlue, .radius = 4}, true}},
         {"shibai", Icon{"cancel", Theme::Red, 64}},
         {"quan_b", Icon{"star", Qt::white, 15, Shape{.fill = Spent, .radius = 3}}},
     });
@@ -37,4 +40,5 @@ void registerWalletModule()
     routes::add<routes::HealthMoneyCards, MyCouponController>();
     routes::add<routes::OnlinePay, UQOnlinePayController>();
     routes::add<routes::PayResult, UQPayResultController>();
+    routes::add<routes::CardOrderPay, ZVProductPayViewController>();
 }

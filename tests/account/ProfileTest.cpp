@@ -116,7 +116,7 @@ TEST_F(Profile, AChangedAvatarAndNicknameSurviveLogoutAndLogin)
     EXPECT_TRUE(shows("a&b=c+d"));
     shot("my-info");
     tap("收货地址");
-    EXPECT_TRUE(opened<routes::DeliveryAddresses>(Built::No));
+    EXPECT_TRUE(opened<routes::DeliveryAddresses>());
 
     logOut();
     openLogin();

@@ -302,17 +302,17 @@ TEST_F(FeatureCalls, OnlyTheSpeedUpEntryCarriesTheLevel)
 TEST_F(FeatureCalls, AGrantedResultOfTheWrongShapeIsABadReply)
 {
     using Kind = RequestError::Kind;
-    double balance = -1;
+    qint64 balance = -1;
     const auto askBalance = [&](const QJsonValue& result) {
         error.reset();
         answerAll(ok(result));
         UQHomeRequest::getMyRestTreasureWithCompletion(
-            {&owner, [&](const QString&, double money) { balance = money; }}, failed);
+            {&owner, [&](const QString&, qint64 cents) { balance = cents; }}, failed);
         settle();
     };
     askBalance(QJsonObject{{"restMoney", 131072.01}});
     EXPECT_FALSE(error);
-    EXPECT_EQ(balance, 131072.01);
+    EXPECT_EQ(balance, 13107201);
     askBalance(QJsonArray());
     EXPECT_EQ(error.value().code, 201);
     EXPECT_EQ(error.value().kind, Kind::BadReply);

@@ -67,3 +67,46 @@ TEST_F(MembershipCards, AnUnpaidOrderIsPaidFromItsRowAndThePaidListFollows)
 }
 
 } // namespace
+
+namespace {
+
+using CardPurchase = PageTest;
+
+TEST_F(CardPurchase, ACardIsOrderedInTheChosenNumberAndHandedToPayment)
+{
+    logIn();
+    std::optional<routes::CardOrderPay> paying;
+    routes::add<routes::CardOrderPay>([&paying](const routes::CardOrderPay& route) {
+        paying = route;
+        return new Page;
+    });
+    int told = 0;
+    Notifications::CardOrderStatusChange.observe({&owner, [&told] { ++told; }});
+    open(routes::CreditsExchange{});
+    EXPECT_TRUE(shows("12小时加速卡"));
+    shot("credits-exchange");
+    tap("12小时加速卡");
+    EXPECT_TRUE(opened<routes::CardOrderConfirm>());
+    EXPECT_TRUE(shows("8.00元"));
+    tap("增加数量");
+    tap("增加数量");
+    EXPECT_TRUE(shows("24.00元"));
+    shot("card-order");
+    tap("提交订单");
+    ASSERT_TRUE(waitUntil([&paying] { return paying.has_value(); }));
+    EXPECT_EQ(paying->orderInfo["order_money"], "24.00");
+    EXPECT_EQ(paying->orderInfo["quantity"], "3");
+    EXPECT_EQ(sandbox.last("create_order_nouse.html")["score_goods_id"], "9002");
+    EXPECT_EQ(told, 1);
+}
+
+TEST_F(CardPurchase, ARefusedOrderSaysWhy)
+{
+    logIn();
+    sandbox.answer("create_order_nouse.html", sandbox::refuse("库存不足"));
+    open(routes::CardOrderConfirm{.product = {{"id", "9001"}, {"name", "2小时加速卡"}, {"money", "2.00"}}});
+    tap("提交订单");
+    EXPECT_TRUE(shows("订单创建失败！库存不足"));
+}
+
+} // namespace

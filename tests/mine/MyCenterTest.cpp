@@ -92,7 +92,7 @@ TEST_F(MyCenter, EachEntryOpensItsPageAndThePrivateOnesNeedALogin)
         {"我的服务", typeid(routes::MyServices), false},
         {"积分商城", typeid(routes::PointsMallWeb), false},
         {"积分记录", typeid(routes::PointsRecords), true},
-        {"我的订单", typeid(routes::MyOrders), true},
+        {"我的订单", typeid(routes::MyOrders), true, Built::Yes},
         {"建议反馈", typeid(routes::Feedback), false},
         {"头像", typeid(routes::MyInfo), true, Built::Yes},
         {"积分", typeid(routes::PointsMallWeb), false},

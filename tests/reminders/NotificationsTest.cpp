@@ -83,7 +83,7 @@ TEST_F(ReminderManager, EachKindOpensItsPage)
         std::type_index route;
         Built built = Built::No;
     } cases[] = {{Feedback, typeid(routes::Feedback)},
-                 {Shop, typeid(routes::Shop)},
+                 {Shop, typeid(routes::Shop), Built::Yes},
                  {RecoveredPlan, typeid(routes::RunningPlan), Built::Yes},
                  {Examine, typeid(routes::ExaminationDetail), Built::Yes},
                  {FetalMovement, typeid(routes::FetalMovement), Built::Yes},

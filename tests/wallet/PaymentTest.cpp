@@ -1,5 +1,7 @@
 #include "Common/Notifications.h"
+#include "Common/shell/Network.h"
 #include "api/PointsShopCalls.h"
+#include "routes/CardsRoutes.h"
 #include "routes/WalletRoutes.h"
 #include "routes/WebRoutes.h"
 #include "support/app/PageTest.h"
@@ -172,6 +174,54 @@ TEST_F(Payment, TheResultPageShowsAFailureAndGoesBackAboveTheRoot)
     EXPECT_TRUE(shows("消费积分：40"));
     back();
     EXPECT_EQ(depth(), 1);
+}
+
+} // namespace
+
+namespace {
+
+using CardPayment = PageTest;
+
+const QJsonObject ThreeCards{
+    {"order_id", "C7001"},       {"order_money", "30.00"}, {"quantity", "3"},
+    {"order_status", "0"},       {"is_used", "0"},         {"score_goods_name", "月度会员卡"},
+    {"score_goods_desc", "会员"}};
+
+TEST_F(CardPayment, APaidOrderOpensItsResultAndTellsTheCardLists)
+{
+    logIn();
+    int told = 0;
+    Notifications::CardOrderStatusChange.observe({&owner, [&told] { ++told; }});
+    open(routes::CardOrderPay{.orderInfo = ThreeCards});
+    EXPECT_TRUE(shows("10.00元"));
+    EXPECT_TRUE(shows("30.00元"));
+    shot("card-pay");
+
+    tap("确认支付");
+    tap("模拟取消支付");
+    EXPECT_TRUE(shows("你已取消支付"));
+    EXPECT_EQ(told, 0);
+
+    tap("确认支付");
+    tap("模拟支付成功");
+    EXPECT_TRUE(shows("购买成功！"));
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(sandbox.last("alipay_notify_url.htm")["out_trade_no"], "C7001");
+    EXPECT_EQ(sandbox.last("alipay_notify_url.htm")["total_fee"], "30.00");
+    shot("card-pay-success");
+}
+
+TEST_F(CardPayment, AUsedOrderIsPaidOnlyOnTheHospitalWifi)
+{
+    logIn();
+    sandbox.call("sandbox/cards", {{"order_id", "C7001"}, {"order_status", "0"}});
+    QJsonObject used = ThreeCards;
+    used["is_used"] = "1";
+    open(routes::CardOrderPay{.orderInfo = used});
+    shell::network().setStatus(NetworkState::Cellular4G);
+    tap("确认支付");
+    EXPECT_TRUE(shows("您现在未处于Quorinwifi状态 无法进行加速"));
+    EXPECT_FALSE(showsNow("模拟支付成功"));
 }
 
 } // namespace

@@ -175,7 +175,7 @@ TEST_F(WifiBar, SpeedingUpLeadsToTheLoginTheShopOrTheUsersCards)
     logIn();
     sandbox.answer("get_my_goods_count", ok("0"));
     tap("加速");
-    EXPECT_TRUE(opened<routes::ShopCategory>(Built::No));
+    EXPECT_TRUE(opened<routes::ShopCategory>());
     back();
     sandbox.answer("get_my_goods_count", ok(2));
     tap("加速");

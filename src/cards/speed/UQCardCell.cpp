@@ -57,4 +57,15 @@ void UQCardCell::setCard(const QJsonObject& card)
     timeLabel->setText(durationOf(card));
     const QString bought = UQstringForKey(card, "create_time");
     dateLabel->setText(bought.isEmpty() ? QString() : "购买时间：" + bought);
+    useButton->setTitle("使用");
+}
+
+void UQCardCell::setProduct(const QJsonObject& product)
+{
+    picture->setImageWithURL(UQstringForKey(product, "money_img_simple_url"));
+    nameLabel->setText(UQstringForKey(product, "name"));
+    const QString duration = durationOf(product);
+    timeLabel->setText(duration.isEmpty() ? UQstringForKey(product, "pay_desc") : duration);
+    dateLabel->setText("价格：" + UQstringForKey(product, "money") + "元");
+    useButton->setTitle("购买");
 }

@@ -14,6 +14,8 @@ public:
     explicit UQCardCell(const Frame& frame);
 
     void setCard(const QJsonObject& card);
+    /// The same row for a card that is for sale, with its price and a button that buys it.
+    void setProduct(const QJsonObject& product);
 
     Action onUse;
 

@@ -265,7 +265,8 @@ void UQPayResultController::goBack()
     if (auto* goods = dynamic_cast<UQGoodsDetailController*>(routes::find<routes::Goods>()))
         goods->stop();
     NavigationStack* stack = routes::mainNav();
-    if (stack && stack->count() > 1)
+    // Back to the first page above the root, whatever lies between.
+    if (stack && stack->count() > 2 && stack->topPage() == this)
         return stack->popTo(stack->pages().at(1));
     ZVSuperViewController::goBack();
 }
