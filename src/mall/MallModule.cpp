@@ -37,6 +37,7 @@ void addPictures()
         {"order_state_cancelled", Icon{"cancel", Qt::white, 36}},
         {"order_address", Icon{"location_on", Theme::Orange, 20}},
         {"order_arrow", Icon{"chevron_right", Theme::IconGrey, 14}},
+        {"scorecardprompt", Icon{"credit_card", Theme::IconGrey, {72, 38}, box(Theme::PaleBackground, 6)}},
         {"order_commit_off", Plain{box(Theme::Disabled)}},
         {"icon_yixiajia",
          Words{"已下架", Stamp, 13, 64, circle(QColor(255, 255, 255, 220)).outlined(Stamp, 2), true}},

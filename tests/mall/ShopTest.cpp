@@ -58,6 +58,7 @@ TEST_F(Shop, TheCountdownOfATimeLimitEndsWhenTheGoodsLeavesTheStack)
     open(routes::Goods{.goodsId = "102"});
     const QString start = UQGoodsDetailController::getDownCountString(266461);
     EXPECT_TRUE(shows("剩余：" + start));
+    shot("goods-detail");
     advance(2s);
     EXPECT_TRUE(shows("剩余：" + UQGoodsDetailController::getDownCountString(266459)));
     back();
@@ -72,6 +73,7 @@ TEST_F(Shop, OffSaleAndSoldOutGoodsOfferNoBuying)
     open(routes::Goods{.goodsId = "107"});
     EXPECT_TRUE(shows("剩余：0"));
     EXPECT_FALSE(canTap("我要兑购"));
+    shot("goods-sold-out");
 }
 
 TEST_F(Shop, MoneyGoodsNeedAnAddressAndTheirDeductionIsTakenOnceFromTheWholePrice)
@@ -196,6 +198,22 @@ TEST_F(Shop, UnpaidOrdersLeaveTheirTabWhenCancelledOrWhenTheirTimeRunsOut)
     EXPECT_TRUE(shows("暂无数据!"));
     tap("已付款");
     EXPECT_TRUE(shows("订单已取消"));
+}
+
+TEST_F(Shop, ALateReplyForTheTabJustLeftStaysInItsOwnTab)
+{
+    logIn();
+    UQPointsShopRequest::commitOrder({{"goods_id", "106"}, {"quantity", 1}, {"is_deduction", 2}}, {}, {});
+    settle();
+    sandbox.stall("myOrderList.json");
+    open(routes::MyOrders{});
+    tap("已付款");
+    release("myOrderList.json");
+    EXPECT_TRUE(shows("暂无数据!"));
+    EXPECT_FALSE(showsNow("3小时加速卡"));
+    tap("待付款");
+    EXPECT_TRUE(shows("3小时加速卡"));
+    EXPECT_TRUE(canTap("付款"));
 }
 
 } // namespace

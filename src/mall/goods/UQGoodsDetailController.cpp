@@ -86,6 +86,9 @@ void UQGoodsDetailController::viewDidLoad()
                                              TextStyle{.size = Theme::CaptionSize, .color = Theme::HintText});
     leftInfoLabel =
         scrollView->add<Label>({}, QString(), TextStyle{.size = Theme::CaptionSize, .color = Theme::Orange});
+    const TextStyle caption{.size = Theme::BodySize, .bold = true};
+    goodsInfoCaption = scrollView->add<Label>(Frame(), "兑换说明", caption);
+    buyInfoCaption = scrollView->add<Label>(Frame(), "商品说明", caption);
     goodsInfoLabel = scrollView->add<Label>({}, QString(), ExplanationStyle);
     buyInfoLabel = scrollView->add<Label>({}, QString(), ExplanationStyle);
     goodsInfoLabel->setOnTap({this, [this] { clickLinks(goodsInfoLabel->text()); }});
@@ -279,8 +282,13 @@ void UQGoodsDetailController::layOutContent()
     place(pointsInfoLabel, 4);
     place(leftInfoLabel, 4);
     y += SectionGap;
-    place(goodsInfoLabel, SectionGap);
-    place(buyInfoLabel, SectionGap);
+    for (auto [caption, text] :
+         {std::pair{goodsInfoCaption, goodsInfoLabel}, std::pair{buyInfoCaption, buyInfoLabel}}) {
+        caption->setHidden(text->text().isEmpty());
+        if (!text->text().isEmpty())
+            place(caption, 4);
+        place(text, SectionGap);
+    }
     for (ImageView* picture : pictures) {
         picture->setTop(y);
         y = picture->bottom() + 1;

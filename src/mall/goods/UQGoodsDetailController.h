@@ -53,7 +53,9 @@ private:
     Label* goodsPriceLabel = nullptr;
     Label* pointsInfoLabel = nullptr;
     Label* leftInfoLabel = nullptr;
+    Label* goodsInfoCaption = nullptr;
     Label* goodsInfoLabel = nullptr;
+    Label* buyInfoCaption = nullptr;
     Label* buyInfoLabel = nullptr;
     QList<ImageView*> pictures;
     View* bottomView = nullptr;

@@ -1,7 +1,7 @@
 #include "mall/order/UQOrderComfirmController.h"
 
-#include "Common/text/Measuring.h"
 #include "api/PointsShopCalls.h"
+#include "mall/order/OrderConfirmRows.h"
 #include "platform/clients/Analytics.h"
 #include "platform/controls/Alert.h"
 #include "platform/controls/ImageView.h"
@@ -17,34 +17,7 @@ constexpr qreal RowHeight = 50;
 constexpr qreal Gap = 8;
 constexpr qreal BottomHeight = 50;
 constexpr qreal CommitWidth = 120;
-constexpr qreal SwitchSize = 22;
-constexpr qreal AddressFontSize = 9;
-constexpr qreal AddressTextWidth = Screen::Width - 81;
-constexpr int AddressLines = 3;
 constexpr QColor PriceRed{0xff, 0x59, 0x59};
-const TextStyle RowTitle{.size = Theme::BodySize};
-const TextStyle RowValue{.size = Theme::BodySize, .color = Theme::SecondaryText, .align = Qt::AlignRight};
-
-View* addRow(View* parent, qreal top)
-{
-    auto* row = parent->add<View>({0, top, Screen::Width, RowHeight});
-    row->setBackgroundColor(Qt::white);
-    return row;
-}
-
-/// A line of the order: its title at the left, its value at the right, with a rule below when it is not
-/// the last.
-std::pair<Label*, Label*> addLine(View* parent, qreal top, bool ruled)
-{
-    View* row = addRow(parent, top);
-    auto* title = row->add<Label>({Screen::SideMargin, 0, 200, RowHeight}, QString(), RowTitle);
-    auto* value = row->add<Label>({Screen::Width / 2, 0, Screen::Width / 2 - Screen::SideMargin, RowHeight},
-                                  QString(), RowValue);
-    if (ruled)
-        row->add<Hairline>(
-            {Screen::SideMargin, RowHeight - Hairline::Thickness, Screen::Width, Hairline::Thickness});
-    return {title, value};
-}
 
 } // namespace
 
@@ -66,49 +39,27 @@ void UQOrderComfirmController::viewDidLoad()
 
     scrollView = add<ScrollView>(
         {0, Screen::NavBarHeight, Screen::Width, Screen::Height - Screen::NavBarHeight - BottomHeight});
-    addressRow = addRow(scrollView, 0);
-    addressRow->add<ImageView>({Screen::SideMargin, (RowHeight - 20) / 2, 20, 20}, Picture("order_address"));
-    addressTitleLabel = addressRow->add<Label>({45, 10, Screen::Width - 81, 20}, QString(), RowTitle);
-    addressContentLabel = addressRow->add<Label>({45, 30, AddressTextWidth, 0}, QString(),
-                                                 TextStyle{.size = AddressFontSize,
-                                                           .color = Theme::SecondaryText,
-                                                           .align = Qt::AlignTop,
-                                                           .lines = AddressLines});
-    noAddressLabel = addressRow->add<Label>({45, 0, 250, RowHeight}, "请选择收货地址",
-                                            TextStyle{.size = Theme::BodySize, .color = Theme::HintText});
-    addressRow->add<ImageView>({Screen::Width - 28, (RowHeight - 14) / 2, 14, 14}, Picture("order_arrow"));
-    addressRow->setOnTap({this, &UQOrderComfirmController::chooseAddress});
-    addressRow->setHidden(!order.isNeedAddressInfo);
+    addressCell = scrollView->add<UQOrderComfirmAddressCell>({0, 0, Screen::Width, RowHeight});
+    nonAddressCell = scrollView->add<UQOrderComfirmNonAddressCell>({0, 0, Screen::Width, RowHeight});
+    for (View* row : std::initializer_list<View*>{addressCell, nonAddressCell})
+        row->setOnTap({this, &UQOrderComfirmController::chooseAddress});
 
-    contentRows = scrollView->add<View>({0, 0, Screen::Width, 3 * RowHeight});
-    std::tie(goodsNameLabel, unitPriceLabel) = addLine(contentRows, 0, true);
-    goodsNameLabel->setWidth(Screen::Width / 2);
-    Label* quantityTitle;
-    std::tie(quantityTitle, quantityLabel) = addLine(contentRows, RowHeight, true);
-    quantityTitle->setText("数量");
-    Label* priceTitle;
-    std::tie(priceTitle, priceLabel) = addLine(contentRows, 2 * RowHeight, false);
-    priceTitle->setText("总价");
+    for (int line = 0; line < 3; ++line)
+        contentCells.append(scrollView->add<UQOrderComfirmContentCell>({0, 0, Screen::Width, RowHeight}));
+    contentCells[1]->titleLabel->setText("数量");
+    contentCells[2]->titleLabel->setText("总价");
+    contentCells[2]->lineView->hide();
 
-    pointsRow = addRow(scrollView, 0);
-    pointsTitleLabel = pointsRow->add<Label>({Screen::SideMargin, 0, 220, RowHeight}, QString(), RowTitle);
-    pointsValueLabel = pointsRow->add<Label>(
-        {Screen::Width / 2, 0,
-         Screen::Width / 2 - Screen::SideMargin - (order.isPayWithPoints ? 0 : SwitchSize + 8), RowHeight},
-        QString(), RowValue);
-    switchIcon = pointsRow->add<ImageView>({Screen::Width - Screen::SideMargin - SwitchSize,
-                                            (RowHeight - SwitchSize) / 2, SwitchSize, SwitchSize});
-    switchIcon->setHidden(order.isPayWithPoints);
-    if (!order.isPayWithPoints)
-        pointsRow->setOnTap({this, &UQOrderComfirmController::switchDeduction});
+    pointsContentCell = scrollView->add<UQOrderComfirmContentCell>({0, 0, Screen::Width, RowHeight});
+    pointsContentCell->titleLabel->setText("积分");
+    pointsContentCell->lineView->hide();
+    pointsCell = scrollView->add<UQOrderComfirmPointsCell>({0, 0, Screen::Width, RowHeight});
+    pointsCell->setOnTap({this, &UQOrderComfirmController::switchDeduction});
+    pointsContentCell->setHidden(!order.isPayWithPoints);
+    pointsCell->setHidden(order.isPayWithPoints);
 
-    getMorePoints = scrollView->add<View>({0, 0, Screen::Width, RowHeight});
-    getMorePoints->add<Label>({Screen::SideMargin, 0, 200, RowHeight}, "积分不够？做任务赚积分",
-                              TextStyle{.size = Theme::FootnoteSize, .color = Theme::SecondaryText});
-    auto* earn = getMorePoints->add<Button>({Screen::Width - Screen::SideMargin - 80, 10, 80, 30}, "去赚积分",
-                                            TextStyle{.size = Theme::FootnoteSize, .color = Theme::Orange});
-    earn->outlined(Theme::Orange, 15);
-    earn->setOnTap({this, [] { routes::push(routes::EarnPoints{}); }});
+    getMorePoints = scrollView->add<UQGetMorePoints>({0, 0, Screen::Width, RowHeight});
+    getMorePoints->getMorePoints = {this, [] { routes::push(routes::EarnPoints{}); }};
     getMorePoints->hide();
 
     auto* bottom = add<View>({0, Screen::Height - BottomHeight, Screen::Width, BottomHeight});
@@ -187,31 +138,27 @@ void UQOrderComfirmController::showInfo()
     const UQOrderComfirmModel info = orderComfirmInfo.value_or(UQOrderComfirmModel{});
     const Sums sum = sums(info, order.goodsNum, isDeduction);
 
-    if (addressInfo) {
-        addressTitleLabel->setText(addressInfo->name + " " + addressInfo->phone);
-        addressContentLabel->setText(addressInfo->getAddressString());
-    }
-    addressTitleLabel->setHidden(!addressInfo);
-    addressContentLabel->setHidden(!addressInfo);
-    noAddressLabel->setHidden(bool(addressInfo));
+    if (addressInfo)
+        addressCell->show(*addressInfo);
+    addressCell->setHidden(!order.isNeedAddressInfo || !addressInfo);
+    nonAddressCell->setHidden(!order.isNeedAddressInfo || addressInfo);
 
-    goodsNameLabel->setText(info.goodsName);
-    quantityLabel->setText(QString("x %1").arg(order.goodsNum));
+    contentCells[0]->titleLabel->setText(info.goodsName);
+    contentCells[1]->valueLabel->setText(QString("x %1").arg(order.goodsNum));
     if (order.isPayWithPoints) {
-        unitPriceLabel->setText(QString("%1积分").arg(info.goodsScore));
-        priceLabel->setText(QString("%1积分").arg(sum.points));
-        pointsTitleLabel->setText("积分");
-        pointsValueLabel->setText(QString("剩余 %1积分").arg(info.userScore));
+        contentCells[0]->valueLabel->setText(QString("%1积分").arg(info.goodsScore));
+        contentCells[2]->valueLabel->setText(QString("%1积分").arg(sum.points));
+        pointsContentCell->valueLabel->setText(QString("剩余 %1积分").arg(info.userScore));
         totalPriceLabel->setText(QString("总计 %1积分").arg(sum.points));
     } else {
-        unitPriceLabel->setText("￥ " + info.goodsMoney);
-        priceLabel->setText("￥ " + yuanText(sum.priceCents));
-        pointsTitleLabel->setText(
+        contentCells[0]->valueLabel->setText("￥ " + info.goodsMoney);
+        contentCells[2]->valueLabel->setText("￥ " + yuanText(sum.priceCents));
+        pointsCell->titleLabel->setText(
             QString("可用%1积分抵扣%2元").arg(info.deductibleScore).arg(info.deductibleMoney));
-        pointsValueLabel->setText(QString("剩余%1积分").arg(info.userScore));
-        switchIcon->setPicture(!hasEnoughPoints() ? "pointDisable"
-                               : isDeduction      ? "pointSelect"
-                                                  : "pointUnSelect");
+        pointsCell->contenLabel->setText(QString("剩余%1积分").arg(info.userScore));
+        pointsCell->icon->setPicture(!hasEnoughPoints() ? "pointDisable"
+                                     : isDeduction      ? "pointSelect"
+                                                        : "pointUnSelect");
         totalPriceLabel->setText("总计 ￥ " + yuanText(sum.totalCents));
     }
     totalPriceLabel->emphasize(0, 2, {.color = Theme::Text});
@@ -223,21 +170,19 @@ void UQOrderComfirmController::layOut()
 {
     qreal y = Gap;
     if (order.isNeedAddressInfo) {
-        qreal height = RowHeight;
-        if (addressInfo) {
-            const qreal line = PublicConfig::autoLabelHeight("你", {AddressTextWidth, 1000}, AddressFontSize);
-            const qreal text = PublicConfig::autoLabelHeight(addressInfo->getAddressString(),
-                                                             {AddressTextWidth, 1000}, AddressFontSize);
-            addressContentLabel->setHeight(std::min(text, AddressLines * line));
-            height = std::min(text, AddressLines * line) + 41;
-        }
-        addressRow->setFrame({0, y, Screen::Width, height});
-        y = addressRow->bottom() + Gap;
+        View* row = addressInfo ? static_cast<View*>(addressCell) : nonAddressCell;
+        row->setFrame({0, y, Screen::Width,
+                       addressInfo ? UQOrderComfirmAddressCell::heightFor(*addressInfo) : RowHeight});
+        y = row->bottom() + Gap;
     }
-    contentRows->setTop(y);
-    y = contentRows->bottom() + Gap;
-    pointsRow->setTop(y);
-    y = pointsRow->bottom();
+    for (UQOrderComfirmContentCell* cell : contentCells) {
+        cell->setTop(y);
+        y = cell->bottom();
+    }
+    y += Gap;
+    View* points = order.isPayWithPoints ? static_cast<View*>(pointsContentCell) : pointsCell;
+    points->setTop(y);
+    y = points->bottom();
     getMorePoints->setTop(y);
     if (!getMorePoints->isHidden())
         y = getMorePoints->bottom();

@@ -5,8 +5,12 @@
 #include "routes/MallRoutes.h"
 #include "ui/page/ZVSuperViewController.h"
 
-class ImageView;
 class ScrollView;
+class UQGetMorePoints;
+class UQOrderComfirmAddressCell;
+class UQOrderComfirmContentCell;
+class UQOrderComfirmNonAddressCell;
+class UQOrderComfirmPointsCell;
 
 /// "订单确认": the goods, the quantity, the address where one is needed, the user's points and, for money
 /// goods, the choice to let points pay part; then places the order and hands over to payment.
@@ -47,20 +51,12 @@ private:
     LatestRequest confirmRequest;
 
     ScrollView* scrollView = nullptr;
-    View* addressRow = nullptr;
-    Label* addressTitleLabel = nullptr;
-    Label* addressContentLabel = nullptr;
-    Label* noAddressLabel = nullptr;
-    View* contentRows = nullptr;
-    Label* goodsNameLabel = nullptr;
-    Label* unitPriceLabel = nullptr;
-    Label* quantityLabel = nullptr;
-    Label* priceLabel = nullptr;
-    View* pointsRow = nullptr;
-    Label* pointsTitleLabel = nullptr;
-    Label* pointsValueLabel = nullptr;
-    ImageView* switchIcon = nullptr;
-    View* getMorePoints = nullptr;
+    UQOrderComfirmAddressCell* addressCell = nullptr;
+    UQOrderComfirmNonAddressCell* nonAddressCell = nullptr;
+    QList<UQOrderComfirmContentCell*> contentCells;
+    UQOrderComfirmContentCell* pointsContentCell = nullptr;
+    UQOrderComfirmPointsCell* pointsCell = nullptr;
+    UQGetMorePoints* getMorePoints = nullptr;
     Label* totalPriceLabel = nullptr;
     Button* commitButton = nullptr;
 };

@@ -125,9 +125,8 @@ void UQOrderDetailController::viewDidLoad()
         TextStyle{.size = Theme::FootnoteSize, .color = Theme::SecondaryText});
     cancelButton->outlined(0x999999, 4);
     cancelButton->setOnTap({this, &UQOrderDetailController::cancelOrder});
-    payButton = payView->add<Button>(
-        {Screen::Width - Screen::SideMargin - ActionWidth - 110, 10, ActionWidth + 110, 30}, "去支付",
-        TextStyle{.size = Theme::FootnoteSize, .color = Qt::white});
+    payButton = payView->add<Button>({Screen::Width - Screen::SideMargin - PayWidth, 10, PayWidth, 30},
+                                     "去支付", TextStyle{.size = Theme::FootnoteSize, .color = Qt::white});
     payButton->filled(ActionBlue, 4);
     payButton->setOnTap({this, &UQOrderDetailController::pay});
     payView->hide();

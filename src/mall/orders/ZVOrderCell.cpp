@@ -1,0 +1,110 @@
+#include "mall/orders/ZVOrderCell.h"
+
+#include "platform/controls/Button.h"
+#include "platform/controls/Hairline.h"
+#include "platform/controls/ImageView.h"
+#include "platform/controls/Label.h"
+#include "platform/view/Screen.h"
+#include "ui/Theme.h"
+
+namespace {
+
+constexpr qreal Gap = 10;
+constexpr qreal CardHeight = 110;
+constexpr qreal ButtonWidth = 64;
+constexpr qreal ButtonHeight = 28;
+constexpr QColor GapColor{0xef, 0xef, 0xef};
+constexpr QColor NameColor{0x66, 0x66, 0x66};
+constexpr QColor LineColor{0xa1, 0x99, 0x99};
+constexpr QColor ActiveBlue{0x33, 0x9e, 0xe2};
+constexpr QColor DoneGrey{0x92, 0x92, 0x92};
+constexpr QColor CancelGrey{0x72, 0x72, 0x72};
+
+enum Cancel { NotCancelled = 0, TradeClosed = 11, Cancelled = 12 };
+
+} // namespace
+
+UQCrashBaseCell::UQCrashBaseCell(const Frame& frame)
+    : View(frame),
+      productImageView(add<ImageView>({10, Gap + 14, 72, 38}, Picture(), ContentMode::Fill)),
+      productNameLabel(
+          add<Label>({86, Gap + 16, 200, 20}, QString(), TextStyle{.size = 15, .color = NameColor})),
+      productNumberLabel(
+          add<Label>({86, Gap + 36, 60, 16}, QString(), TextStyle{.size = 14, .color = LineColor})),
+      productSunLabel(
+          add<Label>({158, Gap + 36, 120, 16}, QString(), TextStyle{.size = 14, .color = LineColor})),
+      orderStatusLabel(add<Label>({Screen::Width - 81, Gap + 16, 64, 28}, QString(),
+                                  TextStyle{.size = 14, .align = Qt::AlignRight})),
+      orderBtn(add<Button>({Screen::Width - 79, Gap + 72, ButtonWidth, ButtonHeight}, "付款",
+                           TextStyle{.size = 14, .color = ActiveBlue})),
+      cancelOrderBtn(add<Button>({144, Gap + 72, ButtonWidth, ButtonHeight}, "取消订单",
+                                 TextStyle{.size = 14, .color = CancelGrey}))
+{
+    setBackgroundColor(GapColor);
+    auto* card = add<View>({0, Gap, Screen::Width, CardHeight});
+    card->setBackgroundColor(Qt::white);
+    card->lower();
+    productImageView->setCornerRadius(6);
+    orderBtn->outlined(Qt::black, 4);
+    cancelOrderBtn->outlined(CancelGrey, 4);
+    add<Hairline>({10, Gap + 64, Screen::Width - 10, Hairline::Thickness});
+    add<Hairline>({0, Height - 1, Screen::Width, Hairline::Thickness});
+    orderBtn->setOnTap({this, [this] { orderBtnClick(curentRow); }});
+    cancelOrderBtn->setOnTap({this, [this] { cancelOrderBtnClick(curentRow); }});
+}
+
+qreal UQCrashBaseCell::getCellHeight(const ZVOrderInfo& order)
+{
+    if (order.is_cancel != NotCancelled)
+        return ShortHeight;
+    if (!order.is_user)
+        return Height;
+    return order.order_status == "1" ? ShortHeight : Height;
+}
+
+void ZVOrderCell::updateViewBydata(const ZVOrderInfo& order, int row)
+{
+    productImageView->setImageWithURL(order.score_goods_img, Picture("scorecardprompt"));
+    productNameLabel->setText(order.score_goods_name);
+    productNumberLabel->setText("数量: " + order.quantity);
+    productSunLabel->setText("总价: " + order.order_money + "元");
+    curentRow = row;
+    updateButtonStatus(order);
+}
+
+void ZVOrderCell::updateButtonStatus(const ZVOrderInfo& order)
+{
+    const auto status = [this](const QString& text, const QColor& color) {
+        orderStatusLabel->setText(text);
+        orderStatusLabel->setTextColor(color);
+    };
+    const auto action = [this](const QString& title, const QColor& color, bool enabled) {
+        orderBtn->setHidden(title.isEmpty());
+        orderBtn->setTitle(title);
+        orderBtn->setTitleColor(color);
+        orderBtn->outlined(color, 4);
+        orderBtn->setEnabled(enabled);
+    };
+    if (order.is_cancel == Cancelled || order.is_cancel == TradeClosed) {
+        // A cancelled or closed order can no longer be paid.
+        status(order.is_cancel == Cancelled ? "已取消" : "交易关闭", DoneGrey);
+        action({}, DoneGrey, false);
+        cancelOrderBtn->hide();
+    } else if (order.is_cancel != NotCancelled) {
+        status({}, DoneGrey);
+        action({}, DoneGrey, false);
+        cancelOrderBtn->hide();
+    } else if (order.order_status == "0") {
+        status("等待付款", ActiveBlue);
+        action("付款", ActiveBlue, true);
+        cancelOrderBtn->show();
+    } else if (order.is_user) {
+        status("已使用", DoneGrey);
+        action("已使用", DoneGrey, false);
+        cancelOrderBtn->hide();
+    } else {
+        status("已付款", ActiveBlue);
+        action("使用", ActiveBlue, true);
+        cancelOrderBtn->hide();
+    }
+}

@@ -1,0 +1,67 @@
+#include "Common/json/Readers.h"
+#include "mall/orders/UQOrdersCell.h"
+#include "mall/orders/ZVOrderCell.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/Label.h"
+#include "support/app/PageTest.h"
+
+namespace {
+
+using OrderCells = PageTest;
+
+struct CardOrderRow : ZVOrderCell {
+    using ZVOrderCell::ZVOrderCell;
+
+    QString shown() const
+    {
+        QStringList parts{orderStatusLabel->text()};
+        if (!orderBtn->isHidden())
+            parts << orderBtn->title() + (orderBtn->isEnabled() ? "" : "(off)");
+        if (!cancelOrderBtn->isHidden())
+            parts << cancelOrderBtn->title();
+        return parts.join('|');
+    }
+};
+
+TEST_F(OrderCells, ACardOrdersStateDecidesItsButtonsWhateverTheRowShowedBefore)
+{
+    const std::pair<const char*, QString> states[] = {
+        {R"({"order_status": "0"})", "等待付款|付款|取消订单"},
+        {R"({"order_status": "1"})", "已付款|使用"},
+        {R"({"order_status": "1", "is_used": 1})", "已使用|已使用(off)"},
+        {R"({"order_status": "0", "is_cancel": 12})", "已取消"},
+        {R"({"order_status": "0", "is_cancel": 11})", "交易关闭"},
+    };
+    CardOrderRow row({0, 0, 375, UQCrashBaseCell::Height});
+    for (const auto& [json, shown] : states) {
+        // Each state follows an unpaid order in the same row.
+        row.updateViewBydata(ZVOrderInfo::from(parseJson(R"({"order_status": "0"})")), 0);
+        row.updateViewBydata(ZVOrderInfo::from(parseJson(json)), 3);
+        EXPECT_EQ(row.shown(), shown) << json;
+    }
+}
+
+TEST_F(OrderCells, ShortRowsForOrdersWithoutButtons)
+{
+    const std::pair<const char*, qreal> heights[] = {
+        {R"({"order_status": "0"})", UQCrashBaseCell::Height},
+        {R"({"is_cancel": 12})", UQCrashBaseCell::ShortHeight},
+        {R"({"is_used": 1, "order_status": "1"})", UQCrashBaseCell::ShortHeight},
+        {R"({"is_used": 1, "order_status": "2"})", UQCrashBaseCell::Height},
+    };
+    for (const auto& [json, height] : heights)
+        EXPECT_EQ(UQCrashBaseCell::getCellHeight(ZVOrderInfo::from(parseJson(json))), height) << json;
+}
+
+TEST_F(OrderCells, AMallOrderRowShowsItsOwnPriceAndStateOnly)
+{
+    EXPECT_EQ(UQOrdersCell::priceText(UQOrderModel::from(parseJson(R"({"type": 1, "total_price": 12.5})"))),
+              "￥ 12.5");
+    EXPECT_EQ(UQOrdersCell::priceText(UQOrderModel::from(parseJson(R"({"type": 2, "order_score": "300"})"))),
+              "300积分");
+    EXPECT_EQ(UQOrdersCell::priceText(UQOrderModel::from(parseJson(R"({"type": 7, "total_price": 1})"))), "");
+    EXPECT_EQ(UQOrdersCell::finishText(2), "订单已取消");
+    EXPECT_EQ(UQOrdersCell::finishText(5), "");
+}
+
+} // namespace
