@@ -54,6 +54,8 @@ const Topic feed([](Server& server) {
     server.on("V2.0/circle/latestTieZiList.json", paged(newestPosts));
     server.on("V2.0/circle/myCircleTieZiList.json", paged(postsOfMyCircles));
     server.serve("V2.0/circle/getCirTopicList.json", "circles/topics.json");
+    server.on("V2.0/circle/getCirTopicMoreList.json",
+              [](Request& r) { return ok(r.page(r.list("circles/topics.json"), "pageNo", "pageSize")); });
     server.serve("V2.0/circle/appCircleTopList.json", "circles/top-posts.json");
     server.serve("V2.0/circle/healthCircleTopList.json", "circles/top-posts.json");
 });

@@ -23,6 +23,9 @@ struct Post {
     Action didComment;
 };
 
+/// UQTalkingVC: every topic, page by page.
+struct AllTopics {};
+
 /// UQPostTopicViewController: writes a post.
 struct NewPost {
     /// The circle to post in; 0 leaves the choice to the user.

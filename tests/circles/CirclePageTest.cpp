@@ -5,6 +5,7 @@
 #include "platform/scroll/ListView.h"
 #include "routes/CirclesRoutes.h"
 #include "routes/PostsRoutes.h"
+#include "routes/WebRoutes.h"
 #include "support/app/PageTest.h"
 
 namespace {
@@ -163,6 +164,23 @@ TEST_F(CirclePage, ATopicSharesOnlyOnceItsLinkIsKnownAndItsBarTurnsOpaque)
 
     tap("分享");
     EXPECT_TRUE(shows("朋友圈"));
+}
+
+TEST_F(CirclePage, ATopicsDescriptionLinksToItsOwnPageOnlyWhenItHasOne)
+{
+    open(routes::Topic{.talkingId = 302});
+    EXPECT_TRUE(shows("#今天吃什么#"));
+    EXPECT_TRUE(shows("阅读  "));
+    shot("topic-page-detail-link");
+    tap("晒出你的健康餐，看看大家都怎么吃。[详情]");
+    EXPECT_TRUE(PageTest::opened<routes::Web>());
+    back();
+
+    open(routes::Topic{.talkingId = 301});
+    EXPECT_TRUE(shows("#我的康复日记#"));
+    EXPECT_FALSE(showsNow("[详情]"));
+    tap("记下每一点进步，给后来的病友一份信心。");
+    EXPECT_TRUE(PageTest::opened<routes::Topic>());
 }
 
 } // namespace

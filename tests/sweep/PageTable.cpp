@@ -119,6 +119,7 @@ const std::vector<SweptPage>& sweptPages()
         page(CircleMessages{.flag = CircleMessages::List::RepliesToMe, .title = "健康圈消息"}),
         page(CircleMessageGroups{}),
         page(Post{.contentId = 5001}),
+        page(AllTopics{}),
         tab<MessagesTab>(Tab::Messages),
         tab<WelfareTab>(Tab::Welfare),
 

@@ -27,6 +27,7 @@ void registerPictures()
         {"U+E61E", Icon{"check_circle_outline"}},
         {"U+E625", Icon{"add_circle_outline"}},
         {"U+E626", Icon{"people"}},
+        {"talking_bg", Plain{box(Theme::LightBlue).fadingTo(Theme::Blue)}},
     });
 }
 

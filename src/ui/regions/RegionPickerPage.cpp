@@ -1,35 +1,12 @@
 #include "ui/regions/RegionPickerPage.h"
 
-#include "platform/controls/ImageView.h"
 #include "platform/scroll/ListView.h"
 #include "ui/Theme.h"
+#include "ui/regions/UQAddressForCircleCell.h"
 
 namespace {
 
 constexpr qreal ProvinceWidth = 110;
-constexpr qreal RowHeight = 40;
-/// The chosen row's triangle, before its name.
-constexpr Frame TriangleFrame{12, 16, 5, 8};
-constexpr qreal NameLeft = 30;
-constexpr qreal NameRight = 6;
-
-class RegionRow : public View {
-public:
-    using View::View;
-
-    void showName(const QString& name, bool isChosen)
-    {
-        title->setText(name);
-        title->setTextColor(isChosen ? QColor(Qt::white) : QColor(78, 78, 78));
-        icon->setVisible(isChosen);
-        setBackgroundColor(isChosen ? Theme::Blue : QColor(Qt::transparent));
-    }
-
-private:
-    ImageView* const icon = add<ImageView>(TriangleFrame, Picture("triangle_white_n"));
-    Label* const title = add<Label>({NameLeft, 0, frame().width() - NameLeft - NameRight, RowHeight}, "",
-                                    TextStyle{.size = Theme::BodySize, .minimumSize = 10});
-};
 
 } // namespace
 
@@ -44,11 +21,12 @@ void RegionPickerPage::viewDidLoad()
 
 void RegionPickerPage::layoutTable()
 {
-    parentTable = addColumn(0, ProvinceWidth, {240, 239, 244});
+    parentTable = addColumn(0, ProvinceWidth, UQAddressForCircleCell::ProvinceGround);
     parentTable->rowCount = [this](int) { return int(provinces.size()); };
     parentTable->rowFor = [this](RowIndex index) {
-        auto* row = parentTable->reuse<RegionRow>();
-        row->showName(provinces[index.row].provinceName, index.row == openProvince);
+        auto* row = parentTable->reuse<UQAddressForCircleCell>();
+        row->showName(provinces[index.row].provinceName, index.row == openProvince,
+                      UQAddressForCircleCell::ProvinceGround);
         return row;
     };
     parentTable->onSelect = {this, &RegionPickerPage::selectProvince};
@@ -56,9 +34,9 @@ void RegionPickerPage::layoutTable()
     childTable = addColumn(ProvinceWidth, Screen::Width - ProvinceWidth, Qt::white);
     childTable->rowCount = [this](int) { return int(shownCities().size()); };
     childTable->rowFor = [this](RowIndex index) {
-        auto* row = childTable->reuse<RegionRow>();
+        auto* row = childTable->reuse<UQAddressForCircleCell>();
         row->showName(shownCities().at(index.row).cityName,
-                      marked && marked->province == openProvince && marked->city == index.row);
+                      marked && marked->province == openProvince && marked->city == index.row, Qt::white);
         return row;
     };
     childTable->onSelect = {this, &RegionPickerPage::selectCity};
@@ -68,7 +46,7 @@ ListView* RegionPickerPage::addColumn(qreal left, qreal width, const QColor& col
 {
     auto* column = add<ListView>({left, Screen::NavBarHeight, width, Screen::BelowNavBar.height()});
     column->setBackgroundColor(color);
-    column->rowHeight = RowHeight;
+    column->rowHeight = UQAddressForCircleCell::Height;
     column->separatorColor = Theme::Line;
     column->separatorInset = {};
     return column;

@@ -8,6 +8,7 @@
 #include "community/circles/cells/CirclePageRows.h"
 #include "community/circles/cells/PostButton.h"
 #include "community/circles/page/TopicPageViews.h"
+#include "community/circles/page/UQTalkingDetailHeaderView.h"
 #include "platform/clients/Analytics.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Hairline.h"
@@ -63,7 +64,7 @@ QList<CirclePage::Entry> entriesOf(const std::optional<UQTalkingModel>& talking,
 {
     QList<CirclePage::Entry> entries;
     if (talking)
-        entries << entryOf(*talking, TopicPageHeader::heightFor(*talking));
+        entries << entryOf(*talking, UQTalkingDetailHeaderView::heightFor(*talking));
     for (const PostRow& row : PostRow::measured(posts))
         entries << entryOf(row, 0);
     return entries;
@@ -134,38 +135,39 @@ int UQCirclePageViewController::headCount() const
     return items.isEmpty() || postOf(items.first()) ? 0 : 1;
 }
 
-int UQCirclePageViewController::firstPostRow() const
+bool UQCirclePageViewController::isHead(int section) const
 {
-    if (!headCount())
-        return 0;
+    return section == 0 && headCount() == 1;
+}
+
+int UQCirclePageViewController::rowCount(int section) const
+{
+    if (!isHead(section))
+        return 1;
     const int pinned = int(topList.size());
-    return isShowWithTalking() ? 1 + pinned : 2 + std::min(pinned, MostPinnedOfCircle);
+    return isShowWithTalking() ? pinned : 1 + std::min(pinned, MostPinnedOfCircle);
 }
 
-int UQCirclePageViewController::rowCount() const
+UQCirclePageViewController::Row UQCirclePageViewController::rowAt(RowIndex index) const
 {
-    return firstPostRow() + int(detailList.items().size()) - headCount();
-}
-
-UQCirclePageViewController::Row UQCirclePageViewController::rowAt(int row) const
-{
-    const int posts = firstPostRow();
-    if (row >= posts)
-        return {RowKind::Post, row - posts + headCount()};
-    if (row == 0)
-        return {RowKind::Head, 0};
-    if (!isShowWithTalking() && row == 1)
+    if (!isHead(index.section))
+        return {RowKind::Post, index.section};
+    if (!isShowWithTalking() && index.row == 0)
         return {RowKind::Manager, 0};
-    return {RowKind::Pinned, row - (isShowWithTalking() ? 1 : 2)};
+    return {RowKind::Pinned, index.row - (isShowWithTalking() ? 0 : 1)};
 }
 
-qreal UQCirclePageViewController::heightOf(int row) const
+bool UQCirclePageViewController::hasBand(int section) const
 {
-    const Row at = rowAt(row);
+    // In a circle the first post joins the head, unless pinned rows stand between them.
+    return isShowWithTalking() || section != headCount() || !topList.isEmpty();
+}
+
+qreal UQCirclePageViewController::heightOf(RowIndex index) const
+{
+    const Row at = rowAt(index);
     const auto& items = detailList.items();
     switch (at.kind) {
-    case RowKind::Head:
-        return items.first().height;
     case RowKind::Manager: {
         const auto& circle = std::get<UQMoreCircleModel>(items.first().record);
         return circle.manager ? UQCellTopDesCell::Height : UQCellTopDesCell::EmptyHeight;
@@ -173,36 +175,33 @@ qreal UQCirclePageViewController::heightOf(int row) const
     case RowKind::Pinned:
         return UQCircleTopInfoCell::Height;
     case RowKind::Post:
-        return postOf(items[at.index])
-            ->height(isShowWithTalking() || row != firstPostRow() || !topList.isEmpty());
+        return postOf(items[at.index])->height(hasBand(index.section));
     }
     return 0;
 }
 
-View* UQCirclePageViewController::viewFor(int row)
+View* UQCirclePageViewController::headerFor(int section)
 {
-    const Row at = rowAt(row);
+    auto& items = detailList.items();
+    if (!isHead(section))
+        return nullptr;
+    if (const auto* circle = circleRecord()) {
+        auto* header = collectionView->reuse<UQHomePageCircleInfoHeaderView>();
+        header->didTapButton = {this, [this](const UQMoreCircleModel&) { didTapButton(); }};
+        header->initHeader(*circle);
+        return header;
+    }
+    auto* header = collectionView->reuse<UQTalkingDetailHeaderView>();
+    header->didTapDetail = {this, &CirclePage::didTapDetail};
+    header->initTalkingDetailHeaderView(std::get<UQTalkingModel>(items.first().record));
+    return header;
+}
+
+View* UQCirclePageViewController::viewFor(RowIndex index)
+{
+    const Row at = rowAt(index);
     auto& items = detailList.items();
     switch (at.kind) {
-    case RowKind::Head:
-        if (const auto* circle = circleRecord()) {
-            auto* header = collectionView->reuse<UQHomePageCircleInfoHeaderView>();
-            header->didTapButton = {this, [this](const UQMoreCircleModel&) { didTapButton(); }};
-            header->initHeader(*circle);
-            return header;
-        } else {
-            auto* header = collectionView->reuse<TopicPageHeader>();
-            header->setHeight(items.first().height);
-            header->didTapDetail = {this, [](const UQTalkingModel& topic) {
-                                        if (!topic.h5Url.isEmpty())
-                                            routes::push(routes::Web{.url = topic.h5Url,
-                                                                     .title = "话题详情",
-                                                                     .needHideShare = true,
-                                                                     .cat_title = "话题详情"});
-                                    }};
-            header->initTalkingDetailHeaderView(std::get<UQTalkingModel>(items.first().record));
-            return header;
-        }
     case RowKind::Manager: {
         auto* cell = collectionView->reuse<UQCellTopDesCell>();
         cell->show(circleRecord()->manager);
@@ -215,11 +214,10 @@ View* UQCirclePageViewController::viewFor(int row)
     }
     case RowKind::Post: {
         auto* cell = collectionView->reuse<PostCell>(postDelegate());
-        const bool hasBand = isShowWithTalking() || row != firstPostRow() || !topList.isEmpty();
         if (const auto* circle = circleRecord())
             cell->header->isAdmin = circle->isAdmin;
         cell->header->isShowManagerOperate = !isShowWithTalking();
-        cell->showPost(*postOf(items[at.index]), hasBand);
+        cell->showPost(*postOf(items[at.index]), hasBand(index.section));
         if (!isShowWithTalking())
             cell->footer->hiddenCircle();
         return cell;
@@ -236,10 +234,16 @@ void UQCirclePageViewController::layoutList()
     const qreal top = isShowWithTalking() ? 0 : Screen::NavBarHeight;
     collectionView = addTable(bounds().adjusted(0, top, 0, 0));
     collectionView->showsSeparators = false;
-    collectionView->rowCount = [this](int) { return rowCount(); };
-    collectionView->heightFor = [this](RowIndex index) { return heightOf(index.row); };
-    collectionView->rowFor = [this](RowIndex index) { return viewFor(index.row); };
-    collectionView->onSelect = {this, [this](RowIndex index) { didSelect(index.row); }};
+    // Section 0 is the head, with the circle's manager and pinned posts; each post has a section of its own.
+    collectionView->sectionCount = [this] { return int(detailList.items().size()); };
+    collectionView->rowCount = [this](int section) { return rowCount(section); };
+    collectionView->heightFor = [this](RowIndex index) { return heightOf(index); };
+    collectionView->rowFor = [this](RowIndex index) { return viewFor(index); };
+    collectionView->headerHeightFor = [this](int section) {
+        return isHead(section) ? detailList.items().first().height : 0;
+    };
+    collectionView->headerFor = [this](int section) { return headerFor(section); };
+    collectionView->onSelect = {this, &CirclePage::didSelect};
     collectionView->didScroll.connect({this, &CirclePage::scrolled});
 
     detailList.attach(collectionView,
@@ -343,9 +347,9 @@ void UQCirclePageViewController::initPostCircleContainer()
 
 // Taps
 
-void UQCirclePageViewController::didSelect(int row)
+void UQCirclePageViewController::didSelect(RowIndex index)
 {
-    const Row at = rowAt(row);
+    const Row at = rowAt(index);
     if (at.kind == RowKind::Manager) {
         if (const auto* circle = circleRecord(); circle && circle->manager)
             routes::push(routes::CircleManagers{.typeId = circle->circleId});
@@ -390,6 +394,13 @@ void UQCirclePageViewController::openPost(const Post& post)
                               .didUp = {this, didUp},
                               .isJoinOrQuitCircle = {this, isJoinOrQuitCircle},
                               .didComment = {this, didComment}});
+}
+
+void UQCirclePageViewController::didTapDetail(const UQTalkingModel& topic)
+{
+    if (!topic.h5Url.isEmpty())
+        routes::push(routes::Web{
+            .url = topic.h5Url, .title = "话题详情", .needHideShare = true, .cat_title = "话题详情"});
 }
 
 void UQCirclePageViewController::openPinned(const QJsonObject& entry)

@@ -11,7 +11,6 @@
 
 #include <variant>
 
-class TopicPageHeader;
 class TopicTopBar;
 
 /// The page of one circle or of one discussion topic: its head, its pinned posts, then its posts page by
@@ -33,7 +32,7 @@ protected:
     void viewDidLoad() override;
 
 private:
-    enum class RowKind { Head, Manager, Pinned, Post };
+    enum class RowKind { Manager, Pinned, Post };
     struct Row {
         RowKind kind;
         int index; ///< of `topList` or of the list's items
@@ -43,11 +42,13 @@ private:
     UQMoreCircleModel* circleRecord();
     UQTalkingModel* talkingRecord();
     int headCount() const;
-    Row rowAt(int row) const;
-    int rowCount() const;
-    int firstPostRow() const;
-    qreal heightOf(int row) const;
-    View* viewFor(int row);
+    bool isHead(int section) const;
+    bool hasBand(int section) const;
+    int rowCount(int section) const;
+    Row rowAt(RowIndex index) const;
+    qreal heightOf(RowIndex index) const;
+    View* headerFor(int section);
+    View* viewFor(RowIndex index);
 
     // Loading
     void layoutList();
@@ -58,10 +59,11 @@ private:
     void initPostCircleContainer();
 
     // Taps
-    void didSelect(int row);
+    void didSelect(RowIndex index);
     PostDelegate postDelegate();
     void openPost(const UQCircleContentModel& post);
     void openPinned(const QJsonObject& entry);
+    void didTapDetail(const UQTalkingModel& topic);
     void edit(const PostEdit& change);
 
     // Membership and posting

@@ -2,8 +2,10 @@
 
 #include "Common/Notifications.h"
 #include "community/circles/cells/UQCircleCell.h"
+#include "community/posts/row/UQCircleInfoHeaderView.h"
 #include "platform/controls/Hairline.h"
 #include "platform/controls/Label.h"
+#include "platform/scroll/ListView.h"
 #include "routes/CirclesRoutes.h"
 #include "routes/PostsRoutes.h"
 #include "ui/Theme.h"
@@ -24,7 +26,7 @@ QList<Search::Result> resultsOf(const CircleSearchResult& found)
     for (Post post : found.posts) {
         // A result's own id names the search record; the post's id comes as `tiezi_id`.
         post.contentId = post.recordId.toLongLong();
-        results << PostRow(post);
+        results << SearchPostRow(post);
     }
     for (const UQMoreCircleModel& circle : found.circles)
         results << circle;
@@ -45,16 +47,17 @@ void UQCircleSearchController::viewDidLoad()
     delegate.upTieZi = {};
     tableView->rowCount = [this](int) { return int(results.items().size()); };
     tableView->heightFor = [this](RowIndex index) {
-        const auto* post = std::get_if<PostRow>(&results.items().at(index.row));
-        return post ? post->height() : CircleRowHeight;
+        const auto* post = std::get_if<SearchPostRow>(&results.items().at(index.row));
+        return post ? post->height : CircleRowHeight;
     };
     tableView->rowFor = [this, delegate](RowIndex index) -> View* {
         const bool isLast = index.row == int(results.items().size()) - 1;
         const Result& result = results.items().at(index.row);
-        if (const auto* post = std::get_if<PostRow>(&result)) {
-            auto* cell = tableView->reuse<PostCell>(delegate);
-            cell->showPost(*post);
-            cell->header->emphasizeWord(key, Theme::Blue);
+        if (const auto* post = std::get_if<SearchPostRow>(&result)) {
+            auto* cell = tableView->reuse<UQCircleSearchContentCellTableViewCell>(delegate);
+            cell->initCell(*post);
+            cell->headerViewForCell->emphasizeWord(key, Theme::Blue);
+            cell->bottomLine->setVisible(!isLast);
             return cell;
         }
         const auto& circle = std::get<UQMoreCircleModel>(result);
@@ -69,7 +72,7 @@ void UQCircleSearchController::viewDidLoad()
     };
     tableView->onSelect = {this, [this](RowIndex index) {
                                const Result& result = results.items().at(index.row);
-                               if (const auto* post = std::get_if<PostRow>(&result))
+                               if (const auto* post = std::get_if<SearchPostRow>(&result))
                                    return openPost(post->post);
                                const auto& circle = std::get<UQMoreCircleModel>(result);
                                routes::push(routes::Circle{circle.circleId, circle.circleName});
@@ -131,6 +134,6 @@ void UQCircleSearchController::openPost(const Post& post)
 
 void UQCircleSearchController::edit(const PostEdit& change)
 {
-    results.update([](const Result& result) { return std::holds_alternative<PostRow>(result); },
-                   [&change](Result& result) { change(std::get<PostRow>(result).post); });
+    results.update([](const Result& result) { return std::holds_alternative<SearchPostRow>(result); },
+                   [&change](Result& result) { change(std::get<SearchPostRow>(result).post); });
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "api/CircleCalls.h"
-#include "community/posts/row/PostCell.h"
+#include "community/posts/row/UQCircleSearchContentCellTableViewCell.h"
 #include "ui/lists/PagedList.h"
 #include "ui/lists/UQTableListSuperVC.h"
 
 #include <variant>
+
+class ListView;
 
 /// One kind of result of a search in the circles, posts or circles, ten at a time, with the word coloured.
 class UQCircleSearchController : public UQTableListSuperVC {
@@ -15,7 +17,7 @@ public:
     {
     }
 
-    using Result = std::variant<PostRow, UQMoreCircleModel>;
+    using Result = std::variant<SearchPostRow, UQMoreCircleModel>;
 
 protected:
     void viewDidLoad() override;

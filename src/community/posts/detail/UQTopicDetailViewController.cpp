@@ -5,9 +5,11 @@
 #include "Common/session/ZVUser_Info.h"
 #include "api/CircleCalls.h"
 #include "api/CirclePostCalls.h"
+#include "community/posts/body/UQImageAndTextVC.h"
 #include "community/posts/detail/ReplyViews.h"
 #include "community/posts/row/PostPictureGrid.h"
 #include "community/posts/row/UQCircleInfoHeaderView.h"
+#include "community/posts/row/UQHealthCircleLine.h"
 #include "community/posts/row/UQHomePageDetailFooterView.h"
 #include "platform/clients/Analytics.h"
 #include "platform/controls/Button.h"
@@ -97,7 +99,8 @@ void UQTopicDetailViewController::layoutList()
     postHeader->delegate = pictures->delegate = postFooter->delegate = delegate;
     postBlock->hide();
 
-    replies.attach(list, {.paging = {.pageSize = int(PageSize), .end = ListEnd::ShortPage}},
+    // The post stands above its replies, so a post without any is no empty list.
+    replies.attach(list, {.paging = {.pageSize = int(PageSize), .end = ListEnd::ShortPage}, .emptyText = {}},
                    [this](const PageLoad<UQTopicReplyModel>& page) { request(page); });
     replies.onLoaded = {this, &UQTopicDetailViewController::pageLoaded};
     replies.onFailed = {this, &UQTopicDetailViewController::loadFailed};
@@ -115,11 +118,7 @@ void UQTopicDetailViewController::layoutList()
             return 0.0;
         return replies.items()[section].answerList.isEmpty() ? LineWithout : LineWithAnswers;
     };
-    list->footerFor = [this](int) {
-        auto* line = list->reuse<View>();
-        line->setBackgroundColor(Theme::PaleLine);
-        return line;
-    };
+    list->footerFor = [this](int) { return list->reuse<UQHealthCircleLine>(); };
     list->onSelect = {this, &UQTopicDetailViewController::tapAnswer};
 }
 
@@ -199,12 +198,16 @@ void UQTopicDetailViewController::showPost()
 {
     if (!post)
         return;
-    const qreal headerHeight =
-        UQCircleInfoHeaderView::heightFor(*post, 0) - UQCircleInfoHeaderView::PaddingTop;
-    postHeader->setHeight(headerHeight);
-    postHeader->initHeader(*post);
-    pictures->setTop(postHeader->bottom());
-    pictures->showPictures(*post);
+    if (post->isFormat) {
+        showImageAndText();
+    } else {
+        const qreal headerHeight =
+            UQCircleInfoHeaderView::heightFor(*post, 0) - UQCircleInfoHeaderView::PaddingTop;
+        postHeader->setHeight(headerHeight);
+        postHeader->initHeader(*post);
+        pictures->setTop(postHeader->bottom());
+        pictures->showPictures(*post);
+    }
     postFooter->setTop(pictures->bottom());
     postFooter->initFooter(*post);
     if (opened.isFromCircle)
@@ -215,6 +218,27 @@ void UQTopicDetailViewController::showPost()
     bottomView->show();
     if (std::holds_alternative<std::monostate>(replyData))
         setTarget({}, true);
+}
+
+void UQTopicDetailViewController::showImageAndText()
+{
+    // The body shows the text and the pictures: the header keeps the author and the title.
+    UQCircleContentModel head = *post;
+    head.content.clear();
+    const qreal bodyTop = UQCircleInfoHeaderView::textTop(head);
+    if (!imageAndText)
+        imageAndText = postHeader->add<UQImageAndTextVC>({0, bodyTop, W, 0});
+    QJsonArray datas = post->imageList;
+    if (!post->content.isEmpty())
+        datas.prepend(QJsonObject{{"img_desc", post->content}, {"topic", post->topic}});
+    imageAndText->setDatas(datas);
+    imageAndText->sortDatas();
+    imageAndText->setTop(bodyTop);
+    postHeader->setHeight(bodyTop + imageAndText->getTotalHeight());
+    postHeader->initHeader(head);
+    imageAndText->raise();
+    pictures->setTop(postHeader->bottom());
+    pictures->showPictures(UQCircleContentModel{});
 }
 
 void UQTopicDetailViewController::removeRepeatData()

@@ -14,6 +14,7 @@ class TextView;
 class UQCircleInfoHeaderView;
 class PostPictureGrid;
 class UQHomePageDetailFooterView;
+class UQImageAndTextVC;
 
 /// One post in full, with its hot replies, its replies page by page and their answers, and the input that
 /// replies to the post, a reply or an answer.
@@ -36,6 +37,7 @@ private:
     void pageLoaded(const PageRequest& page);
     void loadFailed(const RequestError& error);
     void showPost();
+    void showImageAndText();
     void removeRepeatData();
 
     View* headerFor(int section);
@@ -67,6 +69,7 @@ private:
     View* postBlock = nullptr;
     UQCircleInfoHeaderView* postHeader = nullptr;
     PostPictureGrid* pictures = nullptr;
+    UQImageAndTextVC* imageAndText = nullptr;
     UQHomePageDetailFooterView* postFooter = nullptr;
     View* bottomView = nullptr;
     TextView* textView = nullptr;

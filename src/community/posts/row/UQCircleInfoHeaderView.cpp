@@ -16,7 +16,6 @@ constexpr qreal Margin = 10;
 constexpr qreal TextWidth = W - 2 * Margin;
 /// Below the band, in a post without a title.
 constexpr qreal TextTop = 58;
-constexpr qreal BelowText = 9;
 constexpr qreal NameLeft = 60;
 constexpr qreal WidestName = 160;
 /// The title stands a little higher than the text would without it.
@@ -59,6 +58,11 @@ qreal UQCircleInfoHeaderView::heightFor(const UQCircleContentModel& post, int li
 {
     return PaddingTop + TextTop + titleHeight(post.title)
            + textSize(post.content, textStyle(lines), TextWidth).height() + BelowText;
+}
+
+qreal UQCircleInfoHeaderView::textTop(const UQCircleContentModel& post)
+{
+    return TextTop + titleHeight(post.title);
 }
 
 UQCircleInfoHeaderView::UQCircleInfoHeaderView(const Frame& frame) : View(frame)

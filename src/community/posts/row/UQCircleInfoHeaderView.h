@@ -20,9 +20,13 @@ public:
     static constexpr qreal PaddingTop = 8;
     /// How much of the text a list shows.
     static constexpr int ListLines = 4;
+    /// Below the text.
+    static constexpr qreal BelowText = 9;
 
     /// With the band. `lines` 0 measures the whole text.
     static qreal heightFor(const UQCircleContentModel& post, int lines = ListLines);
+    /// Where the text begins, below the band and the title.
+    static qreal textTop(const UQCircleContentModel& post);
 
     explicit UQCircleInfoHeaderView(const Frame& frame);
 
