@@ -105,11 +105,18 @@ const Topic cards([](Server& server) {
                             {"create_time", r.timestamp()}});
         return ok(id);
     });
+    server.on("V2.0/user/cancel_order.html", [](Request& r) {
+        const QJsonObject card = goodsOf(r).find("order_id", r["order_id"]);
+        if (card.isEmpty() || field(card, "order_status") != "0")
+            return refuse("订单无法取消");
+        goodsOf(r).update("order_id", card.value("order_id"), {{"is_cancel", 12}});
+        return ok();
+    });
     server.on("V2.0/score/order_can_pay.html", [](Request& r) {
         const QJsonObject card = goodsOf(r).find("order_id", r["order_id"]);
         if (card.isEmpty())
             return refuse("订单不存在");
-        if (field(card, "is_cancel") == "1")
+        if (field(card, "is_cancel") != "0")
             return refuse("订单已取消");
         return ok();
     });

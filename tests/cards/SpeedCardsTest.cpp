@@ -45,9 +45,9 @@ TEST_F(MembershipCards, AnUnpaidOrderIsPaidFromItsRowAndThePaidListFollows)
     sandbox.call("sandbox/cards", {{"name", "2小时加速卡"}});
     open(routes::MembershipCards{});
     EXPECT_TRUE(shows("月度会员卡"));
-    EXPECT_TRUE(shows("待付款"));
-    EXPECT_TRUE(shows("总价：15.00元"));
-    EXPECT_TRUE(shows("未使用"));
+    EXPECT_TRUE(shows("等待付款"));
+    EXPECT_TRUE(shows("总价: 15.00元"));
+    EXPECT_TRUE(shows("已付款"));
     shot("membership-cards");
 
     std::optional<routes::CardOrderPay> paying;

@@ -4,10 +4,12 @@
 #include "Common/json/Readers.h"
 #include "api/OrderCalls.h"
 #include "cards/tool/UQScoreTool.h"
-#include "cards/vip/UQVIPCell.h"
+#include "mall/orders/ZVOrderCell.h"
+#include "models/MallRecords.h"
 #include "platform/scroll/ListView.h"
 #include "routes/CardsRoutes.h"
 #include "ui/Theme.h"
+#include "ui/overlays/Messages.h"
 
 namespace {
 
@@ -24,13 +26,19 @@ UQVIPViewView::UQVIPViewView(const Frame& frame) : ZVViewWithPullRefresh(frame)
 {
     m_tableView->setBackgroundColor(Theme::GroupedBackground);
     m_tableView->showsSeparators = false;
-    m_tableView->rowHeight = UQVIPCell::Height;
+    m_tableView->heightFor = [this](RowIndex index) {
+        return UQCrashBaseCell::getCellHeight(ZVOrderInfo::from(orders.items().at(index.row)));
+    };
     m_tableView->rowCount = [this](int) { return int(orders.items().size()); };
     m_tableView->rowFor = [this](RowIndex index) {
         const QJsonObject order = orders.items().at(index.row);
-        auto* cell = m_tableView->reuse<UQVIPCell>();
-        cell->setOrder(order);
-        cell->onButton = {this, [this, order](const QString& title) { becomeButtonClick(title, order); }};
+        auto* cell = m_tableView->reuse<ZVOrderCell>();
+        cell->updateViewBydata(ZVOrderInfo::from(order), index.row);
+        cell->orderBtnClick = {this, [this, order](int) {
+                                   const ZVOrderInfo info = ZVOrderInfo::from(order);
+                                   becomeButtonClick(info.order_status == "0" ? "付款" : "使用", order);
+                               }};
+        cell->cancelOrderBtnClick = {this, [this, order](int) { cancel(order); }};
         return cell;
     };
     m_tableView->onSelect = {this, [this](RowIndex index) { orderBtnClick(orders.items().at(index.row)); }};
@@ -62,6 +70,13 @@ void UQVIPViewView::orderBtnClick(const QJsonObject& order)
 {
     if (isUnpaid(order))
         routes::push(routes::CardOrderPay{.orderInfo = order});
+}
+
+void UQVIPViewView::cancel(const QJsonObject& order)
+{
+    const auto cancelled = [this](const QJsonValue&) { orders.refresh(); };
+    const auto failed = [this](const RequestError& error) { showError(error.message(), this); };
+    HTTPRequest::cancelOrder(UQstringForKey(order, "order_id"), {this, cancelled}, {this, failed});
 }
 
 void UQVIPViewView::becomeButtonClick(const QString& title, const QJsonObject& order)

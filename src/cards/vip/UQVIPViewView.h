@@ -21,6 +21,7 @@ public:
 
 private:
     void request(const PageLoad<QJsonObject>& page);
+    void cancel(const QJsonObject& order);
 
     PagedList<QJsonObject> orders;
 };
