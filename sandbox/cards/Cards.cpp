@@ -61,20 +61,21 @@ const Topic cards([](Server& server) {
         const QString userId = text(r.accounts().withPhone(orDefault(r["phone"], "13800138000"))["userid"]);
         if (userId.isEmpty())
             return refuse("没有这个账号");
-        return ok(
-            goodsOf(r, userId).append({{"order_id", orDefault(r["order_id"], r.nextId())},
-                                       {"pro_type", orDefault(r["pro_type"], "1")},
-                                       {"score_goods_name", orDefault(r["name"], "2小时加速卡")},
-                                       {"score_goods_id", "9001"},
-                                       {"score_goods_img", r.address() + "/pictures/icon/bolt?color=339ee2"},
-                                       {"order_money", orDefault(r["money"], "2.00")},
-                                       {"quantity", "1"},
-                                       {"order_status", orDefault(r["order_status"], "1")},
-                                       {"order_type", "money"},
-                                       {"is_used", "0"},
-                                       {"is_cancel", "0"},
-                                       {"total_time", 120},
-                                       {"create_time", r.timestamp()}}));
+        return ok(goodsOf(r, userId).append(
+            {{"order_id", orDefault(r["order_id"], r.nextId())},
+             {"pro_type", orDefault(r["pro_type"], "1")},
+             {"score_goods_name", orDefault(r["name"], "2小时加速卡")},
+             {"score_goods_id", "9001"},
+             {"score_goods_img",
+              r.address() + "/pictures/banner/speedcard?w=144&h=76&icon=bolt&color=339ee2"},
+             {"order_money", orDefault(r["money"], "2.00")},
+             {"quantity", "1"},
+             {"order_status", orDefault(r["order_status"], "1")},
+             {"order_type", "money"},
+             {"is_used", "0"},
+             {"is_cancel", "0"},
+             {"total_time", 120},
+             {"create_time", r.timestamp()}}));
     });
     server.on("V2.0/user/get_my_goods_count",
               [](Request& r) { return ok(QString::number(owned(r).size())); });

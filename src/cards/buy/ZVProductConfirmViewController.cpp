@@ -12,6 +12,8 @@ namespace {
 
 constexpr qreal Inset = 15;
 constexpr qreal PictureSize = 72;
+constexpr qreal PictureWidth = 110;
+constexpr qreal PictureHeight = 58;
 constexpr qreal RowHeight = 50;
 constexpr QColor TotalColour{245, 100, 85};
 
@@ -35,7 +37,8 @@ void ZVProductConfirmViewController::viewDidLoad()
 
     auto* goods = add<View>({0, Screen::NavBarHeight + 10, Screen::Width, PictureSize + 2 * Inset});
     goods->setBackgroundColor(Qt::white);
-    auto* picture = goods->add<ImageView>({Inset, Inset, PictureSize, PictureSize});
+    auto* picture = goods->add<ImageView>(
+        {Inset, Inset + (PictureSize - PictureHeight) / 2, PictureWidth, PictureHeight});
     picture->setImageWithURL(UQstringForKey(product, "money_img_simple_url"));
     picture->setCornerRadius(4);
     const qreal textLeft = picture->right() + Inset;

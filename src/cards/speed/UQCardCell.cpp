@@ -7,7 +7,8 @@ namespace {
 
 constexpr qreal CardTop = 10;
 constexpr qreal Inset = 12;
-constexpr qreal PictureSize = 56;
+constexpr qreal PictureWidth = 72;
+constexpr qreal PictureHeight = 38;
 constexpr qreal ButtonWidth = 64;
 constexpr qreal ButtonHeight = 28;
 constexpr qreal ButtonRadius = 14;
@@ -30,8 +31,8 @@ UQCardCell::UQCardCell(const Frame& frame) : View(frame)
     auto* card = add<View>({Inset, CardTop, bounds().width() - 2 * Inset, bounds().height() - CardTop});
     card->setBackgroundColor(Qt::white);
     card->setCornerRadius(4);
-    picture =
-        card->add<ImageView>({Inset, (card->bounds().height() - PictureSize) / 2, PictureSize, PictureSize});
+    picture = card->add<ImageView>(
+        {Inset, (card->bounds().height() - PictureHeight) / 2, PictureWidth, PictureHeight});
     picture->setCornerRadius(4);
     const qreal textLeft = picture->right() + Inset;
     const qreal buttonLeft = card->bounds().width() - Inset - ButtonWidth;
