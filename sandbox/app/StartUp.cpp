@@ -6,7 +6,6 @@ namespace {
 // What start-up asks for, and that is empty in this sandbox.
 const Topic startUp([](Server& server) {
     server.on("V2.0/banner/ad_blacklist.json", [](Request&) { return ok(QJsonArray()); });
-    server.on("V2.0/user/get_jpush_info.html", [](Request&) { return ok(); });
 });
 
 } // namespace

@@ -14,9 +14,11 @@ void HTTPRequest::proposalWithContent(const QString& content, const QString& con
                 {"contact", contact},
                 common::platformOs,
                 {"platform_os_version", Device::systemVersion()},
-                common::appVersion,
-                {"network_environment", networkEnvironment},
-                common::sn};
+                common::appVersion};
+    // Unsaid while the network is not yet known.
+    if (!networkEnvironment.isEmpty())
+        form.append({"network_environment", networkEnvironment});
+    form.append(common::sn);
     if (!problemId.isEmpty())
         form += Fields{{"link_man", linkMan}, {"problem_id", problemId}};
     form.append({"feed_type", feedType});

@@ -41,4 +41,26 @@ struct PushSettings {};
 /// ZVproposeViewController.
 struct Feedback {};
 
+/// UQQuestionListViewController: the common problems, with their answers.
+struct HelpQuestions {};
+
+/// UQAnswerQuestionViewController: one common problem's answer.
+struct HelpAnswer {
+    QString questionId;
+    QString question;
+    QString answer;
+};
+
+/// UQMoreQuestionViewController: a report on a common problem whose answer did not help.
+struct HelpReport {
+    QString questionId;
+    QString question;
+};
+
+/// ZVserviceCnterViewController: the partners and the sharing code.
+struct ServiceCentre {};
+
+/// ZVMssageViewController: the push messages kept for the user.
+struct PushHistory {};
+
 } // namespace routes

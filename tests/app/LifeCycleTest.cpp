@@ -135,7 +135,7 @@ TEST_F(Living, TheRatingPromptGivesWayToTheHomePopUp)
     shared<HomePopUps>().showPopalert = false;
     AppStore::requestPJ();
     tap("我要吐槽");
-    EXPECT_TRUE(opened<routes::Feedback>(Built::No));
+    EXPECT_TRUE(opened<routes::Feedback>());
     EXPECT_TRUE(shared<HomePopUps>().showPJAlert);
 }
 

@@ -41,7 +41,7 @@ TEST_F(MessagesTab, OpeningAGroupLowersTheBadgeForGood)
 
     sandbox.clearRequests();
     tap("春季血压易波动");
-    EXPECT_TRUE(opened<routes::PushedNews>(Built::No));
+    EXPECT_TRUE(opened<routes::PushedNews>());
     back();
     EXPECT_TRUE(badgeIs("5"));
     EXPECT_EQ(sandbox.count(Groups), 0);
@@ -51,6 +51,18 @@ TEST_F(MessagesTab, OpeningAGroupLowersTheBadgeForGood)
     EXPECT_TRUE(badgeIs("5"));
 }
 
+TEST_F(MessagesTab, TheNoticesOpenFromTheirGroupAndLowerTheBadge)
+{
+    logIn();
+    tap("消息");
+    EXPECT_TRUE(badgeIs("8"));
+    tap("系统通知");
+    EXPECT_TRUE(opened<routes::Notices>());
+    EXPECT_TRUE(shows("钱包到账提醒"));
+    back();
+    EXPECT_TRUE(badgeIs("7"));
+}
+
 TEST_F(Messages, EachKindOpensItsPage)
 {
     const std::tuple<QString, QString, std::type_index, Built> kinds[] = {
@@ -58,11 +70,11 @@ TEST_F(Messages, EachKindOpensItsPage)
         {"2", "", typeid(routes::MyBookings), Built::Yes},
         {"4", "", typeid(routes::MyPostMessages), Built::No},
         {"5", "", typeid(routes::FollowInvitations), Built::No},
-        {"6", "", typeid(routes::Notices), Built::No},
-        {"9", "", typeid(routes::PushedOffers), Built::No},
+        {"6", "", typeid(routes::Notices), Built::Yes},
+        {"9", "", typeid(routes::PushedOffers), Built::Yes},
         {"10", "", typeid(routes::CircleMessages), Built::Yes},
         {"11", "", typeid(routes::AnswersToMe), Built::No},
-        {"12", "", typeid(routes::Notices), Built::No},
+        {"12", "", typeid(routes::Notices), Built::Yes},
         {"13", "", typeid(routes::Pedometer), Built::Yes},
         {"77", "", typeid(routes::MessagesTab), Built::Yes},
         {"2", sandbox.address() + "/pages/tips", typeid(routes::Web), Built::Yes},

@@ -87,13 +87,13 @@ TEST_F(MyCenter, EachEntryOpensItsPageAndThePrivateOnesNeedALogin)
         bool isPrivate;
         Built built = Built::No;
     } entries[] = {
-        {"我的收藏", typeid(routes::Favourites), false},
+        {"我的收藏", typeid(routes::Favourites), false, Built::Yes},
         {"我的预约", typeid(routes::MyBookings), true, Built::Yes},
-        {"我的服务", typeid(routes::MyServices), false},
+        {"我的服务", typeid(routes::MyServices), false, Built::Yes},
         {"积分商城", typeid(routes::PointsMallWeb), false},
         {"积分记录", typeid(routes::PointsRecords), true},
         {"我的订单", typeid(routes::MyOrders), true, Built::Yes},
-        {"建议反馈", typeid(routes::Feedback), false},
+        {"建议反馈", typeid(routes::Feedback), false, Built::Yes},
         {"头像", typeid(routes::MyInfo), true, Built::Yes},
         {"积分", typeid(routes::PointsMallWeb), false},
         {"卡券", typeid(routes::SpeedCards), true, Built::Yes},

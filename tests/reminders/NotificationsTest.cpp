@@ -82,7 +82,7 @@ TEST_F(ReminderManager, EachKindOpensItsPage)
         const char* type;
         std::type_index route;
         Built built = Built::No;
-    } cases[] = {{Feedback, typeid(routes::Feedback)},
+    } cases[] = {{Feedback, typeid(routes::Feedback), Built::Yes},
                  {Shop, typeid(routes::Shop), Built::Yes},
                  {RecoveredPlan, typeid(routes::RunningPlan), Built::Yes},
                  {Examine, typeid(routes::ExaminationDetail), Built::Yes},

@@ -190,7 +190,7 @@ TEST_F(Bridge, NotificationsAreSuggestedOnceAndOnlyWhenTheyAreOff)
     hospitalPush.state = HospitalPush::Off;
     call("openNotificationHandler", texts);
     tap("立即设置");
-    EXPECT_TRUE(opened<routes::PushSettings>(Built::No));
+    EXPECT_TRUE(opened<routes::PushSettings>());
     openHtml("正文");
     call("openNotificationHandler", texts);
     EXPECT_FALSE(showsNow("开启提醒"));

@@ -20,6 +20,8 @@ public:
     virtual void setAlias(const QString& /*alias*/) {}
     /// Answers On, Off or Unreadable, asking the server only while the state is not known.
     virtual void requestHospitalsl(Callback<HospitalPush> done) { done(HospitalPush::Unreadable); }
+    /// The state as the push settings have just read or changed it.
+    virtual void setJpush_hospital(HospitalPush /*state*/) {}
     /// Acts on a push message that the user has tapped.
     virtual void didReceiveMessageForApns(const QJsonObject& /*payload*/) {}
     /// While a video plays, push messages open nothing.

@@ -14,6 +14,7 @@ public:
     QString registrationID() const override;
     void setAlias(const QString& alias) override;
     void requestHospitalsl(Callback<HospitalPush> done) override;
+    void setJpush_hospital(HospitalPush state) override { hospitalPush = state; }
     void didReceiveMessageForApns(const QJsonObject& payload) override;
     void setMovieIsPlaying(bool playing) override { movieIsPlaying = playing; }
 

@@ -49,6 +49,14 @@ void PushClient::subscribe(const QString& topic, Action subscribed)
     Clock::after(0ms, subscribed);
 }
 
+void PushClient::unsubscribe(const QString& topic, Action unsubscribed)
+{
+    if (!isAvailable())
+        return;
+    shared<Account>().topics.removeAll(topic);
+    Clock::after(0ms, unsubscribed);
+}
+
 QString PushClient::registrationId()
 {
     return isAvailable() ? UserDefaults::text(RegistrationIdKey) : QString();

@@ -12,6 +12,7 @@ void registerDevice(Callback<const QByteArray&> gotDeviceToken, Action failed);
 /// `bound` and `subscribed` run on success only.
 void bindDeviceToken(const QByteArray& token, Action bound);
 void subscribe(const QString& topic, Action subscribed);
+void unsubscribe(const QString& topic, Action unsubscribed);
 /// Empty until a token is bound.
 QString registrationId();
 
