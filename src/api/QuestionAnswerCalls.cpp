@@ -139,3 +139,25 @@ void UQQARequest::getQASuggestListPageSize(int pageSize, int pageNo, OnList succ
         .refusal(TryAgainLater)
         .list(success, failure);
 }
+
+void UQQARequest::getQARankListByPageSize(int pageSize, int pageNo, OnList success, OnError failure)
+{
+    get(Base::Main, "helpTalk/daRenList.json", {{"pageSize", pageSize}, {"pageNo", pageNo}})
+        .list(success, failure);
+}
+
+void UQQARequest::getQAHotListPageSize(int pageSize, OnList success, OnError failure)
+{
+    get(Base::Main, "helpTalk/hot_ask.json", {{"pageSize", pageSize}}).list(success, failure);
+}
+
+void UQQARequest::getQATodayAskSuccess(OnList success, OnError failure)
+{
+    get(Base::Main, "helpTalk/todayAsk.json").list(success, failure);
+}
+
+void UQQARequest::getMessage_talk_replyPageNo(int pageNo, int pageSize, OnList success, OnError failure)
+{
+    get(Base::Main, "helpTalk/message_talk_reply.json", {{"pageNo", pageNo}, {"pageSize", pageSize}})
+        .list(success, failure);
+}

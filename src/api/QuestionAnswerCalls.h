@@ -41,5 +41,13 @@ namespace UQQARequest {
 
 /// The recommended questions. Success receives `result`.
 void getQASuggestListPageSize(int pageSize, int pageNo, OnList success, OnError failure);
+/// The answerers' ranking. Success receives `result`.
+void getQARankListByPageSize(int pageSize, int pageNo, OnList success, OnError failure);
+/// The hot questions of the circles. Success receives `result`.
+void getQAHotListPageSize(int pageSize, OnList success, OnError failure);
+/// Today's recommended questions. Success receives `result`.
+void getQATodayAskSuccess(OnList success, OnError failure);
+/// The answers and replies that others gave the user. Success receives `result`.
+void getMessage_talk_replyPageNo(int pageNo, int pageSize, OnList success, OnError failure);
 
 } // namespace UQQARequest

@@ -58,7 +58,7 @@ TEST_F(SpareBookingPages, TheQuestionListNeverWaitsWithoutARequest)
     EXPECT_TRUE(shows("回答 9999+"));
     shot("questions");
     tap("复诊需要带");
-    EXPECT_TRUE(opened<routes::Question>(Built::No));
+    EXPECT_EQ(sandbox.last("talk_Info.json")["title_id"], "7");
 }
 
 TEST_F(SpareBookingPages, TheTabsFollowTheScrollingAndLeadToReviews)

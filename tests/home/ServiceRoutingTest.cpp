@@ -160,7 +160,7 @@ TEST_F(ServiceEntries, TargetsAreOpenedWithTheEntrysData)
     click("40");
     EXPECT_EQ(circle->typeId, 12);
     click("50");
-    ask->pubSuccessBlock("77");
+    ask->pubSuccessBlock(UQQuestionsAndAnswersMainModel{.Id = "77"});
     EXPECT_EQ(question->id, "77");
 
     watch<routes::Questions>();

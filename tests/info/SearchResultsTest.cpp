@@ -125,9 +125,10 @@ TEST_F(SearchResults, QuestionsPageByTheLastIdShown)
     fling({187, 600}, {187, 50});
     fling({187, 600}, {187, 50});
     settle();
-    EXPECT_EQ(sandbox.count("talk_list.json"), 2);
-    EXPECT_EQ(sandbox.last("talk_list.json")["id"], "7091");
-    tap("儿童近视能恢复吗？");
+    ASSERT_EQ(sandbox.count("talk_list.json"), 3);
+    EXPECT_EQ(sandbox.requests("talk_list.json")[1]["id"], "8115") << "the tenth question";
+    EXPECT_EQ(sandbox.last("talk_list.json")["id"], "8105") << "the twentieth";
+    tap("脂肪肝能逆转吗？");
     EXPECT_TRUE(routes::isOnTop<routes::Question>());
 }
 

@@ -155,6 +155,13 @@ TEST_F(Shop, TooFewPointsTurnTheDeductionOffAndOfferToEarnMore)
     EXPECT_TRUE(shows("您的积分不足"));
     tap("提交订单");
     EXPECT_EQ(sandbox.last("submitOrder.json")["is_deduction"], "2");
+
+    back();
+    sandbox.restore("confirmOrder.json");
+    open(routes::EarnPoints{});
+    back();
+    EXPECT_TRUE(shows("剩余500积分"));
+    EXPECT_FALSE(showsNow("去赚积分"));
 }
 
 TEST_F(Shop, UnpaidOrdersLeaveTheirTabWhenCancelledOrWhenTheirTimeRunsOut)
@@ -174,10 +181,12 @@ TEST_F(Shop, UnpaidOrdersLeaveTheirTabWhenCancelledOrWhenTheirTimeRunsOut)
         {&owner, [&](const QList<UQAddressModel>& addresses) { addressId = addresses.value(0).idText(); }},
         {});
     settle();
-    for (const char* goods : {"106", "103"})
+    // One after the other, so that the second is the newer.
+    for (const char* goods : {"106", "103"}) {
         UQPointsShopRequest::commitOrder(
             {{"goods_id", goods}, {"quantity", 1}, {"is_deduction", 2}, {"address_id", addressId}}, {}, {});
-    settle();
+        settle();
+    }
     open(routes::MyOrders{});
     EXPECT_TRUE(shows("家用电子血压计"));
     EXPECT_TRUE(shows("3小时加速卡"));

@@ -66,14 +66,14 @@ TEST_F(MessagesTab, TheNoticesOpenFromTheirGroupAndLowerTheBadge)
 TEST_F(Messages, EachKindOpensItsPage)
 {
     const std::tuple<QString, QString, std::type_index, Built> kinds[] = {
-        {"1", "", typeid(routes::AnswersToMe), Built::No},
+        {"1", "", typeid(routes::AnswersToMe), Built::Yes},
         {"2", "", typeid(routes::MyBookings), Built::Yes},
         {"4", "", typeid(routes::MyPostMessages), Built::No},
         {"5", "", typeid(routes::FollowInvitations), Built::No},
         {"6", "", typeid(routes::Notices), Built::Yes},
         {"9", "", typeid(routes::PushedOffers), Built::Yes},
         {"10", "", typeid(routes::CircleMessages), Built::Yes},
-        {"11", "", typeid(routes::AnswersToMe), Built::No},
+        {"11", "", typeid(routes::AnswersToMe), Built::Yes},
         {"12", "", typeid(routes::Notices), Built::Yes},
         {"13", "", typeid(routes::Pedometer), Built::Yes},
         {"77", "", typeid(routes::MessagesTab), Built::Yes},

@@ -36,6 +36,43 @@ TEST_F(QuestionList, TheFirstRunChoosesEveryTagAndARestartKeepsTheStoredChoice)
     EXPECT_EQ(FilterSelection::getArrayBySelect(ChosenTags), QStringList({"13", "99"}));
 }
 
+TEST_F(QuestionList, TheFilterKeepsAConfirmedChoiceAndDropsOneThatWasNot)
+{
+    // The sheet lays the tags out four to a row, under a row of the fixed titles.
+    const QPoint secondTag{142, 200};
+    open(routes::Questions{.clickFrom = "0"});
+    EXPECT_TRUE(shows("高血脂一定要吃他汀吗？"));
+    advance(600ms);
+    tap("滑动切换问题分类");
+
+    tap("筛选分类");
+    EXPECT_TRUE(shows("请选择栏目"));
+    shot("questions-filter");
+    tap(secondTag.x(), secondTag.y());
+    tap("收起");
+    settle();
+    EXPECT_FALSE(showsNow("请选择栏目"));
+    EXPECT_EQ(FilterSelection::getArrayBySelect(ChosenTags), QStringList({"11", "12", "13"}));
+
+    // Opened again, the sheet marks the stored choice, not the toggle that was dropped.
+    tap("筛选分类");
+    tap(secondTag.x(), secondTag.y());
+    // No rows, whose tags would show.
+    sandbox.answer(Suggested, sandbox::ok(QJsonArray()));
+    tap("确定");
+    settle();
+    EXPECT_EQ(FilterSelection::getArrayBySelect(ChosenTags), QStringList({"11", "13"}));
+    EXPECT_FALSE(showsNow("用药咨询"));
+    EXPECT_EQ(sandbox.last(Suggested)["pageNo"], "1");
+
+    restart();
+    sandbox.answer(Suggested, sandbox::ok(QJsonArray()));
+    open(routes::Questions{.clickFrom = "0"});
+    EXPECT_TRUE(shows("孕产育儿"));
+    EXPECT_FALSE(showsNow("用药咨询"));
+    EXPECT_EQ(FilterSelection::getArrayBySelect(ChosenTags), QStringList({"11", "13"}));
+}
+
 TEST_F(QuestionList, TheHintOfTheFirstVisitGoesForGoodWithATap)
 {
     const QString hint = "滑动切换问题分类";
@@ -134,7 +171,7 @@ TEST_F(QuestionList, ARowOpensItsQuestionAndAskingNeedsALogin)
 {
     open(routes::Questions{.clickFrom = "4"});
     tap("阿莫西林和头孢能一起吃吗？");
-    EXPECT_TRUE(opened<routes::Question>(Built::No));
+    EXPECT_TRUE(opened<routes::Question>());
     EXPECT_EQ(Analytics::eventCount("QA_Posts_vist"), 1);
     back();
     settle();
@@ -142,6 +179,39 @@ TEST_F(QuestionList, ARowOpensItsQuestionAndAskingNeedsALogin)
     settle();
     shot("ask-gate");
     EXPECT_TRUE(opened<routes::PromptLogin>());
+}
+
+TEST_F(QuestionList, APublishedQuestionTopsTheLatestWithoutAReloadAndOpens)
+{
+    auto asking = std::make_shared<routes::AskQuestion>();
+    routes::add<routes::AskQuestion>([asking](const routes::AskQuestion& route) {
+        *asking = route;
+        return new Page;
+    });
+    logIn();
+    open(routes::Questions{.clickFrom = "4"});
+    EXPECT_TRUE(shows("血压早上高晚上正常，需要调整吃药时间吗？"));
+    const int loads = sandbox.count(ByAnchor);
+    tap("我要提问");
+    asking->pubSuccessBlock(UQQuestionsAndAnswersMainModel{.Id = "8124", .content = "刚刚发布的问题"});
+    settle();
+    EXPECT_TRUE(opened<routes::Question>());
+    back();
+    back();
+    settle();
+    EXPECT_TRUE(showsNow("刚刚发布的问题"));
+    EXPECT_LT(rectOf("刚刚发布的问题").top(), rectOf("血压早上高晚上正常，需要调整吃药时间吗？").top());
+    EXPECT_EQ(sandbox.count(ByAnchor), loads);
+
+    // From another tab, the latest is shown and loaded.
+    tap("悬赏");
+    settle();
+    tap("我要提问");
+    asking->pubSuccessBlock(UQQuestionsAndAnswersMainModel{.Id = "8124", .content = "又一个问题"});
+    settle();
+    back();
+    settle();
+    EXPECT_EQ(sandbox.last(ByAnchor)["type"], "1");
 }
 
 TEST_F(QuestionList, TabVisitsAreCountedOnlyForTheCodesThatAskForThem)

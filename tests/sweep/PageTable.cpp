@@ -150,6 +150,10 @@ const std::vector<SweptPage>& sweptPages()
         tab<NewsTab>(Tab::News),
         page(HealthNews{"饮食", "0"}),
         page(Questions{"0"}),
+        page(Question{.id = "8124", .clickFrom = "1"}),
+        page(MyQuestions{}),
+        page(AnswersToMe{}),
+        page(TodaysQuestions{}),
 
         page(SpeedInternet{}),
         page(SpeedUpHospitals{}),

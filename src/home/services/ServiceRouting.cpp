@@ -135,8 +135,9 @@ void openQuestions(const Entry&)
 
 void askQuestion(const Entry&)
 {
-    const auto showQuestion = [](const QString& id) {
-        routes::push(routes::Question{.id = id, .clickFrom = "4", .showRightMoreBtn = true}, nullptr, false);
+    const auto showQuestion = [](const UQQuestionsAndAnswersMainModel& question) {
+        routes::push(routes::Question{.id = question.Id, .clickFrom = "4", .showRightMoreBtn = true}, nullptr,
+                     false);
     };
     PublicStatistics::clickEvent(StatisticsArea::Questions, "15");
     routes::push(routes::AskQuestion{.pubSuccessBlock = {appLifetime(), showQuestion}});

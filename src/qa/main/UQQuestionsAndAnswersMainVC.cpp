@@ -13,6 +13,7 @@
 #include "services/PublicStatistics.h"
 #include "ui/bars/FilterSelection.h"
 #include "ui/bars/UQSegmentNewScrollView.h"
+#include "ui/bars/UQZXFilterView.h"
 #include "ui/search/UQSearchBtn.h"
 
 namespace {
@@ -68,6 +69,7 @@ void UQQuestionsAndAnswersMainVC::viewDidLoad()
     segment = add<UQSegmentNewScrollView>(BarFrame);
     segment->canMove = true;
     segment->onSelect = {this, &UQQuestionsAndAnswersMainVC::didClick};
+    segment->onFilter = {this, &UQQuestionsAndAnswersMainVC::showFilter};
 }
 
 void UQQuestionsAndAnswersMainVC::viewWillAppear()
@@ -105,7 +107,10 @@ void UQQuestionsAndAnswersMainVC::loadTags(const QJsonValue& tags)
 
 void UQQuestionsAndAnswersMainVC::loadQaTagMasklayer()
 {
-    if (UserDefaults::flag(QaTagMask::SeenKey) || qaTagMasklayerView || routes::mainNav()->topPage() != this)
+    // Not over the filter sheet either, which the hint would hide.
+    const bool filtering = uqFilterView && uqFilterView->isVisible();
+    if (UserDefaults::flag(QaTagMask::SeenKey) || qaTagMasklayerView || filtering
+        || routes::mainNav()->topPage() != this)
         return;
     qaTagMasklayerView = add<QaTagMask>({0, 0, Screen::Width, Screen::Height});
     qaTagMasklayerView->setOnTap({this, &UQQuestionsAndAnswersMainVC::qaTagMasklayerViewClick});
@@ -144,6 +149,37 @@ void UQQuestionsAndAnswersMainVC::didClick(int row)
         beginVisit();
     }
     mainView->refreshView();
+}
+
+void UQQuestionsAndAnswersMainVC::showFilter()
+{
+    if (!uqFilterView) {
+        uqFilterView = add<UQZXFilterView>(Screen::BelowNavBar);
+        uqFilterView->UQZXFilterDidSelect = {this, &UQQuestionsAndAnswersMainVC::filterChosen};
+        uqFilterView->UQZXFilterClose = {this, [this](UQZXFilterView*) { filterClosed(); }};
+    }
+    uqFilterView->show();
+    uqFilterView->raise();
+    // The marks follow the stored choice, whatever was ticked and not confirmed before.
+    loadSelectFilterArray();
+    QStringList fixedTitles;
+    for (const FixedTab& tab : fixedTabs)
+        fixedTitles << tab.title;
+    uqFilterView->reloadData(fixedTitles, &filterArray);
+}
+
+void UQQuestionsAndAnswersMainVC::filterChosen(const QList<UQMySelectDnaModel>& chosen)
+{
+    FilterSelection::saveFilter(chosen, ChosenTagsKey);
+    loadSelectFilterArray();
+    showTitles();
+    segment->clickAtRow(0);
+}
+
+void UQQuestionsAndAnswersMainVC::filterClosed()
+{
+    loadSelectFilterArray();
+    uqFilterView->hide();
 }
 
 void UQQuestionsAndAnswersMainVC::reloadDataFresh()

@@ -7,6 +7,7 @@
 class QaTagMask;
 class UQQuestionsAndAnswersMainView;
 class UQSegmentNewScrollView;
+class UQZXFilterView;
 
 /// All questions: the four fixed lists and the tags that the user has chosen, under a scrolling bar.
 class UQQuestionsAndAnswersMainVC : public ZVSuperViewController {
@@ -27,6 +28,9 @@ private:
     void loadSelectFilterArray();
     void showTitles();
     void didClick(int row);
+    void showFilter();
+    void filterChosen(const QList<UQMySelectDnaModel>& chosen);
+    void filterClosed();
     void loadQaTagMasklayer();
     void qaTagMasklayerViewClick();
     void reloadDataFresh();
@@ -47,4 +51,5 @@ private:
     UQSegmentNewScrollView* segment = nullptr;
     UQQuestionsAndAnswersMainView* mainView = nullptr;
     QPointer<QaTagMask> qaTagMasklayerView;
+    UQZXFilterView* uqFilterView = nullptr;
 };

@@ -124,12 +124,12 @@ void UQQuestionsAndAnswersMainView::askQuestion()
          }});
 }
 
-void UQQuestionsAndAnswersMainView::published(const QString& questionId)
+void UQQuestionsAndAnswersMainView::published(const Question& question)
 {
-    // The server lists a new question first among the latest.
+    // The latest list takes it in at the top; another one gives way to the latest, which loads it.
     if (type == Latest)
-        refreshView();
+        insertDataToArray(question);
     else
         reloadDataFresh();
-    routes::push(routes::Question{.id = questionId, .clickFrom = FromAsking}, nullptr, false);
+    routes::push(routes::Question{.id = question.Id, .clickFrom = FromAsking}, nullptr, false);
 }

@@ -38,7 +38,7 @@ private:
     void deleteQA(const QStringList& ids);
     void open(const UQQuestionsAndAnswersMainModel& question);
     void askQuestion();
-    void published(const QString& questionId);
+    void published(const UQQuestionsAndAnswersMainModel& question);
 
     View* askBar;
     PagedList<UQQuestionsAndAnswersMainModel> questions;

@@ -1,0 +1,85 @@
+#include "sandbox/qa/QaState.h"
+
+namespace sandbox::qa {
+
+Table questions(Request& r)
+{
+    return r.table("qa/questions", "qa/questions.json");
+}
+
+Table answers(Request& r)
+{
+    return r.table("qa/answers", "qa/answers.json");
+}
+
+bool isDeleted(const QJsonObject& question)
+{
+    return question.isEmpty() || question["deleted"].toBool();
+}
+
+QJsonObject questionOrRefuse(Request& r, const QString& id)
+{
+    const QJsonObject question = questions(r).find("id", id.toLongLong());
+    if (isDeleted(question))
+        throw refuse("该问答已被删除", "20037");
+    return question;
+}
+
+QString authorOf(Request& r, const QJsonObject& row)
+{
+    if (const QString id = text(row["user_id"]); !id.isEmpty())
+        return id;
+    const QString phone = row["msisdn"].toString();
+    return phone.isEmpty() ? QString() : text(r.accounts().withPhone(phone).value("userid"));
+}
+
+QString viewer(Request& r)
+{
+    return r.isLoggedIn() ? r.userId() : QString();
+}
+
+QJsonObject listed(Request& r, QJsonObject question)
+{
+    question["user_id"] = authorOf(r, question);
+    question.remove("msisdn");
+    question["has_img"] = question["imgList"].toArray().isEmpty() ? 0 : 1;
+    // An anonymous question names nobody; its asker still knows it by the id.
+    if (text(question["hide_name"]) == "1") {
+        question["nick_name"] = "匿名用户";
+        question["user_img_url"] = "";
+    }
+    const QJsonArray given = answers(r).where("title_id", question["id"]);
+    if (!given.isEmpty()) {
+        const QJsonObject latest = given.last().toObject();
+        question["replyDTO"] =
+            QJsonObject{{"nick_name", latest["nick_name"]}, {"comment", latest["comment"]}};
+    }
+    return question;
+}
+
+QJsonObject served(Request& r, QJsonObject answer)
+{
+    const QJsonArray likes = r.state("qa/likes").value(text(answer["id"])).toArray();
+    answer["user_id"] = authorOf(r, answer);
+    answer.remove("msisdn");
+    answer["yes_count"] = answer["yes_count"].toInt() + likes.size();
+    answer["has_yes"] = likes.contains(viewer(r)) ? 1 : 0;
+    return answer;
+}
+
+QJsonArray after(const QJsonArray& rows, const QString& anchor, int size)
+{
+    QJsonArray page;
+    bool started = anchor.isEmpty() || anchor == "0";
+    for (const QJsonValue& row : rows) {
+        if (!started) {
+            started = text(row["id"]) == anchor;
+            continue;
+        }
+        if (page.size() < size)
+            page.append(row);
+    }
+    return page;
+}
+
+} // namespace sandbox::qa
