@@ -66,6 +66,27 @@ TEST_F(Payment, ByBalanceTheOrderIsPaidAndTheWalletShowsIt)
     EXPECT_TRUE(shows("-5.00"));
 }
 
+TEST_F(Payment, ThroughAlipayOnlyAnAcceptedPaymentCounts)
+{
+    logIn();
+    Notifications::OrderStatusDidChanged.observe({&owner, [this](const QString& id) { changed << id; }});
+    sandbox.answer(Ways, QJsonObject{{"code", "0"}, {"result", QJsonArray{way(1, "支付宝", "5.00", "600")}}});
+    const UQOrderResult result = order();
+    openPayment(result);
+    tap("确认支付");
+    tap("模拟取消支付");
+    EXPECT_TRUE(shows("订单支付失败"));
+    EXPECT_TRUE(changed.isEmpty());
+    back();
+
+    tap("确认支付");
+    tap("模拟支付成功");
+    EXPECT_TRUE(shows("订单支付成功"));
+    EXPECT_TRUE(shows("支付方式：支付宝"));
+    EXPECT_EQ(changed, QStringList{result.orderId});
+    EXPECT_EQ(sandbox.last("alipay_notify_url.htm")["out_trade_no"], result.orderId);
+}
+
 TEST_F(Payment, TheTotalFollowsThePreselectedWay)
 {
     logIn();
