@@ -26,6 +26,21 @@ Table posts(Request& r)
     return r.table("circles/posts", "circles/posts.json");
 }
 
+QJsonArray allBonds(Request& r, Bond bond)
+{
+    return bonds(r, bond).all();
+}
+
+Table replies(Request& r)
+{
+    return r.table("circles/replies", "circles/replies.json");
+}
+
+Table answers(Request& r)
+{
+    return r.table("circles/answers", "circles/answers.json");
+}
+
 bool hasBond(Request& r, Bond bond, const QJsonValue& target)
 {
     return r.isLoggedIn() && bonds(r, bond).contains("key", bondKey(r, target));

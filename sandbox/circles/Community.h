@@ -16,6 +16,13 @@ bool hasBond(Request& r, Bond bond, const QJsonValue& target);
 /// Needs a login. False when it was so already.
 bool setBond(Request& r, Bond bond, const QJsonValue& target, bool holds);
 
+/// Every bond of a kind, of every user.
+QJsonArray allBonds(Request& r, Bond bond);
+
+/// The replies to posts, and the answers to replies.
+Table replies(Request& r);
+Table answers(Request& r);
+
 /// A sample author or an account: `user_id`, `nick_name`, `user_img_url`, ... Empty when there is none.
 QJsonObject person(Request& r, const QString& userId);
 

@@ -1,4 +1,5 @@
 #include "sandbox/circles/Community.h"
+#include "sandbox/people/Messages.h"
 #include "sandbox/server/Server.h"
 
 #include <algorithm>
@@ -13,16 +14,6 @@ constexpr int AnswersInPlace = 5;
 /// Replies liked this often make the hot list, the best liked first.
 constexpr int HotLikes = 20;
 constexpr int HotCount = 3;
-
-Table replies(Request& r)
-{
-    return r.table("circles/replies", "circles/replies.json");
-}
-
-Table answers(Request& r)
-{
-    return r.table("circles/answers", "circles/answers.json");
-}
 
 QJsonObject existingPost(Request& r)
 {
@@ -146,7 +137,10 @@ const Topic replyPaths([](Server& server) {
               [](Request& r) { return ok(answersOf(r, r.number("reply_id"))); });
     server.on("V2.0/circle/submitReply.json", [](Request& r) {
         r.user();
-        return ok(submitted(r));
+        const QJsonObject reply = submitted(r);
+        if (r["from"] == "1")
+            markMessageAnswered(r);
+        return ok(reply);
     });
 });
 

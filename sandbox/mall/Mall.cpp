@@ -1,4 +1,5 @@
 #include "sandbox/points/Balance.h"
+#include "sandbox/points/Ledger.h"
 #include "sandbox/server/Server.h"
 #include "sandbox/wallet/Wallet.h"
 
@@ -243,6 +244,7 @@ const Topic mall([](Server& server) {
                 throw refuse("积分不足", "20023");
             deducted = std::min(centsOf(goods["deductible_money"]), price);
             balanceOf(r)["points"] = balanceOf(r).value("points").toInt() - points;
+            addLedgerEntry(r, "B", points, goods["name"].toString(), goods["img_url"].toString());
         }
         const qint64 due = price - deducted;
         order["detail_type"] = deducted > 0 ? 3 : 2;
@@ -271,6 +273,7 @@ const Topic mall([](Server& server) {
             throw refuse("积分不足", "20023");
         QJsonObject order = newOrder(r, goods, quantity);
         balanceOf(r)["points"] = balanceOf(r).value("points").toInt() - points;
+        addLedgerEntry(r, "B", points, goods["name"].toString(), goods["img_url"].toString());
         const QJsonArray cards = cardsFor(r, order["pro_type"].toInt());
         order["detail_type"] = 1;
         order["order_score"] = QString::number(points);

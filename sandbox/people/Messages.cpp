@@ -1,4 +1,9 @@
+#include "sandbox/people/Messages.h"
+
+#include "sandbox/circles/Community.h"
 #include "sandbox/server/Server.h"
+
+#include <algorithm>
 
 namespace sandbox {
 namespace {
@@ -23,6 +28,11 @@ QJsonValue asCaller(const QJsonValue& value, const QString& userId)
     return value;
 }
 
+Table received(Request& r)
+{
+    return r.myTable("people/received-replies", "people/received-replies.json");
+}
+
 Handler pagedMessages(const QString& name)
 {
     return [name](Request& r) {
@@ -31,10 +41,147 @@ Handler pagedMessages(const QString& name)
     };
 }
 
+/// Another user's replies are those of the sample people, who wrote on the sample posts.
+QJsonArray repliesOfPerson(Request& r, const QString& userId)
+{
+    using namespace community;
+    QJsonArray rows;
+    for (const QJsonValue reply : replies(r).where("user_id", userId)) {
+        const QJsonObject post = posts(r).find("id", reply["tiezi_id"]);
+        const QJsonObject author = person(r, text(post["user_id"]));
+        const QJsonObject writer = person(r, userId);
+        rows.prepend(QJsonObject{
+            {"reply_id", reply["id"]},
+            {"answer_id", 0},
+            {"user_id", userId},
+            {"nick_name", writer["nick_name"]},
+            {"re_nick_name", ""},
+            {"user_img_url", writer["user_img_url"]},
+            {"gmt_createtime", reply["gmt_createtime"]},
+            {"comment", reply["comment"]},
+            {"tzinfo",
+             QJsonObject{{"tiezi_id", post["id"]},
+                         {"user_id", post["user_id"]},
+                         {"nick_name", author["nick_name"]},
+                         {"img_url", post["imgList"].toArray().at(0)["img_url"]},
+                         {"content", post["title"].toString().isEmpty() ? post["content"] : post["title"]},
+                         {"ansList", QJsonArray()}}},
+        });
+    }
+    return rows;
+}
+
 const Topic messages([](Server& server) {
-    server.on("V2.0/circle/mineBeiReplyList.json", pagedMessages("received-replies"));
-    server.on("V2.0/circle/mineReplyList.json", pagedMessages("my-replies"));
+    server.on("V2.0/circle/mineBeiReplyList.json", [](Request& r) {
+        return ok(asCaller(r.page(received(r).all(), "pageNo", "pageSize"), r.userId()));
+    });
+    server.on("V2.0/circle/mineReplyList.json", [](Request& r) {
+        if (r["re_user_id"].isEmpty() || r["re_user_id"] == r.userId())
+            return pagedMessages("my-replies")(r);
+        return ok(r.page(repliesOfPerson(r, r["re_user_id"]), "pageNo", "pageSize"));
+    });
+});
+
+Table repliesToMe(Request& r)
+{
+    return r.myTable("people/replies-to-me", "people/replies-to-me.json");
+}
+
+/// What the caller has written on the circles, as the list of sent messages gives it.
+QJsonArray writtenByCaller(Request& r)
+{
+    using namespace community;
+    const QString me = r.userId();
+    QJsonArray rows;
+    for (const QJsonValue reply : replies(r).where("user_id", me)) {
+        const QJsonObject post = posts(r).find("id", reply["tiezi_id"]);
+        rows << QJsonObject{
+            {"Id", reply["id"]},
+            {"tiezi_id", reply["tiezi_id"]},
+            {"reply_id", reply["id"]},
+            {"answer_id", 0},
+            {"user_id", me},
+            {"nick_name", person(r, text(post["user_id"])).value("nick_name")},
+            {"comment", reply["comment"]},
+            {"re_comment", post["title"].toString().isEmpty() ? post["content"] : post["title"]},
+            {"gmt_createtime", reply["gmt_createtime"]},
+            {"circle_id", post["circle_id"]}};
+    }
+    for (const QJsonValue answer : answers(r).where("user_id", me)) {
+        const QJsonObject reply = replies(r).find("id", answer["reply_id"]);
+        rows << QJsonObject{{"Id", answer["id"]},
+                            {"tiezi_id", reply["tiezi_id"]},
+                            {"reply_id", reply["id"]},
+                            {"answer_id", answer["id"]},
+                            {"user_id", me},
+                            {"nick_name", person(r, text(answer["re_user_id"])).value("nick_name")},
+                            {"comment", answer["answer"]},
+                            {"re_comment", reply["comment"]},
+                            {"gmt_createtime", answer["gmt_createtime"]}};
+    }
+    QList<QJsonValue> sorted(rows.begin(), rows.end());
+    std::ranges::stable_sort(sorted, std::greater(),
+                             [](const QJsonValue& row) { return row["gmt_createtime"].toString(); });
+    QJsonArray newest;
+    for (const QJsonValue& row : sorted)
+        newest << row;
+    return newest;
+}
+
+Reply clearRedMark(Request& r)
+{
+    QJsonArray rows = repliesToMe(r).all();
+    bool cleared = false;
+    for (auto&& row : rows) {
+        QJsonObject message = row.toObject();
+        if (text(message["reply_id"]) == r["reply_id"] && text(message["answer_id"]) == r["answer_id"]) {
+            message["has_red"] = 0;
+            row = message;
+            cleared = true;
+        }
+    }
+    if (!cleared)
+        return refuse("该消息不存在");
+    repliesToMe(r).replaceAll(rows);
+    return ok();
+}
+
+const Topic myMessages([](Server& server) {
+    server.on("V2.0/circle/sendMyList.json", [](Request& r) {
+        return ok(asCaller(r.page(repliesToMe(r).all(), "pageNo", "pageSize"), r.userId()));
+    });
+    server.on("V2.0/circle/myReplyList.json", [](Request& r) {
+        r.user();
+        return ok(r.page(writtenByCaller(r), "pageNo", "pageSize"));
+    });
+    server.on("V2.0/circle/myRedInfo.json", [](Request& r) {
+        const bool unread = !where(repliesToMe(r).all(), "has_red", 1).isEmpty();
+        return ok(int(unread));
+    });
+    server.on("V2.0/circle/delTieziRed.json", clearRedMark);
+    server.on("V2.0/helpTalk/getInviteAttentionList.json", [](Request& r) {
+        r.user();
+        return ok(r.page(r.list("people/invitations.json"), "pageNo", "pageSize"));
+    });
+});
+
+const Topic recommendations([](Server& server) {
+    server.on("V2.0/circle/recommendList.json", [](Request& r) {
+        QJsonObject& state = r.myState("people/recommendations");
+        return ok(state["cleared"].toBool() ? QJsonArray() : r.list("people/recommendations.json"));
+    });
+    server.on("V2.0/circle/delRecommendList.json", [](Request& r) {
+        r.user();
+        r.myState("people/recommendations")["cleared"] = true;
+        return ok();
+    });
 });
 
 } // namespace
+
+void markMessageAnswered(Request& r)
+{
+    received(r).update("reply_id", r["reply_id"], {{"isChange", 1}});
+}
+
 } // namespace sandbox

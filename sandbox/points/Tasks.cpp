@@ -1,6 +1,7 @@
 #include "sandbox/points/Tasks.h"
 
 #include "sandbox/points/Balance.h"
+#include "sandbox/points/Ledger.h"
 #include "sandbox/server/Server.h"
 
 namespace sandbox {
@@ -60,6 +61,7 @@ void finishTask(Request& r, Task id)
     QJsonObject& balance = balanceOf(r);
     balance["points"] = balance["points"].toInt() + task["score"].toInt();
     balance["h_score"] = balance["h_score"].toInt() + task["h_score"].toInt();
+    addLedgerEntry(r, "A", task["score"].toInt(), task["task_name"].toString());
 }
 
 int undoneTaskCount(Request& r)

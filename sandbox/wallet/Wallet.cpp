@@ -10,6 +10,9 @@ namespace {
 
 enum Kind { BalanceFlow = 1, HealthFlow = 2 };
 
+/// The early-bird prize money of a user who has not withdrawn any.
+constexpr qint64 DefaultTreasureCents = 1250;
+
 QJsonObject& walletOf(Request& r)
 {
     QJsonObject& wallet = r.myState("wallet/wallet");
@@ -115,10 +118,12 @@ Reply withdraw(Request& r)
     const qint64 cents = centsOf(r["money"]);
     if (cents <= 0)
         return refuse("请输入正确的提现金额");
-    QJsonObject& balance = balanceOf(r);
-    if (cents > balance["wallet_cents"].toInteger())
+    // What is withdrawn is the early-bird prize money, which the withdrawal page shows.
+    QJsonObject& treasure = r.myState("points/treasure");
+    const qint64 rest = treasure.contains("rest") ? centsOf(text(treasure["rest"])) : DefaultTreasureCents;
+    if (cents > rest)
         return refuse("提现金额大于余额");
-    balance["wallet_cents"] = balance["wallet_cents"].toInteger() - cents;
+    treasure["rest"] = double(rest - cents) / 100;
     r.myTable("wallet/withdrawals")
         .prepend({{"account", account}, {"money", yuan(cents)}, {"date", r.timestamp()}});
     addFlow(r, BalanceFlow, "余额提现", -cents);
@@ -144,21 +149,7 @@ const Topic wallet([](Server& server) {
                               {"h5_url", r.address() + "/pages/exchange-cards?title=兑换卡"}});
     });
     server.on("V2.0/task/use_exchangeCard.json", useCard);
-    server.on("V2.0/yiyuan/getMyRestTreasure.json", [](Request& r) {
-        return ok(QJsonObject{{"account", walletOf(r)["account"]},
-                              {"restMoney", double(balanceOf(r)["wallet_cents"].toInteger()) / 100}});
-    });
     server.on("V2.0/yiyuan/addWithDraw.json", withdraw);
-    // The payment service's word that an order was paid; it comes without a login.
-    server.on("V2.0/alipay/alipay_notify_url.htm", [](Request& r) {
-        if (r["trade_status"] != "TRADE_SUCCESS" || r["out_trade_no"].isEmpty())
-            return html("fail");
-        r.table("wallet/alipay-notices")
-            .append({{"out_trade_no", r["out_trade_no"]},
-                     {"total_fee", r["total_fee"]},
-                     {"time", r.timestamp()}});
-        return html("success");
-    });
 });
 
 } // namespace

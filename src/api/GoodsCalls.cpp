@@ -51,7 +51,7 @@ void HTTPRequest::userGetScore(Callback<int> success, OnError failure)
 }
 
 void HTTPRequest::getUserScoreDetailList(const QString& scoreType, int pageNo, const QString& pageSize,
-                                         OnReply success, OnError failure)
+                                         OnRecords<ZVScoreInfo> success, OnError failure)
 {
     post(Base::User, "user/user_score_detail_list.html",
          {common::userId,
@@ -59,5 +59,5 @@ void HTTPRequest::getUserScoreDetailList(const QString& scoreType, int pageNo, c
           {"score_type", scoreType},
           {"pageno", pageNo},
           {"pagesize", pageSize}})
-        .reply(success, failure);
+        .records(success, failure);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/frame/Callbacks.h"
+#include "models/ZVScoreInfo.h"
 
 /// Points and the goods that points or money buy. Success receives the whole reply, once it is granted,
 /// unless noted.
@@ -15,7 +16,8 @@ void getGoodsTime(const QString& goodsId, OnReply success, OnError failure);
 void scoreExchange(const QString& goodsId, OnReply success, OnError failure);
 /// The user's points.
 void userGetScore(Callback<int> success, OnError failure);
-void getUserScoreDetailList(const QString& scoreType, int pageNo, const QString& pageSize, OnReply success,
-                            OnError failure);
+/// `scoreType` "A" for rewards, "B" for exchanges, empty for both.
+void getUserScoreDetailList(const QString& scoreType, int pageNo, const QString& pageSize,
+                            OnRecords<ZVScoreInfo> success, OnError failure);
 
 } // namespace HTTPRequest

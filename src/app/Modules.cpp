@@ -16,6 +16,7 @@
 #include "plans/PlansModule.h"
 #include "points/PointsModule.h"
 #include "qa/QaModule.h"
+#include "qa/ranking/QaRankingModule.h"
 #include "records/RecordsModule.h"
 #include "reminders/RemindersModule.h"
 #include "share/ShareModule.h"
@@ -45,6 +46,7 @@ void registerModules()
     registerPostsModule();
     registerPeopleModule();
     registerQaModule();
+    registerQaRankingModule();
     registerPointsModule();
     registerCardsModule();
     registerMallModule();

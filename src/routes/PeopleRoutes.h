@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/CirclePeopleRecords.h"
 #include "routes/Routes.h"
 
 namespace routes {
@@ -9,8 +10,31 @@ struct PersonalPage {
     QString userId;
 };
 
-/// UQMoreTopManController.
-struct Experts {};
+/// UQEditNameVC: the user's own signature.
+struct EditSignature {
+    /// Empty when the user has none.
+    QString des;
+    Callback<const QString&> didSaveUserDes;
+};
+
+/// UQMoreTopManController: a ranking of experts, or the people whom a user follows.
+struct Experts {
+    /// 1 this week, 2 this month; 0 as an advertisement opens it.
+    int rangeType = 0;
+    /// The user whose followed people are listed; empty for the ranking.
+    QString followedBy;
+    /// Someone was followed or unfollowed.
+    Callback<const UQTopManModel&> didWatch;
+};
+
+/// UQTopManGroupVC: the experts of the week and of the month.
+struct ExpertRankings {};
+
+/// UQTopManRuleVC.
+struct ExpertRankingRules {};
+
+/// UQWriterRecommendVC: what the circles' editors recommend.
+struct EditorsRecommendations {};
 
 /// UQFollowCirclesVC.
 struct FollowInvitations {};

@@ -2,6 +2,8 @@
 
 #include "routes/Routes.h"
 
+#include <QJsonArray>
+
 namespace routes {
 
 /// AwardViewController: the root of the welfare tab.
@@ -24,8 +26,31 @@ struct EarnPoints {};
 /// UQCreditsRecordViewController.
 struct PointsRecords {};
 
+/// UQMyScoreController: the balance, with the whole ledger.
+struct MyPoints {
+    QString score;
+};
+
+/// ZVCreditsListViewController: the ledger alone.
+struct PointsLedger {};
+
+/// UQHealthSystemVC.
+struct LevelSystem {};
+
+/// UQMyRichesVC: the early-bird prize money.
+struct MyTreasures {};
+
 /// UQBirdVC.
 struct EarlyBird {};
+
+/// UQDuoBaoTimeVC: the days of the early-bird issue.
+struct EarlyBirdDays {
+    /// "date", "istoday" and "issign" of each day.
+    QJsonArray timeList;
+};
+
+/// UQDuoBaoHistoryVC: the past early-bird issues.
+struct EarlyBirdHistory {};
 
 /// UQWorldHeroesViewController.
 struct Heroes {};

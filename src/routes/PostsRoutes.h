@@ -55,6 +55,8 @@ struct ReplyToMessage {
     /// Who wrote that reply.
     QString userId;
     QString nickName;
+    /// Opened from the list of the user's circle messages.
+    bool isFromMessageVC = false;
 };
 
 } // namespace routes

@@ -40,4 +40,7 @@ struct TodaysQuestions {};
 /// UQQuestionsAndAnswersReplyMeVC.
 struct AnswersToMe {};
 
+/// UQQARankingVC: the community's experts, to follow.
+struct AnswererRanking {};
+
 } // namespace routes

@@ -104,6 +104,7 @@ void addControlPictures()
         {"XX", Icon{"cancel", 0xc4c4c8, 17}},
         {"XXclearbg", Icon{"close", Theme::IconGrey, 20, {}, 16}},
         {"clearbtn", Icon{"delete_outline", Theme::HintText, 18}},
+        {"ic_menu_delete", Icon{"delete_outline", Theme::SecondaryText, 24}},
         {"userLogin", Plain{box(Theme::Blue, 4), {300, 40}}},
         {"text_bg", Plain{box(Qt::white).outlined(Theme::LightLine, 0.5), {250, 40}}},
         {"v_s1", Words{"V", Qt::white, 9, 14, circle(Theme::Orange).outlined(Qt::white), true}},

@@ -12,7 +12,6 @@ protected:
     void didLaunch() override
     {
         PageTest::didLaunch();
-        routes::add<routes::NewPost>([](const routes::NewPost&) { return new Page; });
         Notifications::DidSelectCircle.observe(
             {&window(), [this](qint64 id, const QString& name) { picked << QString::number(id) + name; }});
     }
@@ -89,6 +88,7 @@ TEST_F(AllCircles, PickingJoinsASuggestedCircleFirstAndReturnsToThePost)
     settle();
     EXPECT_EQ(picked, QStringList{"201湖滨病友圈"});
     EXPECT_TRUE(routes::isOnTop<routes::NewPost>());
+    EXPECT_TRUE(canTap("湖滨病友圈"));
 }
 
 TEST_F(AllCircles, PickingWithNoPostingPageBelowLeavesTheStack)

@@ -13,15 +13,6 @@ namespace {
 const QString Detail = "quanZiInfo2.json";
 const QString Join = "addQuanziOrExit.json";
 
-UQCircleContentModel newPost(qint64 id, qint64 circleId, const QString& content)
-{
-    UQCircleContentModel post;
-    post.contentId = id;
-    post.circleId = circleId;
-    post.content = content;
-    return post;
-}
-
 class CirclePage : public PageTest {
 protected:
     ListView& list()
@@ -32,19 +23,22 @@ protected:
         throw std::runtime_error("no list");
     }
 
-    /// Stands in for the posting page, and keeps what it was opened with.
-    routes::NewPost writing;
+    /// Stands in for the post's page, and keeps what it was opened with.
     routes::Post opened;
-    routes::PinPost pinning;
 
     void didLaunch() override
     {
         PageTest::didLaunch();
-        routes::add<routes::NewPost>(
-            [this](const routes::NewPost& route) { return writing = route, new Page; });
         routes::add<routes::Post>([this](const routes::Post& route) { return opened = route, new Page; });
-        routes::add<routes::PinPost>(
-            [this](const routes::PinPost& route) { return pinning = route, new Page; });
+    }
+
+    /// Writes and publishes on the posting page, which the post's page then replaces.
+    void publish(const QString& text)
+    {
+        type("分享你的经验和感受，至少5个字", text);
+        tap("发布");
+        ASSERT_TRUE(routes::isOnTop<routes::Post>());
+        back();
     }
 };
 
@@ -65,12 +59,16 @@ TEST_F(CirclePage, ANonMemberJoinsToPostAndSeesThePostFirstThenLeaves)
     EXPECT_EQ(sandbox.last(Join)["status"], "0");
     EXPECT_EQ(reports, 1);
     ASSERT_TRUE(routes::isOnTop<routes::NewPost>());
-    EXPECT_EQ(writing.circleId, 202);
+    EXPECT_TRUE(shows("糖友之家"));
 
     // A post moved to another circle on the posting page stays out of this one.
-    writing.didPost(newPost(8, 203, "发到别的圈子"));
-    writing.didPost(newPost(9, 202, "<i>今天的空腹血糖</i>"));
-    back();
+    tap("选择圈子");
+    tap("孕妈交流");
+    tap("确定");
+    publish("发到别的圈子里去");
+    EXPECT_TRUE(opened.isFromCircle);
+    tap("发帖");
+    publish("<i>今天的空腹血糖</i>6.1");
     EXPECT_FALSE(canTap("加入圈子"));
     EXPECT_FALSE(showsNow("发到别的圈子"));
     shot("circle-page-joined");
@@ -78,7 +76,8 @@ TEST_F(CirclePage, ANonMemberJoinsToPostAndSeesThePostFirstThenLeaves)
 
     tap("已加入");
     tap("取消");
-    EXPECT_EQ(sandbox.count(Join), 1);
+    // The other circle was joined to be picked.
+    EXPECT_EQ(sandbox.count(Join), 2);
     tap("已加入");
     tap("退出圈子");
     settle();
@@ -105,22 +104,26 @@ TEST_F(CirclePage, AManagerPinsUnpinsAndDeletesThenFollowsAnotherManager)
 
     tap("帖子操作");
     tap("置顶");
-    ASSERT_TRUE(routes::isOnTop<routes::PinPost>());
-    EXPECT_EQ(pinning.contentId, 5008);
-    EXPECT_EQ(pinning.circleId, 201);
-    UQHealthVCRequest::topCircle(
-        5008, "夜班护士的故事，值得每位病友看看", 201,
-        {&window(), [this](const QJsonValue& entry) { pinning.didTopCircle(entry.toObject()); }}, {});
+    ASSERT_TRUE(PageTest::opened<routes::PinPost>());
+    EXPECT_FALSE(canTap("确认"));
+    type("请输入置顶描述，不少于20个字", "夜班护士的故事，值得每位病友看看");
+    tap("确认");
+    EXPECT_TRUE(shows("描述少于20个字哦！"));
+    EXPECT_EQ(sandbox.count("adminStickTiezi.json"), 0);
+    type("夜班护士的故事，值得每位病友看看", "夜班护士的故事，值得每位病友都来认真看看");
+    tap("确认");
     settle();
-    back();
-    EXPECT_LT(rectOf("夜班护士的故事，值得每位病友看看").top(),
+    EXPECT_EQ(sandbox.last("adminStickTiezi.json")["tiezi_id"], "5008");
+    EXPECT_EQ(sandbox.last("adminStickTiezi.json")["type_id"], "201");
+    ASSERT_FALSE(routes::isOnTop<routes::PinPost>());
+    EXPECT_LT(rectOf("夜班护士的故事，值得每位病友都来认真看看").top(),
               rectOf("本周六上午营养科义诊，欢迎报名").top());
 
     tap("帖子操作");
     tap("删除帖子");
     settle();
     EXPECT_FALSE(showsNow("谢谢心内科的夜班护士"));
-    EXPECT_FALSE(showsNow("夜班护士的故事，值得每位病友看看"));
+    EXPECT_FALSE(showsNow("夜班护士的故事，值得每位病友都来认真看看"));
     EXPECT_TRUE(shows("七点半前到二楼自助机取号"));
 
     tap("西湖边的老周");

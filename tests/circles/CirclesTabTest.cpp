@@ -96,9 +96,9 @@ TEST_F(CirclesTab, GatedButtonsAskAVisitorToLogInAndTakeAUserOn)
 {
     open(routes::CirclesTab{});
     const std::tuple<QString, std::type_index, Built> buttons[] = {
-        {"我的主页", typeid(routes::PersonalPage), Built::No},
+        {"我的主页", typeid(routes::PersonalPage), Built::Yes},
         {"更多圈子", typeid(routes::AllCircles), Built::Yes},
-        {"我要发帖", typeid(routes::NewPost), Built::No},
+        {"我要发帖", typeid(routes::NewPost), Built::Yes},
     };
     for (const QString button : {"我的主页", "更多圈子", "我要发帖", "圈子"}) {
         tap(button);

@@ -158,9 +158,7 @@ TEST_F(CircleFeed, PicturesOpenTheBrowserAndOtherPartsTheirPages)
 TEST_F(CircleFeed, ThePostAndPostingPagesReportBack)
 {
     routes::Post opened;
-    routes::NewPost writing;
     routes::add<routes::Post>([&](const routes::Post& route) { return opened = route, new Page; });
-    routes::add<routes::NewPost>([&](const routes::NewPost& route) { return writing = route, new Page; });
     logIn();
     open(routes::CirclesTab{});
     showPost(3);
@@ -176,7 +174,14 @@ TEST_F(CircleFeed, ThePostAndPostingPagesReportBack)
 
     tap("最新");
     tap("我要发帖");
-    writing.didPost({.contentId = 9, .content = "<b>刚写的帖子</b>"});
+    // The circle is picked first, over the posting page.
+    ASSERT_TRUE(routes::isOnTop<routes::NewPost>());
+    tap("孕妈交流");
+    tap("确定");
+    type("分享你的经验和感受，至少5个字", "<b>刚写的帖子</b>");
+    tap("发布");
+    ASSERT_TRUE(routes::isOnTop<routes::Post>());
+    EXPECT_FALSE(opened.isFromCircle);
     back();
     showPost(0);
     EXPECT_TRUE(shows("<b>刚写的帖子</b>"));

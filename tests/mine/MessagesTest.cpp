@@ -68,8 +68,8 @@ TEST_F(Messages, EachKindOpensItsPage)
     const std::tuple<QString, QString, std::type_index, Built> kinds[] = {
         {"1", "", typeid(routes::AnswersToMe), Built::Yes},
         {"2", "", typeid(routes::MyBookings), Built::Yes},
-        {"4", "", typeid(routes::MyPostMessages), Built::No},
-        {"5", "", typeid(routes::FollowInvitations), Built::No},
+        {"4", "", typeid(routes::MyPostMessages), Built::Yes},
+        {"5", "", typeid(routes::FollowInvitations), Built::Yes},
         {"6", "", typeid(routes::Notices), Built::Yes},
         {"9", "", typeid(routes::PushedOffers), Built::Yes},
         {"10", "", typeid(routes::CircleMessages), Built::Yes},

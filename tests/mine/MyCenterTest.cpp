@@ -90,14 +90,14 @@ TEST_F(MyCenter, EachEntryOpensItsPageAndThePrivateOnesNeedALogin)
         {"我的收藏", typeid(routes::Favourites), false, Built::Yes},
         {"我的预约", typeid(routes::MyBookings), true, Built::Yes},
         {"我的服务", typeid(routes::MyServices), false, Built::Yes},
-        {"积分商城", typeid(routes::PointsMallWeb), false},
-        {"积分记录", typeid(routes::PointsRecords), true},
+        {"积分商城", typeid(routes::PointsMallWeb), false, Built::Yes},
+        {"积分记录", typeid(routes::PointsRecords), true, Built::Yes},
         {"我的订单", typeid(routes::MyOrders), true, Built::Yes},
         {"建议反馈", typeid(routes::Feedback), false, Built::Yes},
         {"头像", typeid(routes::MyInfo), true, Built::Yes},
-        {"积分", typeid(routes::PointsMallWeb), false},
+        {"积分", typeid(routes::PointsMallWeb), false, Built::Yes},
         {"卡券", typeid(routes::SpeedCards), true, Built::Yes},
-        {"健康点", typeid(routes::HealthTasks), true},
+        {"健康点", typeid(routes::HealthTasks), true, Built::Yes},
         {"设置", typeid(routes::Settings), false, Built::Yes},
     };
     open(routes::MyCenter{});

@@ -1,4 +1,5 @@
 #include "Common/shell/PushPages.h"
+#include "api/CirclePostCalls.h"
 #include "community/people/messages/UQCircleMessageFooterView.h"
 #include "platform/scroll/ListView.h"
 #include "routes/PeopleRoutes.h"
@@ -86,7 +87,7 @@ TEST_F(CircleMessages, RepliesToMeOpenTheWriterTheAnswerAndThePost)
 
     tap("继续回复");
     EXPECT_TRUE(opened<routes::ReplyToMessage>());
-    EXPECT_EQ(answer->tieziId, 2);
+    EXPECT_EQ(answer->tieziId, 5012);
     EXPECT_EQ(answer->replyId, 7102);
     EXPECT_EQ(answer->answerId, 8102);
     EXPECT_EQ(answer->userId, "90003");
@@ -99,7 +100,7 @@ TEST_F(CircleMessages, RepliesToMeOpenTheWriterTheAnswerAndThePost)
 
     tap("支架术后满一年");
     EXPECT_TRUE(opened<routes::Post>());
-    EXPECT_EQ(post->contentId, 1);
+    EXPECT_EQ(post->contentId, 5002);
     EXPECT_FALSE(post->countsPageView);
 }
 
@@ -185,6 +186,29 @@ TEST_F(CircleMessages, APushOpensBothListsUnderTabsAndEachLoadsWhenFirstShown)
     back();
     EXPECT_TRUE(shows("继续回复"));
     EXPECT_EQ(sandbox.count(Written), 2) << "both lists show what changed meanwhile";
+}
+
+TEST_F(CircleMessages, AMessageAnsweredFromTheMessagesPageSaysSoAfterwards)
+{
+    const auto answer = capture<routes::ReplyToMessage>();
+    logIn();
+    openList(List::RepliesToMe);
+    EXPECT_TRUE(shows("每天六千步我坚持了一年"));
+    tap("回复");
+    ASSERT_TRUE(opened<routes::ReplyToMessage>());
+    // What the reply page sends for a message.
+    UQHealthVCRequest::submitReply({{"re_user_id", answer->userId},
+                                    {"tiezi_id", answer->tieziId},
+                                    {"comment", "谢谢分享"},
+                                    {"reply_id", answer->replyId},
+                                    {"answer_id", answer->answerId},
+                                    {"re_nick_name", answer->nickName},
+                                    {"from", "1"}},
+                                   {}, {});
+    settle();
+    back();
+    EXPECT_TRUE(shows("每天六千步我坚持了一年"));
+    EXPECT_EQ(texts().count("继续回复"), 2) << "the answered one and the one answered before";
 }
 
 TEST(CircleMessageHeights, AQuoteIsCutToTwoLinesAndTheReplyLineIsNot)

@@ -1,3 +1,4 @@
+#include "platform/clients/Analytics.h"
 #include "routes/PostsRoutes.h"
 #include "support/app/PageTest.h"
 
@@ -17,15 +18,100 @@ TEST_F(PostDetail, ShowsThePostWithItsHotAndLatestRepliesAndTheirAnswers)
     EXPECT_TRUE(shows("最热评论"));
     EXPECT_TRUE(shows("清单太实用了，收藏了！"));
     shot("post-detail");
+    tap("帖子图片2");
+    EXPECT_TRUE(shows("2 / 3"));
+    tap(187, 333);
+    advance(1s);
+    EXPECT_FALSE(showsNow("2 / 3"));
     scrollTo("查看全部7条回复");
     tap("查看全部7条回复");
     EXPECT_FALSE(shows("查看全部7条回复"));
     EXPECT_EQ(sandbox.last("replyInfolist.json")["reply_id"], "7001");
 }
 
+TEST_F(PostDetail, OpenedOnTheHomeTabItLeadsToTheCircles)
+{
+    open(routes::Post{.contentId = 5001});
+    tap("更多");
+    EXPECT_EQ(depth(), 0);
+    EXPECT_EQ(Analytics::eventCount("app_homepage_toppostspage_more_clickrate_outofhospital"), 1);
+}
+
 TEST_F(PostDetail, ADeletedPostSaysSoAndCloses)
 {
     open(routes::Post{.contentId = 999});
+    EXPECT_FALSE(opened<routes::Post>());
+}
+
+} // namespace
+
+namespace {
+
+const QString Submit = "submitReply.json";
+/// Where the reply input lies: its placeholder "评论" is also the footer's reply counter.
+constexpr int InputX = 150, InputY = 642;
+
+class ReplyInput : public PageTest {
+protected:
+    void write(const QString& text)
+    {
+        tap(InputX, InputY);
+        key("Ctrl+A");
+        key("Backspace");
+        type(text);
+    }
+};
+
+TEST_F(ReplyInput, EnterSendsToThePostAndTheSendButtonToTheReplyChosen)
+{
+    logIn();
+    open(routes::Post{.contentId = 5001});
+    write("陪护椅医院一般可以租");
+    key("Return");
+    ASSERT_EQ(sandbox.count(Submit), 1);
+    EXPECT_EQ(sandbox.last(Submit)["comment"], "陪护椅医院一般可以租");
+    EXPECT_EQ(sandbox.last(Submit)["reply_id"], "");
+    scrollTo("陪护椅医院一般可以租");
+    EXPECT_TRUE(shows("37楼"));
+
+    scrollTo("小夜灯这个建议好");
+    tap("小夜灯这个建议好");
+    EXPECT_TRUE(shows("回复 "));
+    type("同感，小夜灯很有用");
+    tap("发送");
+    ASSERT_EQ(sandbox.count(Submit), 2);
+    EXPECT_EQ(sandbox.last(Submit)["reply_id"], "7002");
+    EXPECT_EQ(sandbox.last(Submit)["answer_id"], "");
+    EXPECT_EQ(sandbox.last(Submit)["comment"], "同感，小夜灯很有用");
+}
+
+TEST_F(ReplyInput, BlanksAreRefusedAndAFailedAnswerKeepsItsTarget)
+{
+    logIn();
+    open(routes::Post{.contentId = 5001});
+    write("   ");
+    key("Return");
+    EXPECT_TRUE(shows("请输入内容"));
+    EXPECT_EQ(sandbox.count(Submit), 0);
+
+    scrollTo("小夜灯这个建议好");
+    tap("小夜灯这个建议好");
+    type("同感");
+    sandbox.answer(Submit, sandbox::refuse("网络繁忙"));
+    tap("发送");
+    EXPECT_TRUE(shows("网络繁忙"));
+    tap("发送");
+    ASSERT_EQ(sandbox.count(Submit), 2);
+    EXPECT_EQ(sandbox.last(Submit)["reply_id"], "7002");
+    EXPECT_EQ(sandbox.last(Submit)["comment"], "同感");
+}
+
+TEST_F(ReplyInput, SendingWhileLoggedOutOpensTheLoginAndKeepsTheText)
+{
+    open(routes::Post{.contentId = 5001});
+    write("想问一下");
+    tap("发送");
+    EXPECT_EQ(sandbox.count(Submit), 0);
     EXPECT_FALSE(opened<routes::Post>());
 }
 

@@ -56,6 +56,12 @@ SweptPage searchResults(HealthSearch::Kind kind, const QString& word, const QStr
             [route] { return make(route); }};
 }
 
+/// The ranking of experts, or the people whom a user follows.
+SweptPage experts(const Experts& route, const std::string& kind)
+{
+    return {"Experts" + kind, typeid(Experts), [route] { return make(route); }};
+}
+
 SweptPage webPage()
 {
     return {"Web", typeid(Web), [] {
@@ -132,10 +138,39 @@ const std::vector<SweptPage>& sweptPages()
         page(PickCircle{.isBackTwo = false}),
         page(CircleMessages{.flag = CircleMessages::List::RepliesToMe, .title = "健康圈消息"}),
         page(CircleMessageGroups{}),
+        page(PersonalPage{"90002"}),
+        page(EditSignature{"每天六千步"}),
+        page(ExpertRankings{}),
+        page(ExpertRankingRules{}),
+        experts({.rangeType = 1}, "Ranking"),
+        experts({.followedBy = "90001"}, "Followed"),
+        page(MyPostMessages{}),
+        page(FollowInvitations{}),
+        page(EditorsRecommendations{}),
         page(Post{.contentId = 5001}),
+        page(NewPost{.circleId = 209, .circleName = "陪护家属"}),
+        {"NewTopicPost", typeid(NewPost),
+         [] { return make(NewPost{.talkingId = 301, .talkingName = "我的康复日记"}); }},
+        page(PinPost{.contentId = 5008, .circleId = 201}),
+        page(ReplyToMessage{.tieziId = 2, .replyId = 7102, .userId = "90003", .nickName = "控糖的阿琳"}),
         page(AllTopics{}),
         tab<MessagesTab>(Tab::Messages),
         tab<WelfareTab>(Tab::Welfare),
+        page(HealthTasks{}),
+        page(LevelRights{}),
+        page(Medal{"1"}),
+        page(LevelSystem{}),
+        page(Heroes{}),
+        page(EarnPoints{}),
+        page(PointsRecords{}),
+        page(PointsLedger{}),
+        page(MyPoints{"500"}),
+        page(PointsMallWeb{}),
+        page(MyTreasures{}),
+        page(EarlyBird{}),
+        page(EarlyBirdHistory{}),
+        page(EarlyBirdDays{}),
+        page(WebShop{"http://shop.example/home"}),
 
         page(Wallet{}),
         page(Withdraw{}),
@@ -154,6 +189,8 @@ const std::vector<SweptPage>& sweptPages()
         page(MyQuestions{}),
         page(AnswersToMe{}),
         page(TodaysQuestions{}),
+        page(AnswererRanking{}),
+        page(AskQuestion{}),
 
         page(SpeedInternet{}),
         page(SpeedUpHospitals{}),

@@ -64,7 +64,7 @@ TEST_F(SpeedUpPage, ElsewhereItExplainsItself)
     tap("上网说明");
     tap("我知道了");
     tap("去赚积分");
-    EXPECT_TRUE(opened<routes::EarnPoints>(Built::No));
+    EXPECT_TRUE(opened<routes::EarnPoints>());
 }
 
 TEST_F(SpeedUpPage, HospitalsComeByPageAndByCity)

@@ -25,6 +25,8 @@ AwardEntry AwardEntry::from(const QJsonValue& json)
         .name = UQstringForKey(json, "name"),
         .type = UQstringForKey(json, "type"),
         .h5_url = UQstringForKey(json, "h5_url"),
+        .umengEventName = UQstringForKey(json, "umengEventName"),
+        .umengEventDes = UQstringForKey(json, "umengEventDes"),
     };
 }
 

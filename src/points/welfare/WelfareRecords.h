@@ -26,6 +26,9 @@ struct AwardEntry {
     QString name;
     QString type; ///< an advertisement's route code
     QString h5_url;
+    /// What a tap reports to the analytics service, where the entry names it.
+    QString umengEventName;
+    QString umengEventDes;
 
     static AwardEntry from(const QJsonValue& json);
 };

@@ -13,6 +13,8 @@ public:
     /// Selects a title and slides the line under it: `btnClick` reports it as a tap does, `select` does not.
     using SegmentBar::btnClick;
     using SegmentBar::select;
+    /// Replaces the titles; none is selected until one is.
+    using SegmentBar::setTitles;
 
     // For content that drags the line along.
     /// Selects a title and leaves the line where it is.

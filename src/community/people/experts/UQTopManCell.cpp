@@ -89,6 +89,18 @@ void UQTopManCell::setRank(int newRank)
     layoutSubviews();
 }
 
+void UQTopManCell::setRankLook(const QColor& color, const QColor& background)
+{
+    rangeIcon->setTextColor(color);
+    rangeIcon->setBackgroundColor(background);
+}
+
+void UQTopManCell::hideWatchButton()
+{
+    watchButton->hide();
+    layoutSubviews();
+}
+
 void UQTopManCell::showExpertMark(bool shows)
 {
     const int level = topManInfo.isDaRen;

@@ -21,6 +21,10 @@ public:
     void initCell(const UQTopManModel& person);
     /// A rank before the avatar; 0 for none.
     void setRank(int rank);
+    /// The rankings draw the first places in a colour of their own.
+    void setRankLook(const QColor& color, const QColor& background);
+    /// Lists that only show people leave the follow button out.
+    void hideWatchButton();
     /// The expert's mark of the user's grade.
     void showExpertMark(bool shows);
     /// The beans of the ranking; empty hides them.

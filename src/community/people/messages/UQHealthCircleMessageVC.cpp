@@ -93,7 +93,8 @@ void UQHealthCircleMessageVC::repeat(const UQHealthCircleMsgModel& message)
                                         .replyId = message.replyId,
                                         .answerId = message.answerId,
                                         .userId = message.userId,
-                                        .nickName = message.nickName});
+                                        .nickName = message.nickName,
+                                        .isFromMessageVC = true});
 }
 
 void UQHealthCircleMessageVC::gotoDetail(const UQHealthCircleMsgModel& message)

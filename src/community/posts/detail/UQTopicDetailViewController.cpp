@@ -3,6 +3,7 @@
 #include "Common/Notifications.h"
 #include "Common/json/Readers.h"
 #include "Common/session/ZVUser_Info.h"
+#include "Common/shell/Tabs.h"
 #include "api/CircleCalls.h"
 #include "api/CirclePostCalls.h"
 #include "community/posts/body/UQImageAndTextVC.h"
@@ -52,6 +53,10 @@ void UQTopicDetailViewController::viewDidLoad()
     ZVSuperViewController::viewDidLoad();
     setCurrentTitle("帖子详情");
     Analytics::event("healthcircle_allposts_clickrate", "健康圈所有帖子点击量");
+    if (shell::tabs().currentTab() == Tab::Home) {
+        setRightBy("更多", {this, &UQTopicDetailViewController::more})
+            ->setTextStyle({.size = Theme::BodySize, .color = Theme::Blue});
+    }
     layoutList();
     layoutInput();
     Notifications::LoginStatusChange.observe({this, [this] {
@@ -71,6 +76,17 @@ void UQTopicDetailViewController::viewWillDisappear()
 {
     ZVSuperViewController::viewWillDisappear();
     Analytics::endPage(pageTimeName());
+}
+
+void UQTopicDetailViewController::more()
+{
+    const bool onHome = shell::tabs().currentTab() == Tab::Home;
+    if (onHome)
+        Analytics::event("app_homepage_toppostspage_more_clickrate_outofhospital",
+                         "APP 首页热帖详情页 “更多”点击量");
+    routes::mainNav()->popToRoot();
+    if (onHome)
+        shell::tabs().select(Tab::Circles);
 }
 
 QString UQTopicDetailViewController::pageTimeName() const
@@ -213,8 +229,10 @@ void UQTopicDetailViewController::showPost()
     if (opened.isFromCircle)
         postFooter->hiddenCircle();
     postBlock->setHeight(postFooter->bottom());
-    postBlock->show();
+    // Shown only once it lies in the list: a view without a parent would open a window of its own and
+    // take the keyboard's focus from this one.
     list->setHeaderView(postBlock);
+    postBlock->show();
     bottomView->show();
     if (std::holds_alternative<std::monostate>(replyData))
         setTarget({}, true);

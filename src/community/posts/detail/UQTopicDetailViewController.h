@@ -56,6 +56,8 @@ private:
     void applyToPost(const PostEdit& edit);
     void editReplies(qint64 replyId, const std::function<void(UQTopicReplyModel&)>& change);
 
+    /// Leaves for the circles tab; offered when the post was opened on the home tab.
+    void more();
     QString pageTimeName() const;
 
     const routes::Post opened;

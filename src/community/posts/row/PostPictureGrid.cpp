@@ -1,8 +1,7 @@
 #include "community/posts/row/PostPictureGrid.h"
 
-#include "platform/controls/ImageView.h"
+#include "community/posts/row/UQPostTopicImageCell.h"
 #include "platform/controls/PhotoBrowser.h"
-#include "ui/factory/Images.h"
 
 namespace {
 
@@ -38,10 +37,10 @@ void PostPictureGrid::showPictures(const UQCircleContentModel& post)
         cells << addCell(int(cells.size()));
 
     for (int index = 0; index < cells.size(); ++index) {
-        ImageView& cell = *cells[index];
+        UQPostTopicImageCell& cell = *cells[index];
         const bool hasPicture = index < addresses.size();
         if (hasPicture)
-            cell.setImageWithURL(addresses[index], ComponentsFactory::drawOriginalWhiteImage({Side, Side}));
+            cell.showPicture(addresses[index]);
         else
             cell.setPicture({});
         cell.setAccessibleName(hasPicture ? QString("帖子图片%1").arg(index + 1) : "查看帖子");
@@ -49,11 +48,11 @@ void PostPictureGrid::showPictures(const UQCircleContentModel& post)
     }
 }
 
-ImageView* PostPictureGrid::addCell(int index)
+UQPostTopicImageCell* PostPictureGrid::addCell(int index)
 {
     const int row = index / Columns;
-    auto* cell =
-        add<ImageView>({Gap + index % Columns * (Side + Gap), TopInset + row * (Side + Gap), Side, Side});
+    auto* cell = add<UQPostTopicImageCell>(
+        {Gap + index % Columns * (Side + Gap), TopInset + row * (Side + Gap), Side, Side});
     cell->setOnTap({this, [this, index] { cellTapped(index); }});
     return cell;
 }

@@ -3,7 +3,7 @@
 #include "community/posts/row/PostDelegate.h"
 #include "platform/view/View.h"
 
-class ImageView;
+class UQPostTopicImageCell;
 
 /// A post's pictures in rows of three. A picture opens the photo browser, a blank cell the post.
 class PostPictureGrid : public View {
@@ -18,10 +18,10 @@ public:
     PostDelegate delegate;
 
 private:
-    ImageView* addCell(int index);
+    UQPostTopicImageCell* addCell(int index);
     void cellTapped(int index);
 
     UQCircleContentModel content;
     /// Grows to the most that a post has needed.
-    QList<ImageView*> cells;
+    QList<UQPostTopicImageCell*> cells;
 };

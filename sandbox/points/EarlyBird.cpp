@@ -1,0 +1,125 @@
+#include "sandbox/common/SamplePage.h"
+#include "sandbox/server/Server.h"
+
+namespace sandbox {
+namespace {
+
+/// Refuses a visitor as the game's calls do.
+void needsUser(const Request& r)
+{
+    if (!r.isLoggedIn())
+        throw refuse("请先登录", "401");
+}
+
+Reply restTreasure(Request& r)
+{
+    needsUser(r);
+    const QJsonObject& state = r.myState("points/treasure");
+    return ok(QJsonObject{{"restMoney", state.contains("rest") ? state["rest"] : QJsonValue(12.5)}});
+}
+
+Reply treasureList(Request& r)
+{
+    needsUser(r);
+    return ok(r.page(r.list("points/treasures.json"), "pageNo", "pageSize"));
+}
+
+constexpr auto IssueId = "121";
+
+/// 0 may join, 1 has joined and may sign in this morning, 2 has signed in today.
+int punchStatus(Request& r)
+{
+    if (!r.isLoggedIn())
+        return 0;
+    const QJsonObject& game = r.myState("points/early-bird");
+    if (!game.contains("joined"))
+        return 0;
+    return game.value("signed").toString() == r.now().date().toString(Qt::ISODate) ? 2 : 1;
+}
+
+Reply signInfo(Request& r)
+{
+    const int status = punchStatus(r);
+    QJsonArray days;
+    for (int day = -1; day <= 1; ++day) {
+        const QDate date = r.now().date().addDays(day);
+        days << QJsonObject{
+            {"date", date.toString("MM-dd")}, {"istoday", day == 0}, {"issign", day < 0 || status == 2}};
+    }
+    return ok(QJsonObject{{"user_id", r.userId()},
+                          {"issue_id", IssueId},
+                          {"punch_status", status},
+                          {"sign_time", "8:00前"},
+                          {"times", status == 0 ? 0 : 1},
+                          {"timeList", days},
+                          {"punch_prompt", status == 2 ? "今日已签到" : ""}});
+}
+
+Reply lotteryInfo(Request&)
+{
+    return ok(QJsonObject{{"all_money", 2680},
+                          {"join_count", 2680},
+                          {"sign_count", 1932},
+                          {"person_time", 1517},
+                          {"issue", "第121期"},
+                          {"issue_id", IssueId},
+                          {"lottery_date", "03-18"},
+                          {"lottery_intr",
+                           "1. 每人每期报名费1元，可多倍参与。\n2. 连续3天在早上8:00前签到即为完成。\n"
+                           "3. 完成者按倍数瓜分奖金池，奖金存入我的财富。"},
+                          {"nextInfo", "下一期报名将于03-18开始"}});
+}
+
+Reply order(Request& r)
+{
+    needsUser(r);
+    if (punchStatus(r) != 0)
+        return refuse("你已参加本期活动");
+    // Paying happens elsewhere: the sandbox counts an order as the payment.
+    r.myState("points/early-bird")["joined"] = true;
+    return ok(QJsonObject{
+        {"order_id", "YY" + r.nextId()},
+        {"goods_name", "天天早起第121期"},
+        {"desc", "报名费"},
+        {"pay_money", QString::number(r["order_money"].toInt() * r["quantity"].toInt()) + ".00"}});
+}
+
+Reply sign(Request& r)
+{
+    needsUser(r);
+    if (punchStatus(r) != 1)
+        return refuse("现在不能签到");
+    r.myState("points/early-bird")["signed"] = r.now().date().toString(Qt::ISODate);
+    return ok();
+}
+
+const Topic earlyBird([](Server& server) {
+    server.on("V2.0/yiyuan/getMyRestTreasure.json", restTreasure);
+    server.on("V2.0/yiyuan/getMyTreasureList.json", treasureList);
+    server.on("V2.0/yiyuan/hasSignInfoV2.json", signInfo);
+    server.on("V2.0/yiyuan/getAllLotteryInfo.json", lotteryInfo);
+    server.on("V2.0/yiyuan/generate_orderV2.json", order);
+    server.on("V2.0/yiyuan/sign.json", sign);
+    server.on("V2.0/yiyuan/getActivityList.json", [](Request&) {
+        QJsonArray issues;
+        for (int issue = 120; issue > 116; --issue)
+            issues << QJsonObject{{"issue", QString("第%1期").arg(issue)},
+                                  {"starttime", QString("03-%1").arg(issue - 106)},
+                                  {"lottery_date", QString("03-%1").arg(issue - 103)},
+                                  {"all_money", QString::number(2000 + (issue % 5) * 130)},
+                                  {"person_time", QString::number(1200 + (issue % 7) * 41)},
+                                  {"join_count", "2300"},
+                                  {"lottery_count", "1"}};
+        return ok(issues);
+    });
+    // Where the payment service tells of a paid order.
+    server.on("V2.0/alipay/alipay_notify_url.htm", [](Request&) { return html("success"); });
+    server.on("h5/health_info.html", [](Request& r) {
+        return samplePage(r, "规则说明",
+                          paragraphs({"每期活动需连续3天在规定时间内签到，完成后即可瓜分奖金池。",
+                                      "奖金实时存入我的财富，满1元即可提现到支付宝。"}));
+    });
+});
+
+} // namespace
+} // namespace sandbox

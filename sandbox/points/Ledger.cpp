@@ -1,0 +1,40 @@
+#include "sandbox/points/Ledger.h"
+
+#include "sandbox/server/Server.h"
+
+namespace sandbox {
+namespace {
+
+Table ledger(Request& r)
+{
+    return r.myTable("points/ledger", "points/ledger.json");
+}
+
+Reply entries(Request& r)
+{
+    if (!r.isLoggedIn())
+        return refuse("请先登录", "401");
+    const QString type = r["score_type"];
+    const QJsonArray rows = type.isEmpty() ? ledger(r).all() : ledger(r).where("score_type", type);
+    return ok(r.page(rows, "pageno", "pagesize"));
+}
+
+const Topic points([](Server& server) { server.on("V2.0/user/user_score_detail_list.html", entries); });
+
+} // namespace
+
+void addLedgerEntry(Request& r, const QString& type, int points, const QString& name, const QString& picture)
+{
+    const bool exchange = type == "B";
+    ledger(r).prepend({{"id", r.nextId()},
+                       {"score_type", type},
+                       {"score", QString::number(points)},
+                       {"source_name", exchange ? name : QString()},
+                       {"source_type_desc", exchange ? QString() : name},
+                       {"source_type", exchange ? "2" : ""},
+                       {"source_img", picture},
+                       {"is_used", 0},
+                       {"modify_time", r.now().toString("yyyy-MM-dd HH:mm:ss")}});
+}
+
+} // namespace sandbox

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "sandbox/server/Request.h"
+
+namespace sandbox {
+
+/// Writes a reward ("A", with what it was for) or an exchange ("B", with the item) at the head of the
+/// caller's points ledger. It does not change the balance.
+void addLedgerEntry(Request& r, const QString& type, int points, const QString& name,
+                    const QString& picture = {});
+
+} // namespace sandbox

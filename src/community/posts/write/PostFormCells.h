@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/view/View.h"
+
+class ImageView;
+class Label;
+class TextView;
+
+/// The title of a new post: one line, or two with less room around them.
+class UQPostTopicTitleCell : public View {
+public:
+    static constexpr qreal Height = 45;
+
+    explicit UQPostTopicTitleCell(const Frame& frame);
+
+    TextView* textView = nullptr;
+    Callback<const QString&> didChangeTitle;
+
+private:
+    void changed(const QString& text);
+};
+
+/// The text of a new post. In topic mode it begins with the topic's name between two "#", which cannot be
+/// taken away while nothing else is written.
+class UQPostTopicContentCell : public View {
+public:
+    static constexpr qreal Height = 206;
+    static constexpr qreal TopicHeight = 252;
+
+    explicit UQPostTopicContentCell(const Frame& frame);
+
+    /// Topic mode, with the topic's name; the text starts as the prefix unless one is given.
+    void setTalking(const QString& talkingName, const QString& text = {});
+    QString prefix() const { return talkingPrefix; }
+
+    TextView* textView = nullptr;
+    Label* anyLabel = nullptr;
+    Callback<const QString&> didChangeContent;
+
+private:
+    void changed(const QString& text);
+    void keepCursorBehindPrefix();
+
+    bool isPostTalking = false;
+    QString talkingPrefix;
+    QString current;
+};
+
+/// The circle that a new post goes to, and the place attached to it, which can be removed.
+class UQPostTopicCircleCell : public View {
+public:
+    static constexpr qreal Height = 25;
+
+    explicit UQPostTopicCircleCell(const Frame& frame);
+
+    void setCircle(const QString& name);
+    void setAddress(const QString& address);
+    void showAddressInfo();
+    void hiddenAddressInfo();
+
+    Action deleteAddress;
+    Action didTapCircle;
+
+private:
+    Label* circleLabel = nullptr;
+    ImageView* addressIcon = nullptr;
+    Label* address = nullptr;
+    View* deleteIcon = nullptr;
+};

@@ -1,0 +1,50 @@
+#include "community/posts/write/UQTopDesVC.h"
+
+#include "api/CirclePostCalls.h"
+#include "platform/controls/TextView.h"
+#include "ui/overlays/Messages.h"
+
+#include <QJsonObject>
+
+namespace {
+
+constexpr qreal FieldHeight = 160;
+
+} // namespace
+
+void UQTopDesVC::viewDidLoad()
+{
+    ZVSuperViewController::viewDidLoad();
+    setCurrentTitle("置顶描述");
+    makeComposeBar("确认", {this, &UQTopDesVC::post});
+    setBackgroundColor(Theme::GroupedBackground);
+    textView = add<TextView>({0, Screen::NavBarHeight, Screen::Width, FieldHeight},
+                             "请输入置顶描述，不少于20个字", TextStyle{.size = Theme::BodySize});
+    textView->setBackgroundColor(Qt::white);
+    textView->setInsets({10, 10, 10, 0});
+    // The reason is one paragraph, and does not begin with a blank.
+    textView->onReturn = {this, [] {}};
+    textView->setFilter(
+        [this](const QString& proposed) { return !typed.isEmpty() || !proposed.startsWith(' '); });
+    textView->onChange = {this, [this](const QString& text) {
+                              typed = text;
+                              setActionEnabled(!text.isEmpty());
+                          }};
+}
+
+void UQTopDesVC::post()
+{
+    Window::current().endEditing();
+    const QString reason = textView->text();
+    if (reason.size() < LeastReason)
+        return toast("描述少于20个字哦！");
+    showLoadingGif(this);
+    UQHealthVCRequest::topCircle(opened.contentId, reason, opened.circleId,
+                                 {this,
+                                  [this](const QJsonValue& result) {
+                                      hideAllHuds(this);
+                                      opened.didTopCircle(result.toObject());
+                                      close();
+                                  }},
+                                 {this, [this](const RequestError&) { hideAllHuds(this); }});
+}

@@ -1,0 +1,195 @@
+#include "points/bird/UQBirdVC.h"
+
+#include "Common/Notifications.h"
+#include "Common/http/Address.h"
+#include "Common/json/Readers.h"
+#include "Common/session/ZVUser_Info.h"
+#include "api/EarlyBirdCalls.h"
+#include "routes/PointsRoutes.h"
+#include "routes/WalletRoutes.h"
+#include "services/LoginGate.h"
+#include "services/payment/UQOrderAliPayTool.h"
+#include "ui/overlays/Messages.h"
+
+namespace {
+
+constexpr qreal CardInset = 15;
+constexpr qreal CardTop = Screen::NavBarHeight + 15;
+constexpr qreal CardHeight = 170;
+constexpr qreal ButtonWidth = 200;
+constexpr qreal ButtonHeight = 44;
+constexpr int StakeYuan = 1;
+enum PunchStatus { CanJoin = 0, CanSign = 1 };
+constexpr QColor CardColour{0xff, 0x9a, 0x2e};
+
+} // namespace
+
+void UQBirdVC::viewDidLoad()
+{
+    ZVSuperViewController::viewDidLoad();
+    userRequests.renew();
+    setCurrentTitle("天天早起");
+    setRightBy("我的奖金",
+               {this, [] {
+                    PublicConfig::authenticateRun({appLifetime(), [] { routes::push(routes::Wallet{}); }});
+                }});
+
+    auto* card = add<View>({CardInset, CardTop, Screen::Width - 2 * CardInset, CardHeight});
+    card->setBackgroundColor(CardColour);
+    card->setCornerRadius(8);
+    const qreal width = card->frame().width();
+    const TextStyle white{.size = Theme::BodySize, .color = Qt::white, .align = Qt::AlignCenter};
+    issueLabel = card->add<Label>({0, 16, width, 20}, QString(), white);
+    card->add<Label>({0, 44, width, 18}, "奖金池(元)", white);
+    moneyLabel =
+        card->add<Label>({0, 66, width, 44}, "0",
+                         TextStyle{.size = 36, .color = Qt::white, .bold = true, .align = Qt::AlignCenter});
+    moneyLabel->setAccessibleName("奖金池");
+    countLabel = card->add<Label>({0, 124, width, 20}, QString(), white);
+
+    const TextStyle body{.size = Theme::BodySize, .color = Theme::SecondaryText, .align = Qt::AlignCenter};
+    ruleLabel =
+        add<Label>({CardInset, card->bottom() + 16, Screen::Width - 2 * CardInset, 20}, QString(), body);
+    timesLabel =
+        add<Label>({CardInset, ruleLabel->bottom() + 4, Screen::Width - 2 * CardInset, 20}, QString(),
+                   TextStyle{.size = Theme::BodySize, .color = Theme::Orange, .align = Qt::AlignCenter});
+    actionButton =
+        add<Button>({(Screen::Width - ButtonWidth) / 2, timesLabel->bottom() + 14, ButtonWidth, ButtonHeight},
+                    "一元加入", Theme::ActionTitle);
+    actionButton->filled(Theme::Blue, ButtonHeight / 2);
+    actionButton->setOnTap({this, &UQBirdVC::act});
+    const qreal linkWidth = (Screen::Width - 2 * CardInset) / 2;
+    add<Button>({CardInset, actionButton->bottom() + 8, linkWidth, 30}, "活动时间",
+                TextStyle{.size = Theme::BodySize, .color = Theme::Blue})
+        ->setOnTap({this, [this] { routes::push(routes::EarlyBirdDays{signInfo.timeList}); }});
+    add<Button>({CardInset + linkWidth, actionButton->bottom() + 8, linkWidth, 30}, "往期回顾",
+                TextStyle{.size = Theme::BodySize, .color = Theme::Blue})
+        ->setOnTap({this, [] { routes::push(routes::EarlyBirdHistory{}); }});
+    nextLabel = add<Label>(
+        {CardInset, actionButton->bottom() + 46, Screen::Width - 2 * CardInset, 20}, QString(),
+        TextStyle{.size = Theme::FootnoteSize, .color = Theme::HintText, .align = Qt::AlignCenter});
+    introLabel = add<Label>({CardInset, nextLabel->bottom() + 12, Screen::Width - 2 * CardInset,
+                             Screen::Height - nextLabel->bottom() - 24},
+                            QString(),
+                            TextStyle{.size = Theme::FootnoteSize,
+                                      .color = Theme::SecondaryText,
+                                      .align = Qt::AlignTop,
+                                      .lines = 0,
+                                      .lineSpacing = 4});
+    Notifications::LoginStatusChange.observe({this, [this] {
+                                                  userRequests.renew();
+                                                  signInfo = {};
+                                                  showSignInfo();
+                                                  if (isShown())
+                                                      requestSignInfo();
+                                              }});
+    showSignInfo();
+}
+
+void UQBirdVC::viewWillAppear()
+{
+    ZVSuperViewController::viewWillAppear();
+    requestLotteryInfo();
+    requestSignInfo();
+}
+
+void UQBirdVC::requestLotteryInfo()
+{
+    UQHomeRequest::getLotteryInfo(
+        {this,
+         [this](const UQBirdLotteryInfoModel& lottery) {
+             issueLabel->setText(lottery.issue);
+             moneyLabel->setText(QString::number(lottery.money, 'g', 12));
+             countLabel->setText(
+                 QString("已有%1人参与  %2人次完成").arg(lottery.joinCount).arg(lottery.personTime));
+             nextLabel->setText(lottery.nextInfo);
+             introLabel->setText(lottery.lotteryIntr);
+         }},
+        {this, [this](const RequestError& error) { showError(error.message(), this); }});
+}
+
+void UQBirdVC::requestSignInfo()
+{
+    if (!ZVUser_Info::getUserInfo().my_isLogin)
+        return;
+    UQHomeRequest::birdsHasSignInfoV2Success({userRequests.owner(),
+                                              [this](const QJsonValue& result) {
+                                                  signInfo = UQBirdSignInfoModel::from(result);
+                                                  showSignInfo();
+                                              }},
+                                             {});
+}
+
+void UQBirdVC::showSignInfo()
+{
+    ruleLabel->setText(QString("连续3天早上%1打卡的人瓜分奖金")
+                           .arg(signInfo.signTime.isEmpty() ? QString("8:00前") : signInfo.signTime));
+    timesLabel->setText(signInfo.times > 0 ? QString("%1倍").arg(signInfo.times) : QString());
+    const bool acts = signInfo.punchStatus == CanJoin || signInfo.punchStatus == CanSign;
+    actionButton->setTitle(signInfo.punchStatus == CanJoin   ? QString("一元加入")
+                           : signInfo.punchStatus == CanSign ? QString("签到")
+                                                             : signInfo.punch_prompt);
+    actionButton->setEnabled(acts);
+    actionButton->filled(acts ? Theme::Blue : Theme::Disabled, ButtonHeight / 2);
+}
+
+void UQBirdVC::act()
+{
+    PublicConfig::authenticateRun({this, [this] {
+                                       if (signInfo.punchStatus == CanJoin)
+                                           join();
+                                       else if (signInfo.punchStatus == CanSign)
+                                           signIn();
+                                   }});
+}
+
+void UQBirdVC::join()
+{
+    showLoading("努力加载中...", this);
+    UQHomeRequest::generate_orderV2Order_money(StakeYuan, 1, signInfo.issue_id, signInfo.punchStatus,
+                                               {this,
+                                                [this](const QJsonValue& order) {
+                                                    hideAllHuds(this);
+                                                    alipay(order);
+                                                }},
+                                               {this, [this](const RequestError& error) {
+                                                    hideAllHuds(this);
+                                                    showError(error.message(), this);
+                                                }});
+}
+
+void UQBirdVC::alipay(const QJsonValue& order)
+{
+    const QJsonObject payment{{"orderId", UQstringForKey(order, "order_id")},
+                              {"goodsName", UQstringForKey(order, "goods_name")},
+                              {"desc", UQstringForKey(order, "desc")},
+                              {"payMoney", UQstringForKey(order, "pay_money")},
+                              {"payName", "支付宝"}};
+    const UQOrderAliPayTool::Order alipayOrder{.id = payment["orderId"].toString(),
+                                               .goodsName = payment["goodsName"].toString(),
+                                               .goodsDescription = payment["desc"].toString(),
+                                               .cents = centsForKey(order, "pay_money"),
+                                               .notifyUrl =
+                                                   Address::make(Base::User, "alipay/alipay_notify_url.htm")};
+    UQOrderAliPayTool::aliPayByOrderId(
+        alipayOrder, {this, [this, payment](const PaymentClient::Result& result) {
+                          if (result.resultStatus != PaymentClient::Result::Paid)
+                              return routes::push(routes::PayResult{.isFromYiYuanDuoBao = true});
+                          requestLotteryInfo();
+                          requestSignInfo();
+                          routes::push(routes::PayResult{.payment = payment, .isFromYiYuanDuoBao = true});
+                          Notifications::OrderStatusDidChanged.post(payment["orderId"].toString());
+                      }});
+}
+
+void UQBirdVC::signIn()
+{
+    UQHomeRequest::signBird({{"issue_id", signInfo.issueId}},
+                            {this,
+                             [this] {
+                                 showSuccess("签到成功", this);
+                                 requestSignInfo();
+                                 requestLotteryInfo();
+                             }},
+                            {this, [this](const RequestError& error) { showError(error.message(), this); }});
+}

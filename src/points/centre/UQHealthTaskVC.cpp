@@ -1,0 +1,292 @@
+#include "points/centre/UQHealthTaskVC.h"
+
+#include "Common/Notifications.h"
+#include "Common/json/Readers.h"
+#include "Common/session/ZVUser_Info.h"
+#include "ads/AdEntry.h"
+#include "api/HealthCentreCalls.h"
+#include "api/LevelCalls.h"
+#include "platform/clients/Analytics.h"
+#include "platform/controls/ImageView.h"
+#include "platform/controls/Label.h"
+#include "points/welfare/AwardLayoutComponent.h"
+#include "points/welfare/AwardTaskCell.h"
+#include "routes/PointsRoutes.h"
+#include "services/HealthTasks.h"
+#include "services/LoginGate.h"
+#include "ui/bars/FqaTopView.h"
+#include "ui/overlays/Messages.h"
+#include "ui/overlays/UQLoadFailseView.h"
+
+namespace {
+
+enum Section { Tools, Medals, Tasks, SectionCount };
+
+constexpr qreal HeaderHeight = 150;
+constexpr qreal LevelTop = 28;
+constexpr qreal BarWidth = 220;
+constexpr qreal BarHeight = 8;
+constexpr qreal RightsWidth = 96;
+constexpr qreal RightsHeight = 28;
+constexpr qreal MedalRowHeight = 118;
+constexpr qreal MedalSize = 50;
+constexpr qreal MedalCaptionTop = 36;
+constexpr int MedalsInRow = 5;
+constexpr qreal TabBarHeight = 45;
+constexpr qreal SectionGap = 8;
+constexpr qreal FailedHeight = 260;
+constexpr auto FromPrivilegeCentre = "2";
+constexpr QColor HeaderTop{0x2f, 0x8f, 0xdd};
+
+QList<UQHealthTaskModel> unfinishedFirst(QList<UQHealthTaskModel> tasks)
+{
+    std::ranges::stable_partition(tasks, [](const UQHealthTaskModel& task) { return !task.finish; });
+    return tasks;
+}
+
+} // namespace
+
+void UQHealthTaskVC::viewDidLoad()
+{
+    ZVSuperViewController::viewDidLoad();
+    userRequests.renew();
+    setCurrentTitle("特权中心");
+    setRightBy("等级权益", {this, &UQHealthTaskVC::openRights});
+
+    table = add<ListView>(Screen::BelowNavBar);
+    table->setBackgroundColor(Theme::Background);
+    table->showsSeparators = false;
+    buildHeader();
+
+    tools = table->keep<AwardLayoutComponent>({0, 0, Screen::Width, AwardLayoutComponent::Height});
+    tools->onSelect = {this, [](const AwardEntry& entry) {
+                           if (!entry.umengEventName.isEmpty())
+                               Analytics::event(entry.umengEventName, entry.umengEventDes);
+                           AdEntry({.type = entry.type, .url = entry.h5_url}).jumpVC();
+                       }};
+    medalStrip = table->keep<View>({0, 0, Screen::Width, MedalRowHeight});
+    medalStrip->setBackgroundColor(Qt::white);
+    tabs = table->keep<FqaTopView>({0, 0, Screen::Width, TabBarHeight}, QStringList{});
+    tabs->setBackgroundColor(Qt::white);
+    tabs->onSelect = {this, [this] { table->reloadData(); }};
+    tasksFailed = table->keep<UQLoadFailseView>({0, 0, Screen::Width, FailedHeight}, Action(this, [this] {
+                                                    failed = false;
+                                                    table->reloadData();
+                                                    requestTasks();
+                                                }));
+    describeRows();
+    requestTools();
+    Notifications::LoginStatusChange.observe({this, [this] {
+                                                  userRequests.renew();
+                                                  if (isShown())
+                                                      viewWillAppear();
+                                              }});
+}
+
+void UQHealthTaskVC::viewWillAppear()
+{
+    ZVSuperViewController::viewWillAppear();
+    requestLevel();
+    requestMedals();
+    requestTasks();
+    signInForToday();
+}
+
+void UQHealthTaskVC::buildHeader()
+{
+    auto* header = table->setHeaderView(new View({0, 0, Screen::Width, HeaderHeight}));
+    header->setBackgroundColor(HeaderTop);
+    levelLabel =
+        header->add<Label>({0, LevelTop, Screen::Width, 34}, "Lv.0",
+                           TextStyle{.size = 28, .color = Qt::white, .bold = true, .align = Qt::AlignCenter});
+    auto* bar =
+        header->add<View>({(Screen::Width - BarWidth) / 2, levelLabel->bottom() + 12, BarWidth, BarHeight});
+    bar->setBackgroundColor(QColor(255, 255, 255, 70));
+    bar->setCornerRadius(BarHeight / 2);
+    progress = bar->add<View>({0, 0, 0, BarHeight});
+    progress->setBackgroundColor(Theme::Yellow);
+    progress->setCornerRadius(BarHeight / 2);
+    experienceLabel = header->add<Label>(
+        {0, bar->bottom() + 8, Screen::Width, 20}, QString(),
+        TextStyle{.size = Theme::CaptionSize, .color = Qt::white, .align = Qt::AlignCenter});
+    header
+        ->add<Button>(
+            {(Screen::Width - RightsWidth) / 2, experienceLabel->bottom() + 8, RightsWidth, RightsHeight},
+            "我的权益 >", TextStyle{.size = Theme::CaptionSize, .color = Qt::white})
+        ->outlined(Qt::white, RightsHeight / 2)
+        ->setOnTap({this, &UQHealthTaskVC::openRights});
+}
+
+void UQHealthTaskVC::describeRows()
+{
+    table->sectionCount = [] { return SectionCount; };
+    table->rowCount = [this](int section) {
+        switch (section) {
+        case Tools:
+            return tools->hasEntries() ? 1 : 0;
+        case Medals:
+            return medals.isEmpty() ? 0 : 1;
+        default:
+            return failed && shownTasks().isEmpty() ? 1 : int(shownTasks().size());
+        }
+    };
+    table->heightFor = [this](RowIndex index) {
+        switch (index.section) {
+        case Tools:
+            return AwardLayoutComponent::Height;
+        case Medals:
+            return MedalRowHeight;
+        default:
+            return failed && shownTasks().isEmpty() ? FailedHeight : AwardTaskCell::Height;
+        }
+    };
+    table->rowFor = [this](RowIndex index) -> View* {
+        if (index.section == Tools)
+            return tools;
+        if (index.section == Medals)
+            return medalStrip;
+        if (failed && shownTasks().isEmpty())
+            return tasksFailed;
+        auto* cell = table->reuse<AwardTaskCell>();
+        cell->setLineHidden(index.row == 0);
+        cell->setOtherData(shownTasks()[index.row]);
+        return cell;
+    };
+    table->headerHeightFor = [this](int section) {
+        return section == Tasks && !groups.isEmpty() ? TabBarHeight : 0;
+    };
+    table->headerFor = [this](int) { return tabs; };
+    table->footerHeightFor = [this](int section) {
+        return section != Tasks && table->rowCount(section) > 0 ? SectionGap : 0;
+    };
+    table->canSelect = [this](RowIndex index) { return index.section == Tasks && !shownTasks().isEmpty(); };
+    table->onSelect = {this, &UQHealthTaskVC::openTask};
+    table->reloadData();
+}
+
+void UQHealthTaskVC::requestLevel()
+{
+    const auto arrived = [this](const QJsonValue& info) {
+        const int level = intForKey(info, "nowLevel");
+        const qint64 experience = longForKey(info, "h_score");
+        const qint64 next = longForKey(info, "nextHscore");
+        levelLabel->setText(QString("Lv.%1").arg(level));
+        experienceLabel->setText(next > 0 ? QString("经验值 %1/%2").arg(experience).arg(next)
+                                          : QString("经验值 %1，已是最高等级").arg(experience));
+        const qreal share = next > 0 ? std::clamp(qreal(experience) / qreal(next), 0.0, 1.0) : 1.0;
+        progress->setWidth(BarWidth * share);
+    };
+    UQHealthRequest::getUserLevelInfoWithCompletion({userRequests.owner(), arrived}, {});
+}
+
+void UQHealthTaskVC::requestTools()
+{
+    const auto arrived = [this](const QJsonArray& entries) {
+        tools->setupUI(recordsFrom<AwardEntry>(entries));
+        table->reloadData();
+    };
+    UQHealthRequest::getScoreBannerWithCompletion({this, arrived}, {});
+}
+
+void UQHealthTaskVC::requestMedals()
+{
+    const auto arrived = [this](const QJsonValue& result) {
+        medals = recordsFrom<UQAchievementMedalModel>(result);
+        showMedals();
+        table->reloadData();
+    };
+    UQHTTPRequest::getMedalInfoSuccess({userRequests.owner(), arrived}, {});
+}
+
+void UQHealthTaskVC::showMedals()
+{
+    medalStrip->removeAllSubviews();
+    medalStrip->add<Label>({Screen::SideMargin, 0, Screen::Width, 36}, "成就勋章",
+                           TextStyle{.size = Theme::LeadSize, .bold = true});
+    const qreal tile = Screen::Width / MedalsInRow;
+    for (int index = 0; index < std::min<int>(MedalsInRow, int(medals.size())); ++index) {
+        const UQAchievementMedalModel& medal = medals[index];
+        auto* cell =
+            medalStrip->add<View>({tile * index, MedalCaptionTop, tile, MedalRowHeight - MedalCaptionTop});
+        auto* picture = cell->add<ImageView>({(tile - MedalSize) / 2, 0, MedalSize, MedalSize});
+        picture->round()->setImageWithURL(medal.img_url);
+        if (!medal.isFinished)
+            picture->setTint(Theme::Disabled);
+        cell->add<Label>({0, MedalSize + 6, tile, 18}, medal.name,
+                         TextStyle{.size = Theme::CaptionSize,
+                                   .color = medal.isFinished ? Theme::Text : Theme::HintText,
+                                   .align = Qt::AlignHCenter});
+        cell->setAccessibleName(medal.name);
+        cell->setOnTap({this, [id = medal.medalId] { routes::push(routes::Medal{.medalId = id}); }});
+    }
+}
+
+void UQHealthTaskVC::requestTasks()
+{
+    const auto arrived = [this](const QJsonArray& replyGroups) {
+        groups.clear();
+        for (UQHealthTaskModelParent group : recordsFrom<UQHealthTaskModelParent>(replyGroups)) {
+            group.taskArray = unfinishedFirst(group.taskArray);
+            groups << group;
+        }
+        failed = false;
+        showTabs();
+    };
+    const auto fail = [this](const RequestError& error) {
+        failed = true;
+        tasksFailed->setText(UQLoadFailseView::textFor(error));
+        table->reloadData();
+    };
+    UQHTTPRequest::gethealth_taskList({}, {userRequests.owner(), arrived}, {userRequests.owner(), fail});
+}
+
+void UQHealthTaskVC::showTabs()
+{
+    QStringList titles;
+    for (const UQHealthTaskModelParent& group : std::as_const(groups))
+        titles << group.typeName;
+    const int chosen = std::clamp(tabs->getCurrentTag(), 0, std::max(0, int(titles.size()) - 1));
+    tabs->setTitles(titles);
+    if (!titles.isEmpty())
+        tabs->select(chosen);
+    table->reloadData();
+}
+
+const QList<UQHealthTaskModel>& UQHealthTaskVC::shownTasks() const
+{
+    static const QList<UQHealthTaskModel> none;
+    const int index = tabs->getCurrentTag();
+    return index >= 0 && index < groups.size() ? groups[index].taskArray : none;
+}
+
+void UQHealthTaskVC::openTask(RowIndex index)
+{
+    const UQHealthTaskModel& task = shownTasks()[index.row];
+    if (task.finish)
+        return;
+    PublicConfig::authenticateRun(
+        {this, [id = intOf(task.Id)] { PublicConfig::jumpTaskById(id, FromPrivilegeCentre); }});
+}
+
+void UQHealthTaskVC::signInForToday()
+{
+    if (!ZVUser_Info::getUserInfo().my_isLogin)
+        return;
+    const auto signedIn = [this](const QJsonValue&) {
+        showSuccess("签到成功", this);
+        Notifications::UserSignedChange.post();
+        requestLevel();
+        requestMedals();
+        requestTasks();
+    };
+    const auto asked = [this, signedIn](bool hasSigned) {
+        if (!hasSigned)
+            UQHTTPRequest::healthSignedSuccess({userRequests.owner(), signedIn}, {});
+    };
+    UQHTTPRequest::getsignOrNotSuccess({userRequests.owner(), asked}, {});
+}
+
+void UQHealthTaskVC::openRights()
+{
+    routes::push(routes::LevelRights{});
+}

@@ -1,0 +1,133 @@
+#include "points/mall/CreditWebViewController.h"
+
+#include "Common/session/ZVUser_Info.h"
+#include "api/CreditsMallCalls.h"
+#include "platform/pages/NavigationStack.h"
+#include "points/mall/CreditWebView.h"
+#include "services/LoginGate.h"
+
+CreditWebViewController::CreditWebViewController(const routes::PointsMallWeb& route)
+    : duibaURL(route.duibaURL), logsIn(true)
+{
+}
+
+CreditWebViewController* CreditWebViewController::withRequest(const QString& url)
+{
+    auto* page = new CreditWebViewController;
+    page->request = url;
+    page->route = typeid(routes::PointsMallWeb);
+    return page;
+}
+
+void CreditWebViewController::viewDidLoad()
+{
+    ZVSuperViewController::viewDidLoad();
+    setCurrentTitle("加载中");
+    web = add<CreditWebView>(Screen::BelowNavBar, logsIn ? duibaURL : request);
+    web->onLoadFinish = {this, [this] {
+                             if (!web->title().isEmpty())
+                                 setCurrentTitle(web->title());
+                         }};
+    observe();
+}
+
+void CreditWebViewController::observe()
+{
+    // Another mall page's auto-login logs the mall in again: this page shows its own page afresh.
+    CreditWebView::AutoLoginVisit.observe({this, [this](const CreditWebView* view) {
+                                               if (view != web && !web->WebView::url().isEmpty())
+                                                   needRefreshUrl = web->WebView::url().toString();
+                                           }});
+    CreditWebView::LoginClick.observe(
+        {this, [this](const CreditWebView* view, const QString& currentUrl) {
+             if (view != web)
+                 return;
+             const auto loggedIn = [this, currentUrl] {
+                 returning = true;
+                 autoLogin(currentUrl, true);
+             };
+             PublicConfig::authenticateRun({this, loggedIn}, {}, navigationController());
+         }});
+
+    CreditWebView::NewOpen.observe({this, [this](const CreditWebView* view, const QString& url) {
+                                        if (isMine(view))
+                                            navigationController()->push(withRequest(url));
+                                    }});
+    CreditWebView::Back.observe({this, [this](const CreditWebView* view, const QString&) {
+                                     if (isMine(view))
+                                         navigationController()->pop();
+                                 }});
+    CreditWebView::BackRefresh.observe({this, [this](const CreditWebView* view, const QString& url) {
+                                            if (!isMine(view))
+                                                return;
+                                            const auto& pages = navigationController()->pages();
+                                            const qsizetype below = pages.indexOf(this) - 1;
+                                            if (below >= 0)
+                                                if (auto* mall =
+                                                        dynamic_cast<CreditWebViewController*>(pages[below]))
+                                                    mall->needRefreshUrl = url;
+                                            navigationController()->pop();
+                                        }});
+    CreditWebView::BackRoot.observe({this, [this](const CreditWebView* view, const QString&) {
+                                         if (isMine(view))
+                                             popTo(firstMallPage());
+                                     }});
+    CreditWebView::BackRootRefresh.observe({this, [this](const CreditWebView* view, const QString& url) {
+                                                if (!isMine(view))
+                                                    return;
+                                                CreditWebViewController* first = firstMallPage();
+                                                if (first)
+                                                    first->needRefreshUrl = url;
+                                                popTo(first);
+                                            }});
+}
+
+bool CreditWebViewController::isMine(const CreditWebView* view) const
+{
+    return view == web && isShown() && navigationController();
+}
+
+void CreditWebViewController::viewDidAppear()
+{
+    ZVSuperViewController::viewDidAppear();
+    // A page to refresh to, such as the one that a login returns to, goes before the auto-login, whose
+    // answer would otherwise cover it.
+    if (returning)
+        return;
+    if (!needRefreshUrl.isEmpty())
+        web->load(QUrl(std::exchange(needRefreshUrl, QString())));
+    else if (logsIn)
+        autoLogin(duibaURL, true);
+    else if (web->WebView::url().isEmpty())
+        web->load(QUrl(request));
+}
+
+void CreditWebViewController::autoLogin(const QString& redirect, bool loadNow)
+{
+    const auto arrived = [this, loadNow](const QString& address) {
+        returning = false;
+        if (loadNow && isShown())
+            web->load(QUrl(address));
+        else
+            needRefreshUrl = address;
+    };
+    // A failure leaves the page as it is.
+    DuiBaRequest::duiBaRequestWithUserID(ZVUser_Info::getUserInfo().my_User_id, redirect, {this, arrived},
+                                         {this, [this](const RequestError&) { returning = false; }});
+}
+
+CreditWebViewController* CreditWebViewController::firstMallPage() const
+{
+    for (Page* page : navigationController()->pages())
+        if (auto* mall = dynamic_cast<CreditWebViewController*>(page))
+            return mall;
+    return nullptr;
+}
+
+void CreditWebViewController::popTo(CreditWebViewController* page)
+{
+    if (page && page != this)
+        navigationController()->popTo(page);
+    else if (!page)
+        navigationController()->pop();
+}

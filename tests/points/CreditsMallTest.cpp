@@ -1,0 +1,151 @@
+#include "Common/session/ZVUser_Info.h"
+#include "api/CreditsMallCalls.h"
+#include "platform/pages/NavigationStack.h"
+#include "points/mall/CreditWebView.h"
+#include "points/mall/CreditWebViewController.h"
+#include "routes/AccountRoutes.h"
+#include "routes/PointsRoutes.h"
+#include "support/app/PageTest.h"
+
+#include <QUrlQuery>
+
+namespace {
+
+const QString AutoLogin = "duiba/autologin.json";
+
+class CreditsMall : public PageTest {
+protected:
+    CreditWebViewController* top()
+    {
+        return dynamic_cast<CreditWebViewController*>(routes::mainNav()->topPage());
+    }
+
+    QString mall(const QString& page) { return sandbox.otherAddress() + "/credits/" + page; }
+};
+
+TEST_F(CreditsMall, AGridEntryLogsInAndTheCommandLinksMoveBetweenPages)
+{
+    const QString userId = logIn();
+    sandbox.answer("duibaBanner.json",
+                   sandbox::ok(QJsonArray{QJsonObject{{"name", "积分兑换"}, {"type", 7}, {"h5_url", ""}}}));
+    open(routes::WelfareTab{});
+    tap("积分兑换");
+    EXPECT_TRUE(opened<routes::PointsMallWeb>());
+    EXPECT_TRUE(shows("欢迎你，用户" + userId));
+    EXPECT_EQ(sandbox.last(AutoLogin)["uid"], userId);
+    EXPECT_EQ(sandbox.count("credits/autoLogin/autologin"), 1);
+    shot("credits-mall");
+
+    tap("养生茶一盒");
+    EXPECT_EQ(depth(), 3);
+    EXPECT_TRUE(shows("兑换并返回首页"));
+    EXPECT_EQ(top()->currentTitle(), "养生茶一盒");
+    EXPECT_EQ(top()->webView()->WebView::url().toString(), mall("item?id=3&none"));
+
+    sandbox.clearRequests();
+    tap("兑换并返回首页");
+    EXPECT_EQ(depth(), 2);
+    EXPECT_TRUE(waitUntil([&] { return sandbox.count("credits/home") > 0; }));
+    EXPECT_TRUE(sandbox.last("credits/home").target.endsWith("home?none"));
+    EXPECT_TRUE(shows("欢迎你，用户" + userId));
+    // The refresh goes before the auto-login, which would cover it.
+    EXPECT_EQ(sandbox.count(AutoLogin), 0);
+}
+
+TEST_F(CreditsMall, BackCommandsFindTheirPages)
+{
+    logIn();
+    open(routes::PointsMallWeb{});
+    EXPECT_TRUE(shows("养生茶一盒"));
+    tap("养生茶一盒");
+    tap("回到首页");
+    EXPECT_EQ(depth(), 1);
+
+    tap("健康体检优惠券");
+    tap("返回");
+    EXPECT_EQ(depth(), 1);
+
+    // A command word anywhere in the address counts, and the first is made "none".
+    EXPECT_FALSE(top()->webView()->shouldStartLoad(QUrl(mall("home?dbbackroot=1&dbbackrefresh=2"))));
+    EXPECT_EQ(depth(), 0);
+}
+
+TEST_F(CreditsMall, TheLoginLinkLogsInAndReturnsToTheMallPage)
+{
+    sandbox.addAccount();
+    open(routes::PointsMallWeb{});
+    EXPECT_TRUE(shows("登录后可用积分兑换好礼"));
+    sandbox.clearRequests();
+    tap("登录");
+    advance(1s);
+    EXPECT_TRUE(opened<routes::PromptLogin>());
+    logInBySms();
+    advance(3s);
+    EXPECT_TRUE(shows("欢迎你，用户" + ZVUser_Info::getUserInfo().my_User_id));
+    // The mall page that showed the login link is asked for.
+    EXPECT_EQ(sandbox.requests(AutoLogin).first()["dbredirect"], mall("home"));
+}
+
+TEST_F(CreditsMall, TheRedirectStaysOneValue)
+{
+    logIn();
+    const QString redirect = mall("item?id=2&uid=999");
+    const QUrl address(DuiBaRequest::gainURLWithUserID("42", redirect));
+    const QUrlQuery query(address);
+    EXPECT_EQ(query.allQueryItemValues("uid"), QStringList{"42"});
+    EXPECT_EQ(query.queryItemValue("dbredirect", QUrl::FullyDecoded), redirect);
+    EXPECT_EQ(query.queryItemValue("timestamp").size(), 10);
+
+    open(routes::PointsMallWeb{.duibaURL = redirect});
+    EXPECT_TRUE(shows("兑换并返回首页"));
+    EXPECT_EQ(sandbox.last(AutoLogin)["dbredirect"], redirect);
+}
+
+TEST_F(CreditsMall, OnlyAnAddressCompletesTheAutoLogin)
+{
+    for (const QByteArray& reply :
+         {QByteArray(R"({"code": "0"})"), QByteArray(R"({"code": "1", "errorMsg": "x"})"),
+          QByteArray("<html>"), QByteArray("")}) {
+        sandbox.answerRaw(AutoLogin, reply);
+        QObject owner;
+        int completed = 0;
+        int failed = 0;
+        DuiBaRequest::duiBaRequestWithUserID("1", {}, {&owner, [&](const QString&) { ++completed; }},
+                                             {&owner, [&](const RequestError&) { ++failed; }});
+        settle();
+        EXPECT_EQ(completed, 0) << reply.toStdString();
+        EXPECT_EQ(failed, 1) << reply.toStdString();
+    }
+    sandbox.fail(AutoLogin, 502);
+    QObject owner;
+    int failed = 0;
+    DuiBaRequest::duiBaRequestWithUserID("1", {}, {}, {&owner, [&](const RequestError&) { ++failed; }});
+    settle();
+    EXPECT_EQ(failed, 1);
+}
+
+TEST_F(CreditsMall, LinksAreSortedAsTheMallMeansThem)
+{
+    auto* view = new CreditWebView({0, 0, 10, 10});
+    QObject listener;
+    QStringList heard;
+    for (const auto* notice :
+         {&CreditWebView::NewOpen, &CreditWebView::BackRefresh, &CreditWebView::BackRootRefresh,
+          &CreditWebView::BackRoot, &CreditWebView::Back})
+        notice->observe({&listener, [&heard](const CreditWebView*, const QString& url) { heard << url; }});
+    int visits = 0;
+    CreditWebView::AutoLoginVisit.observe({&listener, [&](const CreditWebView*) { ++visits; }});
+
+    EXPECT_TRUE(view->shouldStartLoad(QUrl("http://mall.example/AUTOLOGIN/AutoLogin?uid=1")));
+    EXPECT_EQ(visits, 1);
+    EXPECT_TRUE(view->shouldStartLoad(QUrl("objc://duiba/login/extra")));
+    EXPECT_FALSE(view->shouldStartLoad(QUrl("http://mall.example/a?dbnewopen&dbnewopen")));
+    EXPECT_FALSE(view->shouldStartLoad(QUrl("http://mall.example/a?dbbackroot&dbbackrefresh")));
+    EXPECT_FALSE(view->shouldStartLoad(QUrl("http://mall.example/a?dbback=1")));
+    EXPECT_FALSE(view->shouldStartLoad(QUrl()));
+    EXPECT_EQ(heard, (QStringList{"http://mall.example/a?none&dbnewopen",
+                                  "http://mall.example/a?dbbackroot&none", "http://mall.example/a?none=1"}));
+    delete view;
+}
+
+} // namespace

@@ -1,0 +1,72 @@
+#include "Common/Notifications.h"
+#include "routes/AccountRoutes.h"
+#include "routes/PointsRoutes.h"
+#include "routes/WalletRoutes.h"
+#include "support/app/PageTest.h"
+
+namespace {
+
+using EarlyBird = PageTest;
+
+TEST_F(EarlyBird, AUserJoinsPaysAndSignsInForTheMorning)
+{
+    open(routes::EarlyBird{});
+    EXPECT_TRUE(shows("2680"));
+    EXPECT_TRUE(showsNow("第121期"));
+    EXPECT_TRUE(showsNow("连续3天早上8:00前打卡的人瓜分奖金"));
+    tap("一元加入");
+    advance(1s);
+    EXPECT_TRUE(opened<routes::PromptLogin>());
+    back();
+
+    logIn();
+    open(routes::EarlyBird{});
+    shot("early-bird");
+    QObject listener;
+    QString paidOrder;
+    Notifications::OrderStatusDidChanged.observe({&listener, [&](const QString& id) { paidOrder = id; }});
+    tap("一元加入");
+    tap("模拟支付成功");
+    EXPECT_TRUE(opened<routes::PayResult>(Built::No));
+    EXPECT_TRUE(paidOrder.startsWith("YY"));
+    EXPECT_EQ(sandbox.last("generate_orderV2.json")["order_money"], "1");
+    back();
+
+    EXPECT_TRUE(shows("1倍"));
+    tap("签到");
+    EXPECT_TRUE(shows("签到成功"));
+    EXPECT_EQ(sandbox.last("yiyuan/sign.json")["issue_id"], "121");
+    EXPECT_TRUE(shows("今日已签到"));
+    EXPECT_FALSE(canTap("今日已签到"));
+}
+
+TEST_F(EarlyBird, TheDaysAndThePastIssues)
+{
+    logIn();
+    open(routes::EarlyBird{});
+    EXPECT_TRUE(shows("一元加入"));
+    tap("往期回顾");
+    EXPECT_TRUE(shows("奖金池：2000"));
+    EXPECT_TRUE(showsNow("第120期"));
+    EXPECT_TRUE(showsNow("开奖时间：03-17"));
+    shot("early-bird-history");
+    back();
+
+    open(routes::EarlyBirdDays{{QJsonObject{{"date", "03-15"}, {"istoday", false}, {"issign", false}},
+                                QJsonObject{{"date", "03-16"}, {"istoday", true}, {"issign", false}},
+                                QJsonObject{{"date", "03-17"}, {"istoday", false}, {"issign", false}}}});
+    EXPECT_TRUE(shows("未签到"));
+    EXPECT_TRUE(showsNow("今天"));
+    shot("early-bird-days");
+}
+
+TEST_F(EarlyBird, AnUnpaidStakeOpensTheFailedResult)
+{
+    logIn();
+    open(routes::EarlyBird{});
+    tap("一元加入");
+    tap("模拟取消支付");
+    EXPECT_TRUE(opened<routes::PayResult>(Built::No));
+}
+
+} // namespace

@@ -1,0 +1,145 @@
+#include "Common/Notifications.h"
+#include "routes/QaRoutes.h"
+#include "sandbox/server/Request.h"
+#include "support/app/PageTest.h"
+
+namespace {
+
+const QString Submit = "talk_submit.json";
+const QString Upload = "helpTalk/uploadImg.html";
+const QString Balance = "user_get_score.html";
+const QString Placeholder = "请输入您的问题,细致的描述能更快更精确地为您找到答案哦。";
+
+class Asking : public PageTest {
+protected:
+    void openAsking()
+    {
+        logIn();
+        open(routes::AskQuestion{
+            .pubSuccessBlock = {&owner, [this](const UQQuestionsAndAnswersMainModel& question) {
+                                    published = question.Id;
+                                }}});
+        ASSERT_TRUE(opened<routes::AskQuestion>());
+    }
+
+    void choosePhotos(const QStringList& photos)
+    {
+        tap("添加图片");
+        tap("相册");
+        for (const QString& photo : photos)
+            tap(photo);
+        tap("完成");
+    }
+
+    void chooseTag()
+    {
+        tap("选择分类>");
+        tap("确定");
+    }
+
+    QString published;
+};
+
+TEST_F(Asking, AQuestionWithATagPicturesAnonymityAndARewardIsPublished)
+{
+    openAsking();
+    type(Placeholder, "孩子夜里咳嗽，白天不咳，需要去医院吗？");
+    chooseTag();
+    EXPECT_TRUE(shows("慢病管理"));
+    tap("匿名提问");
+    tap("悬赏");
+    EXPECT_TRUE(shows("你可用的积分:500"));
+    tap("20");
+    EXPECT_FALSE(showsNow("悬赏提问更效率"));
+    choosePhotos({"照片1", "照片2"});
+    EXPECT_TRUE(shows("图片2"));
+    shot("ask-question");
+
+    tap("发布");
+    EXPECT_TRUE(shows("问题上传成功"));
+    EXPECT_FALSE(opened<routes::AskQuestion>());
+    EXPECT_EQ(sandbox.count(Upload), 2);
+    const auto sent = sandbox.last(Submit);
+    EXPECT_EQ(sent["content"], "孩子夜里咳嗽，白天不咳，需要去医院吗？");
+    EXPECT_EQ(sent["topic_id"], "11");
+    EXPECT_EQ(sent["hide_id"], "1");
+    EXPECT_EQ(sent["reward_score"], "20");
+    EXPECT_EQ(sent["img_urls"].count("@,"), 1);
+    EXPECT_FALSE(published.isEmpty());
+}
+
+TEST_F(Asking, TheTextAndTagAreChecked)
+{
+    openAsking();
+    const std::pair<QString, QString> cases[] = {
+        {"   ", "请输入提问内容"},
+        {"四个字啊", "提问内容不少于5个字"},
+        {"  ab ", "请选择分类"},
+    };
+    for (const auto& [text, refusal] : cases) {
+        type(text.isEmpty() ? Placeholder : Placeholder, text);
+        tap("发布");
+        EXPECT_TRUE(shows(refusal)) << text.toStdString();
+        advance(3s);
+    }
+    EXPECT_EQ(sandbox.count(Submit), 0);
+}
+
+TEST_F(Asking, ARetryUploadsOnlyWhatIsMissingAndEverySubmitIsCovered)
+{
+    openAsking();
+    type(Placeholder, "胃镜前一天晚上可以喝水吗？");
+    chooseTag();
+    choosePhotos({"照片1", "照片2", "照片3"});
+    int uploads = 0;
+    sandbox.answerWith(Upload, [&](sandbox::Request& r) {
+        if (++uploads == 2)
+            return sandbox::refuse("上传失败");
+        return sandbox::ok(r.address() + "/uploads/" + QString::number(uploads));
+    });
+    tap("发布");
+    EXPECT_TRUE(shows("图片上传失败"));
+    EXPECT_EQ(sandbox.count(Submit), 0);
+
+    sandbox.answer(Submit, sandbox::refuse("服务繁忙"));
+    tap("发布");
+    EXPECT_TRUE(shows("问题上传失败"));
+    EXPECT_EQ(uploads, 4);
+    const QStringList addresses = sandbox.last(Submit)["img_urls"].split("@,");
+    ASSERT_EQ(addresses.size(), 3);
+    EXPECT_TRUE(addresses[0].endsWith("/uploads/1"));
+
+    // Everything is uploaded: the submit alone, still under the overlay, once however often it is tapped.
+    sandbox.restore(Submit);
+    sandbox.stall(Submit);
+    tap("发布");
+    EXPECT_TRUE(showsNow("努力加载中..."));
+    tap("发布");
+    sandbox.release(Submit);
+    EXPECT_TRUE(shows("问题上传成功"));
+    EXPECT_EQ(sandbox.count(Submit), 2);
+    EXPECT_EQ(uploads, 4);
+}
+
+TEST_F(Asking, RewardsAreOfferedWithinTheBalanceAsLastFetched)
+{
+    sandbox.fail(Balance);
+    openAsking();
+    tap("悬赏");
+    EXPECT_TRUE(shows("你可用的积分:0"));
+    EXPECT_FALSE(canTap("5"));
+    EXPECT_TRUE(canTap("0"));
+    shot("ask-reward-none");
+
+    sandbox.restore(Balance);
+    sandbox.answer(Balance, sandbox::ok(25));
+    Notifications::TaskAlertView.post();
+    EXPECT_TRUE(shows("你可用的积分:25"));
+    EXPECT_TRUE(canTap("20"));
+    EXPECT_FALSE(canTap("30"));
+    shot("ask-reward");
+    tap("20");
+    EXPECT_TRUE(shows("20"));
+}
+
+} // namespace
