@@ -112,7 +112,7 @@ TEST_F(Wallet, TheExchangeCardRowOpensItsPageOrSaysThereIsNone)
     push(new Page);
     back();
     tap("健康金兑换卡");
-    EXPECT_TRUE(opened<routes::PointsMallWeb>(Built::No));
+    EXPECT_TRUE(opened<routes::PointsMallWeb>());
 }
 
 TEST_F(Wallet, ARefusedSummaryKeepsWhatWasShown)
