@@ -9,19 +9,23 @@ namespace {
 
 using OrderCells = PageTest;
 
-struct CardOrderRow : ZVOrderCell {
-    using ZVOrderCell::ZVOrderCell;
+/// A row that tells what its status and buttons show.
+template <class Cell>
+struct Shown : Cell {
+    using Cell::Cell;
 
     QString shown() const
     {
-        QStringList parts{orderStatusLabel->text()};
-        if (!orderBtn->isHidden())
-            parts << orderBtn->title() + (orderBtn->isEnabled() ? "" : "(off)");
-        if (!cancelOrderBtn->isHidden())
-            parts << cancelOrderBtn->title();
+        QStringList parts{this->orderStatusLabel->text()};
+        if (!this->orderBtn->isHidden())
+            parts << this->orderBtn->title() + (this->orderBtn->isEnabled() ? "" : "(off)");
+        if (!this->cancelOrderBtn->isHidden())
+            parts << this->cancelOrderBtn->title();
         return parts.join('|');
     }
+    Button* useButton() const { return this->orderBtn; }
 };
+using CardOrderRow = Shown<ZVOrderCell>;
 
 TEST_F(OrderCells, ACardOrdersStateDecidesItsButtonsWhateverTheRowShowedBefore)
 {
@@ -39,6 +43,25 @@ TEST_F(OrderCells, ACardOrdersStateDecidesItsButtonsWhateverTheRowShowedBefore)
         row.updateViewBydata(ZVOrderInfo::from(parseJson(json)), 3);
         EXPECT_EQ(row.shown(), shown) << json;
     }
+}
+
+TEST_F(OrderCells, AnExchangedCardCanBeUsedOnceAndThenSaysSo)
+{
+    Shown<ZVConvertListNewCell> row({0, 0, 375, UQCrashBaseCell::Height});
+    int used = -1;
+    row.orderBtnClick = {&row, [&](int index) { used = index; }};
+    const auto record = [](bool isUsed) {
+        return ZVScoreInfo::from(QJsonObject{{"score_type", "B"},
+                                             {"source_name", "上网加速卡（1天）"},
+                                             {"modify_time", "2026-03-14 04:00:01"},
+                                             {"is_used", int(isUsed)}});
+    };
+    row.updateViewBydata(record(true), 2);
+    EXPECT_EQ(row.shown(), "已使用|已使用(off)");
+    row.updateViewBydata(record(false), 5);
+    EXPECT_EQ(row.shown(), "兑换成功|使用");
+    row.useButton()->tapped({});
+    EXPECT_EQ(used, 5);
 }
 
 TEST_F(OrderCells, ShortRowsForOrdersWithoutButtons)

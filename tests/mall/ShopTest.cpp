@@ -46,6 +46,14 @@ TEST_F(Shop, PointsGoodsWithACouponCodeForTwoSpendTheirPriceTwiceAndShowTheirCod
     tap("复制");
     EXPECT_TRUE(Device::clipboardText().startsWith("QH"));
     shot("order-detail-coupon");
+    // A detail that fails to come offers to try again.
+    back();
+    sandbox.answer("orderInfo.json", sandbox::refuse("繁忙"));
+    tap("体检套餐九折券");
+    EXPECT_TRUE(shows("刷新重试"));
+    sandbox.restore();
+    tap("刷新重试");
+    EXPECT_TRUE(shows("券码："));
 
     open(routes::Shop{});
     EXPECT_TRUE(shows("100 积分"));

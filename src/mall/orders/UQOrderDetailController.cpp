@@ -153,6 +153,7 @@ void UQOrderDetailController::downOrderDetail()
                                       {this,
                                        [this](UQOrderDetailModel detail) {
                                            removeLoadingView();
+                                           clearFilaseView();
                                            detail.orderScore = QString::number(intOf(detail.orderScore));
                                            orderDetail = detail;
                                            initTitleView();
@@ -161,7 +162,16 @@ void UQOrderDetailController::downOrderDetail()
                                            if (seconds > 0 && intOf(detail.orderStatus) == Unpaid)
                                                showCountDownView(seconds);
                                        }},
-                                      {this, [this] { removeLoadingView(); }});
+                                      {this, [this] {
+                                           removeLoadingView();
+                                           loadFilaseView();
+                                       }});
+}
+
+void UQOrderDetailController::reLoadView()
+{
+    clearFilaseView();
+    downOrderDetail();
 }
 
 void UQOrderDetailController::initTitleView()

@@ -21,6 +21,7 @@ public:
 protected:
     void viewDidLoad() override;
     void didLeaveStack() override;
+    void reLoadView() override;
 
 private:
     void downOrderDetail();

@@ -19,6 +19,8 @@ constexpr QColor LineColor{0xa1, 0x99, 0x99};
 constexpr QColor ActiveBlue{0x33, 0x9e, 0xe2};
 constexpr QColor DoneGrey{0x92, 0x92, 0x92};
 constexpr QColor CancelGrey{0x72, 0x72, 0x72};
+constexpr QColor DateColor{0x57, 0x57, 0x57};
+constexpr QSizeF DateSize{134, 18};
 
 enum Cancel { NotCancelled = 0, TradeClosed = 11, Cancelled = 12 };
 
@@ -53,6 +55,21 @@ UQCrashBaseCell::UQCrashBaseCell(const Frame& frame)
     cancelOrderBtn->setOnTap({this, [this] { cancelOrderBtnClick(curentRow); }});
 }
 
+void UQCrashBaseCell::showStatus(const QString& text, const QColor& color)
+{
+    orderStatusLabel->setText(text);
+    orderStatusLabel->setTextColor(color);
+}
+
+void UQCrashBaseCell::showAction(const QString& title, const QColor& color, bool enabled)
+{
+    orderBtn->setHidden(title.isEmpty());
+    orderBtn->setTitle(title);
+    orderBtn->setTitleColor(color);
+    orderBtn->outlined(color, 4);
+    orderBtn->setEnabled(enabled);
+}
+
 qreal UQCrashBaseCell::getCellHeight(const ZVOrderInfo& order)
 {
     if (order.is_cancel != NotCancelled)
@@ -74,37 +91,58 @@ void ZVOrderCell::updateViewBydata(const ZVOrderInfo& order, int row)
 
 void ZVOrderCell::updateButtonStatus(const ZVOrderInfo& order)
 {
-    const auto status = [this](const QString& text, const QColor& color) {
-        orderStatusLabel->setText(text);
-        orderStatusLabel->setTextColor(color);
-    };
-    const auto action = [this](const QString& title, const QColor& color, bool enabled) {
-        orderBtn->setHidden(title.isEmpty());
-        orderBtn->setTitle(title);
-        orderBtn->setTitleColor(color);
-        orderBtn->outlined(color, 4);
-        orderBtn->setEnabled(enabled);
-    };
     if (order.is_cancel == Cancelled || order.is_cancel == TradeClosed) {
         // A cancelled or closed order can no longer be paid.
-        status(order.is_cancel == Cancelled ? "已取消" : "交易关闭", DoneGrey);
-        action({}, DoneGrey, false);
+        showStatus(order.is_cancel == Cancelled ? "已取消" : "交易关闭", DoneGrey);
+        showAction({}, DoneGrey, false);
         cancelOrderBtn->hide();
     } else if (order.is_cancel != NotCancelled) {
-        status({}, DoneGrey);
-        action({}, DoneGrey, false);
+        showStatus({}, DoneGrey);
+        showAction({}, DoneGrey, false);
         cancelOrderBtn->hide();
     } else if (order.order_status == "0") {
-        status("等待付款", ActiveBlue);
-        action("付款", ActiveBlue, true);
+        showStatus("等待付款", ActiveBlue);
+        showAction("付款", ActiveBlue, true);
         cancelOrderBtn->show();
     } else if (order.is_user) {
-        status("已使用", DoneGrey);
-        action("已使用", DoneGrey, false);
+        showStatus("已使用", DoneGrey);
+        showAction("已使用", DoneGrey, false);
         cancelOrderBtn->hide();
     } else {
-        status("已付款", ActiveBlue);
-        action("使用", ActiveBlue, true);
+        showStatus("已付款", ActiveBlue);
+        showAction("使用", ActiveBlue, true);
         cancelOrderBtn->hide();
+    }
+}
+
+ZVConvertListNewCell::ZVConvertListNewCell(const Frame& frame)
+    : UQCrashBaseCell(frame),
+      userDateLabel(add<Label>(
+          {productNameLabel->left(), productNameLabel->bottom(), DateSize.width(), DateSize.height()},
+          QString(), TextStyle{.size = Theme::FootnoteSize, .color = DateColor}))
+{
+    // The date takes the place of the quantity and the total, and nothing bought with points is cancelled.
+    productNumberLabel->hide();
+    productSunLabel->hide();
+    cancelOrderBtn->hide();
+}
+
+void ZVConvertListNewCell::updateViewBydata(const ZVScoreInfo& record, int row)
+{
+    productImageView->setImageWithURL(record.source_img, Picture("scorecardprompt"));
+    productNameLabel->setText(record.source_name);
+    curentRow = row;
+    userDateLabel->setText(record.modify_time);
+    updateButtonStatus(record);
+}
+
+void ZVConvertListNewCell::updateButtonStatus(const ZVScoreInfo& record)
+{
+    if (record.is_used) {
+        showAction("已使用", DoneGrey, false);
+        showStatus("已使用", DoneGrey);
+    } else {
+        showAction("使用", ActiveBlue, true);
+        showStatus("兑换成功", ActiveBlue);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/MallRecords.h"
+#include "models/ZVScoreInfo.h"
 #include "platform/view/View.h"
 
 class Button;
@@ -26,6 +27,10 @@ public:
     Callback<int> cancelOrderBtnClick;
 
 protected:
+    void showStatus(const QString& text, const QColor& color);
+    /// The action button with this title, or hidden for none.
+    void showAction(const QString& title, const QColor& color, bool enabled);
+
     ImageView* const productImageView;
     Label* const productNameLabel;
     Label* const productNumberLabel;
@@ -45,4 +50,16 @@ public:
     /// Sets the status text and both buttons for every state, so that a reused cell keeps nothing of the
     /// order it showed before.
     void updateButtonStatus(const ZVOrderInfo& order);
+};
+
+/// A card bought with points, from the ledger, with the button that uses it; a used one says so.
+class ZVConvertListNewCell : public UQCrashBaseCell {
+public:
+    explicit ZVConvertListNewCell(const Frame& frame);
+
+    void updateViewBydata(const ZVScoreInfo& record, int row);
+    void updateButtonStatus(const ZVScoreInfo& record);
+
+private:
+    Label* const userDateLabel;
 };
