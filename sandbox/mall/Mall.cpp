@@ -1,6 +1,7 @@
 #include "sandbox/points/Balance.h"
 #include "sandbox/points/Ledger.h"
 #include "sandbox/server/Server.h"
+#include "sandbox/wallet/Wallet.h"
 
 #include <cmath>
 
@@ -349,6 +350,7 @@ const Topic mall([](Server& server) {
         if (balance.value("wallet_cents").toInteger() < due)
             return refuse("余额不足", "20030");
         balance["wallet_cents"] = balance.value("wallet_cents").toInteger() - due;
+        addBalanceFlow(r, "商城订单支付", -due);
         orders(r).update("id", order["id"], {{"order_status", Completed}});
         return ok();
     });

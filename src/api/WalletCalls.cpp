@@ -14,52 +14,52 @@ RequestError withdrawalRefused(const QJsonValue& reply)
 
 } // namespace
 
-void UQHomeRequest::getMyWalletInfoRequestsuccess(OnReply success, OnError failure)
+void UQHomeRequest::getMyWalletInfoRequestsuccess(OnRecord<WalletSummary> success, OnError failure)
 {
-    get(Base::Main, "/task/myWalletInfo.json").result(success, failure);
+    get(Base::Main, "/task/myWalletInfo.json").record(success, failure);
 }
 
-void UQHomeRequest::getModifyAccountInfoRequestaccount(const QString& account, OnReply success,
+void UQHomeRequest::getModifyAccountInfoRequestaccount(const QString& account, Action success,
                                                        OnError failure)
 {
-    get(Base::Main, "/task/modifyAccountInfo.json", {{"account", account}}).result(success, failure);
+    get(Base::Main, "/task/modifyAccountInfo.json", {{"account", account}}).done(success, failure);
 }
 
-void UQHomeRequest::getMyAcountFlowListRequestPageNo(int pageNo, int pageSize, int clickType, OnReply success,
-                                                     OnError failure)
+void UQHomeRequest::getMyAcountFlowListRequestPageNo(int pageNo, int pageSize, int clickType,
+                                                     OnRecords<MyWalletModel> success, OnError failure)
 {
     get(Base::Main, "/task/myAccountFlowList.json",
         {{"pageNo", pageNo}, {"pageSize", pageSize}, {"click_type", clickType}})
-        .result(success, failure);
+        .records(success, failure);
 }
 
-void UQHomeRequest::getMyExchangeCardListRequestsuccess(OnReply success, OnError failure)
+void UQHomeRequest::getMyExchangeCardListRequestsuccess(OnRecord<ExchangeCardList> success, OnError failure)
 {
-    get(Base::Main, "/task/myExchangeCardList.json").result(success, failure);
+    get(Base::Main, "/task/myExchangeCardList.json").record(success, failure);
 }
 
-void UQHomeRequest::getUseExchangeCardRequestcardId(int cardId, OnReply success, OnError failure)
+void UQHomeRequest::getUseExchangeCardRequestcardId(int cardId, Action success, OnError failure)
 {
-    get(Base::Main, "/task/use_exchangeCard.json", {{"cardId", cardId}}).result(success, failure);
+    get(Base::Main, "/task/use_exchangeCard.json", {{"cardId", cardId}}).done(success, failure);
 }
 
-void UQHomeRequest::getMyRestTreasureWithCompletion(Callback<const QString&, double> success, OnError failure)
+void UQHomeRequest::getMyRestTreasureWithCompletion(Callback<const QString&, qint64> success, OnError failure)
 {
     const OnReply arrived{appLifetime(), [success, failure](const QJsonValue& result) {
                               if (result.isObject())
                                   success(UQstringForKey(result, "account"),
-                                          doubleForKey(result, "restMoney"));
+                                          centsForKey(result, "restMoney"));
                               else
                                   failure(unreadable(loadError()));
                           }};
     get(Base::Main, "yiyuan/getMyRestTreasure.json").refusal(loadError).result(arrived, failure);
 }
 
-void UQHomeRequest::addTakeCashWithAccount(const QString& account, double money, Action success,
+void UQHomeRequest::addTakeCashWithAccount(const QString& account, qint64 cents, Action success,
                                            OnError failure)
 {
-    get(Base::Main, "yiyuan/addWithDraw.json",
-        {{"account", account}, {"money", QString::number(money, 'f', 2)}})
+    const QString money = QString("%1.%2").arg(cents / 100).arg(cents % 100, 2, 10, QChar('0'));
+    get(Base::Main, "yiyuan/addWithDraw.json", {{"account", account}, {"money", money}})
         .refusal(withdrawalRefused)
         .done(success, failure);
 }

@@ -4,6 +4,7 @@
 #include "ads/AdsModule.h"
 #include "app/Pictures.h"
 #include "booking/BookingModule.h"
+#include "cards/CardsModule.h"
 #include "community/circles/CirclesModule.h"
 #include "community/people/PeopleModule.h"
 #include "community/posts/PostsModule.h"
@@ -21,6 +22,7 @@
 #include "share/ShareModule.h"
 #include "tools/ToolsModule.h"
 #include "ui/UiModule.h"
+#include "wallet/WalletModule.h"
 #include "web/WebModule.h"
 #include "wifi/WifiModule.h"
 
@@ -46,7 +48,9 @@ void registerModules()
     registerQaModule();
     registerQaRankingModule();
     registerPointsModule();
+    registerCardsModule();
     registerMallModule();
+    registerWalletModule();
     registerMineModule();
     registerAdsModule();
 }

@@ -12,6 +12,12 @@ struct Wallet {};
 /// UQTakeCashViewController.
 struct Withdraw {};
 
+/// MyCouponController: the health-money exchange cards.
+struct HealthMoneyCards {
+    /// Runs after a card was used.
+    Action freshData;
+};
+
 /// UQOnlinePayController: pays for a mall order.
 struct OnlinePay {
     QString orderId;

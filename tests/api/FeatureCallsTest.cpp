@@ -102,7 +102,7 @@ TEST_F(FeatureCalls, AddressesKeepTheirOddities)
          },
          "/V2.0/yiyuan/getMyTreasureList.json?pageNo=1"},
         {[] { getUseExchangeCardRequestcardId(5, {}, {}); }, "/V2.0//task/use_exchangeCard.json?cardId=5"},
-        {[] { addTakeCashWithAccount("a", 12.5, {}, {}); },
+        {[] { addTakeCashWithAccount("a", 1250, {}, {}); },
          "/V2.0/yiyuan/addWithDraw.json?account=a&money=12.50"},
         {[] { get_live_subscribe_program_id("1,2", "2026-03-16 20:00", "3", {}, {}); },
          "/V2.0/pingpingtong/addSubscribeTVLive.json?user_id=7&token=T&program_id=1,2&start_time=2026-03-16%2020:00&channel_id=3"},
@@ -302,17 +302,17 @@ TEST_F(FeatureCalls, OnlyTheSpeedUpEntryCarriesTheLevel)
 TEST_F(FeatureCalls, AGrantedResultOfTheWrongShapeIsABadReply)
 {
     using Kind = RequestError::Kind;
-    double balance = -1;
+    qint64 balance = -1;
     const auto askBalance = [&](const QJsonValue& result) {
         error.reset();
         answerAll(ok(result));
         UQHomeRequest::getMyRestTreasureWithCompletion(
-            {&owner, [&](const QString&, double money) { balance = money; }}, failed);
+            {&owner, [&](const QString&, qint64 cents) { balance = cents; }}, failed);
         settle();
     };
     askBalance(QJsonObject{{"restMoney", 131072.01}});
     EXPECT_FALSE(error);
-    EXPECT_EQ(balance, 131072.01);
+    EXPECT_EQ(balance, 13107201);
     askBalance(QJsonArray());
     EXPECT_EQ(error.value().code, 201);
     EXPECT_EQ(error.value().kind, Kind::BadReply);

@@ -184,7 +184,7 @@ TEST_F(BookingRoad, TheSuccessPageLeadsToItsActivityAndArticlesThoughTheQueueCal
     open(routes::BookingSuccess{.Nid = "101", .stationId = "1001"});
     EXPECT_FALSE(showsNow("排队叫号"));
     tap("活动");
-    EXPECT_TRUE(opened<routes::CreditsExchange>(Built::No));
+    EXPECT_TRUE(opened<routes::CreditsExchange>());
     back();
     scrollTo("哪些检查需要空腹");
     shot("success-articles");

@@ -96,7 +96,7 @@ TEST_F(MyCenter, EachEntryOpensItsPageAndThePrivateOnesNeedALogin)
         {"建议反馈", typeid(routes::Feedback), false, Built::Yes},
         {"头像", typeid(routes::MyInfo), true, Built::Yes},
         {"积分", typeid(routes::PointsMallWeb), false, Built::Yes},
-        {"卡券", typeid(routes::SpeedCards), true},
+        {"卡券", typeid(routes::SpeedCards), true, Built::Yes},
         {"健康点", typeid(routes::HealthTasks), true, Built::Yes},
         {"设置", typeid(routes::Settings), false, Built::Yes},
     };

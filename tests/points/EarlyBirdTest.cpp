@@ -27,7 +27,7 @@ TEST_F(EarlyBird, AUserJoinsPaysAndSignsInForTheMorning)
     Notifications::OrderStatusDidChanged.observe({&listener, [&](const QString& id) { paidOrder = id; }});
     tap("一元加入");
     tap("模拟支付成功");
-    EXPECT_TRUE(opened<routes::PayResult>(Built::No));
+    EXPECT_TRUE(opened<routes::PayResult>());
     EXPECT_TRUE(paidOrder.startsWith("YY"));
     EXPECT_EQ(sandbox.last("generate_orderV2.json")["order_money"], "1");
     back();
@@ -66,7 +66,7 @@ TEST_F(EarlyBird, AnUnpaidStakeOpensTheFailedResult)
     open(routes::EarlyBird{});
     tap("一元加入");
     tap("模拟取消支付");
-    EXPECT_TRUE(opened<routes::PayResult>(Built::No));
+    EXPECT_TRUE(opened<routes::PayResult>());
 }
 
 } // namespace

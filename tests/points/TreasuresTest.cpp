@@ -22,7 +22,7 @@ TEST_F(Treasures, TheBalanceAndTheRecordsWithTheirStates)
     shot("treasures");
 
     tap("提现");
-    EXPECT_TRUE(opened<routes::Withdraw>(Built::No));
+    EXPECT_TRUE(opened<routes::Withdraw>());
     back();
     tap("规则");
     EXPECT_TRUE(opened<routes::Web>());

@@ -123,7 +123,7 @@ TEST_F(Welfare, EachEntryLeadsToItsPage)
     const std::tuple<QString, std::type_index, Built> entries[] = {
         {"横幅1", typeid(routes::Web), Built::Yes},
         {"我的积分", typeid(routes::PointsRecords), Built::Yes},
-        {"我的钱包", typeid(routes::Wallet), Built::No},
+        {"我的钱包", typeid(routes::Wallet), Built::Yes},
         {"积分商城", typeid(routes::Shop), Built::Yes},
         {"天天早起", typeid(routes::EarlyBird), Built::Yes},
         {"天天运动", typeid(routes::Pedometer), Built::Yes},

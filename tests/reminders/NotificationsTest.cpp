@@ -87,7 +87,7 @@ TEST_F(ReminderManager, EachKindOpensItsPage)
                  {RecoveredPlan, typeid(routes::RunningPlan), Built::Yes},
                  {Examine, typeid(routes::ExaminationDetail), Built::Yes},
                  {FetalMovement, typeid(routes::FetalMovement), Built::Yes},
-                 {MyCard, typeid(routes::SpeedCards)},
+                 {MyCard, typeid(routes::SpeedCards), Built::Yes},
                  {Medication, typeid(routes::MedicationReminders), Built::Yes}};
     for (const auto& [type, route, built] : cases) {
         openNotification(type);

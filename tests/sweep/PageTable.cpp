@@ -3,6 +3,7 @@
 #include "Common/http/Address.h"
 #include "routes/AccountRoutes.h"
 #include "routes/BookingRoutes.h"
+#include "routes/CardsRoutes.h"
 #include "routes/CirclesRoutes.h"
 #include "routes/GuideRoutes.h"
 #include "routes/HomeRoutes.h"
@@ -18,6 +19,7 @@
 #include "routes/RemindersRoutes.h"
 #include "routes/ShareRoutes.h"
 #include "routes/ToolsRoutes.h"
+#include "routes/WalletRoutes.h"
 #include "routes/WebRoutes.h"
 #include "routes/WifiRoutes.h"
 
@@ -169,6 +171,17 @@ const std::vector<SweptPage>& sweptPages()
         page(EarlyBirdHistory{}),
         page(EarlyBirdDays{}),
         page(WebShop{"http://shop.example/home"}),
+
+        page(Wallet{}),
+        page(Withdraw{}),
+        page(HealthMoneyCards{}),
+        page(OnlinePay{.orderId = "1", .goodsId = "106", .goodsName = "3小时加速卡", .totalCents = 500}),
+        page(PayResult{}),
+        page(CardOrderPay{.orderInfo = {{"order_id", "1"}, {"order_money", "5.00"}, {"quantity", "1"}}}),
+        page(SpeedCards{}),
+        page(MembershipCards{}),
+        page(CreditsExchange{}),
+        page(CardOrderConfirm{.product = {{"id", "9001"}, {"name", "2小时加速卡"}, {"money", "2.00"}}}),
         tab<NewsTab>(Tab::News),
         page(HealthNews{"饮食", "0"}),
         page(Questions{"0"}),

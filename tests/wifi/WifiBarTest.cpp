@@ -179,7 +179,7 @@ TEST_F(WifiBar, SpeedingUpLeadsToTheLoginTheShopOrTheUsersCards)
     back();
     sandbox.answer("get_my_goods_count", ok(2));
     tap("加速");
-    EXPECT_TRUE(opened<routes::SpeedCards>(Built::No));
+    EXPECT_TRUE(opened<routes::SpeedCards>());
 }
 
 TEST_F(WifiBar, ThePanelIsAsHighAsTheHospitalsServices)

@@ -1,0 +1,156 @@
+#include "sandbox/wallet/Wallet.h"
+#include "sandbox/points/Balance.h"
+#include "sandbox/server/Server.h"
+
+namespace sandbox {
+namespace {
+
+// The user's balance is the welfare tab's `wallet_cents`; health money, the bound Alipay account, the flows
+// of both kinds, the exchange cards and the withdrawals are kept here.
+
+enum Kind { BalanceFlow = 1, HealthFlow = 2 };
+
+/// The early-bird prize money of a user who has not withdrawn any.
+constexpr qint64 DefaultTreasureCents = 1250;
+
+QJsonObject& walletOf(Request& r)
+{
+    QJsonObject& wallet = r.myState("wallet/wallet");
+    if (wallet.isEmpty())
+        wallet = {{"health_cents", 1500}, {"account", ""}};
+    return wallet;
+}
+
+QString yuan(qint64 cents)
+{
+    return QString("%1%2.%3")
+        .arg(cents < 0 ? "-" : "")
+        .arg(std::abs(cents) / 100)
+        .arg(std::abs(cents) % 100, 2, 10, QChar('0'));
+}
+
+Table flows(Request& r)
+{
+    return r.myTable("wallet/flows", "wallet/flows.json");
+}
+
+void addFlow(Request& r, Kind kind, const QString& title, qint64 cents)
+{
+    flows(r).prepend({{"kind", kind},
+                      {"title", title},
+                      {"create_time", r.timestamp()},
+                      {"moneyStr", (cents > 0 ? "+" : "") + yuan(cents)}});
+}
+
+Table cards(Request& r)
+{
+    return r.myTable("wallet/exchange-cards", "wallet/exchange-cards.json");
+}
+
+/// An amount of yuan with at most two decimals, in cents; -1 for anything else.
+qint64 centsOf(const QString& money)
+{
+    static const QRegularExpression amount(R"(^\d{1,9}(\.\d{1,2})?$)");
+    if (!amount.match(money).hasMatch())
+        return -1;
+    return qRound64(money.toDouble() * 100);
+}
+
+Reply walletInfo(Request& r)
+{
+    const QJsonObject& wallet = walletOf(r);
+    const qint64 balance = balanceOf(r)["wallet_cents"].toInteger();
+    const qint64 health = wallet["health_cents"].toInteger();
+    return ok(QJsonObject{
+        {"balance", double(balance + health) / 100},
+        {"account", wallet["account"]},
+        {"walletList", QJsonArray{QJsonObject{{"wallet_type", 1},
+                                              {"wallet_title", "随时提取"},
+                                              {"wallet_num", double(balance) / 100}},
+                                  QJsonObject{{"wallet_type", 2},
+                                              {"wallet_title", "可用于兑换加速卡"},
+                                              {"wallet_num", double(health) / 100}}}},
+        {"cardInfo", QJsonObject{{"desc", "健康金兑换卡：用积分兑换健康金"},
+                                 {"h5_url", r.address() + "/pages/exchange-cards?title=健康金兑换卡"}}}});
+}
+
+Reply flowPage(Request& r)
+{
+    const int kind = r["click_type"].toInt();
+    if (kind != BalanceFlow && kind != HealthFlow)
+        return refuse("参数错误");
+    const int number = r["pageNo"].toInt();
+    const int size = r["pageSize"].isEmpty() ? 10 : r["pageSize"].toInt();
+    // Flow pages count from 0.
+    return ok(page(flows(r).where("kind", kind), number + 1, size));
+}
+
+Reply modifyAccount(Request& r)
+{
+    if (r["account"].trimmed().isEmpty())
+        return refuse("请输入支付宝账号");
+    walletOf(r)["account"] = r["account"];
+    return ok();
+}
+
+Reply useCard(Request& r)
+{
+    const QJsonObject card = cards(r).find("cardId", r["cardId"]);
+    if (card.isEmpty())
+        return refuse("没有找到这张兑换卡");
+    if (card["is_used"].toInt() != 0)
+        return refuse("这张兑换卡已经使用过了");
+    if (card["is_expired"].toInt() != 0)
+        return refuse("这张兑换卡已过期");
+    cards(r).update("cardId", card["cardId"], {{"is_used", 1}});
+    const qint64 cents = centsOf(text(card["exchange_money"]));
+    QJsonObject& wallet = walletOf(r);
+    wallet["health_cents"] = wallet["health_cents"].toInteger() + cents;
+    addFlow(r, HealthFlow, text(card["prize_name"]), cents);
+    return ok();
+}
+
+Reply withdraw(Request& r)
+{
+    const QString account = r["account"];
+    if (account.trimmed().isEmpty())
+        return refuse("请输入支付宝账号");
+    const qint64 cents = centsOf(r["money"]);
+    if (cents <= 0)
+        return refuse("请输入正确的提现金额");
+    // What is withdrawn is the early-bird prize money, which the withdrawal page shows.
+    QJsonObject& treasure = r.myState("points/treasure");
+    const qint64 rest = treasure.contains("rest") ? centsOf(text(treasure["rest"])) : DefaultTreasureCents;
+    if (cents > rest)
+        return refuse("提现金额大于余额");
+    treasure["rest"] = double(rest - cents) / 100;
+    r.myTable("wallet/withdrawals")
+        .prepend({{"account", account}, {"money", yuan(cents)}, {"date", r.timestamp()}});
+    addFlow(r, BalanceFlow, "余额提现", -cents);
+    return ok();
+}
+
+} // namespace
+
+void addBalanceFlow(Request& r, const QString& title, qint64 cents)
+{
+    addFlow(r, BalanceFlow, title, cents);
+}
+
+namespace {
+
+const Topic wallet([](Server& server) {
+    server.on("V2.0/task/myWalletInfo.json", walletInfo);
+    server.on("V2.0/task/myAccountFlowList.json", flowPage);
+    server.on("V2.0/task/modifyAccountInfo.json", modifyAccount);
+    server.on("V2.0/task/myExchangeCardList.json", [](Request& r) {
+        return ok(QJsonObject{{"cardList", cards(r).all()},
+                              {"desc", "去积分商城获取更多兑换卡"},
+                              {"h5_url", r.address() + "/pages/exchange-cards?title=兑换卡"}});
+    });
+    server.on("V2.0/task/use_exchangeCard.json", useCard);
+    server.on("V2.0/yiyuan/addWithDraw.json", withdraw);
+});
+
+} // namespace
+} // namespace sandbox

@@ -1,0 +1,51 @@
+#include "cards/buy/UQCreditsExchangeViewController.h"
+
+#include "Common/json/Readers.h"
+#include "api/GoodsCalls.h"
+#include "cards/speed/UQCardCell.h"
+#include "platform/scroll/ListView.h"
+#include "routes/CardsRoutes.h"
+
+namespace {
+constexpr int PageSize = 10;
+} // namespace
+
+void UQCreditsExchangeViewController::viewDidLoad()
+{
+    UQTableListSuperVC::viewDidLoad();
+    setCurrentTitle("购买卡券");
+    tableBackColor = Theme::GroupedBackground;
+    tableView = addTable();
+    tableView->showsSeparators = false;
+    tableView->rowHeight = UQCardCell::Height;
+    tableView->rowCount = [this](int) { return int(products.items().size()); };
+    tableView->rowFor = [this](RowIndex index) {
+        const QJsonObject product = products.items().at(index.row);
+        auto* cell = tableView->reuse<UQCardCell>();
+        cell->setProduct(product);
+        cell->onUse = {this, [product] { routes::push(routes::CardOrderConfirm{.product = product}); }};
+        return cell;
+    };
+    tableView->onSelect = {this, [this](RowIndex index) {
+                               routes::push(
+                                   routes::CardOrderConfirm{.product = products.items().at(index.row)});
+                           }};
+    products.attach(
+        tableView,
+        {.paging = {.pageSize = PageSize, .end = ListEnd::ShortPage}, .emptyText = "暂无可购买的卡券"},
+        [this](const PageLoad<QJsonObject>& page) { request(page); });
+    products.reload();
+}
+
+void UQCreditsExchangeViewController::request(const PageLoad<QJsonObject>& page)
+{
+    const auto arrived = [page](const QJsonValue& reply) {
+        QList<QJsonObject> rows;
+        for (const QJsonValue product : resultOf(reply).toArray())
+            if (product.isObject())
+                rows.append(product.toObject());
+        page.success(rows);
+    };
+    HTTPRequest::getGoodsList("money", page.number, QString::number(page.size), QString(), {this, arrived},
+                              page.failure);
+}

@@ -1,0 +1,124 @@
+#include "cards/buy/ZVProductConfirmViewController.h"
+
+#include "Common/Notifications.h"
+#include "Common/json/Readers.h"
+#include "api/OrderCalls.h"
+#include "platform/controls/Hairline.h"
+#include "platform/controls/ImageView.h"
+#include "ui/controls/InputNumberView.h"
+#include "ui/overlays/Messages.h"
+
+namespace {
+
+constexpr qreal Inset = 15;
+constexpr qreal PictureSize = 72;
+constexpr qreal PictureWidth = 110;
+constexpr qreal PictureHeight = 58;
+constexpr qreal RowHeight = 50;
+constexpr QColor TotalColour{245, 100, 85};
+
+qint64 centsOfPrice(const QJsonObject& product)
+{
+    return centsForKey(product, "money");
+}
+
+QString yuan(qint64 cents)
+{
+    return QString("%1.%2").arg(cents / 100).arg(cents % 100, 2, 10, QChar('0'));
+}
+
+} // namespace
+
+void ZVProductConfirmViewController::viewDidLoad()
+{
+    ZVSuperViewController::viewDidLoad();
+    setCurrentTitle("确认订单");
+    setBackgroundColor(Theme::GroupedBackground);
+
+    auto* goods = add<View>({0, Screen::NavBarHeight + 10, Screen::Width, PictureSize + 2 * Inset});
+    goods->setBackgroundColor(Qt::white);
+    auto* picture = goods->add<ImageView>(
+        {Inset, Inset + (PictureSize - PictureHeight) / 2, PictureWidth, PictureHeight});
+    picture->setImageWithURL(UQstringForKey(product, "money_img_simple_url"));
+    picture->setCornerRadius(4);
+    const qreal textLeft = picture->right() + Inset;
+    goods->add<Label>({textLeft, Inset + 4, Screen::Width - textLeft - Inset, 22},
+                      UQstringForKey(product, "name"), TextStyle{.size = Theme::HeadingSize, .bold = true});
+    goods->add<Label>({textLeft, Inset + 30, Screen::Width - textLeft - Inset, 18},
+                      UQstringForKey(product, "pay_desc"),
+                      TextStyle{.size = Theme::FootnoteSize, .color = Theme::SecondaryText});
+    goods->add<Label>({textLeft, Inset + 52, Screen::Width - textLeft - Inset, 18},
+                      "单价：" + yuan(centsOfPrice(product)) + "元",
+                      TextStyle{.size = Theme::FootnoteSize, .color = Theme::SecondaryText});
+
+    auto* count = add<View>({0, goods->bottom() + 10, Screen::Width, RowHeight});
+    count->setBackgroundColor(Qt::white);
+    count->add<Label>({Inset, 0, 100, RowHeight}, "购买数量", TextStyle{.size = Theme::LeadSize});
+    numberView = count->add<InputNumberView>({Screen::Width - Inset - InputNumberView::StandardSize.width(),
+                                              (RowHeight - InputNumberView::StandardSize.height()) / 2,
+                                              InputNumberView::StandardSize.width(),
+                                              InputNumberView::StandardSize.height()});
+    numberView->onChange = {this, [this](int number) {
+                                if (number < 1)
+                                    numberView->setNumber(1);
+                                showTotal();
+                            }};
+    count->add<Hairline>({Inset, RowHeight - Hairline::Thickness, Screen::Width - Inset, Hairline::Thickness},
+                         Theme::LightLine);
+
+    auto* total = add<View>({0, count->bottom(), Screen::Width, RowHeight});
+    total->setBackgroundColor(Qt::white);
+    total->add<Label>({Inset, 0, 100, RowHeight}, "总价", TextStyle{.size = Theme::LeadSize});
+    totalLabel =
+        total->add<Label>({Screen::Width - Inset - 160, 0, 160, RowHeight}, QString(),
+                          TextStyle{.size = Theme::LeadSize, .color = TotalColour, .align = Qt::AlignRight});
+
+    submitButton = add<Button>({Inset, total->bottom() + 30, Screen::Width - 2 * Inset, 44}, "提交订单",
+                               TextStyle{.size = Theme::LargeSize, .color = Qt::white});
+    submitButton->setBackgroundColor(Theme::Blue);
+    submitButton->setCornerRadius(4);
+    submitButton->setOnTap({this, &ZVProductConfirmViewController::submit});
+    showTotal();
+}
+
+qint64 ZVProductConfirmViewController::totalCents() const
+{
+    return centsOfPrice(product) * std::max(numberView->number(), 1);
+}
+
+void ZVProductConfirmViewController::showTotal()
+{
+    totalLabel->setText(yuan(totalCents()) + "元");
+}
+
+void ZVProductConfirmViewController::submit()
+{
+    if (submitting)
+        return;
+    submitting = true;
+    const int quantity = std::max(numberView->number(), 1);
+    const QString money = yuan(totalCents());
+    showLoadingView();
+    const auto created = [this, quantity, money](const QJsonValue& reply) {
+        submitting = false;
+        removeLoadingView();
+        const QJsonObject order{{"order_id", textOf(resultOf(reply))},
+                                {"order_money", money},
+                                {"order_status", "0"},
+                                {"quantity", QString::number(quantity)},
+                                {"score_goods_desc", UQstringForKey(product, "pay_desc")},
+                                {"score_goods_id", UQstringForKey(product, "id")},
+                                {"score_goods_img", UQstringForKey(product, "money_img_simple_url")},
+                                {"score_goods_name", UQstringForKey(product, "name")},
+                                {"total_time", longForKey(product, "total_time")}};
+        routes::push(routes::CardOrderPay{.orderInfo = order}, navigationController());
+        Notifications::CardOrderStatusChange.post();
+    };
+    const auto failed = [this](const RequestError& error) {
+        submitting = false;
+        removeLoadingView();
+        toast("订单创建失败！" + (error.isRefusal() ? error.message() : QString()));
+    };
+    HTTPRequest::createOrder(money, QString::number(quantity), UQstringForKey(product, "id"), {this, created},
+                             {this, failed});
+}

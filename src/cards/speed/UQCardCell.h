@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/controls/Button.h"
+#include "platform/controls/ImageView.h"
+#include "platform/controls/Label.h"
+
+#include <QJsonObject>
+
+/// A bought card: its picture, name, duration and when it was bought, with the button that uses it.
+class UQCardCell : public View {
+public:
+    static constexpr qreal Height = 96;
+
+    explicit UQCardCell(const Frame& frame);
+
+    void setCard(const QJsonObject& card);
+    /// The same row for a card that is for sale, with its price and a button that buys it.
+    void setProduct(const QJsonObject& product);
+
+    Action onUse;
+
+private:
+    ImageView* picture;
+    Label* nameLabel;
+    Label* timeLabel;
+    Label* dateLabel;
+    Button* useButton;
+};

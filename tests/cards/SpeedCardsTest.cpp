@@ -1,0 +1,112 @@
+#include "Common/Notifications.h"
+#include "Common/identity/ZVCommonTool.h"
+#include "routes/CardsRoutes.h"
+#include "routes/MallRoutes.h"
+#include "support/app/PageTest.h"
+
+namespace {
+
+using SpeedCards = PageTest;
+
+TEST_F(SpeedCards, AUsedCardLeavesTheListAndAnUnpaidOneIsNeverShown)
+{
+    logIn();
+    ZVCommonTool::setAPModel(QJsonObject{{"ap_sn", "312345678901"}});
+    sandbox.call("sandbox/cards", {{"name", "2小时加速卡"}});
+    sandbox.call("sandbox/cards", {{"name", "未付款加速卡"}, {"order_status", "0"}});
+    sandbox.call("sandbox/cards", {{"name", "电视卡"}, {"pro_type", "2"}});
+    open(routes::SpeedCards{});
+    EXPECT_TRUE(shows("2小时加速卡"));
+    EXPECT_TRUE(shows("加速时长：2小时"));
+    EXPECT_FALSE(showsNow("未付款加速卡"));
+    EXPECT_FALSE(showsNow("电视卡"));
+    shot("speed-cards");
+
+    tap("使用");
+    EXPECT_TRUE(shows("加速卡已生效"));
+    EXPECT_TRUE(shows("暂无可用的加速卡"));
+    EXPECT_EQ(sandbox.count("getNetCallBack.json"), 1);
+
+    tap("买加速卡");
+    EXPECT_TRUE(opened<routes::ShopCategory>());
+}
+
+} // namespace
+
+namespace {
+
+using MembershipCards = PageTest;
+
+TEST_F(MembershipCards, AnUnpaidOrderIsPaidFromItsRowAndThePaidListFollows)
+{
+    logIn();
+    sandbox.call("sandbox/cards",
+                 {{"name", "月度会员卡"}, {"order_status", "0"}, {"pro_type", "3"}, {"money", "15.00"}});
+    sandbox.call("sandbox/cards", {{"name", "2小时加速卡"}});
+    open(routes::MembershipCards{});
+    EXPECT_TRUE(shows("月度会员卡"));
+    EXPECT_TRUE(shows("等待付款"));
+    EXPECT_TRUE(shows("总价: 15.00元"));
+    EXPECT_TRUE(shows("已付款"));
+    shot("membership-cards");
+
+    std::optional<routes::CardOrderPay> paying;
+    routes::add<routes::CardOrderPay>([&paying](const routes::CardOrderPay& route) {
+        paying = route;
+        return new Page;
+    });
+    tap("付款");
+    ASSERT_TRUE(paying);
+    EXPECT_EQ(paying->orderInfo["score_goods_name"], "月度会员卡");
+    back();
+
+    const int loads = sandbox.count("get_my_goods");
+    Notifications::CardOrderStatusChange.post();
+    settle();
+    EXPECT_EQ(sandbox.count("get_my_goods"), loads + 1);
+}
+
+} // namespace
+
+namespace {
+
+using CardPurchase = PageTest;
+
+TEST_F(CardPurchase, ACardIsOrderedInTheChosenNumberAndHandedToPayment)
+{
+    logIn();
+    std::optional<routes::CardOrderPay> paying;
+    routes::add<routes::CardOrderPay>([&paying](const routes::CardOrderPay& route) {
+        paying = route;
+        return new Page;
+    });
+    int told = 0;
+    Notifications::CardOrderStatusChange.observe({&owner, [&told] { ++told; }});
+    open(routes::CreditsExchange{});
+    EXPECT_TRUE(shows("12小时加速卡"));
+    shot("credits-exchange");
+    tap("12小时加速卡");
+    EXPECT_TRUE(opened<routes::CardOrderConfirm>());
+    EXPECT_TRUE(shows("8.00元"));
+    tap("增加数量");
+    tap("增加数量");
+    EXPECT_TRUE(shows("24.00元"));
+    shot("card-order");
+    tap("提交订单");
+    ASSERT_TRUE(waitUntil([&paying] { return paying.has_value(); }));
+    EXPECT_EQ(paying->orderInfo["order_money"], "24.00");
+    EXPECT_EQ(paying->orderInfo["quantity"], "3");
+    EXPECT_EQ(sandbox.last("create_order_nouse.html")["score_goods_id"], "9002");
+    EXPECT_EQ(told, 1);
+}
+
+TEST_F(CardPurchase, ARefusedOrderSaysWhy)
+{
+    logIn();
+    sandbox.answer("create_order_nouse.html", sandbox::refuse("库存不足"));
+    open(routes::CardOrderConfirm{.product = {{"id", "9001"}, {"name", "2小时加速卡"}, {"money", "2.00"}}});
+    tap("提交订单");
+    EXPECT_TRUE(shows("订单创建失败！库存不足"));
+}
+
+} // namespace

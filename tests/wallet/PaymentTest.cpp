@@ -1,0 +1,248 @@
+#include "Common/Notifications.h"
+#include "Common/shell/Network.h"
+#include "api/PointsShopCalls.h"
+#include "routes/CardsRoutes.h"
+#include "routes/WalletRoutes.h"
+#include "routes/WebRoutes.h"
+#include "support/app/PageTest.h"
+
+namespace {
+
+const QString Ways = "payWay.json";
+
+QJsonObject way(int id, const QString& name, const QString& money, const QString& surplus,
+                const QString& rest = {})
+{
+    return {{"id", id},           {"pay_name", name},        {"desc", name + "付款"},
+            {"pay_money", money}, {"surplus_time", surplus}, {"rest_money", rest}};
+}
+
+class Payment : public PageTest {
+protected:
+    /// A money order for the speed-up card of 5.00 yuan.
+    UQOrderResult order()
+    {
+        std::optional<UQOrderResult> made;
+        UQPointsShopRequest::commitOrder(
+            {{"goods_id", "106"}, {"quantity", 1}, {"is_deduction", 2}},
+            {&owner, [&made](const UQOrderResult& result, const UQVIPModel&) { made = result; }}, {});
+        EXPECT_TRUE(waitUntil([&made] { return made.has_value(); }));
+        return made.value_or(UQOrderResult{});
+    }
+
+    void openPayment(const UQOrderResult& result)
+    {
+        open(routes::OnlinePay{.orderId = result.orderId,
+                               .goodsId = "106",
+                               .goodsName = result.goodsName,
+                               .totalCents = result.totalCents()});
+    }
+
+    QStringList changed;
+};
+
+TEST_F(Payment, ByBalanceTheOrderIsPaidAndTheWalletShowsIt)
+{
+    logIn();
+    Notifications::OrderStatusDidChanged.observe({&owner, [this](const QString& id) { changed << id; }});
+    const UQOrderResult result = order();
+    openPayment(result);
+    EXPECT_TRUE(shows("支付剩余时间"));
+    EXPECT_TRUE(shows("￥ 5.00"));
+    EXPECT_TRUE(shows("余额:8.80"));
+    shot("online-pay");
+
+    tap("确认支付");
+    EXPECT_TRUE(shows("订单支付成功"));
+    EXPECT_TRUE(shows("付款金额：￥ 5.00"));
+    EXPECT_TRUE(shows("订单号： " + result.orderId));
+    EXPECT_TRUE(shows("支付方式：余额支付"));
+    EXPECT_EQ(changed, QStringList{result.orderId});
+    shot("pay-result");
+
+    open(routes::Wallet{});
+    EXPECT_TRUE(shows("3.80元"));
+    EXPECT_TRUE(shows("商城订单支付"));
+    EXPECT_TRUE(shows("-5.00"));
+}
+
+TEST_F(Payment, ThroughAlipayOnlyAnAcceptedPaymentCounts)
+{
+    logIn();
+    Notifications::OrderStatusDidChanged.observe({&owner, [this](const QString& id) { changed << id; }});
+    sandbox.answer(Ways, QJsonObject{{"code", "0"}, {"result", QJsonArray{way(1, "支付宝", "5.00", "600")}}});
+    const UQOrderResult result = order();
+    openPayment(result);
+    tap("确认支付");
+    tap("模拟取消支付");
+    EXPECT_TRUE(shows("订单支付失败"));
+    EXPECT_TRUE(changed.isEmpty());
+    back();
+
+    tap("确认支付");
+    tap("模拟支付成功");
+    EXPECT_TRUE(shows("订单支付成功"));
+    EXPECT_TRUE(shows("支付方式：支付宝"));
+    EXPECT_EQ(changed, QStringList{result.orderId});
+    EXPECT_EQ(sandbox.last("alipay_notify_url.htm")["out_trade_no"], result.orderId);
+}
+
+TEST_F(Payment, TheTotalFollowsThePreselectedWay)
+{
+    logIn();
+    sandbox.answer(Ways, QJsonObject{{"code", "0"},
+                                     {"result", QJsonArray{way(2, "银行卡", "10.00", "600"),
+                                                           way(1, "支付宝", "9.50", "600")}}});
+    openPayment(order());
+    EXPECT_TRUE(shows("￥ 9.50"));
+    tap("银行卡");
+    EXPECT_TRUE(shows("￥ 10.00"));
+}
+
+TEST_F(Payment, TheDeadlineHoldsWhileThePageIsCoveredAndExpiresOnce)
+{
+    logIn();
+    Notifications::OrderStatusDidChanged.observe({&owner, [this](const QString& id) { changed << id; }});
+    sandbox.answer(Ways, QJsonObject{{"code", "0"}, {"result", QJsonArray{way(1, "支付宝", "5.00", "125")}}});
+    openPayment(order());
+    EXPECT_TRUE(shows("支付剩余时间：(2分5秒)"));
+    advance(1s);
+    EXPECT_TRUE(showsNow("支付剩余时间：(2分4秒)"));
+
+    push(new Page);
+    advance(60s);
+    back();
+    EXPECT_TRUE(showsNow("支付剩余时间：(1分4秒)"));
+    advance(70s);
+    EXPECT_TRUE(showsNow("支付剩余时间：(0分0秒)"));
+    advance(5s);
+    EXPECT_EQ(changed.size(), 1);
+    EXPECT_FALSE(canTap("确认支付"));
+}
+
+TEST_F(Payment, AnOrderWithoutTimeLeftExpiresAtOnce)
+{
+    logIn();
+    Notifications::OrderStatusDidChanged.observe({&owner, [this](const QString& id) { changed << id; }});
+    sandbox.answer(Ways, QJsonObject{{"code", "0"}, {"result", QJsonArray{way(1, "支付宝", "5.00", "-3")}}});
+    openPayment(order());
+    EXPECT_TRUE(shows("支付剩余时间：(0分0秒)"));
+    EXPECT_EQ(changed.size(), 1);
+    EXPECT_FALSE(canTap("确认支付"));
+}
+
+TEST_F(Payment, ANonNumericAmountIsNotPaid)
+{
+    logIn();
+    sandbox.answer(Ways, QJsonObject{{"code", "0"}, {"result", QJsonArray{way(1, "支付宝", "五元", "600")}}});
+    openPayment(order());
+    tap("确认支付");
+    EXPECT_TRUE(shows("订单金额有误"));
+    EXPECT_EQ(sandbox.count("isEnoughBuy.json"), 0);
+}
+
+TEST_F(Payment, OneCheckAtATimeAndTheCheckedWayPays)
+{
+    logIn();
+    sandbox.answer(Ways, QJsonObject{{"code", "0"},
+                                     {"result", QJsonArray{way(2, "银行卡", "5.00", "600"),
+                                                           way(1, "支付宝", "5.00", "600")}}});
+    openPayment(order());
+    tap("银行卡");
+    std::optional<routes::Web> bank;
+    routes::add<routes::Web>([&bank](const routes::Web& route) {
+        bank = route;
+        return new Page;
+    });
+    sandbox.stallNext("isEnoughBuy.json");
+    tap("确认支付");
+    tap("确认支付");
+    tap("支付宝");
+    EXPECT_EQ(sandbox.count("isEnoughBuy.json"), 1);
+    EXPECT_EQ(sandbox.last("isEnoughBuy.json")["pay_way"], "2");
+    EXPECT_EQ(sandbox.last("isEnoughBuy.json")["pay_money"], "5.00");
+    release("isEnoughBuy.json");
+    settle();
+    ASSERT_TRUE(bank);
+    EXPECT_TRUE(bank->url.contains("bank-pay"));
+
+    const int asked = sandbox.count(Ways);
+    bank->cmbPlayBlock(routes::BankPayment::ReachedResultPage);
+    settle();
+    EXPECT_EQ(sandbox.count(Ways), asked + 1);
+    EXPECT_TRUE(opened<routes::OnlinePay>());
+
+    tap("银行卡");
+    tap("确认支付");
+    settle();
+    EXPECT_EQ(depth(), 2);
+    bank->cmbPlayBlock(routes::BankPayment::Paid);
+    settle();
+    EXPECT_TRUE(shows("订单支付成功"));
+    EXPECT_TRUE(shows("支付方式：银行卡"));
+    back();
+    EXPECT_EQ(depth(), 1);
+}
+
+TEST_F(Payment, TheResultPageShowsAFailureAndGoesBackAboveTheRoot)
+{
+    open(routes::PayResult{});
+    EXPECT_TRUE(shows("订单支付失败"));
+    EXPECT_FALSE(showsNow("订单号"));
+    open(routes::PayResult{.payment = {{"pay_money", "3.00"}, {"pay_name", "支付宝"}}});
+    EXPECT_TRUE(shows("订单号： 无订单号"));
+    open(routes::PayResult{.pointResult = {{"pro_type", 9}, {"score", "40"}}, .isPayWithPoints = true});
+    EXPECT_TRUE(shows("消费积分：40"));
+    back();
+    EXPECT_EQ(depth(), 1);
+}
+
+} // namespace
+
+namespace {
+
+using CardPayment = PageTest;
+
+const QJsonObject ThreeCards{
+    {"order_id", "C7001"},       {"order_money", "30.00"}, {"quantity", "3"},
+    {"order_status", "0"},       {"is_used", "0"},         {"score_goods_name", "月度会员卡"},
+    {"score_goods_desc", "会员"}};
+
+TEST_F(CardPayment, APaidOrderOpensItsResultAndTellsTheCardLists)
+{
+    logIn();
+    int told = 0;
+    Notifications::CardOrderStatusChange.observe({&owner, [&told] { ++told; }});
+    open(routes::CardOrderPay{.orderInfo = ThreeCards});
+    EXPECT_TRUE(shows("10.00元"));
+    EXPECT_TRUE(shows("30.00元"));
+    shot("card-pay");
+
+    tap("确认支付");
+    tap("模拟取消支付");
+    EXPECT_TRUE(shows("你已取消支付"));
+    EXPECT_EQ(told, 0);
+
+    tap("确认支付");
+    tap("模拟支付成功");
+    EXPECT_TRUE(shows("购买成功！"));
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(sandbox.last("alipay_notify_url.htm")["out_trade_no"], "C7001");
+    EXPECT_EQ(sandbox.last("alipay_notify_url.htm")["total_fee"], "30.00");
+    shot("card-pay-success");
+}
+
+TEST_F(CardPayment, AUsedOrderIsPaidOnlyOnTheHospitalWifi)
+{
+    logIn();
+    sandbox.call("sandbox/cards", {{"order_id", "C7001"}, {"order_status", "0"}});
+    QJsonObject used = ThreeCards;
+    used["is_used"] = "1";
+    open(routes::CardOrderPay{.orderInfo = used});
+    shell::network().setStatus(NetworkState::Cellular4G);
+    tap("确认支付");
+    EXPECT_TRUE(shows("您现在未处于Quorinwifi状态 无法进行加速"));
+    EXPECT_FALSE(showsNow("模拟支付成功"));
+}
+
+} // namespace

@@ -1,0 +1,271 @@
+#include "Common/Notifications.h"
+#include "routes/PointsRoutes.h"
+#include "routes/WalletRoutes.h"
+#include "support/app/PageTest.h"
+#include "wallet/WalletLook.h"
+#include "wallet/withdraw/AmountEntry.h"
+
+namespace {
+
+const QString Info = "myWalletInfo.json";
+const QString Flows = "myAccountFlowList.json";
+
+QJsonArray flowRows(int count, const QString& title)
+{
+    QJsonArray rows;
+    for (int i = 0; i < count; ++i)
+        rows.append(QJsonObject{{"title", QString("%1%2").arg(title).arg(i)},
+                                {"create_time", "2026-03-16 10:00:00"},
+                                {"moneyStr", "+1.00"}});
+    return rows;
+}
+
+QJsonObject page(int count, const QString& title)
+{
+    return {{"code", "0"}, {"result", flowRows(count, title)}};
+}
+
+using Wallet = PageTest;
+
+TEST_F(Wallet, ShowsTheMoneyTheAccountAndTheFlowsOfEitherKind)
+{
+    logIn();
+    open(routes::Wallet{});
+    EXPECT_TRUE(shows("23.80财富"));
+    EXPECT_TRUE(shows("请设置支付宝账号"));
+    EXPECT_TRUE(shows("8.80元"));
+    EXPECT_TRUE(shows("15.00元"));
+    EXPECT_TRUE(shows("健康金兑换卡：用积分兑换健康金"));
+    EXPECT_TRUE(shows("新人健康金奖励"));
+    EXPECT_EQ(sandbox.last(Flows)["click_type"], "1");
+    EXPECT_EQ(sandbox.last(Flows)["pageNo"], "0");
+    shot("wallet");
+
+    tap("健康金");
+    EXPECT_TRUE(shows("完善个人资料"));
+    EXPECT_FALSE(showsNow("新人健康金奖励"));
+    EXPECT_EQ(sandbox.last(Flows)["click_type"], "2");
+    tap("健康金");
+    EXPECT_EQ(sandbox.count(Flows), 3);
+    EXPECT_EQ(sandbox.last(Flows)["pageNo"], "0");
+}
+
+TEST_F(Wallet, ALateReplyOfOneKindNeverLandsUnderTheOther)
+{
+    logIn();
+    sandbox.stallNext(Flows);
+    open(routes::Wallet{});
+    sandbox.answer(Flows, page(3, "健康金流水"));
+    tap("健康金");
+    EXPECT_TRUE(shows("健康金流水0"));
+    release(Flows);
+    settle();
+    EXPECT_FALSE(showsNow("新人健康金奖励"));
+    EXPECT_TRUE(showsNow("健康金流水2"));
+}
+
+TEST_F(Wallet, AFailedNextPageIsAskedForAgain)
+{
+    logIn();
+    sandbox.answer(Flows, page(10, "流水"));
+    open(routes::Wallet{});
+    EXPECT_TRUE(shows("流水0"));
+    sandbox.fail(Flows, 503);
+    scrollTo("流水9");
+    fling({187, 600}, {187, 300});
+    settle();
+    EXPECT_EQ(sandbox.last(Flows)["pageNo"], "1");
+    const int asked = sandbox.count(Flows);
+
+    sandbox.answer(Flows, page(4, "第二页"));
+    fling({187, 600}, {187, 300});
+    scrollTo("第二页3");
+    EXPECT_EQ(sandbox.count(Flows), asked + 1);
+    EXPECT_EQ(sandbox.last(Flows)["pageNo"], "1");
+}
+
+TEST_F(Wallet, AnAccountIsBoundAndShownAfterTheReload)
+{
+    logIn();
+    open(routes::Wallet{});
+    tap("请设置支付宝账号");
+    tap("修改");
+    EXPECT_EQ(sandbox.count("modifyAccountInfo.json"), 0);
+
+    tap("请设置支付宝账号");
+    type("zhang.san@example.com");
+    tap("修改");
+    EXPECT_TRUE(shows("上传成功"));
+    EXPECT_EQ(sandbox.last("modifyAccountInfo.json")["account"], "zhang.san@example.com");
+    EXPECT_TRUE(shows("绑定支付宝账号：zhang.san@example.com >"));
+}
+
+TEST_F(Wallet, TheExchangeCardRowOpensItsPageOrSaysThereIsNone)
+{
+    logIn();
+    sandbox.answer(Info, QJsonObject{{"code", "0"}, {"result", QJsonObject{{"balance", 1}}}});
+    open(routes::Wallet{});
+    tap("健康金兑换卡");
+    EXPECT_TRUE(shows("暂无健康金兑换卡可以兑换"));
+    tap("确定");
+    sandbox.restore(Info);
+    push(new Page);
+    back();
+    tap("健康金兑换卡");
+    EXPECT_TRUE(opened<routes::PointsMallWeb>());
+}
+
+TEST_F(Wallet, ARefusedSummaryKeepsWhatWasShown)
+{
+    logIn();
+    open(routes::Wallet{});
+    EXPECT_TRUE(shows("23.80财富"));
+    sandbox.answer(Info, sandbox::refuse("钱包维护中"));
+    push(new Page);
+    back();
+    EXPECT_TRUE(shows("钱包维护中"));
+    EXPECT_TRUE(showsNow("23.80财富"));
+}
+
+// Withdrawal
+
+TEST(AmountEntry, TakesAtMostTwoDecimalsAndOnePoint)
+{
+    struct Case {
+        QString current, proposed;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"12", "12.", true},
+        {"12.3", "12.34", true},
+        {"12.34", "12.345", false},
+        {"12.34", "912.34", false},
+        {"12.3", "12..3", false},
+        {"1234", "1.234", true},
+        {"", ".", true},
+        {"12", "12a", false},
+        {"12.34", "12.3", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AmountEntry::accepts(c.current, c.proposed), c.accepted)
+            << c.current.toStdString() << " -> " << c.proposed.toStdString();
+}
+
+TEST(AmountEntry, ReadsTypedAmountsExactlyInCents)
+{
+    EXPECT_EQ(WalletLook::centsOfText("100"), 10000);
+    EXPECT_EQ(WalletLook::centsOfText("0.29"), 29);
+    EXPECT_EQ(WalletLook::centsOfText("1.234"), 123);
+    EXPECT_EQ(WalletLook::centsOfText("1.235"), 124);
+    EXPECT_EQ(WalletLook::centsOfText("."), std::nullopt);
+    EXPECT_EQ(WalletLook::centsOfText("abc"), std::nullopt);
+}
+
+using Withdrawal = PageTest;
+
+TEST_F(Withdrawal, ChecksAccountAmountAndBalanceThenWithdrawsTheWholeBalance)
+{
+    logIn();
+    open(routes::Wallet{});
+    tap("余额提现");
+    EXPECT_TRUE(opened<routes::Withdraw>());
+    EXPECT_TRUE(shows("当前余额：12.50"));
+    shot("withdraw");
+
+    type("支付宝账号", "   ");
+    tap("提交");
+    EXPECT_TRUE(shows("请输入支付宝账号"));
+    type("支付宝账号", "li.si@example.com");
+    tap("提交");
+    EXPECT_TRUE(shows("请输入提现金额"));
+    type("输入提现金额", "12.51");
+    tap("提交");
+    EXPECT_TRUE(shows("提现金额大于余额，请重新输入"));
+    EXPECT_EQ(sandbox.count("addWithDraw.json"), 0);
+
+    int notified = 0;
+    Notifications::TakeCashAdded.observe({&owner, [&notified] { ++notified; }});
+    type("输入提现金额", "12.50");
+    tap("提交");
+    EXPECT_TRUE(shows("我们将在三个工作日内到账"));
+    EXPECT_EQ(notified, 1);
+    EXPECT_EQ(sandbox.last("addWithDraw.json")["money"], "12.50");
+    tap("确定");
+    EXPECT_TRUE(opened<routes::Wallet>());
+    EXPECT_TRUE(shows("-12.50"));
+    open(routes::Withdraw{});
+    EXPECT_TRUE(shows("当前余额：0.00"));
+}
+
+TEST_F(Withdrawal, ARefusalIsShownAndTheFormKept)
+{
+    logIn();
+    sandbox.answer("addWithDraw.json", sandbox::refuse("提现功能维护中"));
+    open(routes::Withdraw{});
+    type("支付宝账号", "li.si@example.com");
+    type("输入提现金额", "1");
+    tap("提交");
+    EXPECT_TRUE(shows("提现功能维护中"));
+    EXPECT_TRUE(opened<routes::Withdraw>());
+    EXPECT_TRUE(showsNow("li.si@example.com"));
+}
+
+// Exchange cards
+
+using Coupons = PageTest;
+
+TEST_F(Coupons, AUsedCardRaisesTheHealthMoneyAndTellsTheWallet)
+{
+    logIn();
+    open(routes::Wallet{});
+    tap("健康金提取");
+    EXPECT_TRUE(opened<routes::HealthMoneyCards>());
+    EXPECT_TRUE(shows("健康金10元兑换卡"));
+    EXPECT_TRUE(shows("已过期"));
+    EXPECT_TRUE(shows("已使用"));
+    EXPECT_TRUE(shows("去积分商城获取更多兑换卡"));
+    shot("coupons");
+
+    tap("健康金3元兑换卡");
+    EXPECT_FALSE(showsNow("是否使用"));
+    tap("健康金10元兑换卡");
+    EXPECT_TRUE(shows("是否使用"));
+    tap("取消");
+    EXPECT_EQ(sandbox.count("use_exchangeCard.json"), 0);
+
+    const int walletLoads = sandbox.count(Info);
+    tap("健康金10元兑换卡");
+    tap("使用");
+    EXPECT_TRUE(waitUntil([this] { return texts().count("已使用") == 2; }));
+    EXPECT_EQ(sandbox.last("use_exchangeCard.json")["cardId"], "301");
+    EXPECT_EQ(sandbox.count(Info), walletLoads + 1);
+    back();
+    EXPECT_TRUE(shows("25.00元"));
+}
+
+TEST_F(Coupons, WithoutCardsOrAPageThereIsOnlyTheNotice)
+{
+    logIn();
+    sandbox.answer("myExchangeCardList.json",
+                   QJsonObject{{"code", "0"}, {"result", QJsonObject{{"cardList", QJsonArray()}}}});
+    open(routes::HealthMoneyCards{});
+    EXPECT_FALSE(showsNow("健康金10元兑换卡"));
+    tap("获取兑换卡");
+    EXPECT_TRUE(shows("暂无健康金兑换卡可以兑换"));
+    shot("coupons-empty");
+}
+
+TEST_F(Coupons, ARefusedUseTellsNobody)
+{
+    logIn();
+    int fresh = 0;
+    sandbox.answer("use_exchangeCard.json", sandbox::refuse("兑换卡已失效"));
+    open(routes::HealthMoneyCards{.freshData = {&owner, [&fresh] { ++fresh; }}});
+    tap("健康金5元兑换卡");
+    tap("使用");
+    EXPECT_TRUE(shows("兑换卡已失效"));
+    EXPECT_EQ(fresh, 0);
+    EXPECT_EQ(texts().count("已使用"), 1);
+}
+
+} // namespace
