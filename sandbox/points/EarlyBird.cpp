@@ -112,8 +112,6 @@ const Topic earlyBird([](Server& server) {
                                   {"lottery_count", "1"}};
         return ok(issues);
     });
-    // Where the payment service tells of a paid order.
-    server.on("V2.0/alipay/alipay_notify_url.htm", [](Request&) { return html("success"); });
     server.on("h5/health_info.html", [](Request& r) {
         return samplePage(r, "规则说明",
                           paragraphs({"每期活动需连续3天在规定时间内签到，完成后即可瓜分奖金池。",

@@ -1,9 +1,13 @@
 #include "Common/Notifications.h"
+#include "Common/crypto/Rsa.h"
 #include "Common/shell/Network.h"
 #include "api/PointsShopCalls.h"
+#include "platform/clients/PaymentClient.h"
 #include "routes/CardsRoutes.h"
 #include "routes/WalletRoutes.h"
 #include "routes/WebRoutes.h"
+#include "sandbox/server/Backend.h"
+#include "sandbox/web/Merchant.h"
 #include "support/app/PageTest.h"
 
 namespace {
@@ -28,6 +32,16 @@ protected:
             {&owner, [&made](const UQOrderResult& result, const UQVIPModel&) { made = result; }}, {});
         EXPECT_TRUE(waitUntil([&made] { return made.has_value(); }));
         return made.value_or(UQOrderResult{});
+    }
+
+    /// The trade numbers of the payment notices that the sandbox believed, or refused.
+    QJsonArray notices(const QString& kind)
+    {
+        QJsonArray orders;
+        sandbox.withState([&](sandbox::Backend& backend) {
+            orders = backend.state("wallet/alipay-notices")[kind].toArray();
+        });
+        return orders;
     }
 
     void openPayment(const UQOrderResult& result)
@@ -85,6 +99,33 @@ TEST_F(Payment, ThroughAlipayOnlyAnAcceptedPaymentCounts)
     EXPECT_TRUE(shows("支付方式：支付宝"));
     EXPECT_EQ(changed, QStringList{result.orderId});
     EXPECT_EQ(sandbox.last("alipay_notify_url.htm")["out_trade_no"], result.orderId);
+    EXPECT_EQ(notices("verified"), QJsonArray{result.orderId});
+}
+
+TEST_F(Payment, TheSandboxBelievesOnlyAnOrderSignedWithTheMerchantsKey)
+{
+    const QString notify = sandbox.address() + "/V2.0/alipay/alipay_notify_url.htm";
+    const auto orderText = [&](const QString& tradeNumber, const QString& partner) {
+        return QString(R"(partner="%1"&seller_id="%2"&out_trade_no="%3"&total_fee="5.00"&notify_url="%4")")
+            .arg(partner, sandbox::merchant::Seller, tradeNumber, notify);
+    };
+    const auto pay = [&](const QString& text, const QString& signedText) {
+        const QByteArray signature =
+            rsaSha1Signature(signedText.toUtf8(), sandbox::merchant::PrivateKey).value_or(QByteArray());
+        bool done = false;
+        PaymentClient::payOrder(text + R"(&sign=")" + signature.toBase64().toPercentEncoding()
+                                    + R"("&sign_type="RSA")",
+                                {&owner, [&done](const PaymentClient::Result&) { done = true; }});
+        tap("模拟支付成功");
+        EXPECT_TRUE(waitUntil([&done] { return done; }));
+    };
+    const QString signedOrder = orderText("T1", sandbox::merchant::Partner);
+    pay(signedOrder, signedOrder);
+    // Changed after signing, or signed for another merchant with this one's key.
+    pay(orderText("T2", sandbox::merchant::Partner), orderText("T1", sandbox::merchant::Partner));
+    pay(orderText("T3", "2088999999999999"), orderText("T3", "2088999999999999"));
+    EXPECT_EQ(notices("verified"), QJsonArray{"T1"});
+    EXPECT_EQ(notices("refused"), (QJsonArray{"T2", "T3"}));
 }
 
 TEST_F(Payment, TheTotalFollowsThePreselectedWay)

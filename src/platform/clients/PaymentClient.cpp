@@ -34,6 +34,11 @@ void notifyLocalMerchant(const QString& order, const Action& done)
     QByteArray form = "trade_status=TRADE_SUCCESS";
     for (const char* name : {"out_trade_no", "total_fee"})
         form += '&' + QByteArray(name) + '=' + QUrl::toPercentEncoding(field(order, name));
+    // The signed order goes along, so that a merchant on this machine can check how it was signed.
+    const qsizetype signedPart = order.indexOf("&sign=\"");
+    form += "&request_text=" + QUrl::toPercentEncoding(order.left(signedPart));
+    form +=
+        "&request_sign=" + QUrl::toPercentEncoding(QUrl::fromPercentEncoding(field(order, "sign").toUtf8()));
     QNetworkRequest request(address);
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);

@@ -17,7 +17,8 @@ bool isAvailable();
 
 /// Takes the signed order text: name="value" pairs joined by "&". `done` always runs, and never from
 /// inside this call. A simulated payment is first posted to the order's notify_url, if that is on this
-/// machine, as a form with out_trade_no, total_fee and trade_status=TRADE_SUCCESS.
+/// machine, as a form with out_trade_no, total_fee and trade_status=TRADE_SUCCESS, and the order as it was
+/// signed: request_text, and request_sign in Base64.
 void payOrder(const QString& signedOrder, Callback<const Result&> done);
 
 /// The orders that a simulated device was handed in this run.
