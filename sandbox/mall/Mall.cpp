@@ -1,3 +1,4 @@
+#include "sandbox/mall/Mall.h"
 #include "sandbox/points/Balance.h"
 #include "sandbox/points/Ledger.h"
 #include "sandbox/server/Server.h"
@@ -61,6 +62,18 @@ QJsonObject addressForm(const Request& r)
 Table orders(Request& r)
 {
     return r.myTable("mall/orders");
+}
+
+/// Whose order it is, for a payment notice that names no user.
+QJsonObject& owners(Request& r)
+{
+    return r.state("mall/order-owners");
+}
+
+void keepOrder(Request& r, const QJsonObject& order)
+{
+    orders(r).prepend(order);
+    owners(r)[order["order_id"].toString()] = r.userId();
 }
 
 /// Lets the unpaid orders whose time is up lapse.
@@ -254,7 +267,7 @@ const Topic mall([](Server& server) {
         order["order_money"] = yuan(due);
         order["order_status"] = due == 0 ? Completed : Unpaid;
         order["deadline"] = r.now().toSecsSinceEpoch() + PaySeconds;
-        orders(r).prepend(order);
+        keepOrder(r, order);
         return ok(QJsonObject{{"goods_name", goods["name"]},
                               {"goods_summary", goods["commodity_explanation"]},
                               {"order_id", order["order_id"]},
@@ -280,7 +293,7 @@ const Topic mall([](Server& server) {
         order["order_money"] = "0.00";
         order["order_status"] = Completed;
         order["cardList"] = cards;
-        orders(r).prepend(order);
+        keepOrder(r, order);
         return ok(QJsonObject{{"score", QString::number(points)},
                               {"time", order["validity_time"]},
                               {"list", cards},
@@ -357,4 +370,17 @@ const Topic mall([](Server& server) {
 });
 
 } // namespace
+
+bool mall::markPaid(Request& r, const QString& orderId)
+{
+    const QString owner = owners(r).value(orderId).toString();
+    if (owner.isEmpty())
+        return false;
+    Table ownersOrders = r.table("mall/orders@" + owner);
+    const QJsonObject order = ownersOrders.find("order_id", orderId);
+    if (order.isEmpty() || order["order_status"].toInt() != Unpaid)
+        return false;
+    return ownersOrders.update("order_id", orderId, {{"order_status", Completed}});
+}
+
 } // namespace sandbox

@@ -13,12 +13,6 @@ QUrl urlForKey(const QJsonValue& json, const QString& key)
 
 } // namespace
 
-QString yuanText(qint64 cents)
-{
-    const qint64 whole = std::abs(cents);
-    return QString("%1%2.%3").arg(cents < 0 ? "-" : "").arg(whole / 100).arg(whole % 100, 2, 10, QChar('0'));
-}
-
 UQGoodsDetailModel UQGoodsDetailModel::from(const QJsonValue& json)
 {
     return {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Common/text/Quantities.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -8,9 +10,6 @@
 
 // The records of the points mall. Amounts in yuan are kept as the server wrote them, for showing, and are
 // reckoned in cents where the phone computes with them.
-
-/// Cents as yuan with two decimals: "12.50", "-0.05".
-QString yuanText(qint64 cents);
 
 /// A goods of the mall, in its lists and on its detail page.
 struct UQGoodsDetailModel {

@@ -2,12 +2,6 @@
 
 #include <QRegularExpression>
 
-QString WalletLook::yuan(qint64 cents)
-{
-    const qint64 whole = std::abs(cents);
-    return QString("%1%2.%3").arg(cents < 0 ? "-" : "").arg(whole / 100).arg(whole % 100, 2, 10, QChar('0'));
-}
-
 std::optional<qint64> WalletLook::centsOfText(const QString& text)
 {
     static const QRegularExpression amount(R"(^\s*(\d*)(?:\.(\d*))?\s*$)");

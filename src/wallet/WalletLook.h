@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/text/Quantities.h"
 #include "ui/Theme.h"
 
 /// What the wallet's pages share.
@@ -10,9 +11,6 @@ inline constexpr QColor Blue{51, 158, 226};
 inline constexpr QColor Title{51, 51, 51};
 inline constexpr QColor Caption{102, 102, 102};
 inline constexpr QColor Faint{153, 153, 153};
-
-/// "12.34" of an amount in cents, with the sign of a negative one.
-QString yuan(qint64 cents);
 
 /// The cents that a typed amount says, rounded to the nearest cent; none for a text that is not a number
 /// of yuan, or one that is negative.

@@ -4,6 +4,7 @@
 #include "api/PointsShopCalls.h"
 #include "platform/clients/PaymentClient.h"
 #include "routes/CardsRoutes.h"
+#include "routes/MallRoutes.h"
 #include "routes/WalletRoutes.h"
 #include "routes/WebRoutes.h"
 #include "sandbox/server/Backend.h"
@@ -100,6 +101,8 @@ TEST_F(Payment, ThroughAlipayOnlyAnAcceptedPaymentCounts)
     EXPECT_EQ(changed, QStringList{result.orderId});
     EXPECT_EQ(sandbox.last("alipay_notify_url.htm")["out_trade_no"], result.orderId);
     EXPECT_EQ(notices("verified"), QJsonArray{result.orderId});
+    open(routes::MyOrders{});
+    EXPECT_TRUE(shows("暂无数据!"));
 }
 
 TEST_F(Payment, TheSandboxBelievesOnlyAnOrderSignedWithTheMerchantsKey)

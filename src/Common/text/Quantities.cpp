@@ -95,3 +95,9 @@ PublicMethod::MinutesAndSeconds PublicMethod::timeConversion2(qint64 seconds)
     seconds = std::max<qint64>(seconds, 1);
     return {seconds / Minute, seconds % Minute};
 }
+
+QString yuanText(qint64 cents)
+{
+    const qint64 whole = std::abs(cents);
+    return QString("%1%2.%3").arg(cents < 0 ? "-" : "").arg(whole / 100).arg(whole % 100, 2, 10, QChar('0'));
+}

@@ -42,3 +42,6 @@ struct MinutesAndSeconds {
 MinutesAndSeconds timeConversion2(qint64 seconds);
 
 } // namespace PublicMethod
+
+/// Cents as yuan with two decimals: "12.50", "-0.05".
+QString yuanText(qint64 cents);

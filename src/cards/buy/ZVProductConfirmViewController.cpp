@@ -2,6 +2,7 @@
 
 #include "Common/Notifications.h"
 #include "Common/json/Readers.h"
+#include "Common/text/Quantities.h"
 #include "api/OrderCalls.h"
 #include "platform/controls/Hairline.h"
 #include "platform/controls/ImageView.h"
@@ -20,11 +21,6 @@ constexpr QColor TotalColour{245, 100, 85};
 qint64 centsOfPrice(const QJsonObject& product)
 {
     return centsForKey(product, "money");
-}
-
-QString yuan(qint64 cents)
-{
-    return QString("%1.%2").arg(cents / 100).arg(cents % 100, 2, 10, QChar('0'));
 }
 
 } // namespace
@@ -48,7 +44,7 @@ void ZVProductConfirmViewController::viewDidLoad()
                       UQstringForKey(product, "pay_desc"),
                       TextStyle{.size = Theme::FootnoteSize, .color = Theme::SecondaryText});
     goods->add<Label>({textLeft, Inset + 52, Screen::Width - textLeft - Inset, 18},
-                      "单价：" + yuan(centsOfPrice(product)) + "元",
+                      "单价：" + yuanText(centsOfPrice(product)) + "元",
                       TextStyle{.size = Theme::FootnoteSize, .color = Theme::SecondaryText});
 
     auto* count = add<View>({0, goods->bottom() + 10, Screen::Width, RowHeight});
@@ -88,7 +84,7 @@ qint64 ZVProductConfirmViewController::totalCents() const
 
 void ZVProductConfirmViewController::showTotal()
 {
-    totalLabel->setText(yuan(totalCents()) + "元");
+    totalLabel->setText(yuanText(totalCents()) + "元");
 }
 
 void ZVProductConfirmViewController::submit()
@@ -97,7 +93,7 @@ void ZVProductConfirmViewController::submit()
         return;
     submitting = true;
     const int quantity = std::max(numberView->number(), 1);
-    const QString money = yuan(totalCents());
+    const QString money = yuanText(totalCents());
     showLoadingView();
     const auto created = [this, quantity, money](const QJsonValue& reply) {
         submitting = false;

@@ -40,7 +40,7 @@ const QString AccountFormat = "绑定支付宝账号：%1 >";
 void MyWalletText::setNumberText(Label* label, qint64 cents, const QString& tip, qreal size, qreal tipSize,
                                  const QColor& color, const QColor& tipColor)
 {
-    const QString number = WalletLook::yuan(cents);
+    const QString number = yuanText(cents);
     TextStyle style = label->textStyle();
     style.size = size;
     style.color = color;

@@ -215,7 +215,7 @@ QJsonObject UQOnlinePayController::paymentJson(const UQPaymentModel& payment) co
 {
     const auto cents = WalletLook::centsOfText(payment.pay_money);
     return {{"pay_name", payment.pay_name},
-            {"pay_money", WalletLook::yuan(cents.value_or(totalCents))},
+            {"pay_money", yuanText(cents.value_or(totalCents))},
             {"orderId", route.orderId},
             {"goodsName", route.goodsName}};
 }
@@ -233,7 +233,7 @@ void UQOnlinePayController::pay()
     paying = true;
     const Parameters parameters{{"goods_id", route.goodsId},
                                 {"order_id", route.orderId},
-                                {"pay_money", WalletLook::yuan(*cents)},
+                                {"pay_money", yuanText(*cents)},
                                 {"pay_way", payment.typeId}};
     const auto answered = [this, payment](const QJsonValue& result) { checked(result, payment); };
     const auto failed = [this](const RequestError&) { paying = false; };

@@ -26,7 +26,7 @@ UQOnlinePayHeader::UQOnlinePayHeader(const Frame& frame) : View(frame)
 
 void UQOnlinePayHeader::initHeaderView(qint64 totalCents)
 {
-    totalPriceLabel->setText("￥ " + WalletLook::yuan(totalCents));
+    totalPriceLabel->setText("￥ " + yuanText(totalCents));
 }
 
 UQOnlinePayTypeCell::UQOnlinePayTypeCell(const Frame& frame) : View(frame)
@@ -53,7 +53,7 @@ void UQOnlinePayTypeCell::initCell(const UQPaymentModel& payment)
     nameLabel->fitWidth(NameWidth);
     if (payment.typeId == UQPaymentModel::Balance) {
         const auto rest = WalletLook::centsOfText(payment.rest_money);
-        descLabel->setText("余额:" + WalletLook::yuan(rest.value_or(0)));
+        descLabel->setText("余额:" + yuanText(rest.value_or(0)));
     } else {
         descLabel->setText(payment.discount.isEmpty() ? payment.desc : payment.desc + ":" + payment.discount);
     }

@@ -44,7 +44,7 @@ constexpr QColor LineGrey{153, 153, 153};
 
 QString balanceText(qint64 cents)
 {
-    return "当前余额：" + WalletLook::yuan(cents);
+    return "当前余额：" + yuanText(cents);
 }
 
 } // namespace
