@@ -85,20 +85,13 @@ TEST_F(MyCenter, EachEntryOpensItsPageAndThePrivateOnesNeedALogin)
         const char* entry;
         std::type_index page;
         bool isPrivate;
-        Built built = Built::No;
     } entries[] = {
-        {"我的收藏", typeid(routes::Favourites), false, Built::Yes},
-        {"我的预约", typeid(routes::MyBookings), true, Built::Yes},
-        {"我的服务", typeid(routes::MyServices), false, Built::Yes},
-        {"积分商城", typeid(routes::PointsMallWeb), false, Built::Yes},
-        {"积分记录", typeid(routes::PointsRecords), true, Built::Yes},
-        {"我的订单", typeid(routes::MyOrders), true, Built::Yes},
-        {"建议反馈", typeid(routes::Feedback), false, Built::Yes},
-        {"头像", typeid(routes::MyInfo), true, Built::Yes},
-        {"积分", typeid(routes::PointsMallWeb), false, Built::Yes},
-        {"卡券", typeid(routes::SpeedCards), true, Built::Yes},
-        {"健康点", typeid(routes::HealthTasks), true, Built::Yes},
-        {"设置", typeid(routes::Settings), false, Built::Yes},
+        {"我的收藏", typeid(routes::Favourites), false},   {"我的预约", typeid(routes::MyBookings), true},
+        {"我的服务", typeid(routes::MyServices), false},   {"积分商城", typeid(routes::PointsMallWeb), false},
+        {"积分记录", typeid(routes::PointsRecords), true}, {"我的订单", typeid(routes::MyOrders), true},
+        {"建议反馈", typeid(routes::Feedback), false},     {"头像", typeid(routes::MyInfo), true},
+        {"积分", typeid(routes::PointsMallWeb), false},    {"卡券", typeid(routes::SpeedCards), true},
+        {"健康点", typeid(routes::HealthTasks), true},     {"设置", typeid(routes::Settings), false},
     };
     open(routes::MyCenter{});
     for (const bool isLoggedIn : {false, true}) {
@@ -108,7 +101,7 @@ TEST_F(MyCenter, EachEntryOpensItsPageAndThePrivateOnesNeedALogin)
             tap(each.entry);
             advance(1s);
             const bool gated = each.isPrivate && !isLoggedIn;
-            EXPECT_TRUE(gated ? opened<routes::PromptLogin>() : opened(each.page, each.built)) << each.entry;
+            EXPECT_TRUE(gated ? opened<routes::PromptLogin>() : opened(each.page)) << each.entry;
             routes::popTo<routes::MyCenter>();
             settle();
         }

@@ -81,17 +81,16 @@ TEST_F(ReminderManager, EachKindOpensItsPage)
     const struct {
         const char* type;
         std::type_index route;
-        Built built = Built::No;
-    } cases[] = {{Feedback, typeid(routes::Feedback), Built::Yes},
-                 {Shop, typeid(routes::Shop), Built::Yes},
-                 {RecoveredPlan, typeid(routes::RunningPlan), Built::Yes},
-                 {Examine, typeid(routes::ExaminationDetail), Built::Yes},
-                 {FetalMovement, typeid(routes::FetalMovement), Built::Yes},
-                 {MyCard, typeid(routes::SpeedCards), Built::Yes},
-                 {Medication, typeid(routes::MedicationReminders), Built::Yes}};
-    for (const auto& [type, route, built] : cases) {
+    } cases[] = {{Feedback, typeid(routes::Feedback)},
+                 {Shop, typeid(routes::Shop)},
+                 {RecoveredPlan, typeid(routes::RunningPlan)},
+                 {Examine, typeid(routes::ExaminationDetail)},
+                 {FetalMovement, typeid(routes::FetalMovement)},
+                 {MyCard, typeid(routes::SpeedCards)},
+                 {Medication, typeid(routes::MedicationReminders)}};
+    for (const auto& [type, route] : cases) {
         openNotification(type);
-        EXPECT_TRUE(opened(route, built)) << type;
+        EXPECT_TRUE(opened(route)) << type;
     }
     for (const char* type : {Medication, FetalMovement, "unknown"})
         openNotification(type);
