@@ -147,7 +147,11 @@ TEST_F(CirclePage, ATopicSharesOnlyOnceItsLinkIsKnownAndItsBarTurnsOpaque)
     EXPECT_TRUE(shows("主持人：健康圈小助手"));
     shot("topic-page");
 
-    auto* bar = window().findChild<TopicTopBar*>();
+    // The bar is no QObject subclass of its own, so it is looked for by its C++ type.
+    TopicTopBar* bar = nullptr;
+    for (QWidget* child : window().findChildren<QWidget*>())
+        if (!bar)
+            bar = dynamic_cast<TopicTopBar*>(child);
     ASSERT_TRUE(bar);
     list().scrollTo({0, 63.9}, false);
     settle();

@@ -138,6 +138,10 @@ TEST_F(Shop, SumsAreInCentsAndNeverBelowNothing)
     EXPECT_EQ(sums.totalCents, 2000);
     EXPECT_EQ(UQOrderComfirmController::sums(info, 1, true).totalCents, 0);
     EXPECT_EQ(UQOrderComfirmController::sums(info, 1, false).totalCents, 2500);
+    // An absurd unit price stays absurd instead of wrapping round to a small or negative sum.
+    const UQOrderComfirmModel absurd{.goodsMoneyCents = 9'000'000'000'000'000'000, .goodsScore = 1};
+    EXPECT_EQ(UQOrderComfirmController::sums(absurd, 2, false).totalCents,
+              std::numeric_limits<qint64>::max());
 }
 
 TEST_F(Shop, TooFewPointsTurnTheDeductionOffAndOfferToEarnMore)

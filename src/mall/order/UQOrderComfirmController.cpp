@@ -19,15 +19,26 @@ constexpr qreal BottomHeight = 50;
 constexpr qreal CommitWidth = 120;
 constexpr QColor PriceRed{0xff, 0x59, 0x59};
 
+/// The price of the quantity; an absurd unit price from the server stays absurd rather than wrapping round.
+qint64 times(qint64 unit, int quantity)
+{
+    qint64 product = 0;
+    if (__builtin_mul_overflow(unit, qint64(quantity), &product))
+        return (unit < 0) == (quantity < 0) ? std::numeric_limits<qint64>::max()
+                                            : std::numeric_limits<qint64>::min();
+    return product;
+}
+
 } // namespace
 
 UQOrderComfirmController::Sums UQOrderComfirmController::sums(const UQOrderComfirmModel& info, int quantity,
                                                               bool deduction)
 {
     Sums sums;
-    sums.points = info.goodsScore * quantity;
-    sums.priceCents = info.goodsMoneyCents * quantity;
-    sums.totalCents = std::max<qint64>(sums.priceCents - (deduction ? info.deductibleMoneyCents : 0), 0);
+    sums.points = times(info.goodsScore, quantity);
+    sums.priceCents = times(info.goodsMoneyCents, quantity);
+    const qint64 deducted = deduction ? std::max<qint64>(info.deductibleMoneyCents, 0) : 0;
+    sums.totalCents = sums.priceCents <= deducted ? 0 : sums.priceCents - deducted;
     return sums;
 }
 

@@ -107,7 +107,8 @@ void UQTopicDetailViewController::layoutList()
     const auto likePost = delegate.upTieZi;
     delegate.upTieZi = {this, [likePost](const Post& liked) { likePost(liked); }};
 
-    postBlock = new View(Frame{0, 0, W, 0});
+    // Hidden on the page until the post has come and the block heads the list: the page owns it meanwhile.
+    postBlock = add<View>(Frame{0, 0, W, 0});
     postHeader = postBlock->add<UQCircleInfoHeaderView>({0, 0, W, 0});
     postHeader->setPaddingTop(0);
     pictures = postBlock->add<PostPictureGrid>({0, 0, W, 0});
