@@ -5,13 +5,6 @@ namespace {
 
 using namespace qa;
 
-constexpr int DefaultPageSize = 10;
-
-int pageSize(Request& r)
-{
-    return r["pageSize"].isEmpty() ? DefaultPageSize : r["pageSize"].toInt();
-}
-
 /// Adopted answers come first, then the others as they were given.
 QJsonArray answersTo(Request& r, const QJsonValue& questionId)
 {

@@ -12,6 +12,12 @@ Table answers(Request& r)
     return r.table("qa/answers", "qa/answers.json");
 }
 
+int pageSize(Request& r)
+{
+    constexpr int DefaultPageSize = 10;
+    return r["pageSize"].isEmpty() ? DefaultPageSize : r["pageSize"].toInt();
+}
+
 bool isDeleted(const QJsonObject& question)
 {
     return question.isEmpty() || question["deleted"].toBool();

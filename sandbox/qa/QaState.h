@@ -23,6 +23,8 @@ QJsonObject listed(Request& r, QJsonObject question);
 /// An answer as the caller sees it: with the caller's own like.
 QJsonObject served(Request& r, QJsonObject answer);
 
+/// The request's "pageSize", or 10 when it sends none.
+int pageSize(Request& r);
 /// The rows that come after the one with this id; all of them for an empty id or "0".
 QJsonArray after(const QJsonArray& rows, const QString& anchor, int size);
 

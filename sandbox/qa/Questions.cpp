@@ -5,13 +5,6 @@ namespace {
 
 using namespace qa;
 
-constexpr int DefaultPageSize = 10;
-
-int pageSize(Request& r)
-{
-    return r["pageSize"].isEmpty() ? DefaultPageSize : r["pageSize"].toInt();
-}
-
 /// The questions that are still asked, as lists give them, the newest first.
 QJsonArray listedQuestions(Request& r)
 {

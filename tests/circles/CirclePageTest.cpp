@@ -15,14 +15,6 @@ const QString Join = "addQuanziOrExit.json";
 
 class CirclePage : public PageTest {
 protected:
-    ListView& list()
-    {
-        for (QWidget* view : window().findChildren<QWidget*>())
-            if (auto* found = dynamic_cast<ListView*>(view); found && found->isVisible())
-                return *found;
-        throw std::runtime_error("no list");
-    }
-
     /// Stands in for the post's page, and keeps what it was opened with.
     routes::Post opened;
 

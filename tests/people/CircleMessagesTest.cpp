@@ -34,35 +34,7 @@ QJsonArray messages(int count, int from = 1)
 
 class CircleMessages : public PageTest {
 protected:
-    /// Keeps what a route was opened with, in place of its page.
-    template <class Route>
-    std::shared_ptr<Route> capture()
-    {
-        auto received = std::make_shared<Route>();
-        routes::add<Route>([received](const Route& route) {
-            *received = route;
-            return new Page;
-        });
-        return received;
-    }
-
     void openList(List list) { open(routes::CircleMessages{.flag = list, .title = "健康圈消息"}); }
-
-    ListView& table()
-    {
-        for (QWidget* view : window().findChildren<QWidget*>())
-            if (auto* list = dynamic_cast<ListView*>(view); list && list->isVisible())
-                return *list;
-        throw std::runtime_error("no list");
-    }
-
-    void fetchMore()
-    {
-        table().scrollToBottom(false);
-        settle();
-        drag({187, 500}, {187, 300});
-        settle();
-    }
 };
 
 TEST_F(CircleMessages, RepliesToMeOpenTheWriterTheAnswerAndThePost)
@@ -136,24 +108,24 @@ TEST_F(CircleMessages, AFailedPageIsAskedForAgainAndAShortPageEndsTheList)
     fetchMore();
     EXPECT_EQ(sandbox.last(Received)["pageNo"], "2");
     EXPECT_FALSE(showsNow("服务繁忙")) << "these lists fail without a word";
-    EXPECT_EQ(table().rowCount(0), 10);
+    EXPECT_EQ(list().rowCount(0), 10);
 
     sandbox.answer(Received, sandbox::ok(messages(9, 11)));
     sandbox.clearRequests();
     fetchMore();
     EXPECT_EQ(sandbox.last(Received)["pageNo"], "2") << "no page is lost";
-    EXPECT_EQ(table().rowCount(0), 19);
+    EXPECT_EQ(list().rowCount(0), 19);
 
     sandbox.clearRequests();
     fetchMore();
     EXPECT_EQ(sandbox.count(Received), 0) << "a page of nine was the last";
 
     sandbox.answer(Received, sandbox::ok(messages(3)));
-    table().scrollTo({0, 0}, false);
+    list().scrollTo({0, 0}, false);
     settle();
     pullDown();
     settle();
-    EXPECT_EQ(table().rowCount(0), 3);
+    EXPECT_EQ(list().rowCount(0), 3);
 }
 
 TEST_F(CircleMessages, APushOpensBothListsUnderTabsAndEachLoadsWhenFirstShown)

@@ -22,17 +22,6 @@ QJsonArray people(int count, int from = 1)
 
 class Experts : public PageTest {
 protected:
-    template <class Route>
-    std::shared_ptr<Route> capture()
-    {
-        auto received = std::make_shared<Route>();
-        routes::add<Route>([received](const Route& route) {
-            *received = route;
-            return new Page;
-        });
-        return received;
-    }
-
     int rows()
     {
         for (QWidget* view : window().findChildren<QWidget*>())

@@ -35,26 +35,7 @@ QJsonArray posts(int count, const QString& userId)
 
 class PersonalPage : public PageTest {
 protected:
-    template <class Route>
-    std::shared_ptr<Route> capture()
-    {
-        auto received = std::make_shared<Route>();
-        routes::add<Route>([received](const Route& route) {
-            *received = route;
-            return new Page;
-        });
-        return received;
-    }
-
     void openPage(const QString& userId) { open(routes::PersonalPage{.userId = userId}); }
-
-    ListView& list()
-    {
-        for (QWidget* view : window().findChildren<QWidget*>())
-            if (auto* table = dynamic_cast<ListView*>(view); table && table->isVisible())
-                return *table;
-        throw std::runtime_error("no list");
-    }
 
     void scrollDown(int by)
     {

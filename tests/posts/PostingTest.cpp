@@ -12,15 +12,6 @@ const QString Content = "分享你的经验和感受，至少5个字";
 
 class Posting : public PageTest {
 protected:
-    void choosePhotos(const QStringList& photos)
-    {
-        tap("添加图片");
-        tap("相册");
-        for (const QString& photo : photos)
-            tap(photo);
-        tap("完成");
-    }
-
     void writeInCircle()
     {
         // In the partner hospital, whose name is the place of the post.

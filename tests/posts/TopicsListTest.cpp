@@ -10,22 +10,7 @@ const QString TopicList = "getCirTopicMoreList.json";
 
 class TopicsList : public PageTest {
 protected:
-    ListView& list()
-    {
-        for (QWidget* view : window().findChildren<QWidget*>())
-            if (auto* found = dynamic_cast<ListView*>(view); found && found->isVisible())
-                return *found;
-        throw std::runtime_error("no list");
-    }
     int rows() { return list().rowCount(0); }
-
-    void fetchMore()
-    {
-        list().scrollToBottom(false);
-        settle();
-        drag({187, 500}, {187, 300});
-        settle();
-    }
 };
 
 TEST_F(TopicsList, PagesOnAsksForAFailedPageAgainAndAPullStartsAfresh)

@@ -22,15 +22,6 @@ protected:
         ASSERT_TRUE(opened<routes::AskQuestion>());
     }
 
-    void choosePhotos(const QStringList& photos)
-    {
-        tap("添加图片");
-        tap("相册");
-        for (const QString& photo : photos)
-            tap(photo);
-        tap("完成");
-    }
-
     void chooseTag()
     {
         tap("选择分类>");

@@ -19,35 +19,7 @@ QJsonArray experts(int count, int from = 1)
     return rows;
 }
 
-class AnswererRanking : public PageTest {
-protected:
-    template <class Route>
-    std::shared_ptr<Route> capture()
-    {
-        auto received = std::make_shared<Route>();
-        routes::add<Route>([received](const Route& route) {
-            *received = route;
-            return new Page;
-        });
-        return received;
-    }
-
-    ListView& list()
-    {
-        for (QWidget* view : window().findChildren<QWidget*>())
-            if (auto* table = dynamic_cast<ListView*>(view); table && table->isVisible())
-                return *table;
-        throw std::runtime_error("no list");
-    }
-
-    void fetchMore()
-    {
-        list().scrollToBottom(false);
-        settle();
-        drag({187, 500}, {187, 300});
-        settle();
-    }
-};
+class AnswererRanking : public PageTest {};
 
 TEST_F(AnswererRanking, ExpertsLoadOnOpeningAndFollowFromTheRow)
 {

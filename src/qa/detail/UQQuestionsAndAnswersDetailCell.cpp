@@ -2,6 +2,7 @@
 
 #include "Common/session/ZVUser_Info.h"
 #include "platform/controls/Hairline.h"
+#include "qa/detail/AnswerText.h"
 #include "ui/Theme.h"
 #include "ui/alerts/UQAlertController.h"
 
@@ -40,21 +41,10 @@ const TextStyle contentStyle{
 const TextStyle countStyle{
     .size = Theme::CaptionSize, .color = 0xcccccc, .align = Qt::AlignRight | Qt::AlignVCenter};
 
-QList<Label::Piece> textOf(const Answer& answer)
-{
-    if (answer.re_nick_name.isEmpty())
-        return {{answer.comment}};
-    return {{'@' + answer.re_nick_name + ':', {.color = Theme::Blue}}, {answer.comment}};
-}
-
-QString plainTextOf(const Answer& answer)
-{
-    return answer.re_nick_name.isEmpty() ? answer.comment : '@' + answer.re_nick_name + ':' + answer.comment;
-}
-
 qreal textHeight(const Answer& answer)
 {
-    return std::ceil(textSize(plainTextOf(answer), contentStyle, ContentWidth).height());
+    return std::ceil(
+        textSize(answerText(answer.re_nick_name, answer.comment), contentStyle, ContentWidth).height());
 }
 
 } // namespace
@@ -110,7 +100,7 @@ void UQQuestionsAndAnswersDetailCell::updateByData(const Answer& answer, qint64 
     dcBtn->setLeft(iconLeft - AdoptGap - AdoptSize.width());
     updateDcBtn(answer, reward_score, reward_status);
 
-    contentLabel->setPieces(textOf(answer));
+    contentLabel->setPieces(answerPieces(answer.re_nick_name, answer.comment));
     contentLabel->setHeight(textHeight(answer));
     lineView->setTop(contentLabel->bottom() + BottomGap - Hairline::Thickness);
 }

@@ -4,6 +4,7 @@
 #include "api/QuestionAnswerCalls.h"
 #include "models/Records.h"
 #include "platform/controls/Label.h"
+#include "qa/detail/AnswerText.h"
 #include "routes/QaRoutes.h"
 #include "ui/Theme.h"
 
@@ -27,18 +28,11 @@ constexpr QColor Waiting{0xe6, 0x72, 0x3a};
 
 const TextStyle commentStyle{.size = Theme::BodySize, .color = Theme::Text, .lines = MostLines};
 
-QList<Label::Piece> textOf(const Answer& answer)
-{
-    if (answer.re_nick_name.isEmpty())
-        return {{answer.comment}};
-    return {{'@' + answer.re_nick_name + ':', {.color = Theme::Blue}}, {answer.comment}};
-}
-
 qreal commentHeight(const Answer& answer)
 {
-    const QString text =
-        answer.re_nick_name.isEmpty() ? answer.comment : '@' + answer.re_nick_name + ':' + answer.comment;
-    return std::ceil(textSize(text, commentStyle, Screen::Width - 2 * Side).height());
+    return std::ceil(
+        textSize(answerText(answer.re_nick_name, answer.comment), commentStyle, Screen::Width - 2 * Side)
+            .height());
 }
 
 } // namespace
@@ -122,7 +116,7 @@ qreal UQQAMyAskCell::heightForCell(const Answer& answer)
 
 void UQQAMyAskCell::updateByData(const Answer& answer)
 {
-    commentLabel->setPieces(textOf(answer));
+    commentLabel->setPieces(answerPieces(answer.re_nick_name, answer.comment));
     commentLabel->setHeight(commentHeight(answer));
     bottom->setTop(commentLabel->bottom());
     backView->setHeight(bottom->bottom());

@@ -5,6 +5,7 @@
 #include "Common/session/ZVUser_Info.h"
 #include "app/Modules.h"
 #include "platform/device/DeviceEvents.h"
+#include "platform/scroll/ListView.h"
 #include "ui/page/NotAvailablePage.h"
 #include "ui/page/XXNavigationController.h"
 
@@ -74,4 +75,29 @@ void PageTest::send(const QJsonObject& event)
 {
     EXPECT_EQ(Device::handleEvent(event), std::nullopt);
     settle();
+}
+
+ListView& PageTest::list()
+{
+    for (QWidget* view : window().findChildren<QWidget*>())
+        if (auto* found = dynamic_cast<ListView*>(view); found && found->isVisible())
+            return *found;
+    throw std::runtime_error("no list");
+}
+
+void PageTest::fetchMore()
+{
+    list().scrollToBottom(false);
+    settle();
+    drag({187, 500}, {187, 300});
+    settle();
+}
+
+void PageTest::choosePhotos(const QStringList& photos)
+{
+    tap("添加图片");
+    tap("相册");
+    for (const QString& photo : photos)
+        tap(photo);
+    tap("完成");
 }

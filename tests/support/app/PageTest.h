@@ -3,7 +3,10 @@
 #include "routes/Routes.h"
 #include "support/SandboxTest.h"
 
+#include <memory>
 #include <typeindex>
+
+class ListView;
 
 /// Every module registered and an empty main stack, without the start-up sequence and the tabs:
 /// a test opens the page it is about. For a journey from launch, see AppTest.
@@ -47,6 +50,26 @@ protected:
     {
         return opened(typeid(Route), built);
     }
+
+    /// Keeps what a route was last opened with, and opens an empty page in place of its own.
+    template <class Route>
+    std::shared_ptr<Route> capture()
+    {
+        auto received = std::make_shared<Route>();
+        routes::add<Route>([received](const Route& route) {
+            *received = route;
+            return new Page;
+        });
+        return received;
+    }
+
+    /// The first list on the screen that shows; fails the test when there is none.
+    ListView& list();
+    /// Scrolls the list that shows to its end and drags on past it, as a user asks for the next page.
+    void fetchMore();
+
+    /// Adds these photos of the album through the picture tray in front.
+    void choosePhotos(const QStringList& photos);
 
     /// How many pages lie on the main stack above its root.
     int depth() const { return routes::mainNav()->count() - 1; }
