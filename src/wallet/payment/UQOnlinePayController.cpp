@@ -298,7 +298,11 @@ void UQOnlinePayController::alipay(const UQPaymentModel& payment)
 void UQOnlinePayController::bankPay(const QString& address, const UQPaymentModel& payment)
 {
     if (address.isEmpty())
-        return toast("银行支付暂不可用");
+        return toast("无法支付");
+    // The bank's address comes unescaped; line feeds in it are dropped and a plus stays a plus.
+    QString escaped = QString::fromLatin1(QUrl::toPercentEncoding(address, ":/?#[]@!$&'()*+,;=%~"));
+    escaped.remove("%0A", Qt::CaseInsensitive);
+    escaped.replace("+", "%2b");
     const auto ended = [this, payment](routes::BankPayment outcome) {
         if (outcome == routes::BankPayment::Paid)
             return jumpResult(true, payment);
@@ -306,8 +310,8 @@ void UQOnlinePayController::bankPay(const QString& address, const UQPaymentModel
         if (NavigationStack* stack = routes::mainNav(); stack && stack->topPage() != this)
             stack->pop();
     };
-    routes::push(routes::Web{
-        .url = address, .title = "银行卡支付", .needHideShare = true, .cmbPlayBlock = {this, ended}});
+    routes::push(
+        routes::Web{.url = escaped, .title = "支付", .needHideShare = true, .cmbPlayBlock = {this, ended}});
 }
 
 void UQOnlinePayController::jumpResult(bool paid, const UQPaymentModel& payment)
