@@ -1,4 +1,5 @@
 #include "Common/identity/ZVCommonTool.h"
+#include "platform/pages/Window.h"
 #include "routes/CirclesRoutes.h"
 #include "routes/PostsRoutes.h"
 #include "sandbox/server/Request.h"
@@ -136,6 +137,23 @@ TEST_F(Posting, TheCirclePickerComesFirstAndPicksOnACopy)
     tap("发布");
     ASSERT_TRUE(opened<routes::Post>());
     EXPECT_EQ(sandbox.last(Submit)["type_id"], "202");
+}
+
+TEST_F(Posting, ACirclePickedUnderAllCirclesLeavesBothPickersForThePost)
+{
+    logIn();
+    open(routes::NewPost{.picksCircleFirst = true});
+    EXPECT_TRUE(canTap("返回"));
+    tap("更多圈子");
+    EXPECT_TRUE(shows("全部圈子"));
+    EXPECT_TRUE(canTap("返回"));
+    tap("湖滨病友圈");
+    tap("确定");
+    settle();
+    EXPECT_EQ(Window::current().frontPage(), Window::current().rootPage());
+    EXPECT_TRUE(routes::isOnTop<routes::NewPost>());
+    EXPECT_TRUE(shows("湖滨病友圈"));
+    EXPECT_FALSE(showsNow("全部圈子"));
 }
 
 TEST_F(Posting, ATopicPostBeginsWithItsNameWhichCannotBeTakenAway)
