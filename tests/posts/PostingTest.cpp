@@ -156,12 +156,26 @@ TEST_F(Posting, ACirclePickedUnderAllCirclesLeavesBothPickersForThePost)
     EXPECT_FALSE(showsNow("全部圈子"));
 }
 
+TEST_F(Posting, AOneLineTitleKeepsItsRoomAndOnlyAWrappingOneMovesUp)
+{
+    logIn();
+    open(routes::NewPost{.circleId = 201});
+    type("请输入标题（选填）", "出院小结");
+    const int oneLine = rectOf("出院小结").top();
+    const QString twoLines(26, u'标');
+    type("出院小结", twoLines);
+    EXPECT_EQ(rectOf(twoLines.left(5)).top(), oneLine - 9);
+    type(twoLines, "出院");
+    EXPECT_EQ(rectOf("出院").top(), oneLine);
+}
+
 TEST_F(Posting, ATopicPostBeginsWithItsNameWhichCannotBeTakenAway)
 {
     logIn();
     open(routes::NewPost{.circleId = 209, .talkingId = 31, .talkingName = "陪护"});
     EXPECT_TRUE(shows("参与话题"));
     EXPECT_TRUE(shows("#陪护#"));
+    shot("new-topic-post");
     tap("#陪护#");
     key("Ctrl+A");
     key("Backspace");
