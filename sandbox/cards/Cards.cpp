@@ -1,3 +1,4 @@
+#include "sandbox/cards/Cards.h"
 #include "sandbox/server/Server.h"
 
 namespace sandbox {
@@ -134,4 +135,15 @@ const Topic cards([](Server& server) {
 });
 
 } // namespace
+void cards::grant(Request& r, const QString& userId, const QJsonObject& card)
+{
+    QJsonObject owned = card;
+    owned["pro_type"] = "1";
+    owned["order_status"] = "1";
+    owned["is_used"] = "0";
+    owned["is_cancel"] = "0";
+    owned["create_time"] = r.timestamp();
+    goodsOf(r, userId).prepend(owned);
+}
+
 } // namespace sandbox
