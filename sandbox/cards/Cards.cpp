@@ -5,7 +5,7 @@ namespace sandbox {
 namespace {
 
 // The cards that a user owns, as orders: `pro_type` 1 a speed-up card, `order_status` 1 paid, `is_used` 1
-// used. Nobody holds one until /sandbox/cards gives one to the account of `phone`.
+// used. Nobody holds one until /sandbox/cards gives one to the account of `phone`, or the mall sells one.
 
 Table goodsOf(Request& r, const QString& userId)
 {
