@@ -11,13 +11,6 @@ void needsUser(const Request& r)
         throw refuse("请先登录", "401");
 }
 
-Reply restTreasure(Request& r)
-{
-    needsUser(r);
-    const QJsonObject& state = r.myState("points/treasure");
-    return ok(QJsonObject{{"restMoney", state.contains("rest") ? state["rest"] : QJsonValue(12.5)}});
-}
-
 Reply treasureList(Request& r)
 {
     needsUser(r);
@@ -94,7 +87,6 @@ Reply sign(Request& r)
 }
 
 const Topic earlyBird([](Server& server) {
-    server.on("V2.0/yiyuan/getMyRestTreasure.json", restTreasure);
     server.on("V2.0/yiyuan/getMyTreasureList.json", treasureList);
     server.on("V2.0/yiyuan/hasSignInfoV2.json", signInfo);
     server.on("V2.0/yiyuan/getAllLotteryInfo.json", lotteryInfo);
