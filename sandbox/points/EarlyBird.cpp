@@ -35,7 +35,7 @@ QDate issueStart(const Request& r, int issue)
     return r.now().date().addDays(-1 - IssueDays * (Issue - issue));
 }
 
-QString day(const QDate& date)
+QString monthDay(const QDate& date)
 {
     return date.toString("MM-dd");
 }
@@ -57,8 +57,7 @@ Reply signInfo(Request& r)
     QJsonArray days;
     for (int day = -1; day <= 1; ++day) {
         const QDate date = r.now().date().addDays(day);
-        days << QJsonObject{
-            {"date", day(date)}, {"istoday", day == 0}, {"issign", day < 0 || status == 2}};
+        days << QJsonObject{{"date", monthDay(date)}, {"istoday", day == 0}, {"issign", day < 0 || status == 2}};
     }
     return ok(QJsonObject{{"user_id", r.userId()},
                           {"issue_id", IssueId},
@@ -71,7 +70,7 @@ Reply signInfo(Request& r)
 
 Reply lotteryInfo(Request& r)
 {
-    const QString drawn = day(issueStart(r, Issue).addDays(IssueDays));
+    const QString drawn = monthDay(issueStart(r, Issue).addDays(IssueDays));
     return ok(QJsonObject{{"all_money", 2680},
                           {"join_count", 2680},
                           {"sign_count", 1932},
@@ -119,8 +118,8 @@ const Topic earlyBird([](Server& server) {
         QJsonArray issues;
         for (int issue = Issue - 1; issue > Issue - 5; --issue)
             issues << QJsonObject{{"issue", QString("第%1期").arg(issue)},
-                                  {"starttime", day(issueStart(r, issue))},
-                                  {"lottery_date", day(issueStart(r, issue).addDays(IssueDays))},
+                                  {"starttime", monthDay(issueStart(r, issue))},
+                                  {"lottery_date", monthDay(issueStart(r, issue).addDays(IssueDays))},
                                   {"all_money", QString::number(2000 + (issue % 5) * 130)},
                                   {"person_time", QString::number(1200 + (issue % 7) * 41)},
                                   {"join_count", "2300"},

@@ -1,6 +1,7 @@
 #include "points/PointsModule.h"
 
 #include "Common/shell/Points.h"
+#include "platform/controls/TextStyle.h"
 #include "platform/pictures/Pictures.h"
 #include "points/bird/UQBirdVC.h"
 #include "points/bird/UQDuoBaoPages.h"
@@ -17,7 +18,6 @@
 #include "points/reward/UQPointsAlertView.h"
 #include "points/shop/YouzanWebVC.h"
 #include "points/welfare/AwardViewController.h"
-#include "platform/controls/TextStyle.h"
 #include "routes/PointsRoutes.h"
 #include "ui/Theme.h"
 
@@ -43,7 +43,8 @@ void paintCoin(QPainter& painter, const QRectF& rect)
 {
     using namespace Art;
     paintShape(painter, rect, circle(0xffd76a).fadingTo(Theme::Orange).outlined(0xfff1c2, 1.5));
-    paintGlyph(painter, rect.adjusted(rect.width() / 5, rect.height() / 5, -rect.width() / 5, -rect.height() / 5),
+    paintGlyph(painter,
+               rect.adjusted(rect.width() / 5, rect.height() / 5, -rect.width() / 5, -rect.height() / 5),
                "star", Qt::white);
 }
 
@@ -77,8 +78,9 @@ Art::Painted earnBanner(const EarnBanner& banner)
                   {.size = Theme::FootnoteSize, .color = soft, .minimumSize = Theme::MinorSize});
         const QRectF button(35, 98, 84, 26);
         paintShape(painter, button, pill(Qt::white));
-        paintText(painter, button, banner.button,
-                  {.size = Theme::FootnoteSize, .color = banner.from, .bold = true, .align = Qt::AlignCenter});
+        paintText(
+            painter, button, banner.button,
+            {.size = Theme::FootnoteSize, .color = banner.from, .bold = true, .align = Qt::AlignCenter});
         painter.restore();
     };
     return {EarnBannerSize, paint, banner.title};
