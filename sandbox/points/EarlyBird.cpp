@@ -57,7 +57,8 @@ Reply signInfo(Request& r)
     QJsonArray days;
     for (int day = -1; day <= 1; ++day) {
         const QDate date = r.now().date().addDays(day);
-        days << QJsonObject{{"date", monthDay(date)}, {"istoday", day == 0}, {"issign", day < 0 || status == 2}};
+        days << QJsonObject{
+            {"date", monthDay(date)}, {"istoday", day == 0}, {"issign", day < 0 || status == 2}};
     }
     return ok(QJsonObject{{"user_id", r.userId()},
                           {"issue_id", IssueId},
