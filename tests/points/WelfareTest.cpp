@@ -40,7 +40,7 @@ TEST_F(WelfareTab, ARewardIsClaimedOnceAndReachesTheWallet)
     EXPECT_TRUE(shows("10.80"));
 
     tap("每日任务");
-    EXPECT_TRUE(shows("+10积分+5经验"));
+    EXPECT_TRUE(shows("+5积分+2经验"));
     scrollTo("在健康圈发帖");
     shot("welfare-daily");
     tap("阅读健康资讯");
