@@ -97,14 +97,24 @@ void handOverCard(Request& r, const QString& userId, const QJsonObject& order)
                   {"total_time", goods["total_time"]}});
 }
 
+/// Cancels an unpaid order and gives back the points that it had taken as a deduction.
+void cancelOrder(Request& r, const QJsonObject& order)
+{
+    orders(r).update("id", order["id"], {{"order_status", Cancelled}});
+    const int points = order["deductible_score"].toString().toInt();
+    if (points <= 0)
+        return;
+    balanceOf(r)["points"] = balanceOf(r).value("points").toInt() + points;
+    addLedgerEntry(r, "A", points, "取消订单退还积分");
+}
+
 /// Lets the unpaid orders whose time is up lapse.
 void lapseOrders(Request& r)
 {
-    Table mine = orders(r);
     const qint64 now = r.now().toSecsSinceEpoch();
-    for (const QJsonValue& order : mine.all())
+    for (const QJsonValue& order : orders(r).all())
         if (order["order_status"].toInt() == Unpaid && order["deadline"].toInteger() <= now)
-            mine.update("id", order["id"], {{"order_status", Cancelled}});
+            cancelOrder(r, order.toObject());
 }
 
 QJsonObject orderOf(Request& r, const QString& rowId)
@@ -338,9 +348,7 @@ const Topic mall([](Server& server) {
         const QJsonObject order = orderOf(r, r["id"]);
         if (order["order_status"].toInt() != Unpaid)
             return refuse("订单已无法取消");
-        balanceOf(r)["points"] =
-            balanceOf(r).value("points").toInt() + order["deductible_score"].toString().toInt();
-        orders(r).update("id", order["id"], {{"order_status", Cancelled}});
+        cancelOrder(r, order);
         return ok();
     });
 
