@@ -142,6 +142,7 @@ TEST_F(CirclePage, ACircleThatIsNotThereSaysSoAndARefusalCanBeRetried)
     open(routes::Circle{.typeId = 999});
     EXPECT_TRUE(shows("暂无数据!"));
     EXPECT_FALSE(showsNow("加入圈子"));
+    shot("circle-page-missing");
     back();
 
     sandbox.answer(Detail, sandbox::refuse("该圈子已解散"));

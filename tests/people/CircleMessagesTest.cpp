@@ -51,8 +51,6 @@ TEST_F(CircleMessages, RepliesToMeOpenTheWriterTheAnswerAndThePost)
     // Each message sums up its post as the post stands: its author and its title.
     EXPECT_TRUE(shows("@控糖的阿琳"));
     EXPECT_TRUE(shows("糖化终于降到 6.5"));
-    EXPECT_TRUE(shows("@等一只小老虎"));
-    EXPECT_TRUE(shows("待产包清单分享"));
     EXPECT_TRUE(shows("继续回复"));
     shot("circle-messages-received");
 
@@ -78,6 +76,10 @@ TEST_F(CircleMessages, RepliesToMeOpenTheWriterTheAnswerAndThePost)
     EXPECT_TRUE(opened<routes::Post>());
     EXPECT_EQ(post->contentId, 5002);
     EXPECT_FALSE(post->countsPageView);
+    back();
+
+    scrollTo("待产包清单分享");
+    EXPECT_TRUE(showsNow("@等一只小老虎"));
 }
 
 TEST_F(CircleMessages, MyRepliesHaveNoAnswerButtonAndSayWhenThereAreNone)
