@@ -109,4 +109,15 @@ TEST(MallRecords, ResultsAndConfirmationsReadTheirAmountsInCents)
     EXPECT_EQ(yuanText(-5), "-0.05");
 }
 
+TEST(MallRecords, AbsurdAmountsStayAbsurdInsteadOfWrappingRound)
+{
+    constexpr qint64 Most = std::numeric_limits<qint64>::max();
+    constexpr qint64 Least = std::numeric_limits<qint64>::min();
+    EXPECT_EQ(timesQuantity(1990, 3), 5970);
+    EXPECT_EQ(timesQuantity(Most, 2), Most);
+    EXPECT_EQ(timesQuantity(-Most, 2), Least);
+    EXPECT_EQ(timesQuantity(Least, -1), Most);
+    EXPECT_EQ(yuanText(Least), "-92233720368547758.08");
+}
+
 } // namespace

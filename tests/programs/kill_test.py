@@ -54,9 +54,11 @@ def restart_check_and_kill(place, day, chance):
         app.do("expect 健康资讯", "wait 500", *BACK_TO_HOME, "tap 个人中心", "expect 健康用户8000",
                event(event="clock", time=f"{day}T08:01:00"), "expect 时间到了，快去用药吧！",
                event(event="network", kind="wifi"), "tap 打卡赢积分", "expect 维生素D")
-        # Saving the plan rewrites the reminders; coming to the front, the token and the caches.
+        # Saving the plan rewrites the reminders; coming to the front, the token and the caches; the circles
+        # feed and the welfare tab, the picture cache and the feed's stored state.
         steps = [["tap 维生素D", "expect 打卡记录：", "tap 保存", "expect 我已经康复啦"],
-                 [event(event="background"), event(event="foreground")]]
+                 [event(event="background"), event(event="foreground")],
+                 ["tap 健康圈", "wait 300", "tap 福利社", "wait 300", "tap 个人中心"]]
         app.tell(*(command for _ in range(10) for command in chance.choice(steps)))
         if not await_writes(place.profile, chance.randint(1, 4)):
             raise AssertionError("the application wrote nothing")

@@ -3,6 +3,7 @@
 #include "platform/driver/ScreenReader.h"
 #include "support/Distortions.h"
 #include "support/app/AppTest.h"
+#include "sweep/PageTable.h"
 
 #include <QRandomGenerator>
 
@@ -82,7 +83,7 @@ private:
 
     void disturb()
     {
-        const int choice = below(12);
+        const int choice = below(16);
         if (choice < 3) {
             act("log in", [&] { ZVUser_Info::hasLogin() ? QString() : logIn(); });
         } else if (choice < 6) {
@@ -96,15 +97,30 @@ private:
                 send({{"event", "foreground"}});
             });
         } else if (choice < 8) {
-            const QJsonObject payload{{"type", QString::number(below(30))}};
+            // Known push types and a few that this version does not know.
+            const QJsonObject payload{{"type", QString::number(below(33))}};
             act("push " + payload["type"].toString(), [&] {
                 send({{"event", "push"}, {"payload", payload}, {"opened", true}});
             });
         } else if (choice < 10) {
             act("home", [&] { shell::tabs().jumpHome(); });
+        } else if (choice < 14) {
+            openSomePage();
         } else {
             changeTheServersMood();
         }
+    }
+
+    /// Any registered page, also one that no tap reaches from where the monkey is, over what is open.
+    void openSomePage()
+    {
+        const SweptPage& page = sweptPages()[below(int(sweptPages().size()))];
+        act("page " + QString::fromStdString(page.name), [&] {
+            if (page.tab)
+                shell::tabs().select(*page.tab);
+            else
+                push(page.make());
+        });
     }
 
     /// The server mends, or from now until its mood changes again every reply fails or is distorted, or the

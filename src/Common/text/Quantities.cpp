@@ -3,6 +3,7 @@
 #include "Common/shell/Network.h"
 
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -98,6 +99,16 @@ PublicMethod::MinutesAndSeconds PublicMethod::timeConversion2(qint64 seconds)
 
 QString yuanText(qint64 cents)
 {
-    const qint64 whole = std::abs(cents);
+    // The magnitude of the smallest amount has no signed type.
+    const quint64 whole = cents < 0 ? 0 - quint64(cents) : quint64(cents);
     return QString("%1%2.%3").arg(cents < 0 ? "-" : "").arg(whole / 100).arg(whole % 100, 2, 10, QChar('0'));
+}
+
+qint64 timesQuantity(qint64 unit, qint64 quantity)
+{
+    qint64 product = 0;
+    if (__builtin_mul_overflow(unit, quantity, &product))
+        return (unit < 0) == (quantity < 0) ? std::numeric_limits<qint64>::max()
+                                            : std::numeric_limits<qint64>::min();
+    return product;
 }

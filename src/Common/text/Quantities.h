@@ -45,3 +45,6 @@ MinutesAndSeconds timeConversion2(qint64 seconds);
 
 /// Cents as yuan with two decimals: "12.50", "-0.05".
 QString yuanText(qint64 cents);
+/// A unit price or score times a quantity. An absurd unit from the server stays absurd, at the largest or the
+/// smallest amount, rather than wrapping round to a small or negative sum.
+qint64 timesQuantity(qint64 unit, qint64 quantity);

@@ -79,7 +79,7 @@ void ZVProductConfirmViewController::viewDidLoad()
 
 qint64 ZVProductConfirmViewController::totalCents() const
 {
-    return centsOfPrice(product) * std::max(numberView->number(), 1);
+    return timesQuantity(centsOfPrice(product), std::max(numberView->number(), 1));
 }
 
 void ZVProductConfirmViewController::showTotal()

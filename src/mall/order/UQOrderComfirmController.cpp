@@ -19,24 +19,14 @@ constexpr qreal BottomHeight = 50;
 constexpr qreal CommitWidth = 120;
 constexpr QColor PriceRed{0xff, 0x59, 0x59};
 
-/// The price of the quantity; an absurd unit price from the server stays absurd rather than wrapping round.
-qint64 times(qint64 unit, int quantity)
-{
-    qint64 product = 0;
-    if (__builtin_mul_overflow(unit, qint64(quantity), &product))
-        return (unit < 0) == (quantity < 0) ? std::numeric_limits<qint64>::max()
-                                            : std::numeric_limits<qint64>::min();
-    return product;
-}
-
 } // namespace
 
 UQOrderComfirmController::Sums UQOrderComfirmController::sums(const UQOrderComfirmModel& info, int quantity,
                                                               bool deduction)
 {
     Sums sums;
-    sums.points = times(info.goodsScore, quantity);
-    sums.priceCents = times(info.goodsMoneyCents, quantity);
+    sums.points = timesQuantity(info.goodsScore, quantity);
+    sums.priceCents = timesQuantity(info.goodsMoneyCents, quantity);
     const qint64 deducted = deduction ? std::max<qint64>(info.deductibleMoneyCents, 0) : 0;
     sums.totalCents = sums.priceCents <= deducted ? 0 : sums.priceCents - deducted;
     return sums;
