@@ -33,40 +33,76 @@ Table received(Request& r)
     return r.myTable("people/received-replies", "people/received-replies.json");
 }
 
-Handler pagedMessages(const QString& name)
+/// The post a message is about, as its summary shows it.
+QJsonObject postSummary(Request& r, const QJsonObject& post, const QJsonArray& quoted = {})
 {
-    return [name](Request& r) {
-        const QJsonArray rows = r.myTable("people/" + name, "people/" + name + ".json").all();
-        return ok(asCaller(r.page(rows, "pageNo", "pageSize"), r.userId()));
-    };
+    using namespace community;
+    return {{"tiezi_id", post["id"]},
+            {"user_id", post["user_id"]},
+            {"nick_name", person(r, text(post["user_id"])).value("nick_name")},
+            {"img_url", post["imgList"].toArray().at(0)["img_url"]},
+            {"content", post["title"].toString().isEmpty() ? post["content"] : post["title"]},
+            {"ansList", quoted}};
 }
 
-/// Another user's replies are those of the sample people, who wrote on the sample posts.
+/// What a user wrote on the circles, replies to posts and answers to replies alike, newest first.
 QJsonArray repliesOfPerson(Request& r, const QString& userId)
 {
     using namespace community;
-    QJsonArray rows;
+    const QJsonObject writer = person(r, userId);
+    const auto message = [&](const QJsonObject& row, const QString& reNickName, const QJsonObject& summary) {
+        return QJsonObject{{"reply_id", row["reply_id"]},
+                           {"answer_id", row["answer_id"]},
+                           {"user_id", userId},
+                           {"nick_name", writer["nick_name"]},
+                           {"re_nick_name", reNickName},
+                           {"user_img_url", writer["user_img_url"]},
+                           {"gmt_createtime", row["gmt_createtime"]},
+                           {"comment", row["comment"]},
+                           {"isChange", 0},
+                           {"tzinfo", summary}};
+    };
+    QList<QJsonObject> rows;
     for (const QJsonValue reply : replies(r).where("user_id", userId)) {
         const QJsonObject post = posts(r).find("id", reply["tiezi_id"]);
-        const QJsonObject author = person(r, text(post["user_id"]));
-        const QJsonObject writer = person(r, userId);
-        rows.prepend(QJsonObject{
-            {"reply_id", reply["id"]},
-            {"answer_id", 0},
-            {"user_id", userId},
-            {"nick_name", writer["nick_name"]},
-            {"re_nick_name", ""},
-            {"user_img_url", writer["user_img_url"]},
-            {"gmt_createtime", reply["gmt_createtime"]},
-            {"comment", reply["comment"]},
-            {"tzinfo",
-             QJsonObject{{"tiezi_id", post["id"]},
-                         {"user_id", post["user_id"]},
-                         {"nick_name", author["nick_name"]},
-                         {"img_url", post["imgList"].toArray().at(0)["img_url"]},
-                         {"content", post["title"].toString().isEmpty() ? post["content"] : post["title"]},
-                         {"ansList", QJsonArray()}}},
-        });
+        rows << message({{"reply_id", reply["id"]},
+                         {"answer_id", 0},
+                         {"gmt_createtime", reply["gmt_createtime"]},
+                         {"comment", reply["comment"]}},
+                        "", postSummary(r, post));
+    }
+    for (const QJsonValue answer : answers(r).where("user_id", userId)) {
+        const QJsonObject reply = replies(r).find("id", answer["reply_id"]);
+        const QJsonObject post = posts(r).find("id", reply["tiezi_id"]);
+        const QJsonArray quoted{
+            QJsonObject{{"nick_name", person(r, text(reply["user_id"])).value("nick_name")},
+                        {"answer", reply["comment"]},
+                        {"re_nick_name", ""}}};
+        rows << message({{"reply_id", reply["id"]},
+                         {"answer_id", answer["id"]},
+                         {"gmt_createtime", answer["gmt_createtime"]},
+                         {"comment", answer["answer"]}},
+                        person(r, text(answer["re_user_id"])).value("nick_name").toString(),
+                        postSummary(r, post, quoted));
+    }
+    std::ranges::stable_sort(rows, std::greater(),
+                             [](const QJsonObject& row) { return row["gmt_createtime"].toString(); });
+    QJsonArray newest;
+    for (const QJsonObject& row : rows)
+        newest << row;
+    return newest;
+}
+
+/// The caller's own messages: what they wrote here, then the sample ones, written under their name.
+QJsonArray myReplies(Request& r)
+{
+    const QJsonObject me = community::person(r, r.userId());
+    QJsonArray rows = repliesOfPerson(r, r.userId());
+    for (const QJsonValue sample : r.myTable("people/my-replies", "people/my-replies.json").all()) {
+        QJsonObject row = asCaller(sample, r.userId()).toObject();
+        row["nick_name"] = me["nick_name"];
+        row["user_img_url"] = me["user_img_url"];
+        rows << row;
     }
     return rows;
 }
@@ -76,8 +112,9 @@ const Topic messages([](Server& server) {
         return ok(asCaller(r.page(received(r).all(), "pageNo", "pageSize"), r.userId()));
     });
     server.on("V2.0/circle/mineReplyList.json", [](Request& r) {
-        if (r["re_user_id"].isEmpty() || r["re_user_id"] == r.userId())
-            return pagedMessages("my-replies")(r);
+        // Another user's replies are public: a visitor may read them too.
+        if (r["re_user_id"].isEmpty() || (r.isLoggedIn() && r["re_user_id"] == r.userId()))
+            return ok(r.page(myReplies(r), "pageNo", "pageSize"));
         return ok(r.page(repliesOfPerson(r, r["re_user_id"]), "pageNo", "pageSize"));
     });
 });

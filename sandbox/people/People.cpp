@@ -47,8 +47,11 @@ QJsonObject homePage(Request& r)
 {
     const QString id = r["re_user_id"];
     const QJsonObject who = someone(r, id);
-    const int replies = int(community::replies(r).where("user_id", id).size()
-                            + community::answers(r).where("user_id", id).size());
+    int replies = int(community::replies(r).where("user_id", id).size()
+                      + community::answers(r).where("user_id", id).size());
+    // One's own list also holds the sample messages.
+    if (r.isLoggedIn() && r.userId() == id)
+        replies += int(r.myTable("people/my-replies", "people/my-replies.json").all().size());
     return merged(who, {{"tiezi_count", posts(r).where("user_id", id).size()},
                         {"guanzhu_count", bondsFrom(r, Bond::Follow, id)},
                         {"fensi_count", where(allBonds(r, Bond::Follow), "target", id).size()},

@@ -44,10 +44,22 @@ QString viewer(Request& r)
     return r.isLoggedIn() ? r.userId() : QString();
 }
 
+namespace {
+
+/// A sample row that names an account by its phone shows that account's picture, as the rows it writes do.
+void withAccountPicture(Request& r, QJsonObject& row)
+{
+    const QString phone = row.take("msisdn").toString();
+    if (!phone.isEmpty() && row["user_img_url"].toString().isEmpty())
+        row["user_img_url"] = r.accounts().withPhone(phone).value("img_url");
+}
+
+} // namespace
+
 QJsonObject listed(Request& r, QJsonObject question)
 {
     question["user_id"] = authorOf(r, question);
-    question.remove("msisdn");
+    withAccountPicture(r, question);
     question["has_img"] = question["imgList"].toArray().isEmpty() ? 0 : 1;
     // An anonymous question names nobody; its asker still knows it by the id.
     if (text(question["hide_name"]) == "1") {
@@ -67,7 +79,7 @@ QJsonObject served(Request& r, QJsonObject answer)
 {
     const QJsonArray likes = r.state("qa/likes").value(text(answer["id"])).toArray();
     answer["user_id"] = authorOf(r, answer);
-    answer.remove("msisdn");
+    withAccountPicture(r, answer);
     answer["yes_count"] = answer["yes_count"].toInt() + likes.size();
     answer["has_yes"] = likes.contains(viewer(r)) ? 1 : 0;
     return answer;

@@ -85,7 +85,8 @@ QJsonArray mine(Request& r)
         const qint64 seen = r.state("qa/seen").value(text(question["id"])).toInteger();
         int unseen = 0;
         for (const QJsonValue& answer : answers(r).where("title_id", question["id"]))
-            if (answer["id"].toInteger() > seen)
+            // What the asker wrote is not news to them.
+            if (answer["id"].toInteger() > seen && authorOf(r, answer.toObject()) != me)
                 ++unseen;
         question["last_count"] = unseen;
         question["last_reply_id"] = seen;

@@ -98,6 +98,7 @@ TEST_F(CirclePage, AManagerPinsUnpinsAndDeletesThenFollowsAnotherManager)
     tap("置顶");
     ASSERT_TRUE(PageTest::opened<routes::PinPost>());
     EXPECT_FALSE(canTap("确认"));
+    shot("pin-reason");
     type("请输入置顶描述，不少于20个字", "夜班护士的故事，值得每位病友看看");
     tap("确认");
     EXPECT_TRUE(shows("描述少于20个字哦！"));

@@ -53,8 +53,10 @@ TEST_F(Cards, HotPostsAndQuestionsOpenWhatTheyShow)
     questions->reloadData(asked.mid(1));
     EXPECT_FALSE(showsNow("胃镜"));
     tap("降压药");
-    EXPECT_EQ(question->id, "7002");
+    EXPECT_EQ(question->id, "7099");
     EXPECT_TRUE(question->showRightMoreBtn);
+    const QJsonObject detail = sandbox.call("V2.0/helpTalk/talk_Info.json", {{"title_id", question->id}});
+    EXPECT_EQ(detail["code"], "0") << "a featured question is one that the question pages know";
 }
 
 TEST_F(Cards, TheTickerMovesUpEveryFiveSecondsAndAReloadStartsAfresh)

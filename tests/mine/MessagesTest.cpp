@@ -56,6 +56,7 @@ TEST_F(MessagesTab, TheNoticesOpenFromTheirGroupAndLowerTheBadge)
     logIn();
     tap("消息");
     EXPECT_TRUE(badgeIs("8"));
+    scrollTo("系统通知");
     tap("系统通知");
     EXPECT_TRUE(opened<routes::Notices>());
     EXPECT_TRUE(shows("钱包到账提醒"));
@@ -147,7 +148,7 @@ TEST_F(Messages, NothingOfTheFormerUserStays)
     logOut();
     sandbox.stall(Groups);
     back();
-    EXPECT_FALSE(showsNow("向阳花"));
+    EXPECT_FALSE(showsNow("西湖边的老周回复了你"));
     release();
     EXPECT_TRUE(shows("系统通知"));
 }

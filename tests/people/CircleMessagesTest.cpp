@@ -181,6 +181,11 @@ TEST_F(CircleMessages, AMessageAnsweredFromTheMessagesPageSaysSoAfterwards)
     back();
     EXPECT_TRUE(shows("每天六千步我坚持了一年"));
     EXPECT_EQ(texts().count("继续回复"), 2) << "the answered one and the one answered before";
+    back();
+
+    openList(List::MyReplies);
+    EXPECT_TRUE(shows("谢谢分享")) << "what one wrote is among one's replies";
+    EXPECT_TRUE(showsNow("加油！术后一年能走六千步已经很棒了。"));
 }
 
 TEST(CircleMessageHeights, AQuoteIsCutToTwoLinesAndTheReplyLineIsNot)

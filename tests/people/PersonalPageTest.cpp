@@ -188,6 +188,12 @@ TEST_F(PersonalPage, AnotherUsersCirclesOpenAndAreNotJoinedHere)
     EXPECT_EQ(circle->typeId, 207);
 }
 
+TEST_F(PersonalPage, AVisitorReadsAnotherUsersReplies)
+{
+    openPage("90003");
+    EXPECT_TRUE(shows("同意，饭后半小时再走效果最好。"));
+}
+
 TEST_F(PersonalPage, ALoginThatMakesThePageOnesOwnStartsItsListsAgain)
 {
     const QJsonObject account = sandbox.addAccount();

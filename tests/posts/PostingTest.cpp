@@ -1,4 +1,5 @@
 #include "Common/identity/ZVCommonTool.h"
+#include "platform/pages/Window.h"
 #include "routes/CirclesRoutes.h"
 #include "routes/PostsRoutes.h"
 #include "sandbox/server/Request.h"
@@ -138,12 +139,43 @@ TEST_F(Posting, TheCirclePickerComesFirstAndPicksOnACopy)
     EXPECT_EQ(sandbox.last(Submit)["type_id"], "202");
 }
 
+TEST_F(Posting, ACirclePickedUnderAllCirclesLeavesBothPickersForThePost)
+{
+    logIn();
+    open(routes::NewPost{.picksCircleFirst = true});
+    EXPECT_TRUE(canTap("返回"));
+    tap("更多圈子");
+    EXPECT_TRUE(shows("全部圈子"));
+    EXPECT_TRUE(canTap("返回"));
+    tap("湖滨病友圈");
+    tap("确定");
+    settle();
+    EXPECT_EQ(Window::current().frontPage(), Window::current().rootPage());
+    EXPECT_TRUE(routes::isOnTop<routes::NewPost>());
+    EXPECT_TRUE(shows("湖滨病友圈"));
+    EXPECT_FALSE(showsNow("全部圈子"));
+}
+
+TEST_F(Posting, AOneLineTitleKeepsItsRoomAndOnlyAWrappingOneMovesUp)
+{
+    logIn();
+    open(routes::NewPost{.circleId = 201});
+    type("请输入标题（选填）", "出院小结");
+    const int oneLine = rectOf("出院小结").top();
+    const QString twoLines(26, u'标');
+    type("出院小结", twoLines);
+    EXPECT_EQ(rectOf(twoLines.left(5)).top(), oneLine - 9);
+    type(twoLines, "出院");
+    EXPECT_EQ(rectOf("出院").top(), oneLine);
+}
+
 TEST_F(Posting, ATopicPostBeginsWithItsNameWhichCannotBeTakenAway)
 {
     logIn();
     open(routes::NewPost{.circleId = 209, .talkingId = 31, .talkingName = "陪护"});
     EXPECT_TRUE(shows("参与话题"));
     EXPECT_TRUE(shows("#陪护#"));
+    shot("new-topic-post");
     tap("#陪护#");
     key("Ctrl+A");
     key("Backspace");

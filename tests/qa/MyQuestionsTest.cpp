@@ -43,6 +43,17 @@ TEST_F(MyQuestions, NewAnswersAreMarkedUntilTheQuestionIsOpened)
     EXPECT_FALSE(showsNow("【2条新回答】"));
     pullDown();
     EXPECT_FALSE(showsNow("【2条新回答】")) << "the server knows that they were seen";
+    const auto marked = texts().count("【1条新回答】");
+
+    tap(Weaning);
+    tap("回答是一种美德,说两句吧");
+    type("谢谢大家");
+    key("Return");
+    EXPECT_TRUE(shows("回复成功"));
+    back();
+    pullDown();
+    EXPECT_TRUE(shows(Weaning));
+    EXPECT_EQ(texts().count("【1条新回答】"), marked) << "what the asker wrote is no news to them";
 }
 
 TEST_F(MyQuestions, ChosenQuestionsAreDeletedTogetherAndLeaveEveryList)

@@ -87,6 +87,8 @@ void UQQuestionsAndAnswersAddVC::layoutTools(View* content, qreal top)
     rewardBtn = tools->add<Button>(IdleRewardFrame, Picture("icon_xuanshang"), "悬赏");
     rewardBtn->setTextStyle({.size = Theme::LeadSize, .color = 0xfd8505});
     rewardBtn->setOnTap({this, &UQQuestionsAndAnswersAddVC::rewardBtnClick});
+    // The blue prompt reads as a link to the same chooser.
+    xsLabelPrompt->setOnTap({this, &UQQuestionsAndAnswersAddVC::rewardBtnClick});
 
     content->add<Label>({HintLeft, tools->bottom() + HintTop, 100, 14}, "最多可上传3张图",
                         TextStyle{.size = Theme::CaptionSize, .color = Theme::HintText});

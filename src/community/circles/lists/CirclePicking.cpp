@@ -2,6 +2,7 @@
 
 #include "Common/Notifications.h"
 #include "platform/pages/NavigationStack.h"
+#include "platform/pages/Window.h"
 #include "routes/PostsRoutes.h"
 
 namespace {
@@ -16,12 +17,23 @@ QString joinToPickQuestion(const UQMoreCircleModel& circle, bool isPostTalking)
     return QString("加入\"%1\"圈,并发布%2").arg(circle.circleName, isPostTalking ? "话题" : "帖子");
 }
 
-void pickCircle(Page* picker, const UQMoreCircleModel& circle, bool isBackTwo)
+void pickCircle(const UQMoreCircleModel& circle, bool isBackTwo)
 {
     Notifications::DidSelectCircle.post(circle.circleId, circle.circleName);
-    if (isBackTwo)
-        return picker->close(false);
-    routes::popTo<routes::NewPost>();
+    if (!isBackTwo) {
+        routes::popTo<routes::NewPost>();
+        return;
+    }
+    // The pickers were presented over the posting page: my circles, and all circles over it. The picker
+    // may be a list inside one of them, so every presented page goes, down to the posting page.
+    Window& window = Window::current();
+    for (Page* front = window.frontPage(); front && front != window.rootPage();) {
+        front->close(false);
+        Page* const next = window.frontPage();
+        if (next == front)
+            break;
+        front = next;
+    }
 }
 
 qreal circleRowHeight(int row, int count, bool isPicking)

@@ -94,7 +94,7 @@ void UQCircleViewController::didSelect(const UQMoreCircleModel& circle)
             .typeId = circle.circleId, .name = circle.circleName, .joinOrQuitCircle = {this, joinedThere}});
     }
     if (circle.isJoin)
-        return pickCircle(this, circle, picking.isBackTwo);
+        return pickCircle(circle, picking.isBackTwo);
     UQAlertController::showAlert({}, joinToPickQuestion(circle, picking.isPostTalking), "取消", {"确定"},
                                  {this, [this, circle](int index, const QString&) {
                                       if (index == 1)
@@ -120,7 +120,7 @@ void UQCircleViewController::joinOrQuitCircle(const UQMoreCircleModel& circle)
     const auto changed = [this, circle] {
         hideAllHuds(this);
         if (picking.isSelectForCircle)
-            return pickCircle(this, circle, picking.isBackTwo);
+            return pickCircle(circle, picking.isBackTwo);
         markJoined(circle.circleId, !circle.isJoin);
         Notifications::DidJoinOrQuitCircle.post();
     };

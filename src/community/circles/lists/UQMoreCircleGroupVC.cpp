@@ -58,6 +58,9 @@ void UQMoreCircleGroupVC::viewDidLoad()
 {
     ZVSuperViewController::viewDidLoad();
     setCurrentTitle("全部圈子");
+    // Presented over the posting flow, it is the first of its stack and still goes back.
+    if (picking.isBackTwo)
+        makeBackButton();
     setRightBy(Picture::glyph(0xE606, 22, Theme::HintText), "搜索", {this, &MoreCircles::searchBtnClick});
 
     auto* placeBar = add<Button>({0, Screen::NavBarHeight, Screen::Width, PlaceHeight});

@@ -54,6 +54,9 @@ void UQMyCircleViewController::viewDidLoad()
 {
     UQTableListSuperVC::viewDidLoad();
     setCurrentTitle(isPicking() ? "选择发布的圈子" : "我的圈子");
+    // Presented over the posting page, it is the first of its stack and still goes back.
+    if (isPicking() && picking.isBackTwo)
+        makeBackButton();
     tableBackColor = Theme::GroupedBackground;
     tableView = addTable(bounds().adjusted(0, Screen::NavBarHeight, 0, 0));
     tableView->showsSeparators = false;
@@ -173,7 +176,7 @@ void UQMyCircleViewController::didSelect(RowIndex index)
     const UQMoreCircleModel circle = section(index.section).at(index.row);
     if (isPicking()) {
         if (index.section == 0)
-            return pickCircle(this, circle, picking.isBackTwo);
+            return pickCircle(circle, picking.isBackTwo);
         UQAlertController::showAlert({}, joinToPickQuestion(circle, picking.isPostTalking), "取消", {"确定"},
                                      {this, [this, circle](int button, const QString&) {
                                           if (button == 1)
@@ -228,7 +231,7 @@ void UQMyCircleViewController::quitOrJoinCircle(const UQMoreCircleModel& circle)
     const auto changed = [this, circle] {
         hideAllHuds(this);
         if (isPicking())
-            return pickCircle(this, circle, picking.isBackTwo);
+            return pickCircle(circle, picking.isBackTwo);
         // The lists change at once, so that no row of the old state can be tapped.
         myCircles.removeIf([&](const auto& each) { return each.circleId == circle.circleId; });
         recommended.removeIf([&](const auto& each) { return each.circleId == circle.circleId; });

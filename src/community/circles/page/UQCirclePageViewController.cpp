@@ -234,6 +234,8 @@ void UQCirclePageViewController::layoutList()
     const qreal top = isShowWithTalking() ? 0 : Screen::NavBarHeight;
     collectionView = addTable(bounds().adjusted(0, top, 0, 0));
     collectionView->showsSeparators = false;
+    // The circle's head scrolls away with the manager and pinned rows under it.
+    collectionView->stickyHeaders = false;
     // Section 0 is the head, with the circle's manager and pinned posts; each post has a section of its own.
     collectionView->sectionCount = [this] { return int(detailList.items().size()); };
     collectionView->rowCount = [this](int section) { return rowCount(section); };

@@ -98,6 +98,8 @@ void UQTopicDetailViewController::layoutList()
 {
     list = add<ListView>({0, Screen::NavBarHeight, W, Screen::Height - Screen::NavBarHeight - BottomHeight});
     list->showsSeparators = false;
+    // A reply's header scrolls away with its answers instead of covering them.
+    list->stickyHeaders = false;
     list->setBackgroundColor(Qt::white);
 
     PostDelegate delegate = usualPostDelegate(this, {}, {this, &UQTopicDetailViewController::applyToPost});

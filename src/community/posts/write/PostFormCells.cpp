@@ -12,8 +12,6 @@ namespace {
 constexpr qreal W = Screen::Width;
 constexpr qreal Side = 15;
 constexpr qreal OneLinePadding = 14, TwoLinePadding = 5;
-/// Taller than one line of the title's type.
-constexpr qreal OneLineHeight = 16.8;
 constexpr qreal TextInsetTop = 9;
 constexpr qreal HintGap = 6;
 constexpr qreal GlyphSide = 13, PlaceGlyphSide = 14, RemoveSide = 25;
@@ -38,7 +36,9 @@ void UQPostTopicTitleCell::changed(const QString& text)
 {
     Label measure({}, text, FieldStyle);
     measure.setLines(0);
-    const bool wraps = measure.sizeThatFits(W - 2 * Side).height() > OneLineHeight;
+    // More than one line, measured against one line of the same type.
+    const qreal oneLine = Label({}, "标", FieldStyle).sizeThatFits().height();
+    const bool wraps = measure.sizeThatFits(W - 2 * Side).height() > oneLine;
     const qreal padding = wraps ? TwoLinePadding : OneLinePadding;
     textView->setFrame({Side, padding, W - 2 * Side, Height - 2 * padding});
     didChangeTitle(text);
@@ -55,8 +55,9 @@ UQPostTopicContentCell::UQPostTopicContentCell(const Frame& frame) : View(frame)
     textView->setFilter([this](const QString& proposed) {
         return !isPostTalking || current != talkingPrefix || proposed.startsWith(talkingPrefix);
     });
-    anyLabel =
-        add<Label>({}, "说说你的看法吧~", TextStyle{.size = Theme::BodySize, .color = Theme::Placeholder});
+    anyLabel = add<TextView>(bounds(), "说说你的看法吧~", FieldStyle);
+    anyLabel->setEditable(false);
+    anyLabel->setInteractive(false);
     anyLabel->hide();
 }
 
@@ -69,7 +70,7 @@ void UQPostTopicContentCell::setTalking(const QString& talkingName, const QStrin
     textView->setText(current);
     Label measure({}, talkingPrefix, FieldStyle);
     const qreal after = Side + measure.sizeThatFits().width() + HintGap;
-    anyLabel->setFrame({after, TextInsetTop, W - after - Side, measure.sizeThatFits().height()});
+    anyLabel->setInsets({after, TextInsetTop, Side, 0});
     anyLabel->setVisible(current == talkingPrefix);
 }
 

@@ -34,7 +34,9 @@ public:
     QString prefix() const { return talkingPrefix; }
 
     TextView* textView = nullptr;
-    Label* anyLabel = nullptr;
+    /// The hint after the topic's name: an input of its own that is never edited, so that it stands on the
+    /// field's first line as the field's own placeholder would.
+    TextView* anyLabel = nullptr;
     Callback<const QString&> didChangeContent;
 
 private:

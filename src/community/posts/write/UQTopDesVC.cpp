@@ -6,20 +6,14 @@
 
 #include <QJsonObject>
 
-namespace {
-
-constexpr qreal FieldHeight = 160;
-
-} // namespace
-
 void UQTopDesVC::viewDidLoad()
 {
     ZVSuperViewController::viewDidLoad();
     setCurrentTitle("置顶描述");
     makeComposeBar("确认", {this, &UQTopDesVC::post});
-    setBackgroundColor(Theme::GroupedBackground);
-    textView = add<TextView>({0, Screen::NavBarHeight, Screen::Width, FieldHeight},
-                             "请输入置顶描述，不少于20个字", TextStyle{.size = Theme::BodySize});
+    // The field is the whole page below the bar, as on the reply page.
+    textView = add<TextView>(Screen::BelowNavBar, "请输入置顶描述，不少于20个字",
+                             TextStyle{.size = Theme::BodySize});
     textView->setBackgroundColor(Qt::white);
     textView->setInsets({10, 10, 10, 0});
     // The reason is one paragraph, and does not begin with a blank.
