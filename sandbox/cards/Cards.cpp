@@ -1,10 +1,11 @@
+#include "sandbox/cards/Cards.h"
 #include "sandbox/server/Server.h"
 
 namespace sandbox {
 namespace {
 
 // The cards that a user owns, as orders: `pro_type` 1 a speed-up card, `order_status` 1 paid, `is_used` 1
-// used. Nobody holds one until /sandbox/cards gives one to the account of `phone`.
+// used. Nobody holds one until /sandbox/cards gives one to the account of `phone`, or the mall sells one.
 
 Table goodsOf(Request& r, const QString& userId)
 {
@@ -134,4 +135,15 @@ const Topic cards([](Server& server) {
 });
 
 } // namespace
+void cards::grant(Request& r, const QString& userId, const QJsonObject& card)
+{
+    QJsonObject owned = card;
+    owned["pro_type"] = "1";
+    owned["order_status"] = "1";
+    owned["is_used"] = "0";
+    owned["is_cancel"] = "0";
+    owned["create_time"] = r.timestamp();
+    goodsOf(r, userId).prepend(owned);
+}
+
 } // namespace sandbox

@@ -1,4 +1,5 @@
 #include "sandbox/mall/Mall.h"
+#include "sandbox/cards/Cards.h"
 #include "sandbox/points/Balance.h"
 #include "sandbox/points/Ledger.h"
 #include "sandbox/server/Server.h"
@@ -13,6 +14,8 @@ namespace {
 constexpr qint64 PaySeconds = 15 * 60;
 
 enum OrderStatus { Unpaid = 0, Completed = 1, Cancelled = 2 };
+/// The goods category of the speed-up cards.
+constexpr int SpeedCards = 1;
 
 QJsonArray allGoods(const Request& r)
 {
@@ -76,14 +79,42 @@ void keepOrder(Request& r, const QJsonObject& order)
     owners(r)[order["order_id"].toString()] = r.userId();
 }
 
+/// A speed-up card bought or exchanged in the mall joins the owner's cards once the order is complete.
+void handOverCard(Request& r, const QString& userId, const QJsonObject& order)
+{
+    const QJsonObject goods = find(allGoods(r), "id", order["score_goods_id"].toVariant().toString());
+    if (goods["category"].toInt() != SpeedCards)
+        return;
+    const bool byPoints = order["detail_type"].toInt() == 1;
+    cards::grant(r, userId,
+                 {{"order_id", order["order_id"]},
+                  {"score_goods_name", goods["name"]},
+                  {"score_goods_id", goods["id"].toVariant().toString()},
+                  {"score_goods_img", goods["small_img_url"]},
+                  {"order_money", order["order_money"]},
+                  {"quantity", order["quantity"].toVariant().toString()},
+                  {"order_type", byPoints ? "score" : "money"},
+                  {"total_time", goods["total_time"]}});
+}
+
+/// Cancels an unpaid order and gives back the points that it had taken as a deduction.
+void cancelOrder(Request& r, const QJsonObject& order)
+{
+    orders(r).update("id", order["id"], {{"order_status", Cancelled}});
+    const int points = order["deductible_score"].toString().toInt();
+    if (points <= 0)
+        return;
+    balanceOf(r)["points"] = balanceOf(r).value("points").toInt() + points;
+    addLedgerEntry(r, "A", points, "取消订单退还积分");
+}
+
 /// Lets the unpaid orders whose time is up lapse.
 void lapseOrders(Request& r)
 {
-    Table mine = orders(r);
     const qint64 now = r.now().toSecsSinceEpoch();
-    for (const QJsonValue& order : mine.all())
+    for (const QJsonValue& order : orders(r).all())
         if (order["order_status"].toInt() == Unpaid && order["deadline"].toInteger() <= now)
-            mine.update("id", order["id"], {{"order_status", Cancelled}});
+            cancelOrder(r, order.toObject());
 }
 
 QJsonObject orderOf(Request& r, const QString& rowId)
@@ -294,6 +325,7 @@ const Topic mall([](Server& server) {
         order["order_status"] = Completed;
         order["cardList"] = cards;
         keepOrder(r, order);
+        handOverCard(r, r.userId(), order);
         return ok(QJsonObject{{"score", QString::number(points)},
                               {"time", order["validity_time"]},
                               {"list", cards},
@@ -316,9 +348,7 @@ const Topic mall([](Server& server) {
         const QJsonObject order = orderOf(r, r["id"]);
         if (order["order_status"].toInt() != Unpaid)
             return refuse("订单已无法取消");
-        balanceOf(r)["points"] =
-            balanceOf(r).value("points").toInt() + order["deductible_score"].toString().toInt();
-        orders(r).update("id", order["id"], {{"order_status", Cancelled}});
+        cancelOrder(r, order);
         return ok();
     });
 
@@ -365,6 +395,7 @@ const Topic mall([](Server& server) {
         balance["wallet_cents"] = balance.value("wallet_cents").toInteger() - due;
         addBalanceFlow(r, "商城订单支付", -due);
         orders(r).update("id", order["id"], {{"order_status", Completed}});
+        handOverCard(r, r.userId(), order);
         return ok();
     });
 });
@@ -380,7 +411,10 @@ bool mall::markPaid(Request& r, const QString& orderId)
     const QJsonObject order = ownersOrders.find("order_id", orderId);
     if (order.isEmpty() || order["order_status"].toInt() != Unpaid)
         return false;
-    return ownersOrders.update("order_id", orderId, {{"order_status", Completed}});
+    if (!ownersOrders.update("order_id", orderId, {{"order_status", Completed}}))
+        return false;
+    handOverCard(r, owner, order);
+    return true;
 }
 
 } // namespace sandbox

@@ -11,20 +11,27 @@ void needsUser(const Request& r)
         throw refuse("请先登录", "401");
 }
 
-Reply restTreasure(Request& r)
-{
-    needsUser(r);
-    const QJsonObject& state = r.myState("points/treasure");
-    return ok(QJsonObject{{"restMoney", state.contains("rest") ? state["rest"] : QJsonValue(12.5)}});
-}
-
 Reply treasureList(Request& r)
 {
     needsUser(r);
     return ok(r.page(r.list("points/treasures.json"), "pageNo", "pageSize"));
 }
 
+constexpr int Issue = 121;
 constexpr auto IssueId = "121";
+constexpr int IssueDays = 3;
+
+/// The running issue began yesterday, and each one before it three days earlier: the dates that the pages
+/// show stay around today, whatever day the sandbox runs.
+QDate issueStart(const Request& r, int issue)
+{
+    return r.now().date().addDays(-1 - IssueDays * (Issue - issue));
+}
+
+QString monthDay(const QDate& date)
+{
+    return date.toString("MM-dd");
+}
 
 /// 0 may join, 1 has joined and may sign in this morning, 2 has signed in today.
 int punchStatus(Request& r)
@@ -44,7 +51,7 @@ Reply signInfo(Request& r)
     for (int day = -1; day <= 1; ++day) {
         const QDate date = r.now().date().addDays(day);
         days << QJsonObject{
-            {"date", date.toString("MM-dd")}, {"istoday", day == 0}, {"issign", day < 0 || status == 2}};
+            {"date", monthDay(date)}, {"istoday", day == 0}, {"issign", day < 0 || status == 2}};
     }
     return ok(QJsonObject{{"user_id", r.userId()},
                           {"issue_id", IssueId},
@@ -55,19 +62,20 @@ Reply signInfo(Request& r)
                           {"punch_prompt", status == 2 ? "今日已签到" : ""}});
 }
 
-Reply lotteryInfo(Request&)
+Reply lotteryInfo(Request& r)
 {
+    const QString drawn = monthDay(issueStart(r, Issue).addDays(IssueDays));
     return ok(QJsonObject{{"all_money", 2680},
                           {"join_count", 2680},
                           {"sign_count", 1932},
                           {"person_time", 1517},
                           {"issue", "第121期"},
                           {"issue_id", IssueId},
-                          {"lottery_date", "03-18"},
+                          {"lottery_date", drawn},
                           {"lottery_intr",
                            "1. 每人每期报名费1元，可多倍参与。\n2. 连续3天在早上8:00前签到即为完成。\n"
                            "3. 完成者按倍数瓜分奖金池，奖金存入我的财富。"},
-                          {"nextInfo", "下一期报名将于03-18开始"}});
+                          {"nextInfo", "下一期报名将于" + drawn + "开始"}});
 }
 
 Reply order(Request& r)
@@ -94,18 +102,17 @@ Reply sign(Request& r)
 }
 
 const Topic earlyBird([](Server& server) {
-    server.on("V2.0/yiyuan/getMyRestTreasure.json", restTreasure);
     server.on("V2.0/yiyuan/getMyTreasureList.json", treasureList);
     server.on("V2.0/yiyuan/hasSignInfoV2.json", signInfo);
     server.on("V2.0/yiyuan/getAllLotteryInfo.json", lotteryInfo);
     server.on("V2.0/yiyuan/generate_orderV2.json", order);
     server.on("V2.0/yiyuan/sign.json", sign);
-    server.on("V2.0/yiyuan/getActivityList.json", [](Request&) {
+    server.on("V2.0/yiyuan/getActivityList.json", [](Request& r) {
         QJsonArray issues;
-        for (int issue = 120; issue > 116; --issue)
+        for (int issue = Issue - 1; issue > Issue - 5; --issue)
             issues << QJsonObject{{"issue", QString("第%1期").arg(issue)},
-                                  {"starttime", QString("03-%1").arg(issue - 106)},
-                                  {"lottery_date", QString("03-%1").arg(issue - 103)},
+                                  {"starttime", monthDay(issueStart(r, issue))},
+                                  {"lottery_date", monthDay(issueStart(r, issue).addDays(IssueDays))},
                                   {"all_money", QString::number(2000 + (issue % 5) * 130)},
                                   {"person_time", QString::number(1200 + (issue % 7) * 41)},
                                   {"join_count", "2300"},

@@ -1,10 +1,10 @@
-#include "sandbox/points/Balance.h"
-#include "sandbox/points/Ledger.h"
+#include "sandbox/points/Tasks.h"
 #include "sandbox/server/Server.h"
 
 namespace sandbox {
 namespace {
 
+// What the daily task "每日签到" of points/tasks.json gives.
 constexpr int SignInPoints = 5;
 constexpr int SignInExperience = 2;
 
@@ -20,10 +20,7 @@ Reply signIn(Request& r)
     if (signedToday(r))
         return refuse("今天已经签到过了");
     r.myState("points/sign-in")["day"] = r.now().date().toString(Qt::ISODate);
-    QJsonObject& balance = balanceOf(r);
-    balance["points"] = balance["points"].toInt() + SignInPoints;
-    balance["h_score"] = balance["h_score"].toInt() + SignInExperience;
-    addLedgerEntry(r, "A", SignInPoints, "每日签到");
+    finishTask(r, Task::SignIn);
     return ok(QJsonObject{{"score", SignInPoints}, {"h_score", SignInExperience}});
 }
 

@@ -10,6 +10,7 @@ enum class Task {
     Avatar = 2,
     HealthRecord = 3,
     Nickname = 6,
+    SignIn = 7,
     Favourite = 12,
 };
 

@@ -3,7 +3,7 @@
 namespace sandbox {
 namespace {
 
-constexpr int MothersCircleId = 1;
+constexpr int MothersCircleId = 204; // "孕妈交流" in circles/circles.json
 
 Table records(Request& r)
 {

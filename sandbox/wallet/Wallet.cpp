@@ -6,12 +6,10 @@ namespace sandbox {
 namespace {
 
 // The user's balance is the welfare tab's `wallet_cents`; health money, the bound Alipay account, the flows
-// of both kinds, the exchange cards and the withdrawals are kept here.
+// of both kinds, the exchange cards and the withdrawals are kept here. The early-bird prizes are paid into
+// that balance, and a withdrawal, from the wallet or from the prize list, takes from it.
 
 enum Kind { BalanceFlow = 1, HealthFlow = 2 };
-
-/// The early-bird prize money of a user who has not withdrawn any.
-constexpr qint64 DefaultTreasureCents = 1250;
 
 QJsonObject& walletOf(Request& r)
 {
@@ -118,12 +116,11 @@ Reply withdraw(Request& r)
     const qint64 cents = centsOf(r["money"]);
     if (cents <= 0)
         return refuse("请输入正确的提现金额");
-    // What is withdrawn is the early-bird prize money, which the withdrawal page shows.
-    QJsonObject& treasure = r.myState("points/treasure");
-    const qint64 rest = treasure.contains("rest") ? centsOf(text(treasure["rest"])) : DefaultTreasureCents;
+    QJsonObject& balance = balanceOf(r);
+    const qint64 rest = balance["wallet_cents"].toInteger();
     if (cents > rest)
         return refuse("提现金额大于余额");
-    treasure["rest"] = double(rest - cents) / 100;
+    balance["wallet_cents"] = rest - cents;
     r.myTable("wallet/withdrawals")
         .prepend({{"account", account}, {"money", yuan(cents)}, {"date", r.timestamp()}});
     addFlow(r, BalanceFlow, "余额提现", -cents);
@@ -150,6 +147,10 @@ const Topic wallet([](Server& server) {
     });
     server.on("V2.0/task/use_exchangeCard.json", useCard);
     server.on("V2.0/yiyuan/addWithDraw.json", withdraw);
+    server.on("V2.0/yiyuan/getMyRestTreasure.json", [](Request& r) {
+        return ok(QJsonObject{{"restMoney", double(balanceOf(r)["wallet_cents"].toInteger()) / 100},
+                              {"account", walletOf(r)["account"]}});
+    });
 });
 
 } // namespace

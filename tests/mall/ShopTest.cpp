@@ -221,6 +221,28 @@ TEST_F(Shop, UnpaidOrdersLeaveTheirTabWhenCancelledOrWhenTheirTimeRunsOut)
     EXPECT_TRUE(shows("订单已取消"));
 }
 
+TEST_F(Shop, AnOrderThatLapsesGivesBackTheDeductedPoints)
+{
+    logIn();
+    UQPointsShopRequest::commitOrder({{"goods_id", "106"}, {"quantity", 1}, {"is_deduction", 1}}, {}, {});
+    settle();
+    QObject owner;
+    const auto points = [&] {
+        int score = -1;
+        UQPointsShopRequest::getMyScore({&owner, [&](int value) { score = value; }}, {});
+        settle();
+        return score;
+    };
+    EXPECT_EQ(points(), 300);
+
+    advance(15min);
+    open(routes::MyOrders{});
+    EXPECT_TRUE(shows("暂无数据!"));
+    EXPECT_EQ(points(), 500);
+    open(routes::PointsRecords{});
+    EXPECT_TRUE(shows("取消订单退还积分"));
+}
+
 TEST_F(Shop, ALateReplyForTheTabJustLeftStaysInItsOwnTab)
 {
     logIn();

@@ -216,3 +216,16 @@ TEST_F(MessageLists, PushedOffersOpenThePointsPagesAndATabClosesThePagesOverIt)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MessageLists, APushedQuestionOpensThatQuestion)
+{
+    logIn();
+    open(routes::PushedNews{});
+    tap("网友提问：感冒药和降压药同时吃会冲突吗？");
+    EXPECT_TRUE(opened<routes::Question>());
+    EXPECT_TRUE(shows("感冒药和降压药同时吃会冲突吗？"));
+}
+
+} // namespace

@@ -48,7 +48,7 @@ TEST_F(EarlyBird, TheDaysAndThePastIssues)
     tap("往期回顾");
     EXPECT_TRUE(shows("奖金池：2000"));
     EXPECT_TRUE(showsNow("第120期"));
-    EXPECT_TRUE(showsNow("开奖时间：03-17"));
+    EXPECT_TRUE(showsNow("开奖时间：03-15"));
     shot("early-bird-history");
     back();
 

@@ -38,6 +38,11 @@ TEST_F(PrivilegeCentre, ItSignsInOnceADayAndShowsLevelMedalsAndTasks)
     advance(3s);
     EXPECT_EQ(sandbox.count(SignIn), 1);
     EXPECT_EQ(signedPosts, 1);
+
+    // The sign-in was today's daily task, so it is done and waits below the others.
+    tap("每日任务");
+    scrollTo("每日签到");
+    EXPECT_LT(rectOf("阅读健康资讯").top(), rectOf("每日签到").top());
 }
 
 TEST_F(PrivilegeCentre, ItsEntriesLeadToTheirPages)

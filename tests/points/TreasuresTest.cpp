@@ -15,7 +15,7 @@ TEST_F(Treasures, TheBalanceAndTheRecordsWithTheirStates)
 {
     logIn();
     open(routes::MyTreasures{});
-    EXPECT_TRUE(shows("12.5"));
+    EXPECT_TRUE(shows("8.8")); // the wallet's balance, into which the prizes are paid
     EXPECT_TRUE(showsNow("第120期早起瓜分奖金"));
     EXPECT_TRUE(showsNow("审核中"));
     EXPECT_EQ(sandbox.last(List)["pageSize"], "20");

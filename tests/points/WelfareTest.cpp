@@ -23,7 +23,7 @@ TEST_F(WelfareTab, ARewardIsClaimedOnceAndReachesTheWallet)
 {
     logIn();
     tap("福利社");
-    for (const char* text : {"500", "8.80", "幸运转盘", "天天运动"})
+    for (const char* text : {"500", "8.80", "健康商城", "天天运动"})
         EXPECT_TRUE(shows(text));
     EXPECT_EQ(sandbox.count(Wallet), 1);
     shot("welfare");
@@ -40,7 +40,7 @@ TEST_F(WelfareTab, ARewardIsClaimedOnceAndReachesTheWallet)
     EXPECT_TRUE(shows("10.80"));
 
     tap("每日任务");
-    EXPECT_TRUE(shows("+10积分+5经验"));
+    EXPECT_TRUE(shows("+5积分+2经验"));
     scrollTo("在健康圈发帖");
     shot("welfare-daily");
     tap("阅读健康资讯");
@@ -126,6 +126,8 @@ TEST_F(Welfare, EachEntryLeadsToItsPage)
         {"我的钱包", typeid(routes::Wallet), Built::Yes},
         {"积分商城", typeid(routes::Shop), Built::Yes},
         {"天天早起", typeid(routes::EarlyBird), Built::Yes},
+        {"积分乐园", typeid(routes::PointsMallWeb), Built::Yes},
+        {"健康商城", typeid(routes::WebShop), Built::Yes},
         {"天天运动", typeid(routes::Pedometer), Built::Yes},
         {"全家一起学健康", typeid(routes::Web), Built::Yes},
     };

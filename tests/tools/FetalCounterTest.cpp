@@ -153,6 +153,7 @@ TEST_F(FetalCounter, TheHistoryPagesPastFifteenAndTheCircleOpens)
 
     tap("孕妈圈");
     EXPECT_EQ(depth(), 2);
+    EXPECT_TRUE(shows("孕妈交流"));
 }
 
 } // namespace

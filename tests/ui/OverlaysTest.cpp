@@ -1,5 +1,6 @@
 #include "Common/shell/Messages.h"
 #include "platform/controls/Button.h"
+#include "platform/pages/NavigationStack.h"
 #include "platform/pictures/Pictures.h"
 #include "support/ScreenTest.h"
 #include "ui/UiModule.h"
@@ -58,6 +59,32 @@ TEST_F(Overlays, ToastsKeepTheirPlacesLetTouchesThroughAndGo)
     EXPECT_TRUE(showsNow("上方"));
     advance(1s);
     EXPECT_FALSE(showsNow("上方"));
+}
+
+TEST_F(Overlays, AWindowMessageGoesWithItsPageButOneShownAsAPageChangesStaysForTheNext)
+{
+    auto* stack = new NavigationStack(new Page);
+    window().setRootPage(stack);
+    settle();
+    toast("你已取消支付");
+    showError("出错了");
+    settle();
+    stack->push(new Page);
+    settle();
+    EXPECT_FALSE(showsNow("你已取消支付"));
+    EXPECT_FALSE(showsNow("出错了"));
+
+    // Said as a page closes or as another opens: about the page that follows.
+    toast("提交成功");
+    stack->pop();
+    showSuccess("登录成功");
+    stack->push(new Page);
+    advance(500ms);
+    EXPECT_TRUE(showsNow("提交成功"));
+    EXPECT_TRUE(showsNow("登录成功"));
+    stack->pop();
+    settle();
+    EXPECT_FALSE(showsNow("提交成功"));
 }
 
 TEST_F(Overlays, LoadingBlocksThePageButNotItsTopBarUntilHidden)

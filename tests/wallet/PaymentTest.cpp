@@ -79,6 +79,11 @@ TEST_F(Payment, ByBalanceTheOrderIsPaidAndTheWalletShowsIt)
     EXPECT_TRUE(shows("3.80元"));
     EXPECT_TRUE(shows("商城订单支付"));
     EXPECT_TRUE(shows("-5.00"));
+
+    // The card bought is the user's to use.
+    open(routes::SpeedCards{});
+    EXPECT_TRUE(shows("3小时加速卡"));
+    EXPECT_TRUE(shows("加速时长：3小时"));
 }
 
 TEST_F(Payment, ThroughAlipayOnlyAnAcceptedPaymentCounts)
@@ -270,6 +275,7 @@ TEST_F(CardPayment, APaidOrderOpensItsResultAndTellsTheCardLists)
     tap("确认支付");
     tap("模拟支付成功");
     EXPECT_TRUE(shows("购买成功！"));
+    EXPECT_FALSE(showsNow("你已取消支付"));
     EXPECT_EQ(told, 1);
     EXPECT_EQ(sandbox.last("alipay_notify_url.htm")["out_trade_no"], "C7001");
     EXPECT_EQ(sandbox.last("alipay_notify_url.htm")["total_fee"], "30.00");

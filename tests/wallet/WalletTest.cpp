@@ -169,7 +169,8 @@ TEST_F(Withdrawal, ChecksAccountAmountAndBalanceThenWithdrawsTheWholeBalance)
     open(routes::Wallet{});
     tap("余额提现");
     EXPECT_TRUE(opened<routes::Withdraw>());
-    EXPECT_TRUE(shows("当前余额：12.50"));
+    // The wallet's balance, the same money that the wallet page shows.
+    EXPECT_TRUE(shows("当前余额：8.80"));
     shot("withdraw");
 
     type("支付宝账号", "   ");
@@ -178,21 +179,22 @@ TEST_F(Withdrawal, ChecksAccountAmountAndBalanceThenWithdrawsTheWholeBalance)
     type("支付宝账号", "li.si@example.com");
     tap("提交");
     EXPECT_TRUE(shows("请输入提现金额"));
-    type("输入提现金额", "12.51");
+    type("输入提现金额", "8.81");
     tap("提交");
     EXPECT_TRUE(shows("提现金额大于余额，请重新输入"));
     EXPECT_EQ(sandbox.count("addWithDraw.json"), 0);
 
     int notified = 0;
     Notifications::TakeCashAdded.observe({&owner, [&notified] { ++notified; }});
-    type("输入提现金额", "12.50");
+    type("输入提现金额", "8.80");
     tap("提交");
     EXPECT_TRUE(shows("我们将在三个工作日内到账"));
     EXPECT_EQ(notified, 1);
-    EXPECT_EQ(sandbox.last("addWithDraw.json")["money"], "12.50");
+    EXPECT_EQ(sandbox.last("addWithDraw.json")["money"], "8.80");
     tap("确定");
     EXPECT_TRUE(opened<routes::Wallet>());
-    EXPECT_TRUE(shows("-12.50"));
+    EXPECT_TRUE(shows("-8.80"));
+    EXPECT_TRUE(shows("0.00元"));
     open(routes::Withdraw{});
     EXPECT_TRUE(shows("当前余额：0.00"));
 }

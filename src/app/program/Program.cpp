@@ -6,6 +6,7 @@
 #include "platform/device/DeviceEvents.h"
 #include "platform/device/LifeCycle.h"
 #include "platform/pictures/Picture.h"
+#include "platform/view/Fonts.h"
 #include "platform/web/WebEngine.h"
 
 #include <QGuiApplication>
@@ -15,6 +16,7 @@
 
 void Program::prepareProcess()
 {
+    readFontConfigurationAhead();
     // Left to itself the allocator moves pictures into the heap, which then cannot give their pages back.
     constexpr int PictureBytes = 128 << 10;
     mallopt(M_MMAP_THRESHOLD, PictureBytes);
@@ -29,6 +31,7 @@ Program::Program(Configuration settings, const QString& profileFolder, const QSt
     QGuiApplication::setDesktopFileName("health.quorin.Quorin");
     window.setWindowTitle(configuration().isSimulated() ? "Quorin健康（模拟设备）" : "Quorin健康");
     StartUp::showLaunchPicture();
+    awaitFontConfiguration();
     window.show();
     window.activateWindow();
     // The picture is on the screen while the keyring and the database are opened, and the icon drawn.

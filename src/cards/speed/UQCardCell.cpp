@@ -41,7 +41,8 @@ UQCardCell::UQCardCell(const Frame& frame) : View(frame)
                                  TextStyle{.size = Theme::HeadingSize, .bold = true});
     timeLabel = card->add<Label>({textLeft, 38, textWidth, 18}, QString(),
                                  TextStyle{.size = Theme::FootnoteSize, .color = Theme::SecondaryText});
-    dateLabel = card->add<Label>({textLeft, 58, textWidth, 16}, QString(),
+    // The date lies below the button, so it may run on under it.
+    dateLabel = card->add<Label>({textLeft, 58, card->bounds().width() - Inset - textLeft, 16}, QString(),
                                  TextStyle{.size = Theme::CaptionSize, .color = Theme::HintText});
     useButton = card->add<Button>(
         {buttonLeft, (card->bounds().height() - ButtonHeight) / 2, ButtonWidth, ButtonHeight}, "使用",

@@ -150,6 +150,7 @@ View* UQHealthSarchResultVC::rowAt(RowIndex index)
     }
     case Articles: {
         auto* card = m_tableView->reuse<UQHomeHealTipView>();
+        card->setBackgroundColor(Qt::white); // the card is drawn on home's white list
         card->setData(wzArray[index.row], search.keyword);
         return card;
     }

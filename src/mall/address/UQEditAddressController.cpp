@@ -18,6 +18,9 @@ constexpr qreal Gap = 10;
 constexpr qreal PhoneLength = 11;
 constexpr qreal FieldLeft = Screen::SideMargin + CaptionWidth;
 constexpr qreal FieldWidth = Screen::Width - FieldLeft - Screen::SideMargin;
+/// Where a text field sets its first character; the region and the street line up with it.
+constexpr qreal EditorIndent = 2;
+constexpr QMarginsF StreetInsets(EditorIndent, 6, EditorIndent, 6);
 const TextStyle Caption{.size = Theme::BodySize};
 const TextStyle FieldText{.size = Theme::BodySize};
 
@@ -78,8 +81,8 @@ void UQEditAddressController::viewDidLoad()
     phoneTextField->onChange = {this, [this](const QString& text) { addressInfo.phone = text; }};
 
     row = addRow(this, y += RowHeight, RowHeight, "所在地区");
-    addressTextField =
-        row->add<Label>({FieldLeft, 0, FieldWidth - 20, RowHeight}, addressInfo.getString(), FieldText);
+    addressTextField = row->add<Label>({FieldLeft + EditorIndent, 0, FieldWidth - 20, RowHeight},
+                                       addressInfo.getString(), FieldText);
     row->add<ImageView>({Screen::Width - Screen::SideMargin - 14, (RowHeight - 14) / 2, 14, 14},
                         Picture("order_arrow"));
     row->setOnTap({this, &UQEditAddressController::selectAddress});
@@ -87,6 +90,7 @@ void UQEditAddressController::viewDidLoad()
     row = addRow(this, y += RowHeight, StreetHeight + Gap, "详细地址", false);
     streetTextView =
         row->add<TextView>({FieldLeft, Gap, FieldWidth, StreetHeight}, "请输入街道、楼牌号等", FieldText);
+    streetTextView->setInsets(StreetInsets);
     streetTextView->setText(addressInfo.street);
     streetTextView->onChange = {this, [this](const QString& text) { addressInfo.street = text; }};
 }

@@ -26,6 +26,9 @@ constexpr QColor PriceRed{0xff, 0x59, 0x59};
 constexpr QColor ActionBlue{0x33, 0x9e, 0xe2};
 const TextStyle Body{.size = Theme::BodySize};
 const TextStyle Minor{.size = Theme::FootnoteSize, .color = Theme::SecondaryText};
+/// A long delivery address wraps instead of losing its end.
+const TextStyle AddressText{.size = Theme::FootnoteSize, .color = Theme::SecondaryText, .lines = 3};
+constexpr qreal AddressWidth = Screen::Width - 2 * Screen::SideMargin;
 
 enum Status { Unpaid = 0, Completed = 1, Cancelled = 2 };
 
@@ -70,9 +73,8 @@ void UQOrderDetailController::viewDidLoad()
     addressView = addBlock(scrollView, 2 * LineHeight + 16);
     userInfoLabel = addressView->add<Label>(
         {Screen::SideMargin, 8, Screen::Width - 2 * Screen::SideMargin, LineHeight}, QString(), Body);
-    addressInfoLabel = addressView->add<Label>(
-        {Screen::SideMargin, 8 + LineHeight, Screen::Width - 2 * Screen::SideMargin, LineHeight}, QString(),
-        Minor);
+    addressInfoLabel = addressView->add<Label>({Screen::SideMargin, 8 + LineHeight, AddressWidth, LineHeight},
+                                               QString(), AddressText);
 
     goodsView = addBlock(scrollView, RowHeight);
     goodsNameLabel =
@@ -204,6 +206,10 @@ void UQOrderDetailController::initOrderDetailInfo()
     addressView->setHidden(!detail.isShowAddressInfo());
     userInfoLabel->setText("收货人：" + detail.getUserNameAndPhone());
     addressInfoLabel->setText(detail.getAddressString());
+    const qreal addressHeight =
+        std::max(LineHeight, textSize(detail.getAddressString(), AddressText, AddressWidth).height() + 3);
+    addressInfoLabel->setHeight(addressHeight);
+    addressView->setHeight(addressInfoLabel->bottom() + 8);
 
     const int quantity = intOf(detail.quantity);
     goodsView->show();

@@ -138,7 +138,7 @@ void UQAnswerQuestionViewController::viewDidLoad()
     const qreal buttonTop = lineTop + ButtonGap;
     background
         ->add<Button>({ButtonLeft, buttonTop, ButtonWidth, ButtonHeight}, "仍有问题", Theme::ActionTitle)
-        ->filled(Grey)
+        ->filled(Grey, 4) // rounded as the picture of its neighbour is
         ->setOnTap({this, [this] {
                         routes::push(routes::HelpReport{.questionId = uqquestionModel.questionId,
                                                         .question = uqquestionModel.question});

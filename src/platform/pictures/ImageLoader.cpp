@@ -115,7 +115,12 @@ void ImageLoader::load(const QString& url, Callback<const QImage&> done)
             this, [this, url, image] { finish(url, image); }, Qt::QueuedConnection);
         return;
     }
-    inBackground([path = fileOf(url)] { return readFile(path); },
+    // A picture that was never kept goes straight to the wire, rather than wait for a worker to find
+    // no file behind the decoding of others: asking whether a file exists costs next to nothing.
+    const QString path = fileOf(url);
+    if (!QFileInfo::exists(path))
+        return download(url);
+    inBackground([path] { return readFile(path); },
                  [this, url](const QImage& image) { image.isNull() ? download(url) : finish(url, image); });
 }
 

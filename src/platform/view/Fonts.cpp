@@ -1,5 +1,25 @@
 #include "platform/view/Fonts.h"
 
+#include <fontconfig/fontconfig.h>
+
+#include <future>
+
+namespace {
+
+/// The one reading of the process: fontconfig keeps what it has read for every later caller.
+struct Reading {
+    bool begun = false;
+    std::future<void> done;
+};
+
+Reading& reading()
+{
+    static Reading theReading;
+    return theReading;
+}
+
+} // namespace
+
 QFont systemFont(qreal size)
 {
     QFont font(QStringLiteral("Noto Sans CJK SC"));
@@ -15,4 +35,16 @@ QFont boldFont(qreal size)
     QFont font = systemFont(size);
     font.setBold(true);
     return font;
+}
+
+void readFontConfigurationAhead()
+{
+    if (!std::exchange(reading().begun, true))
+        reading().done = std::async(std::launch::async, [] { FcInit(); });
+}
+
+void awaitFontConfiguration()
+{
+    if (reading().done.valid())
+        reading().done.get();
 }

@@ -9,6 +9,7 @@
 #include "platform/clients/Analytics.h"
 #include "platform/controls/ImageView.h"
 #include "platform/controls/Label.h"
+#include "points/level/UQMedalVC.h"
 #include "points/welfare/AwardLayoutComponent.h"
 #include "points/welfare/AwardTaskCell.h"
 #include "routes/PointsRoutes.h"
@@ -211,7 +212,7 @@ void UQHealthTaskVC::showMedals()
         auto* picture = cell->add<ImageView>({(tile - MedalSize) / 2, 0, MedalSize, MedalSize});
         picture->round()->setImageWithURL(medal.img_url);
         if (!medal.isFinished)
-            picture->setTint(Theme::Disabled);
+            picture->setAlpha(UnearnedMedalAlpha);
         cell->add<Label>({0, MedalSize + 6, tile, 18}, medal.name,
                          TextStyle{.size = Theme::CaptionSize,
                                    .color = medal.isFinished ? Theme::Text : Theme::HintText,

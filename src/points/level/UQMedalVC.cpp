@@ -80,6 +80,8 @@ void UQMedalVC::initView(const UQMedalDetail& medal)
         {desView->left(), rewardView->bottom() + BoxGap, desView->frame().width(), desHeight + BoxExtra});
 
     statusLabel->setText(medal.isFinished ? "已拥有" : "未获得");
+    statusLabel->setTextColor(medal.isFinished ? Theme::Orange : Theme::HintText);
+    icon->setAlpha(medal.isFinished ? 1 : UnearnedMedalAlpha);
     if (medal.isFinished)
         Analytics::event("PrivilegeCenter_MyMedal_click", "已获得勋章点击");
     else

@@ -5,6 +5,9 @@
 #include "routes/PointsRoutes.h"
 #include "ui/page/ZVSuperViewController.h"
 
+/// A medal not yet earned shows faded, so that its picture still says what it is for.
+inline constexpr qreal UnearnedMedalAlpha = 0.3;
+
 /// One achievement medal: its picture, its name, what earns it, and whether the user owns it.
 class UQMedalVC : public ZVSuperViewController {
 public:

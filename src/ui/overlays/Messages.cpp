@@ -1,5 +1,7 @@
 #include "ui/overlays/Messages.h"
 
+#include "platform/pages/Window.h"
+
 namespace {
 
 constexpr Duration MessageLifetime = 2s;
@@ -7,19 +9,39 @@ constexpr qreal BottomToastCenter = Screen::Height - Screen::TabBarHeight - 30;
 constexpr qreal TopToastCenter = Screen::Height / 2 - 94;
 constexpr qsizetype LoadingLineLength = 10;
 
+/// A message over the whole window speaks of the page in front once the turn that showed it is over, so
+/// one shown just as a page opens or closes is about the page that follows. It goes with that page, and
+/// never lingers over the next.
+void endWithPage(Hud* hud, View* view)
+{
+    if (view && view != &Window::current())
+        return; // it lies on the page and leaves with it
+    Clock::after(0ms, {hud, [hud] {
+                           Page* front = Window::current().frontPage();
+                           if (Page* page = front ? front->visiblePage() : nullptr)
+                               page->disappearing.connect({hud, [hud] { hud->dismiss(false); }});
+                       }});
+}
+
+void showMessage(const Hud::Contents& contents, View* view)
+{
+    Hud* hud = Hud::showIn(view, contents);
+    hud->dismissAfter(MessageLifetime);
+    endWithPage(hud, view);
+}
+
 void showToast(const QString& message, const QString& detail, View* view, qreal center)
 {
     if (!message.isEmpty() || !detail.isEmpty())
-        Hud::showIn(view, {.text = message, .detail = detail, .centerInWindow = center})
-            ->dismissAfter(MessageLifetime);
+        showMessage({.text = message, .detail = detail, .centerInWindow = center}, view);
 }
 
-Hud* showSquare(Hud::Contents contents, View* view)
+Hud::Contents square(Hud::Contents contents)
 {
     contents.margin = 7;
     contents.opacity = 0.4;
     contents.minimumSize = {100, 100};
-    return Hud::showIn(view, contents);
+    return contents;
 }
 
 } // namespace
@@ -46,7 +68,7 @@ void toastInTop(const QString& message)
 
 void showIcon(const QString& message, const Picture& icon, View* view)
 {
-    showSquare({.text = message, .picture = icon}, view)->dismissAfter(MessageLifetime);
+    showMessage(square({.text = message, .picture = icon}), view);
 }
 
 void showError(const QString& message, View* view)
@@ -62,8 +84,9 @@ void showSuccess(const QString& message, View* view)
 
 Hud* showLoading(const QString& text, View* view)
 {
-    return showSquare(
-        {.text = text.left(LoadingLineLength), .detail = text.mid(LoadingLineLength), .busy = true}, view);
+    return Hud::showIn(
+        view,
+        square({.text = text.left(LoadingLineLength), .detail = text.mid(LoadingLineLength), .busy = true}));
 }
 
 void showLoadingGif(View* view)

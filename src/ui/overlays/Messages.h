@@ -3,7 +3,8 @@
 #include "platform/controls/Hud.h"
 
 // How the user is told that something is loading, has failed or has succeeded. `view` is what the
-// overlay covers; none means the whole window.
+// overlay covers; none means the whole window. A toast or a picture over the whole window goes with the
+// page in front once the turn that showed it is over.
 
 /// Words just above the tab bar, for two seconds.
 void toast(const QString& message, const QString& detail = {});

@@ -57,10 +57,10 @@ void ZVProductPayViewController::viewDidLoad()
     auto* way = ways->add<Button>({0, HeaderHeight, Screen::Width, WayRowHeight - 1});
     way->setBackgroundColor(Qt::white);
     way->setAccessibleName("支付宝客户端支付");
-    way->add<ImageView>({24, 27, 78, 25}, Picture("alipaybg"))->setInteractive(false);
-    way->add<Label>({106, 13, 200, 24}, "支付宝客户端支付", TextStyle{.size = Theme::HeadingSize})
+    way->add<ImageView>({24, 22, 78, 25}, Picture("alipaybg"))->setInteractive(false);
+    way->add<Label>({114, 13, 200, 24}, "支付宝客户端支付", TextStyle{.size = Theme::HeadingSize})
         ->setInteractive(false);
-    way->add<Label>({106, 36, 220, 24}, "推荐安装支付宝客户端的用户使用", TextStyle{.size = Theme::TinySize})
+    way->add<Label>({114, 36, 220, 24}, "推荐安装支付宝客户端的用户使用", TextStyle{.size = Theme::TinySize})
         ->setInteractive(false);
     way->setOnTap({this, [this] { selectPayRow = 0; }});
     auto* confirm = ways->add<Button>({13, HeaderHeight + WayRowHeight + 20, Screen::Width - 26, 42},

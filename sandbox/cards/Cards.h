@@ -1,0 +1,10 @@
+#pragma once
+
+#include "sandbox/server/Request.h"
+
+namespace sandbox::cards {
+
+/// Hands a paid, unused speed-up card to a user, as the mall does for one bought or exchanged there.
+void grant(Request& r, const QString& userId, const QJsonObject& card);
+
+} // namespace sandbox::cards
