@@ -245,6 +245,21 @@ bool hasChildProcess(const QProcess& process)
     });
 }
 
+/// Idling begins once the start's last replies have come and gone: until the sandbox has had no request for a
+/// while, or for long enough that the program will never be quiet.
+void awaitQuietServer(Stage& stage)
+{
+    constexpr int QuietSeconds = 2;
+    constexpr int MostSeconds = 20;
+    int seen = stage.sandbox.count(sandbox::Sandbox::everyPath);
+    for (int quiet = 0, waited = 0; quiet < QuietSeconds && waited < MostSeconds; ++waited) {
+        QThread::sleep(1);
+        const int now = stage.sandbox.count(sandbox::Sandbox::everyPath);
+        quiet = now == seen ? quiet + 1 : 0;
+        seen = now;
+    }
+}
+
 QList<Figure> atRest(State& state, Stage& stage)
 {
     QList<Figure> figures;
@@ -268,6 +283,7 @@ QList<Figure> atRest(State& state, Stage& stage)
             process->waitForBytesWritten();
         }
         QThread::sleep(1);
+        awaitQuietServer(stage);
         const double oursBefore = processorSeconds(*ours.process);
         const double bareBefore = processorSeconds(*bare.process);
         QThread::sleep(SecondsOfIdling);
