@@ -93,10 +93,12 @@ std::vector<SweptPage> pagesNamed(const QStringList& names)
     return pages;
 }
 
+/// Its rows, and its sections when it has several: a post's replies head sections of their answers.
 int rowsOf(const RecyclingView& list)
 {
-    int rows = 0;
-    for (int section = 0; section < (list.sectionCount ? list.sectionCount() : 1); ++section)
+    const int sections = list.sectionCount ? list.sectionCount() : 1;
+    int rows = sections > 1 ? sections : 0;
+    for (int section = 0; section < sections; ++section)
         rows += list.rowCount ? list.rowCount(section) : 0;
     return rows;
 }
@@ -106,6 +108,41 @@ void sendMouse(QEvent::Type type, QPointF point)
     const auto button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent event(type, point, point, button, Qt::LeftButton, {});
     QCoreApplication::sendEvent(Window::current().windowHandle(), &event);
+}
+
+/// The frames of a drag through the middle of the list in front, once it holds the rows.
+QJsonObject dragThrough(int rows)
+{
+    RecyclingView* list = nullptr;
+    runUntil(
+        [&] {
+            for (RecyclingView* each : shownViews<RecyclingView>())
+                if (rowsOf(*each) >= rows)
+                    list = each;
+            return list != nullptr;
+        },
+        "the rows");
+    // A list shorter than the whole drag is dragged up and down again.
+    constexpr int Travel = ScrollFrames * PointsPerFrame;
+    const qreal room = list->contentSize().height() - list->height();
+    const int span = std::min(Travel, int(room) - 2 * PointsPerFrame);
+    if (span < 20 * PointsPerFrame)
+        qFatal("The list is too short to scroll");
+    const qreal start = std::round((room - span) / 2);
+    const auto reached = [span](int travel) {
+        const int turn = travel % (2 * span);
+        return turn <= span ? turn : 2 * span - turn;
+    };
+    list->setContentOffset({0, start});
+    finishMoving();
+
+    const QPointF finger = list->mapTo(&Window::current(), list->rect().center());
+    sendMouse(QEvent::MouseButtonPress, finger);
+    const QJsonArray frames = timeScrolling(
+        [&](int travel) { sendMouse(QEvent::MouseMove, finger - QPointF(0, reached(travel))); });
+    if (std::abs(list->contentOffset().y() - start - reached(Travel)) > 2 * PointsPerFrame)
+        qFatal("The list did not follow the finger");
+    return {{"frames", frames}};
 }
 
 } // namespace
@@ -158,33 +195,20 @@ QJsonObject Scenes::churnPages(const QStringList& names)
     const double onHome = residentMemory();
     std::ranges::for_each(pages, visit);
     const double afterOneRound = residentMemory();
-    for (int count = 0; count < PagesToChurn; ++count)
-        visit(pages[count % pages.size()]);
-    return {{"firstRound", afterOneRound - onHome}, {"growth", residentMemory() - afterOneRound}};
+    for (int round = 0; round < RoundsToChurn; ++round)
+        std::ranges::for_each(pages, visit);
+    return {{"firstRound", afterOneRound - onHome},
+            {"growth", residentMemory() - afterOneRound},
+            {"openings", int(pages.size()) * RoundsToChurn}};
 }
 
-QJsonObject Scenes::scroll(Tab tab, int rows)
+QJsonObject Scenes::scroll(const QString& list, int rows)
 {
-    shell::tabs().select(tab);
-    RecyclingView* list = nullptr;
-    runUntil(
-        [&] {
-            for (RecyclingView* each : shownViews<RecyclingView>())
-                if (rowsOf(*each) >= rows)
-                    list = each;
-            return list != nullptr;
-        },
-        "the rows");
-    constexpr int Travel = ScrollFrames * PointsPerFrame;
-    const qreal start = std::round((list->contentSize().height() - list->height() - Travel) / 2);
-    list->setContentOffset({0, start});
-    finishMoving();
-
-    const QPointF finger = Screen::Bounds.center();
-    sendMouse(QEvent::MouseButtonPress, finger);
-    const QJsonArray frames =
-        timeScrolling([&](int travel) { sendMouse(QEvent::MouseMove, finger - QPointF(0, travel)); });
-    if (start < 0 || list->contentOffset().y() - start < Travel - 2 * PointsPerFrame)
-        qFatal("The list did not follow the finger");
-    return {{"frames", frames}};
+    if (list == "news" || list == "circles")
+        shell::tabs().select(list == "news" ? Tab::News : Tab::Circles);
+    else if (const std::vector<SweptPage> pages = pagesNamed({list}); pages.size() == 1)
+        open(pages.front());
+    else
+        qFatal("No list is called %s", qUtf8Printable(list));
+    return dragThrough(rows);
 }

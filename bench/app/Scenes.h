@@ -14,9 +14,10 @@ QJsonObject reachHome();
 QJsonObject findNativePages();
 /// The time to each page's first frame, the first time that this process opens it.
 QJsonObject openPages(const QStringList& names);
-/// The growth of memory over one round of the pages, and over 500 more openings.
+/// The growth of memory over one round of the pages, and over ten more.
 QJsonObject churnPages(const QStringList& names);
-/// The frames of a drag through the middle of a tab's list.
-QJsonObject scroll(Tab tab, int rows);
+/// The frames of a drag through the middle of a long list: the news or circles tab's, or that of a page
+/// of the sweep, by its name.
+QJsonObject scroll(const QString& list, int rows);
 
 } // namespace Scenes

@@ -5,6 +5,8 @@
 #include "app/program/Program.h"
 #include "bench/app/Scenes.h"
 #include "bench/common/Measuring.h"
+#include "platform/core/UserDefaults.h"
+#include "qa/main/QaTagMask.h"
 #include "support/app/ReturningUser.h"
 
 #include <QApplication>
@@ -16,6 +18,8 @@ void prepareProfile(const Options& options, const QString& loginRecord)
     const Runtime runtime(options.loadConfiguration(), options.profileFolder());
     registerModules();
     prepareReturningUser();
+    // Seen on an earlier visit: it would cover the question list while it is scrolled.
+    UserDefaults::set(QaTagMask::SeenKey, true);
     ZVUser_Info::getUserInfo().loadData(QJsonDocument::fromJson(loginRecord.toUtf8()).object());
 }
 
@@ -30,8 +34,8 @@ QJsonObject play(const QString& scene, const QStringList& arguments)
         return Scenes::openPages(arguments);
     if (scene == "churn")
         return Scenes::churnPages(arguments);
-    if (scene == "news" || scene == "circles")
-        return Scenes::scroll(scene == "news" ? Tab::News : Tab::Circles, arguments.value(0).toInt());
+    if (scene == "scroll")
+        return Scenes::scroll(arguments.value(0), arguments.value(1).toInt());
     Options::fail("unknown scene " + scene);
 }
 

@@ -42,12 +42,12 @@ double openAndClosePage(QWidget& window)
     return milliseconds;
 }
 
-QJsonObject churn(QWidget& window)
+QJsonObject churn(QWidget& window, int pages)
 {
     const double first = openAndClosePage(window);
     const double before = residentMemory();
     QJsonArray later;
-    for (int page = 0; page < PagesToChurn; ++page)
+    for (int page = 0; page < pages; ++page)
         later << openAndClosePage(window);
     return {{"first", first}, {"later", later}, {"growth", residentMemory() - before}};
 }
@@ -77,6 +77,8 @@ int main(int argc, char** argv)
         runEvents();
     runEvents();
     const QStringList arguments = QApplication::arguments();
-    report(arguments[1] == "scroll" ? scroll(window, arguments.value(2).toInt()) : churn(window));
+    const int count = arguments.value(2).toInt();
+    report(arguments[1] == "scroll" ? scroll(window, count)
+                                    : churn(window, count > 0 ? count : PagesToChurn));
     return 0;
 }

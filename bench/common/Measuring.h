@@ -11,7 +11,10 @@
 /// How the application and the bare window are both measured.
 namespace measuring {
 
+/// The bare program's openings, when it is not told how many.
 constexpr int PagesToChurn = 500;
+/// How often growth opens and closes every page, after a first round.
+constexpr int RoundsToChurn = 10;
 constexpr int ScrollFrames = 480;
 constexpr int PointsPerFrame = 16;
 constexpr qint64 FramePeriodMicroseconds = 8'000;

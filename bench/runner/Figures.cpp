@@ -68,8 +68,8 @@ QList<Figure> firstFrame(State& state, Stage& stage)
         state.SetIterationTime(ours.last() / 1000);
     }
     const double ratio = median(ours) / median(bare);
-    return {{"Process start to first frame", "3 times bare", text("%.1f ms, %.2f times", median(ours), ratio),
-             text("%.1f ms", median(bare)), ratio <= 3}};
+    return {{"Process start to first frame", "2 times bare", text("%.1f ms, %.2f times", median(ours), ratio),
+             text("%.1f ms", median(bare)), ratio <= 2}};
 }
 
 QList<Figure> home(State& state, Stage& stage)
@@ -82,8 +82,8 @@ QList<Figure> home(State& state, Stage& stage)
         state.SetIterationTime(filled.last() / 1000);
     }
     state.counters["built_ms"] = median(built);
-    return {{"Main interface built and home filled", "150 ms", text("%.0f ms", median(filled)),
-             text("%.0f ms", stage.play(Bare, {"churn"})["first"].toDouble()), median(filled) <= 150}};
+    return {{"Main interface built and home filled", "60 ms", text("%.0f ms", median(filled)),
+             text("%.0f ms", stage.play(Bare, {"churn"})["first"].toDouble()), median(filled) <= 60}};
 }
 
 QStringList nativePages(Stage& stage)
@@ -113,23 +113,37 @@ QList<Figure> openingPages(State& state, Stage& stage)
 
     const double worst = pages.rbegin()->first;
     const Samples bare = samplesOf(stage.play(Bare, {"churn"})["later"]);
-    return {{text("Opening a native page (%d pages)", int(pages.size())), "median 16 ms, worst 50 ms",
-             text("median %.1f ms, worst %.1f ms", median(times), worst),
-             text("median %.1f ms", median(bare)), median(times) <= 16 && worst <= 50}};
+    return {{text("Opening a native page (%d pages)", int(pages.size())), "median 4 ms, worst 16 ms",
+             text("median %.1f ms, worst %.1f ms (%s)", median(times), worst,
+                  qUtf8Printable(pages.rbegin()->second)),
+             text("median %.1f ms", median(bare)), median(times) <= 4 && worst <= 16}};
 }
 
 /// A list whose frames are measured, and the request that fills it.
 struct Feed {
     const char* title;
-    const char* scene;
+    /// The news or circles tab, or the name of a page of the sweep.
+    const char* list;
     const char* path;
+    /// Of the request for the sandbox's own rows, besides the user's token and the first page.
+    sandbox::Pairs parameters = {};
+    /// Where the rows are in the reply's result; empty when the result is the rows.
+    const char* rowsKey = "";
+    /// Gives the user rows of their own, where a new user has none.
+    void (*prepare)(Stage&) = nullptr;
 };
 
 /// Answers with the sandbox's own rows over and over, each with an id and pictures of its own.
 void serveRows(Stage& stage, const Feed& feed, int count)
 {
-    QJsonObject reply = stage.sandbox.call(feed.path, {{"pageNo", "1"}, {"pageSize", "20"}});
-    const QJsonArray samples = reply["result"].toArray();
+    sandbox::Pairs parameters = feed.parameters;
+    parameters << std::pair{"token", stage.account["token"].toString()} << std::pair{"pageSize", "20"};
+    if (std::ranges::find(parameters, QString("pageNo"), &std::pair<QString, QString>::first)
+        == parameters.end())
+        parameters << std::pair{"pageNo", "1"};
+    QJsonObject reply = stage.sandbox.call(feed.path, parameters);
+    QJsonObject result = reply["result"].toObject();
+    const QJsonArray samples = *feed.rowsKey ? result[feed.rowsKey].toArray() : reply["result"].toArray();
     if (samples.isEmpty())
         qFatal("The sandbox has no rows for %s", feed.path);
 
@@ -142,26 +156,57 @@ void serveRows(Stage& stage, const Feed& feed, int count)
         record["id"] = QString::number(100'000 + index);
         rows << record;
     }
-    reply["result"] = rows;
+    if (*feed.rowsKey) {
+        result[feed.rowsKey] = rows;
+        reply["result"] = result;
+    } else {
+        reply["result"] = rows;
+    }
     stage.sandbox.answer(feed.path, reply);
+}
+
+/// Unpaid orders of several goods, some of which are sent to an address.
+void placeOrders(Stage& stage)
+{
+    const QString token = stage.account["token"].toString();
+    const auto call = [&](const char* path, sandbox::Pairs parameters) {
+        parameters << std::pair{"token", token};
+        if (const QJsonObject reply = stage.sandbox.call(path, parameters); reply["code"] != "0")
+            qFatal("%s failed: %s", path, QJsonDocument(reply).toJson().constData());
+    };
+    call("V2.0/scoreStore/addAddress.json", {{"name", "林晓"},
+                                             {"msisdn", "13800138000"},
+                                             {"province", "广东省"},
+                                             {"city", "广州市"},
+                                             {"area", "天河区"},
+                                             {"street", "中山大道西 89 号 3 栋 1202"}});
+    const QJsonArray addresses =
+        stage.sandbox.call("V2.0/scoreStore/findReceiptAddress.json", {{"token", token}})["result"].toArray();
+    const QString address = addresses.first()["id"].toVariant().toString();
+    for (const auto& [goods, quantity] : {std::pair{"106", "1"}, {"103", "1"}, {"104", "2"}, {"106", "3"}})
+        call("V2.0/scoreStore/submitOrder.json",
+             {{"goods_id", goods}, {"quantity", quantity}, {"is_deduction", "0"}, {"address_id", address}});
 }
 
 QList<Figure> scrolling(State& state, Stage& stage, const Feed& feed)
 {
+    if (feed.prepare)
+        feed.prepare(stage);
     QMap<int, Samples> ours, bare;
-    const auto frames = [&](Stage::Who who, const char* scene, int rows) {
-        return samplesOf(stage.play(who, {scene, QString::number(rows)}, Stage::PixelRatio::Two)["frames"]);
+    const auto frames = [&](Stage::Who who, const QStringList& scene, int rows) {
+        return samplesOf(
+            stage.play(who, scene + QStringList(QString::number(rows)), Stage::PixelRatio::Two)["frames"]);
     };
     for (auto _ : state) {
         for (const int rows : {FewRows, ManyRows}) {
             serveRows(stage, feed, rows);
-            ours[rows] += frames(Application, feed.scene, rows);
+            ours[rows] += frames(Application, {"scroll", feed.list}, rows);
             stage.sandbox.restore(feed.path);
         }
         state.SetIterationTime(median(ours[FewRows]) / 1000);
     }
     for (const int rows : {FewRows, ManyRows})
-        bare[rows] = frames(Bare, "scroll", rows);
+        bare[rows] = frames(Bare, {"scroll"}, rows);
 
     const auto slow = [](const Samples& samples) { return percentile(samples, 0.99); };
     const auto spread = [&](const Samples& samples) {
@@ -171,10 +216,11 @@ QList<Figure> scrolling(State& state, Stage& stage, const Feed& feed)
         return text("%.2f times (medians %.2f)", slow(lists[ManyRows]) / slow(lists[FewRows]),
                     median(lists[ManyRows]) / median(lists[FewRows]));
     };
-    return {{text("Scroll frame, %s", feed.title), "99th percentile 8 ms", spread(ours[FewRows]),
-             spread(bare[FewRows]), slow(ours[FewRows]) <= 8},
-            {"The same, 10,000 rows against 100", "1.2 times", growth(ours), growth(bare),
-             slow(ours[ManyRows]) <= 1.2 * slow(ours[FewRows])}};
+    const double ratio = slow(ours[FewRows]) / slow(bare[FewRows]);
+    return {{text("Scroll frame, %s, 99th percentile", feed.title), "1.2 times bare",
+             spread(ours[FewRows]) + text(", %.2f times", ratio), spread(bare[FewRows]), ratio <= 1.2},
+            {"The same, 10,000 rows against 100", "1.1 times", growth(ours), growth(bare),
+             slow(ours[ManyRows]) <= 1.1 * slow(ours[FewRows])}};
 }
 
 QList<Figure> growth(State& state, Stage& stage)
@@ -183,9 +229,11 @@ QList<Figure> growth(State& state, Stage& stage)
     for (auto _ : state)
         result = stage.play(Application, QStringList("churn") + nativePages(stage));
     const double grown = result["growth"].toDouble();
-    return {{"Growth over 500 pages", "2 MiB",
-             text("%.1f MiB, after a first round of %.1f", grown, result["firstRound"].toDouble()),
-             text("%.1f MiB", stage.play(Bare, {"churn"})["growth"].toDouble()), grown <= 2}};
+    const int openings = result["openings"].toInt();
+    const QJsonObject bare = stage.play(Bare, {"churn", QString::number(openings)});
+    return {{text("Growth over %d pages, %d openings", openings / measuring::RoundsToChurn, openings),
+             "1 MiB", text("%.1f MiB, after a first round of %.1f", grown, result["firstRound"].toDouble()),
+             text("%.1f MiB", bare["growth"].toDouble()), grown <= 1}};
 }
 
 bool hasChildProcess(const QProcess& process)
@@ -195,6 +243,21 @@ bool hasChildProcess(const QProcess& process)
         QFile status("/proc/" + id + "/status");
         return status.open(QIODevice::ReadOnly) && status.readAll().contains(parentLine);
     });
+}
+
+/// Idling begins once the start's last replies have come and gone: until the sandbox has had no request for a
+/// while, or for long enough that the program will never be quiet.
+void awaitQuietServer(Stage& stage)
+{
+    constexpr int QuietSeconds = 2;
+    constexpr int MostSeconds = 20;
+    int seen = stage.sandbox.count(sandbox::Sandbox::everyPath);
+    for (int quiet = 0, waited = 0; quiet < QuietSeconds && waited < MostSeconds; ++waited) {
+        QThread::sleep(1);
+        const int now = stage.sandbox.count(sandbox::Sandbox::everyPath);
+        quiet = now == seen ? quiet + 1 : 0;
+        seen = now;
+    }
 }
 
 QList<Figure> atRest(State& state, Stage& stage)
@@ -210,23 +273,24 @@ QList<Figure> atRest(State& state, Stage& stage)
             qFatal("The application did not reach its home page");
         const double memory = measuring::residentMemory(ours.process->processId());
         const bool isAlone = !hasChildProcess(*ours.process);
-        figures << Figure{"Memory on home", "120 MiB, no web process",
+        figures << Figure{"Memory on home", "60 MiB, no web process",
                           text("%.0f MiB, %s", memory, isAlone ? "none" : "a second process"),
                           text("%.0f MiB", measuring::residentMemory(bare.process->processId())),
-                          memory <= 120 && isAlone};
+                          memory <= 60 && isAlone};
 
         for (QProcess* process : {ours.process.get(), bare.process.get()}) {
             process->write("minimise\n");
             process->waitForBytesWritten();
         }
         QThread::sleep(1);
+        awaitQuietServer(stage);
         const double oursBefore = processorSeconds(*ours.process);
         const double bareBefore = processorSeconds(*bare.process);
         QThread::sleep(SecondsOfIdling);
         const double load = (processorSeconds(*ours.process) - oursBefore) / SecondsOfIdling * 100;
         const double bareLoad = (processorSeconds(*bare.process) - bareBefore) / SecondsOfIdling * 100;
-        figures << Figure{"Processor, minimised and idle", "0.5 %", text("%.3f %%", load),
-                          text("%.3f %%", bareLoad), load <= 0.5};
+        figures << Figure{"Processor, minimised and idle", "0.1 %", text("%.3f %%", load),
+                          text("%.3f %%", bareLoad), load <= 0.1};
     }
     return figures;
 }
@@ -242,10 +306,27 @@ void registerBenchmarks(Stage& stage, QList<Figure>& figures)
     add("FirstFrame", 21, firstFrame)->UseManualTime();
     add("Home", 5, home)->UseManualTime();
     add("OpeningPages", 3, openingPages)->UseManualTime();
-    add("ScrollNews", 2, scrolling, Feed{"news list", "news", "hos/health/newest_health_list.json"})
-        ->UseManualTime();
-    add("ScrollCircles", 2, scrolling, Feed{"circles feed", "circles", "V2.0/circle/tieZiList2.json"})
-        ->UseManualTime();
+    const std::pair<const char*, Feed> lists[] = {
+        {"ScrollNews", {"news list", "news", "hos/health/newest_health_list.json"}},
+        {"ScrollCircles", {"circles feed", "circles", "V2.0/circle/tieZiList2.json"}},
+        {"ScrollPost",
+         {"post's replies", "Post", "V2.0/circle/tieziInfo.json", {{"tiezi_id", "5001"}}, "replyList"}},
+        {"ScrollPersonal",
+         {"personal page",
+          "PersonalPage",
+          "V2.0/circle/mineReplyList.json",
+          {{"re_user_id", "90002"}, {"status", "0"}}}},
+        {"ScrollQuestions", {"question list", "Questions", "V2.0/helpTalk/suggestList.json"}},
+        {"ScrollOrders",
+         {"mall orders", "MyOrders", "V2.0/scoreStore/myOrderList.json", {{"type", "2"}}, "", placeOrders}},
+        {"ScrollWallet",
+         {"wallet flows",
+          "Wallet",
+          "V2.0/task/myAccountFlowList.json",
+          {{"click_type", "1"}, {"pageNo", "0"}}}},
+    };
+    for (const auto& [name, feed] : lists)
+        add(name, 2, scrolling, feed)->UseManualTime();
     add("AtRest", 1, atRest);
     add("Growth", 1, growth);
 }

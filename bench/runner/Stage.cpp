@@ -62,7 +62,7 @@ Stage::Stage()
     file.sync();
 
     reportOf(*makeProcess("bench-app", {"--config", file.fileName(), "--profile", folder.filePath("profile"),
-                                        "prepare", QJsonDocument(sandbox.addAccount()).toJson()}));
+                                        "prepare", QJsonDocument(account).toJson()}));
 }
 
 QStringList Stage::freshProfileArguments()

@@ -27,6 +27,8 @@ public:
     void launch(Who who, Running& running);
 
     sandbox::Sandbox sandbox;
+    /// The login record of the user whom the application plays.
+    QJsonObject account = sandbox.addAccount();
 
 private:
     QStringList freshProfileArguments();

@@ -90,6 +90,7 @@ QJsonArray shownPosts(Request& r, const QJsonArray& rows)
                             {"userinfo", person(r, text(post["user_id"]))},
                             {"circle", find(circles, "id", post["circle_id"]).value("circle")},
                             {"topic", find(topics, "id", post["topic_id"]).value("topic").toString()},
+                            {"reply_count", replies(r).where("tiezi_id", id).size()},
                             {"yes_count", post["yes_count"].toInt() + bondCount(r, Bond::Like, id)},
                             {"has_yes", int(hasBond(r, Bond::Like, id))},
                             {"isStore", int(hasBond(r, Bond::Favourite, id))},

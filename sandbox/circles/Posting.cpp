@@ -40,7 +40,6 @@ QJsonObject submitted(Request& r)
                     {"content", content},
                     {"address", r["address"]},
                     {"visit_count", 0},
-                    {"reply_count", 0},
                     {"yes_count", 0},
                     {"imgList", pictureList(r["img_urls"])}};
     if (!r["topic_id"].isEmpty())

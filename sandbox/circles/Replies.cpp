@@ -91,10 +91,7 @@ QJsonObject postDetail(Request& r)
     QJsonArray page;
     for (const QJsonValue reply : r.page(all, "pageNo", "pageSize"))
         page << shownReply(r, reply);
-    const int written = int(all.size() - r.list("circles/replies.json").size());
-    QJsonObject shown = shownPosts(r, {post}).first().toObject();
-    shown["reply_count"] = post["reply_count"].toInt() + std::max(0, written);
-    return {{"tzInfo", shown}, {"hotList", hotReplies(r, all)}, {"replyList", page}};
+    return {{"tzInfo", shownPosts(r, {post}).first()}, {"hotList", hotReplies(r, all)}, {"replyList", page}};
 }
 
 QJsonObject submitted(Request& r)

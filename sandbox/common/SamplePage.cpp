@@ -48,13 +48,43 @@ QString bodyOf(const Request& r, const QString& title)
     return r.file("common/article.html");
 }
 
+/// The motif of a page's picture: the one its address asks for, else one that its title speaks of, else a
+/// general one of health.
+QString iconOf(const Request& r, const QString& title)
+{
+    static const QList<std::pair<QStringList, QString>> subjects{
+        {{"心理", "情绪", "压力", "焦虑", "冥想"}, "self_improvement"},
+        {{"睡", "失眠"}, "bedtime"},
+        {{"药", "服用"}, "medication"},
+        {{"心", "血压", "血脂"}, "monitor_heart"},
+        {{"血糖", "糖尿病", "控糖"}, "bloodtype"},
+        {{"孕", "产", "宝宝", "婴", "儿童", "疫苗", "接种"}, "child_care"},
+        {{"跑", "走", "运动", "健身", "锻炼", "步"}, "directions_run"},
+        {{"饮食", "营养", "食", "餐", "菜", "膳"}, "restaurant"},
+        {{"喝水", "饮水"}, "water_drop"},
+        {{"体检", "检查", "报告", "测评", "自测", "筛查"}, "fact_check"},
+        {{"医院", "挂号", "门诊", "就诊", "住院"}, "local_hospital"},
+    };
+    if (!r["icon"].isEmpty())
+        return r["icon"];
+    for (const auto& [words, icon] : subjects)
+        for (const QString& word : words)
+            if (title.contains(word))
+                return icon;
+    static const QStringList general{"favorite", "spa", "health_and_safety", "eco"};
+    qsizetype sum = 0;
+    for (const QChar letter : title)
+        sum += letter.unicode();
+    return general[sum % general.size()];
+}
+
 Reply anyPage(Request& r)
 {
     const QString title = r["title"].isEmpty() ? "健康小贴士" : r["title"];
-    const QString picture =
-        r.address() + "/pictures/article/" + QUrl::toPercentEncoding(QString(r.path + title).remove('/'));
-    return samplePage(r, title,
-                      "<img alt=\"\" src=\"" + picture + "?w=690&amp;h=345\">\n" + bodyOf(r, title));
+    const QString picture = r.address() + "/pictures/article/"
+                            + QUrl::toPercentEncoding(QString(r.path + title).remove('/'))
+                            + "?w=690&amp;h=345&amp;icon=" + QUrl::toPercentEncoding(iconOf(r, title));
+    return samplePage(r, title, "<img alt=\"\" src=\"" + picture + "\">\n" + bodyOf(r, title));
 }
 
 const Topic pages([](Server& server) { server.on("pages/*", anyPage); });

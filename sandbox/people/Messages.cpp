@@ -107,10 +107,25 @@ QJsonArray myReplies(Request& r)
     return rows;
 }
 
+/// What others wrote to the caller. Each message sums up its post as the post now stands; a sample row
+/// names the post and what it quotes only.
+QJsonArray receivedReplies(Request& r)
+{
+    QJsonArray rows;
+    for (const QJsonValue row : r.page(received(r).all(), "pageNo", "pageSize")) {
+        QJsonObject message = row.toObject();
+        const QJsonObject about = message["tzinfo"].toObject();
+        const QJsonObject post = community::posts(r).find("id", about["tiezi_id"]);
+        if (!post.isEmpty())
+            message["tzinfo"] = postSummary(r, post, about["ansList"].toArray());
+        rows << message;
+    }
+    return rows;
+}
+
 const Topic messages([](Server& server) {
-    server.on("V2.0/circle/mineBeiReplyList.json", [](Request& r) {
-        return ok(asCaller(r.page(received(r).all(), "pageNo", "pageSize"), r.userId()));
-    });
+    server.on("V2.0/circle/mineBeiReplyList.json",
+              [](Request& r) { return ok(asCaller(receivedReplies(r), r.userId())); });
     server.on("V2.0/circle/mineReplyList.json", [](Request& r) {
         // Another user's replies are public: a visitor may read them too.
         if (r["re_user_id"].isEmpty() || (r.isLoggedIn() && r["re_user_id"] == r.userId()))

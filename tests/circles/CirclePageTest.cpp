@@ -137,6 +137,28 @@ TEST_F(CirclePage, AManagerPinsUnpinsAndDeletesThenFollowsAnotherManager)
     EXPECT_TRUE(canTap("关注西湖边的老周"));
 }
 
+TEST_F(CirclePage, ACircleThatIsNotThereSaysSoAndARefusalCanBeRetried)
+{
+    open(routes::Circle{.typeId = 999});
+    EXPECT_TRUE(shows("暂无数据!"));
+    EXPECT_FALSE(showsNow("加入圈子"));
+    shot("circle-page-missing");
+    back();
+
+    sandbox.answer(Detail, sandbox::refuse("该圈子已解散"));
+    open(routes::Circle{.typeId = 202, .name = "糖友之家"});
+    EXPECT_TRUE(shows("刷新重试"));
+    EXPECT_TRUE(showsNow("该圈子已解散"));
+    EXPECT_FALSE(showsNow("暂无数据!"));
+    shot("circle-page-refused");
+
+    sandbox.restore();
+    tap("刷新重试");
+    EXPECT_TRUE(shows("杂粮饭半碗"));
+    EXPECT_FALSE(showsNow("该圈子已解散"));
+    EXPECT_FALSE(showsNow("暂无数据!"));
+}
+
 TEST_F(CirclePage, ATopicSharesOnlyOnceItsLinkIsKnownAndItsBarTurnsOpaque)
 {
     sandbox.stall("getCirTopicInfo.json");

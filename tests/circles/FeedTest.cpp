@@ -170,7 +170,7 @@ TEST_F(CircleFeed, ThePostAndPostingPagesReportBack)
     showPost(0);
     EXPECT_LT(rectOf("大排畸顺利通过").top(), rectOf("陪妈妈住院一周").top());
     EXPECT_TRUE(shows("* 777"));
-    EXPECT_TRUE(shows("* 23"));
+    EXPECT_TRUE(shows("* 4")) << "the post's three replies and the new one";
 
     tap("最新");
     tap("我要发帖");

@@ -46,9 +46,11 @@ TEST_F(CircleMessages, RepliesToMeOpenTheWriterTheAnswerAndThePost)
     openList(List::RepliesToMe);
     EXPECT_TRUE(shows("健康圈消息"));
     EXPECT_TRUE(shows("每天六千步我坚持了一年"));
-    EXPECT_TRUE(shows("@小满的妈妈:可以试试饭后散步二十分钟"));
-    EXPECT_TRUE(shows("回复@小满的妈妈:同意，饭后半小时再走效果最好。"));
-    EXPECT_TRUE(shows("@等一只小老虎"));
+    EXPECT_TRUE(shows("@我:恭喜！想问问晚饭后散步有什么讲究吗？"));
+    EXPECT_TRUE(shows("回复@我:饭后半小时再出门，走四十分钟左右，别空腹走。"));
+    // Each message sums up its post as the post stands: its author and its title.
+    EXPECT_TRUE(shows("@控糖的阿琳"));
+    EXPECT_TRUE(shows("糖化终于降到 6.5"));
     EXPECT_TRUE(shows("继续回复"));
     shot("circle-messages-received");
 
@@ -74,6 +76,10 @@ TEST_F(CircleMessages, RepliesToMeOpenTheWriterTheAnswerAndThePost)
     EXPECT_TRUE(opened<routes::Post>());
     EXPECT_EQ(post->contentId, 5002);
     EXPECT_FALSE(post->countsPageView);
+    back();
+
+    scrollTo("待产包清单分享");
+    EXPECT_TRUE(showsNow("@等一只小老虎"));
 }
 
 TEST_F(CircleMessages, MyRepliesHaveNoAnswerButtonAndSayWhenThereAreNone)

@@ -31,8 +31,8 @@ TEST_F(MyMessages, AnAnswerInPlaceClearsBothDotsAndIsAmongTheSentOnes)
 {
     openPage();
     EXPECT_TRUE(shows("我的消息"));
-    EXPECT_TRUE(shows("你说的防滑拖鞋在哪里买的？病房地面真的很滑。"));
-    EXPECT_TRUE(showsNow("回复我的:长充电线真的必备，病房插座都离床很远。"));
+    EXPECT_TRUE(shows("护士站可以借，晚上八点以后去登记就行。"));
+    EXPECT_TRUE(showsNow("回复我的:请问陪护椅晚上能借到吗？"));
     EXPECT_TRUE(showsNow("未读消息")) << "the tab's dot";
     shot("my-messages-received");
 
@@ -62,7 +62,7 @@ TEST_F(MyMessages, AnAnswerInPlaceClearsBothDotsAndIsAmongTheSentOnes)
 TEST_F(MyMessages, TheAnswerGoesToItsMessageWhateverTheListDidMeanwhile)
 {
     openPage();
-    EXPECT_TRUE(shows("你说的防滑拖鞋在哪里买的？病房地面真的很滑。"));
+    EXPECT_TRUE(shows("护士站可以借，晚上八点以后去登记就行。"));
     tap("回复");
     // Joining a circle elsewhere reloads the list, whose first row is now another message.
     sandbox.answer(Received, sandbox::ok(QJsonArray{QJsonObject{{"reply_id", "7101"},
@@ -93,7 +93,7 @@ TEST_F(MyMessages, TheAnswerGoesToItsMessageWhateverTheListDidMeanwhile)
 TEST_F(MyMessages, AFailedAnswerKeepsTheBarAndARowOpensItsPost)
 {
     openPage();
-    EXPECT_TRUE(shows("你说的防滑拖鞋在哪里买的？病房地面真的很滑。"));
+    EXPECT_TRUE(shows("护士站可以借，晚上八点以后去登记就行。"));
     sandbox.answer(Answer, sandbox::refuse("回复太频繁"));
     answerFirst("好的");
     EXPECT_TRUE(shows("回复太频繁"));

@@ -191,7 +191,7 @@ TEST_F(PersonalPage, AnotherUsersCirclesOpenAndAreNotJoinedHere)
 TEST_F(PersonalPage, AVisitorReadsAnotherUsersReplies)
 {
     openPage("90003");
-    EXPECT_TRUE(shows("同意，饭后半小时再走效果最好。"));
+    EXPECT_TRUE(shows("补充一下：饭后半小时再出门散步，效果最好。"));
 }
 
 TEST_F(PersonalPage, ALoginThatMakesThePageOnesOwnStartsItsListsAgain)

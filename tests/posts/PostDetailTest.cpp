@@ -72,7 +72,7 @@ TEST_F(ReplyInput, EnterSendsToThePostAndTheSendButtonToTheReplyChosen)
     EXPECT_EQ(sandbox.last(Submit)["comment"], "陪护椅医院一般可以租");
     EXPECT_EQ(sandbox.last(Submit)["reply_id"], "");
     scrollTo("陪护椅医院一般可以租");
-    EXPECT_TRUE(shows("37楼"));
+    EXPECT_TRUE(shows("15楼"));
 
     scrollTo("小夜灯这个建议好");
     tap("小夜灯这个建议好");

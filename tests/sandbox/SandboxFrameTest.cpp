@@ -81,6 +81,26 @@ TEST_F(SandboxFrame, ASamplePageSaysWhatItsTitleOrNamePromises)
     }
 }
 
+TEST_F(SandboxFrame, ASamplePagesPictureShowsWhatItsTitleIsAbout)
+{
+    const struct {
+        QString address;
+        QString icon;
+    } cases[] = {
+        // Chosen by the title whatever the address is called.
+        {"/pages/test-2?title=" + QUrl::toPercentEncoding("睡眠质量测评"), "bedtime"},
+        {"/pages/food-1?title=" + QUrl::toPercentEncoding("降压药怎么吃"), "medication"},
+        {"/pages/x?title=" + QUrl::toPercentEncoding("宝宝接种须知"), "child_care"},
+        // An icon the address names comes first.
+        {"/pages/test-2?icon=spa&title=" + QUrl::toPercentEncoding("睡眠质量测评"), "spa"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.address.toStdString());
+        const QString page = QString::fromUtf8(send(each.address)->readAll());
+        EXPECT_TRUE(page.contains("&amp;icon=" + each.icon + "\""));
+    }
+}
+
 TEST_F(SandboxFrame, AStalledRequestIsOvertakenThenReleasedOrForgotten)
 {
     sandbox.stallNext("clock");

@@ -41,7 +41,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
         && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    Program::prepareProcess();
+    // The driver's options need the application, so the fonts are read only for a profile that it can use.
+    Program::prepareProcess(false);
     const auto application = ScreenFit::makeApplication(argc, argv);
 
     Options options("quorin-drive", Script::Help);
@@ -54,6 +55,7 @@ int main(int argc, char** argv)
                                         : problem);
     }
 
+    Program::readFontsAhead();
     const Program program(settings, options.profileFolder());
     return runScript();
 }

@@ -14,13 +14,19 @@
 
 #include <malloc.h>
 
-void Program::prepareProcess()
+void Program::prepareProcess(bool readsFontsNow)
 {
-    readFontConfigurationAhead();
+    if (readsFontsNow)
+        readFontsAhead();
     // Left to itself the allocator moves pictures into the heap, which then cannot give their pages back.
     constexpr int PictureBytes = 128 << 10;
     mallopt(M_MMAP_THRESHOLD, PictureBytes);
     WebEngine::prepareProcess();
+}
+
+void Program::readFontsAhead()
+{
+    readFontConfigurationAhead();
 }
 
 Program::Program(Configuration settings, const QString& profileFolder, const QString& address)

@@ -9,8 +9,11 @@
 /// The running application with its window, as `quorin` and `quorin-drive` both start it.
 class Program {
 public:
-    /// To be called before the QApplication is made.
-    static void prepareProcess();
+    /// To be called before the QApplication is made. Unless `readsFontsNow` is false, the desktop's font
+    /// configuration starts to be read meanwhile; call `readFontsAhead()` once the profile is claimed
+    /// instead.
+    static void prepareProcess(bool readsFontsNow = true);
+    static void readFontsAhead();
 
     /// The caller has claimed the profile. `address` is one that another application asks us to open.
     Program(Configuration settings, const QString& profileFolder, const QString& address = {});

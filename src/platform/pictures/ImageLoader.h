@@ -15,7 +15,9 @@ class QNetworkAccessManager;
 /// in memory and under the profile, both bounded. Use it as `shared<ImageLoader>()`.
 class ImageLoader : public QObject {
 public:
-    static constexpr qint64 MemoryLimit = 64 << 20;
+    /// About six screens of pictures at pixel ratio 2: what one walk through every page fills, so that
+    /// later visits take no more memory.
+    static constexpr qint64 MemoryLimit = 24 << 20;
     static constexpr qint64 DefaultDiskLimit = 100 << 20;
 
     explicit ImageLoader(qint64 diskLimit = DefaultDiskLimit);

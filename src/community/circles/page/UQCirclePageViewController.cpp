@@ -248,17 +248,17 @@ void UQCirclePageViewController::layoutList()
     collectionView->onSelect = {this, &CirclePage::didSelect};
     collectionView->didScroll.connect({this, &CirclePage::scrolled});
 
-    detailList.attach(collectionView,
-                      {.paging = {.pageSize = PageSize, .end = ListEnd::ShortPage},
-                       .emptyText = {},
-                       .showsFailedView = false,
-                       .toast = FailureToast::Never},
-                      [this](const PageLoad<Entry>& page) { requestPage(page); });
+    // A circle or topic that exists has its head, so the list is empty only where the server has none by
+    // that id; a first page that fails shows the load-failed view, and a later one a toast.
+    detailList.attach(
+        collectionView,
+        {.paging = {.pageSize = PageSize, .end = ListEnd::ShortPage}, .toast = FailureToast::Never},
+        [this](const PageLoad<Entry>& page) { requestPage(page); });
     detailList.header()->setBackgroundColor(Theme::GroupedBackground);
     detailList.onLoaded = {this, &CirclePage::loaded};
     detailList.onFailed = {this, [this](const RequestError& error) {
                                hideAllHuds(this);
-                               if (!error.message().isEmpty())
+                               if (!detailList.items().isEmpty() && !error.message().isEmpty())
                                    showError(error.message(), this);
                            }};
 }
