@@ -147,6 +147,38 @@ TEST_F(Controls, ImageViewFillsItsFrameAndRoundsItsCorners)
     EXPECT_EQ(colorAt(50, 45), QColor(Qt::white));
 }
 
+TEST_F(Controls, AScreenSizedRenderingGoesWithItsViewWhileSmallOnesAreShared)
+{
+    const auto paintings = std::make_shared<int>(0);
+    const auto counted = [paintings](qreal width, qreal height) {
+        return Art::Painted{{width, height}, [paintings](QPainter& painter, const QRectF& rect) {
+                                ++*paintings;
+                                painter.fillRect(rect, Qt::blue);
+                            }};
+    };
+    Pictures::add({{"test_poster", counted(Screen::Width, Screen::Height)}, {"test_badge", counted(20, 20)}});
+    QImage canvas(int(Screen::Width * 2), int(Screen::Height * 2), QImage::Format_ARGB32_Premultiplied);
+    canvas.setDevicePixelRatio(2);
+    const auto paint = [&](const Picture& picture, PictureHold& hold) {
+        QPainter painter(&canvas);
+        picture.paintRounded(painter, {{}, picture.size()}, 0, {}, &hold);
+    };
+
+    PictureHold first, second;
+    paint("test_poster", first);
+    paint("test_poster", first);
+    EXPECT_EQ(*paintings, 1);
+    EXPECT_EQ(first.pixmap.size(), canvas.size());
+    EXPECT_EQ(canvas.pixelColor(700, 1300), QColor(Qt::blue));
+    paint("test_poster", second);
+    EXPECT_EQ(*paintings, 2) << "the shared cache kept a copy";
+
+    paint("test_badge", first);
+    paint("test_badge", second);
+    EXPECT_EQ(*paintings, 3);
+    EXPECT_TRUE(first.pixmap.isNull()) << "the poster is still held beside the badge";
+}
+
 TEST_F(Controls, SwitchAndStarsReportOnlyWhatTheUserDoes)
 {
     std::vector<int> reports;

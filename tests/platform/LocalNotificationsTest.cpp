@@ -1,4 +1,5 @@
 #include "platform/device/LocalNotifications.h"
+#include "platform/core/JsonFile.h"
 #include "platform/device/LifeCycle.h"
 #include "platform/device/Sound.h"
 #include "support/ScreenTest.h"
@@ -87,4 +88,27 @@ TEST_F(Reminding, InTheBackgroundItChimesAndOpensOnAClick)
     tap("dose到了");
     EXPECT_EQ(opened["name"], "dose");
     EXPECT_TRUE(Device::isActive());
+}
+
+TEST_F(Reminding, ABurstOfChangesIsWrittenOnceAndWhatRingsIsWrittenBeforeItRings)
+{
+    const auto stored = [] {
+        QStringList names;
+        const QJsonObject file = JsonFile::read(profilePath("notifications.json"));
+        for (const QString part : {"coming", "due"})
+            for (const QJsonValue& each : file[part].toArray())
+                names << part + ' ' + each["userInfo"]["name"].toString();
+        return names;
+    };
+    schedule("first", {10, 1});
+    schedule("second", {10, 2});
+    EXPECT_THAT(stored(), IsEmpty());
+    advance(1s);
+    EXPECT_THAT(stored(), ElementsAre("coming first", "coming second"));
+
+    QStringList onDiskWhenRung;
+    LocalNotifications::Received.observe({&owner, [&](const QJsonObject&) { onDiskWhenRung = stored(); }});
+    advance(90s);
+    EXPECT_THAT(rung, ElementsAre("first 16 10:01"));
+    EXPECT_THAT(onDiskWhenRung, ElementsAre("coming second"));
 }

@@ -14,6 +14,7 @@ void ImageView::setPicture(const Picture& picture)
     load.drop();
     address.clear();
     shown = picture;
+    held = {};
     update();
 }
 
@@ -76,5 +77,5 @@ QRectF ImageView::pictureRect() const
 void ImageView::draw(QPainter& painter)
 {
     (tint.isValid() ? shown.tinted(tint) : shown)
-        .paintRounded(painter, pictureRect(), cornerRadius(), rect());
+        .paintRounded(painter, pictureRect(), cornerRadius(), rect(), &held);
 }

@@ -48,4 +48,5 @@ private:
     QColor tint;
     QString address;
     LatestRequest load; ///< owns the callback of the load that counts
+    PictureHold held;   ///< a rendering too large for the shared cache
 };

@@ -10,6 +10,9 @@ namespace {
 
 /// Timers stand still while the machine sleeps and know nothing of the wall clock, so it is read this often.
 constexpr Duration LookInterval = 10s;
+/// The start-up replies reschedule the reminders one after another; the changes of this long are written
+/// once.
+constexpr Duration SavingDelay = 200ms;
 
 /// The reading of a local clock, marked as UTC so that no zone or daylight-saving rule touches it.
 QDateTime wallTime(const QDateTime& moment)
@@ -63,6 +66,12 @@ public:
         const QJsonObject stored = JsonFile::read(path);
         coming = fromJson(stored["coming"].toArray());
         due = fromJson(stored["due"].toArray());
+    }
+
+    ~Agenda()
+    {
+        if (saving.isActive())
+            write();
     }
 
     void start()
@@ -122,7 +131,9 @@ private:
     {
         collectDue();
         if (const auto delivering = std::exchange(due, {}); !delivering.isEmpty()) {
+            // On the disk before it is shown, so that a kill right after cannot deliver it twice.
             save();
+            write();
             std::ranges::for_each(delivering, deliver);
         }
         arm();
@@ -136,9 +147,18 @@ private:
         alarm.start(std::min(wait, LookInterval), {this, &Agenda::look});
     }
 
+    /// A burst of changes is written once, a moment after the first; a kill before that leaves the file
+    /// whole, as it was. The order is kept at once for upcoming().
     void save()
     {
         std::ranges::stable_sort(coming, std::less(), &LocalNotification::fireDate);
+        if (!saving.isActive())
+            saving.start(SavingDelay, {this, &Agenda::write});
+    }
+
+    void write()
+    {
+        saving.stop();
         JsonFile::write(path, {{"coming", toJson(coming)}, {"due", toJson(due)}});
     }
 
@@ -147,6 +167,7 @@ private:
     QList<LocalNotification> due;
     bool started = false;
     Timer alarm;
+    Timer saving;
 };
 
 } // namespace

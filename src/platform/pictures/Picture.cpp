@@ -8,13 +8,26 @@
 
 namespace {
 
+/// Renderings of more pixels than this (a fifth of the shared cache) stay with the view that has a hold.
+constexpr qint64 LargestSharedRendering = 500'000;
+
 template <class Render>
-void paintCached(QPainter& painter, QPointF corner, qreal scale, const QString& key, Render render)
+void paintCached(QPainter& painter, QPointF corner, qreal scale, const QString& key, PictureHold* hold,
+                 Render render)
 {
     QPixmap pixmap;
-    if (!QPixmapCache::find(key, &pixmap)) {
-        pixmap = QPixmap::fromImage(render());
-        QPixmapCache::insert(key, pixmap);
+    if (hold && hold->key == key)
+        pixmap = hold->pixmap;
+    else {
+        if (hold)
+            *hold = {};
+        if (!QPixmapCache::find(key, &pixmap)) {
+            pixmap = QPixmap::fromImage(render());
+            if (hold && qint64(pixmap.width()) * pixmap.height() > LargestSharedRendering)
+                *hold = {key, pixmap};
+            else
+                QPixmapCache::insert(key, pixmap);
+        }
     }
     // On whole pixels nothing is resampled, so edges stay sharp.
     const QPointF origin = QPointF((corner * scale).toPoint()) / scale;
@@ -96,6 +109,11 @@ QImage Picture::render(QSizeF points, qreal scale) const
 
 void Picture::paint(QPainter& painter, const QRectF& rect) const
 {
+    paint(painter, rect, nullptr);
+}
+
+void Picture::paint(QPainter& painter, const QRectF& rect, PictureHold* hold) const
+{
     if (isNull() || rect.isEmpty())
         return;
     const QTransform toDevice = painter.deviceTransform();
@@ -107,7 +125,7 @@ void Picture::paint(QPainter& painter, const QRectF& rect) const
     if (!drawing && !tint.isValid() && qint64(extent.width()) * extent.height() > LargestCachedBitmap)
         return painter.drawImage(rect, pixels);
 
-    paintCached(painter, rect.topLeft(), scale, cacheKey(extent, scale),
+    paintCached(painter, rect.topLeft(), scale, cacheKey(extent, scale), hold,
                 [&] { return render(rect.size(), scale); });
 }
 
@@ -118,11 +136,12 @@ QString Picture::cacheKey(QSize extent, qreal scale) const
                              extent.height(), scale, tint.isValid() ? tint.rgba() : 1);
 }
 
-void Picture::paintRounded(QPainter& painter, const QRectF& rect, qreal radius, QRectF window) const
+void Picture::paintRounded(QPainter& painter, const QRectF& rect, qreal radius, QRectF window,
+                           PictureHold* hold) const
 {
     window = window.isNull() ? rect : window.intersected(rect);
     if (radius <= 0 || isNull() || window.isEmpty())
-        return paint(painter, rect);
+        return paint(painter, rect, hold);
 
     const qreal scale = painter.device()->devicePixelRatioF();
     const QRectF area({0, 0}, window.size());
@@ -131,14 +150,16 @@ void Picture::paintRounded(QPainter& painter, const QRectF& rect, qreal radius, 
     const QString key = cacheKey((rect.size() * scale).toSize(), scale)
                         + QString::asprintf(" at %g,%g in %gx%g round %g", placed.x(), placed.y(),
                                             area.width(), area.height(), radius);
-    paintCached(painter, window.topLeft(), scale, key, [&] {
+    paintCached(painter, window.topLeft(), scale, key, hold, [&] {
         QImage rounded((area.size() * scale).toSize().expandedTo({1, 1}),
                        QImage::Format_ARGB32_Premultiplied);
         rounded.fill(Qt::transparent);
         QPainter onImage(&rounded);
         onImage.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
         onImage.scale(scale, scale);
-        paint(onImage, placed);
+        // The unrounded rendering is needed only here: a large one is not kept.
+        PictureHold scratch;
+        paint(onImage, placed, hold ? &scratch : nullptr);
         // A clip would leave jagged corners; rubbing them out does not.
         QPainterPath corners;
         corners.addRect(area.adjusted(-1, -1, 1, 1));

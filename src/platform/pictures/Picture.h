@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPixmap>
 
 #include <memory>
 
@@ -9,6 +10,13 @@ class QPainter;
 namespace Art {
 class Drawing;
 }
+
+/// Where a view keeps a rendering too large to share, such as a picture that fills the screen. It goes
+/// with the view, where the shared cache would hold it long after the view has closed.
+struct PictureHold {
+    QString key;
+    QPixmap pixmap;
+};
 
 /// A cheap value that stands for a named picture (see Pictures.h), for a bitmap, or for nothing.
 class Picture {
@@ -40,11 +48,13 @@ public:
     /// Bitmaps and shapes fill the rectangle; glyphs, circles and illustrations keep their proportions.
     void paint(QPainter& painter, const QRectF& rect) const;
     /// Paints into `rect`, cut smoothly to a rounded `window` (by default the rectangle itself).
-    void paintRounded(QPainter& painter, const QRectF& rect, qreal radius, QRectF window = {}) const;
+    void paintRounded(QPainter& painter, const QRectF& rect, qreal radius, QRectF window = {},
+                      PictureHold* hold = nullptr) const;
     /// The pixels at the natural size; a named picture is drawn with `scale` pixels to the point.
     QImage toImage(qreal scale = 2) const;
 
 private:
+    void paint(QPainter& painter, const QRectF& rect, PictureHold* hold) const;
     QImage render(QSizeF points, qreal scale) const;
     QString cacheKey(QSize extent, qreal scale) const;
 
