@@ -31,19 +31,21 @@ void setVariable(QProcess& process, const QString& name, const QString& value)
     process.setProcessEnvironment(environment);
 }
 
-[[noreturn]] void giveUp(QProcess& process)
+[[noreturn]] void giveUp(QProcess& process, const QByteArray& output = {})
 {
-    qFatal("%s %s failed: %s", qUtf8Printable(process.program()),
-           qUtf8Printable(process.arguments().join(' ')), process.readAllStandardError().constData());
+    qFatal("%s %s failed (%s, exit code %d): %s%s", qUtf8Printable(process.program()),
+           qUtf8Printable(process.arguments().join(' ')), qUtf8Printable(process.errorString()),
+           process.exitCode(), output.left(200).constData(), process.readAllStandardError().constData());
 }
 
 QJsonObject reportOf(QProcess& process)
 {
     process.start();
     process.waitForFinished(PatienceMilliseconds);
-    const QJsonObject report = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+    const QByteArray output = process.readAllStandardOutput();
+    const QJsonObject report = QJsonDocument::fromJson(output).object();
     if (report.isEmpty())
-        giveUp(process);
+        giveUp(process, output);
     return report;
 }
 
