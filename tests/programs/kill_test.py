@@ -58,7 +58,7 @@ def restart_check_and_kill(place, day, chance):
         # feed and the welfare tab, the picture cache and the feed's stored state.
         steps = [["tap 维生素D", "expect 打卡记录：", "tap 保存", "expect 我已经康复啦"],
                  [event(event="background"), event(event="foreground")],
-                 ["tap 健康圈", "wait 300", "tap 福利社", "wait 300", "tap 个人中心"]]
+                 [*BACK_TO_HOME, "tap 健康圈", "wait 300", "tap 福利社", "wait 300", "tap 个人中心"]]
         app.tell(*(command for _ in range(10) for command in chance.choice(steps)))
         if not await_writes(place.profile, chance.randint(1, 4)):
             raise AssertionError("the application wrote nothing")
