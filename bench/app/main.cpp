@@ -53,6 +53,7 @@ int main(int argc, char** argv)
         measuring::report({{"prepared", true}});
         return 0;
     }
+    Program::readFontsAhead();
     const Program program(options.loadConfiguration(), options.profileFolder());
     measuring::report(play(words.value(0), words.mid(1)));
     return 0;

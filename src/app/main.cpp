@@ -51,6 +51,7 @@ int main(int argc, char** argv)
 
     Program::prepareProcess();
     const auto application = ScreenFit::makeApplication(argc, argv);
+    Program::readFontsAhead();
     const Program program(settings, profileFolder, address);
     return QApplication::exec();
 }

@@ -42,7 +42,7 @@ int main(int argc, char** argv)
         && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // The driver's options need the application, so the fonts are read only for a profile that it can use.
-    Program::prepareProcess(false);
+    Program::prepareProcess();
     const auto application = ScreenFit::makeApplication(argc, argv);
 
     Options options("quorin-drive", Script::Help);

@@ -14,10 +14,8 @@
 
 #include <malloc.h>
 
-void Program::prepareProcess(bool readsFontsNow)
+void Program::prepareProcess()
 {
-    if (readsFontsNow)
-        readFontsAhead();
     // Left to itself the allocator moves pictures into the heap, which then cannot give their pages back.
     constexpr int PictureBytes = 128 << 10;
     mallopt(M_MMAP_THRESHOLD, PictureBytes);

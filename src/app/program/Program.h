@@ -9,10 +9,10 @@
 /// The running application with its window, as `quorin` and `quorin-drive` both start it.
 class Program {
 public:
-    /// To be called before the QApplication is made. Unless `readsFontsNow` is false, the desktop's font
-    /// configuration starts to be read meanwhile; call `readFontsAhead()` once the profile is claimed
-    /// instead.
-    static void prepareProcess(bool readsFontsNow = true);
+    /// To be called before the QApplication is made.
+    static void prepareProcess();
+    /// Starts reading the desktop's font configuration while the window is made: once the QApplication
+    /// stands for good and the profile is claimed.
     static void readFontsAhead();
 
     /// The caller has claimed the profile. `address` is one that another application asks us to open.

@@ -1,5 +1,7 @@
 #include "platform/view/Fonts.h"
 
+#include <QGuiApplication>
+
 #include <fontconfig/fontconfig.h>
 
 #include <future>
@@ -39,6 +41,8 @@ QFont boldFont(qreal size)
 
 void readFontConfigurationAhead()
 {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        qFatal("The font configuration is read ahead only once the application is made");
     if (!std::exchange(reading().begun, true))
         reading().done = std::async(std::launch::async, [] { FcInit(); });
 }
