@@ -129,6 +129,45 @@ qint64 centsOf(const QJsonValue& value)
     return truncated(std::round(doubleOf(value) * 100));
 }
 
+std::optional<qint64> priceCentsOf(const QJsonValue& value)
+{
+    // Nine digits of yuan at most: beyond that lies no price that a shop asks or a wallet holds.
+    constexpr double Beyond = 1e9;
+    if (value.isDouble()) {
+        const double yuan = value.toDouble();
+        if (!std::isfinite(yuan) || yuan < 0 || yuan >= Beyond)
+            return std::nullopt;
+        // Ten-thousandths first, so that 0.29 is 29 cents and not 28.999...
+        return std::llround(yuan * 10000) / 100;
+    }
+    if (!value.isString())
+        return std::nullopt;
+    // Leading zeros are no digits of the price; a text without a digit is none.
+    static const QRegularExpression decimal(R"(^\s*(?=\.?[0-9])0*([0-9]*)(?:\.([0-9]*))?\s*$)");
+    const QRegularExpressionMatch match = decimal.match(value.toString());
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QString whole = match.captured(1);
+    if (whole.size() > 9)
+        return std::nullopt;
+    return whole.toLongLong() * 100 + (match.captured(2) + "00").left(2).toLongLong();
+}
+
+std::optional<qint64> pointsOf(const QJsonValue& value)
+{
+    if (value.isDouble()) {
+        const double points = value.toDouble();
+        // A double holds whole numbers exactly only below 2^53.
+        if (!std::isfinite(points) || points < 0 || points >= 0x1p53 || points != std::floor(points))
+            return std::nullopt;
+        return qint64(points);
+    }
+    static const QRegularExpression digits(R"(^\s*([0-9]{1,15})\s*$)");
+    const QRegularExpressionMatch match = digits.match(value.toString());
+    return value.isString() && match.hasMatch() ? std::optional(match.captured(1).toLongLong())
+                                                : std::nullopt;
+}
+
 QStringList textsOf(const QJsonValue& list)
 {
     QStringList texts;
@@ -207,6 +246,16 @@ bool boolForKey(const QJsonValue& object, const QString& key)
 qint64 centsForKey(const QJsonValue& object, const QString& key)
 {
     return centsOf(object[key]);
+}
+
+std::optional<qint64> priceCentsForKey(const QJsonValue& object, const QString& key)
+{
+    return priceCentsOf(object[key]);
+}
+
+std::optional<qint64> pointsForKey(const QJsonValue& object, const QString& key)
+{
+    return pointsOf(object[key]);
 }
 
 QJsonObject objectForKey(const QJsonValue& object, const QString& key)

@@ -5,6 +5,8 @@
 #include <QJsonObject>
 #include <QStringList>
 
+#include <optional>
+
 // Readers for what a server sends. Each takes a value of any shape: whatever is not an object has no
 // keys, and a null counts as missing.
 
@@ -20,6 +22,12 @@ double doubleOf(const QJsonValue& value);
 bool boolOf(const QJsonValue& value);
 /// An amount in yuan, as a number or a text, rounded to cents.
 qint64 centsOf(const QJsonValue& value);
+/// A price or an amount of money in yuan, as a number or a decimal text ("12", "12.5", " .5 "), in cents;
+/// what lies beyond the cent is dropped, never rounded up. None for what is no price: a negative, infinite or
+/// unreadable value, or one of a hundred million yuan or more. What is none is neither shown nor ordered at.
+std::optional<qint64> priceCentsOf(const QJsonValue& value);
+/// A count of points: a whole number, or a text of digits. None for a negative, fractional or unreadable one.
+std::optional<qint64> pointsOf(const QJsonValue& value);
 /// The texts and numbers of a list.
 QStringList textsOf(const QJsonValue& list);
 
@@ -48,6 +56,8 @@ qint64 longForKey(const QJsonValue& object, const QString& key);
 double doubleForKey(const QJsonValue& object, const QString& key);
 bool boolForKey(const QJsonValue& object, const QString& key);
 qint64 centsForKey(const QJsonValue& object, const QString& key);
+std::optional<qint64> priceCentsForKey(const QJsonValue& object, const QString& key);
+std::optional<qint64> pointsForKey(const QJsonValue& object, const QString& key);
 /// Empty unless the value is an object.
 QJsonObject objectForKey(const QJsonValue& object, const QString& key);
 /// Empty unless the value is a list.

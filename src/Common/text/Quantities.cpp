@@ -104,6 +104,16 @@ QString yuanText(qint64 cents)
     return QString("%1%2.%3").arg(cents < 0 ? "-" : "").arg(whole / 100).arg(whole % 100, 2, 10, QChar('0'));
 }
 
+QString priceText(std::optional<qint64> cents)
+{
+    return cents ? yuanText(*cents) : QString(NoFigure);
+}
+
+QString pointsText(std::optional<qint64> points)
+{
+    return points ? QString::number(*points) : QString(NoFigure);
+}
+
 qint64 timesQuantity(qint64 unit, qint64 quantity)
 {
     qint64 product = 0;

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 /// Display texts of quantities.
 namespace ZVDataFormateTool {
 
@@ -45,6 +47,12 @@ MinutesAndSeconds timeConversion2(qint64 seconds);
 
 /// Cents as yuan with two decimals: "12.50", "-0.05".
 QString yuanText(qint64 cents);
+/// What stands where a price, an amount or a count is unknown or absurd.
+inline constexpr auto NoFigure = "--";
+/// A price as yuanText() gives it, or NoFigure when there is none.
+QString priceText(std::optional<qint64> cents);
+/// A count of points in decimal, or NoFigure when there is none.
+QString pointsText(std::optional<qint64> points);
 /// A unit price or score times a quantity. An absurd unit from the server stays absurd, at the largest or the
 /// smallest amount, rather than wrapping round to a small or negative sum.
 qint64 timesQuantity(qint64 unit, qint64 quantity);

@@ -1,4 +1,5 @@
 #include "Common/json/Readers.h"
+#include "Common/text/Quantities.h"
 
 #include "Common/json/UQCommonBaseModel.h"
 #include "support/Printing.h"
@@ -48,6 +49,49 @@ TEST(Readers, MoneyIsRoundedToCents)
     EXPECT_EQ(centsOf(19.99), 1999);
     EXPECT_EQ(centsOf("0.29元"), 29);
     EXPECT_EQ(centsOf("1e999"), 0);
+}
+
+TEST(Readers, APriceIsAPlainAmountOrNone)
+{
+    struct Case {
+        QJsonValue value;
+        std::optional<qint64> cents;
+    };
+    const Case cases[] = {
+        {19.99, 1999},
+        {0.29, 29},
+        {"12", 1200},
+        {" 12.5 ", 1250},
+        {".5", 50},
+        {"0", 0},
+        {"007.10", 710},
+        {"1.239", 123},
+        {-3, std::nullopt},
+        {"-11", std::nullopt},
+        {"NaN", std::nullopt},
+        {"1e+23", std::nullopt},
+        {1e23, std::nullopt},
+        {"¥199.00", std::nullopt},
+        {".", std::nullopt},
+        {"", std::nullopt},
+        {true, std::nullopt},
+        {QJsonValue(), std::nullopt},
+        {"1000000000", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(priceCentsOf(c.value), c.cents) << textOf(c.value).toStdString();
+    EXPECT_EQ(priceText(priceCentsOf("-3")), "--");
+    EXPECT_EQ(priceText(priceCentsOf(8)), "8.00");
+}
+
+TEST(Readers, PointsAreAWholeCountOrNone)
+{
+    EXPECT_EQ(pointsOf(501), 501);
+    EXPECT_EQ(pointsOf("300"), 300);
+    for (const QJsonValue& absurd : {QJsonValue(-501), QJsonValue("-501"), QJsonValue(1e23),
+                                     QJsonValue("1e+23"), QJsonValue(2.5), QJsonValue("NaN"), QJsonValue()})
+        EXPECT_EQ(pointsOf(absurd), std::nullopt) << textOf(absurd).toStdString();
+    EXPECT_EQ(pointsText(pointsOf("-501")), "--");
 }
 
 TEST(Readers, DefaultsServeForMissingAndUnfittingValues)
