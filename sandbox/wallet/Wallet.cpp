@@ -123,6 +123,8 @@ Reply withdraw(Request& r)
     balance["wallet_cents"] = rest - cents;
     r.myTable("wallet/withdrawals")
         .prepend({{"account", account}, {"money", yuan(cents)}, {"date", r.timestamp()}});
+    // The account withdrawn to is the one kept for the next withdrawal, and the one the wallet shows.
+    walletOf(r)["account"] = account;
     addFlow(r, BalanceFlow, "余额提现", -cents);
     return ok();
 }

@@ -3,16 +3,29 @@
 #include "Common/json/Readers.h"
 #include "models/Records.h"
 
+namespace {
+
+/// What the wallet holds of one kind: a missing figure is none held, a negative or unreadable one is unknown.
+std::optional<qint64> heldCents(const QJsonValue& object, const QString& key)
+{
+    const QJsonValue value = object[key];
+    if (value.isNull() || value.isUndefined())
+        return 0;
+    return priceCentsOf(value);
+}
+
+} // namespace
+
 WalletEntry WalletEntry::from(const QJsonValue& json)
 {
     return {.wallet_type = intForKey(json, "wallet_type"),
             .wallet_title = UQstringForKey(json, "wallet_title"),
-            .walletCents = centsForKey(json, "wallet_num")};
+            .walletCents = heldCents(json, "wallet_num")};
 }
 
 WalletSummary WalletSummary::from(const QJsonValue& json)
 {
-    WalletSummary summary{.balanceCents = centsForKey(json, "balance"),
+    WalletSummary summary{.balanceCents = heldCents(json, "balance"),
                           .account = UQstringForKey(json, "account"),
                           .cardDesc = UQstringForKey(json["cardInfo"], "desc"),
                           .cardH5Url = UQstringForKey(json["cardInfo"], "h5_url")};

@@ -11,14 +11,16 @@ struct WalletEntry {
     /// 1 is the balance; anything else health money.
     int wallet_type = 0;
     QString wallet_title;
-    qint64 walletCents = 0;
+    /// None for an absurd amount; a missing one is 0.
+    std::optional<qint64> walletCents = 0;
 
     static WalletEntry from(const QJsonValue& json);
 };
 
 /// What the wallet shows above its flows.
 struct WalletSummary {
-    qint64 balanceCents = 0;
+    /// None for an absurd amount; a missing one is 0.
+    std::optional<qint64> balanceCents = 0;
     /// Empty while none is bound.
     QString account;
     /// None when the reply gave no list, which leaves the columns as they were.

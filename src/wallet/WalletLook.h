@@ -12,8 +12,8 @@ inline constexpr QColor Title{51, 51, 51};
 inline constexpr QColor Caption{102, 102, 102};
 inline constexpr QColor Faint{153, 153, 153};
 
-/// The cents that a typed amount says, rounded to the nearest cent; none for a text that is not a number
-/// of yuan, or one that is negative.
+/// The cents that a text of yuan says, beyond the cent cut off; none for a text that is no price (see
+/// priceCentsOf()).
 std::optional<qint64> centsOfText(const QString& text);
 
 } // namespace WalletLook

@@ -1,4 +1,5 @@
 #include "Common/Notifications.h"
+#include "platform/controls/TextField.h"
 #include "routes/PointsRoutes.h"
 #include "routes/WalletRoutes.h"
 #include "support/app/PageTest.h"
@@ -127,38 +128,78 @@ TEST_F(Wallet, ARefusedSummaryKeepsWhatWasShown)
     EXPECT_TRUE(showsNow("23.80财富"));
 }
 
+TEST_F(Wallet, BeforeTheWalletHasBeenReadNothingPassesForAFigure)
+{
+    logIn();
+    sandbox.fail(Info, 503);
+    open(routes::Wallet{});
+    EXPECT_FALSE(showsNow("0.00财富"));
+    EXPECT_FALSE(showsNow("0.00元"));
+    EXPECT_EQ(texts().count("--"), 3);
+    EXPECT_FALSE(canTap("余额提现"));
+    shot("wallet-unloaded");
+
+    sandbox.restore(Info);
+    push(new Page);
+    back();
+    EXPECT_TRUE(shows("23.80财富"));
+    EXPECT_TRUE(canTap("余额提现"));
+
+    // An absurd figure is no figure either, and the others still show.
+    sandbox.answer(
+        Info,
+        QJsonObject{{"code", "0"},
+                    {"result", QJsonObject{{"balance", -5},
+                                           {"walletList", QJsonArray{QJsonObject{{"wallet_type", 2},
+                                                                                 {"wallet_num", "NaN"}}}}}}});
+    push(new Page);
+    back();
+    EXPECT_TRUE(waitUntil([this] { return texts().count("--") == 2; }));
+    EXPECT_TRUE(showsNow("8.80元"));
+}
+
+TEST_F(Wallet, AFailedFlowPageIsToldInTheErrorOverlay)
+{
+    logIn();
+    sandbox.answer(Flows, sandbox::refuse("流水暂不可查"));
+    open(routes::Wallet{});
+    ASSERT_TRUE(shows("流水暂不可查"));
+    // The error overlay stands over the middle of the page, where a toast stands near the bottom.
+    EXPECT_LT(std::abs(rectOf("流水暂不可查").center().y() - 333), 100);
+    EXPECT_TRUE(showsNow("23.80财富"));
+}
+
 // Withdrawal
 
-TEST(AmountEntry, TakesAtMostTwoDecimalsAndOnePoint)
+TEST(AmountEntry, JudgesTheTextThatEachChangeLeaves)
 {
     struct Case {
-        QString current, proposed;
+        QString proposed;
         bool accepted;
     };
     const Case cases[] = {
-        {"12", "12.", true},
-        {"12.3", "12.34", true},
-        {"12.34", "12.345", false},
-        {"12.34", "912.34", false},
-        {"12.3", "12..3", false},
-        {"1234", "1.234", true},
-        {"", ".", true},
-        {"12", "12a", false},
-        {"12.34", "12.3", true},
+        {"12.", true},      {"12.34", true},  {"12.345", false}, {"912.34", true},
+        {"12..3", false},   {"1.2.3", false}, {"1.234", false},  {"1.99", true},
+        {".", true},        {"", true},       {"12a", false},    {"-1", false},
+        {"１２．３", true}, {"١٢٣", true},    {"1 2", false},    {"1e5", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(AmountEntry::accepts(c.current, c.proposed), c.accepted)
-            << c.current.toStdString() << " -> " << c.proposed.toStdString();
+        EXPECT_EQ(AmountEntry::accepts(c.proposed), c.accepted) << c.proposed.toStdString();
+    EXPECT_EQ(AmountEntry::normalized("１２．３"), "12.3");
+    EXPECT_EQ(AmountEntry::normalized("٣٫٥"), "3.5");
 }
 
-TEST(AmountEntry, ReadsTypedAmountsExactlyInCents)
+TEST(AmountEntry, ReadsTypedAmountsInCentsNeverRoundingUp)
 {
-    EXPECT_EQ(WalletLook::centsOfText("100"), 10000);
-    EXPECT_EQ(WalletLook::centsOfText("0.29"), 29);
-    EXPECT_EQ(WalletLook::centsOfText("1.234"), 123);
-    EXPECT_EQ(WalletLook::centsOfText("1.235"), 124);
-    EXPECT_EQ(WalletLook::centsOfText("."), std::nullopt);
-    EXPECT_EQ(WalletLook::centsOfText("abc"), std::nullopt);
+    EXPECT_EQ(AmountEntry::centsOf("100"), 10000);
+    EXPECT_EQ(AmountEntry::centsOf("0.29"), 29);
+    EXPECT_EQ(AmountEntry::centsOf("１.５"), 150);
+    EXPECT_EQ(AmountEntry::centsOf("000000000001"), 100);
+    EXPECT_EQ(AmountEntry::centsOf("."), 0);
+    EXPECT_EQ(AmountEntry::centsOf("0.00"), 0);
+    // Too large for any wallet is more than the balance, not nothing.
+    EXPECT_EQ(AmountEntry::centsOf("12345678901234567890"), std::numeric_limits<qint64>::max());
+    EXPECT_EQ(WalletLook::centsOfText("1.239"), 123);
 }
 
 using Withdrawal = PageTest;
@@ -195,8 +236,61 @@ TEST_F(Withdrawal, ChecksAccountAmountAndBalanceThenWithdrawsTheWholeBalance)
     EXPECT_TRUE(opened<routes::Wallet>());
     EXPECT_TRUE(shows("-8.80"));
     EXPECT_TRUE(shows("0.00元"));
+    // The account withdrawn to is the one the wallet now names.
+    EXPECT_TRUE(showsNow("绑定支付宝账号：li.si@example.com >"));
     open(routes::Withdraw{});
     EXPECT_TRUE(shows("当前余额：0.00"));
+}
+
+TEST_F(Withdrawal, TakesDigitsOfAnyWidthAndSaysWhenAnyAmountIsTooMuch)
+{
+    logIn();
+    open(routes::Withdraw{});
+    EXPECT_TRUE(shows("当前余额：8.80"));
+    type("支付宝账号", "li.si@example.com");
+    type("输入提现金额", "123456789012");
+    tap("提交");
+    EXPECT_TRUE(shows("提现金额大于余额，请重新输入"));
+
+    type("输入提现金额", "１.５");
+    EXPECT_TRUE(showsNow("1.5"));
+    tap("提交");
+    EXPECT_TRUE(shows("我们将在三个工作日内到账"));
+    EXPECT_EQ(sandbox.last("addWithDraw.json")["money"], "1.50");
+}
+
+TEST_F(Withdrawal, NothingIsWithdrawnBeforeTheBalanceHasCome)
+{
+    logIn();
+    sandbox.fail("getMyRestTreasure.json", 503);
+    open(routes::Withdraw{});
+    EXPECT_TRUE(shows("当前余额：--"));
+    EXPECT_FALSE(canTap("提交"));
+    shot("withdraw-unloaded");
+}
+
+TEST_F(Withdrawal, ALongAccountShowsFromItsStart)
+{
+    logIn();
+    sandbox.answer(
+        "getMyRestTreasure.json",
+        QJsonObject{{"code", "0"},
+                    {"result", QJsonObject{{"restMoney", 8.8}, {"account", "wang.wu@example.com"}}}});
+    open(routes::Withdraw{});
+    EXPECT_TRUE(shows("当前余额：8.80"));
+    TextField* account = nullptr;
+    for (TextField* field : window().findChildren<TextField*>())
+        if (field->accessibleName() == "支付宝账号")
+            account = field;
+    ASSERT_TRUE(account);
+    // The line shows what lies around its caret.
+    EXPECT_EQ(account->cursorPosition(), 0);
+    type("支付宝账号", "zhao.liu.longname@example.com");
+    EXPECT_GT(account->cursorPosition(), 0);
+    tap("提现金额");
+    EXPECT_EQ(account->cursorPosition(), 0);
+    EXPECT_EQ(account->text(), "zhao.liu.longname@example.com");
+    shot("withdraw-long-account");
 }
 
 TEST_F(Withdrawal, ARefusalIsShownAndTheFormKept)

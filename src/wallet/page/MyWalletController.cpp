@@ -18,9 +18,11 @@ constexpr qreal BlockGap = 8;
 constexpr qreal TabsHeight = 45;
 constexpr int FlowPageSize = 10;
 
-QString failureText(const RequestError& error)
+/// The error overlay says why, and of a refusal without words says nothing.
+void showFailure(const RequestError& error, Page* page)
 {
-    return error.message();
+    if (const QString text = error.message(); !text.isEmpty())
+        showError(text, page);
 }
 
 } // namespace
@@ -76,9 +78,15 @@ void MyWalletController::layOut()
         .paging = {.pageSize = FlowPageSize, .firstPage = 0, .end = ListEnd::ShortPage},
         .showsLoading = false,
         .showsFailedView = false,
+        .toast = FailureToast::Never,
         .refreshesOnPull = false};
     balanceFlows.attach(*body, options, [this](const auto& page) { request(Balance, page); });
     healthFlows.attach(*body, options, [this](const auto& page) { request(HealthMoney, page); });
+    for (PagedList<MyWalletModel>* flows : {&balanceFlows, &healthFlows})
+        flows->onFailed = {this, [this, flows](const RequestError& error) {
+                               if (flows->isShown())
+                                   showFailure(error, this);
+                           }};
     myFqaView->select(0);
     body->show(&balanceFlows);
 }
@@ -107,11 +115,12 @@ void MyWalletController::loadWalletInfo()
         myTopView->setData(summary);
         myMidView->setData(summary);
         myTaskMoreView->setData(summary);
+        myBottomView->setWithdrawable(true);
     };
     const auto failed = [this](const RequestError& error) {
         walletInfo.drop();
         dismissLoading();
-        showError(failureText(error), this);
+        showFailure(error, this);
     };
     const QObject* owner = walletInfo.renew();
     UQHomeRequest::getMyWalletInfoRequestsuccess({owner, arrived}, {owner, failed});
@@ -160,7 +169,7 @@ void MyWalletController::getModifyAccountInfo()
     const auto failed = [this](const RequestError& error) {
         dismissLoading();
         currentModifyAccount.clear();
-        showError(failureText(error), this);
+        showFailure(error, this);
     };
     UQHomeRequest::getModifyAccountInfoRequestaccount(currentModifyAccount, {this, changed}, {this, failed});
 }

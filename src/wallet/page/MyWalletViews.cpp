@@ -37,14 +37,16 @@ const QString AccountFormat = "绑定支付宝账号：%1 >";
 
 } // namespace
 
-void MyWalletText::setNumberText(Label* label, qint64 cents, const QString& tip, qreal size, qreal tipSize,
-                                 const QColor& color, const QColor& tipColor)
+void MyWalletText::setNumberText(Label* label, std::optional<qint64> cents, const QString& tip, qreal size,
+                                 qreal tipSize, const QColor& color, const QColor& tipColor)
 {
-    const QString number = yuanText(cents);
     TextStyle style = label->textStyle();
     style.size = size;
     style.color = color;
     label->setTextStyle(style);
+    if (!cents)
+        return label->setText(NoFigure);
+    const QString number = yuanText(*cents);
     label->setText(number + tip);
     label->emphasize(number.size(), tip.size(), Emphasis{.size = tipSize, .color = tipColor});
 }
@@ -59,7 +61,7 @@ MyWalletTopView::MyWalletTopView(const Frame& frame) : View(frame)
 
     lblMoney = add<Label>({0, MoneyTop, bounds().width(), MoneyHeight}, QString(),
                           TextStyle{.color = Qt::white, .align = Qt::AlignCenter});
-    MyWalletText::setNumberText(lblMoney, 0, "财富", MoneySize, TipSize, Qt::white, Qt::white);
+    MyWalletText::setNumberText(lblMoney, std::nullopt, "财富", MoneySize, TipSize, Qt::white, Qt::white);
 
     btnAlipay = add<Button>(
         {0, bounds().height() - AccountBottomGap - AccountHeight, bounds().width(), AccountHeight},
@@ -96,7 +98,8 @@ void MyWalletMidView::addColumn(qreal left, const QString& caption, qreal captio
         TextStyle{.size = Theme::CaptionSize, .color = WalletLook::Faint, .minimumSize = Theme::TinySize});
     number = add<Label>({left, AmountTop, columnWidth, AmountHeight}, QString(),
                         TextStyle{.align = Qt::AlignCenter, .minimumSize = Theme::CaptionSize});
-    MyWalletText::setNumberText(number, 0, "元", AmountSize, TipSize, WalletLook::Blue, WalletLook::Blue);
+    MyWalletText::setNumberText(number, std::nullopt, "元", AmountSize, TipSize, WalletLook::Blue,
+                                WalletLook::Blue);
 }
 
 void MyWalletMidView::setData(const WalletSummary& summary)
@@ -144,6 +147,13 @@ MyWalletBottomView::MyWalletBottomView(const Frame& frame) : View(frame)
     btnHealth->setCornerRadius(ButtonRadius);
     btnHealth->setOnTap({this, [this] { onRight(); }});
     add<Hairline>({0, 0, bounds().width(), Hairline::Thickness}, Theme::LightLine);
+    setWithdrawable(false);
+}
+
+void MyWalletBottomView::setWithdrawable(bool withdrawable)
+{
+    btnBalance->setEnabled(withdrawable);
+    btnBalance->setBackgroundColor(withdrawable ? WalletLook::Blue : Theme::Disabled);
 }
 
 MyWalletLogCell::MyWalletLogCell(const Frame& frame) : View(frame)

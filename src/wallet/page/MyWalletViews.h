@@ -61,6 +61,9 @@ public:
 
     explicit MyWalletBottomView(const Frame& frame);
 
+    /// Withdrawing waits until the wallet has been read.
+    void setWithdrawable(bool withdrawable);
+
     Action onLeft;
     Action onRight;
     Button* btnBalance;
@@ -82,7 +85,7 @@ public:
 };
 
 namespace MyWalletText {
-/// "12.34" in one size and colour, the tip after it in another.
-void setNumberText(Label* label, qint64 cents, const QString& tip, qreal size, qreal tipSize,
+/// "12.34" in one size and colour, the tip after it in another; "--" alone for an unknown amount.
+void setNumberText(Label* label, std::optional<qint64> cents, const QString& tip, qreal size, qreal tipSize,
                    const QColor& color, const QColor& tipColor);
 } // namespace MyWalletText

@@ -1,29 +1,34 @@
 #include "wallet/withdraw/AmountEntry.h"
 
-#include <algorithm>
+#include "wallet/WalletLook.h"
 
-bool AmountEntry::mayInsert(const QString& current, const QString& inserted)
+#include <QRegularExpression>
+
+#include <limits>
+
+QString AmountEntry::normalized(const QString& text)
 {
-    if (!std::ranges::all_of(inserted, [](QChar c) { return c.isDigit() || c == '.'; }))
-        return false;
-    const qsizetype point = current.indexOf('.');
-    if (point < 0)
-        return inserted.count('.') <= 1;
-    if (inserted.contains('.'))
-        return false;
-    return current.size() - point - 1 <= 1;
+    QString written = text;
+    for (QChar& c : written) {
+        if (c.category() == QChar::Number_DecimalDigit)
+            c = QChar('0' + c.digitValue());
+        else if (c == QChar(0xff0e) || c == QChar(0x066b))
+            c = '.';
+    }
+    return written;
 }
 
-bool AmountEntry::accepts(const QString& current, const QString& proposed)
+bool AmountEntry::accepts(const QString& proposed)
 {
-    if (proposed.size() <= current.size())
-        return true;
-    qsizetype start = 0;
-    while (start < current.size() && current.at(start) == proposed.at(start))
-        ++start;
-    const qsizetype added = proposed.size() - current.size();
-    // What stands after the insertion is what stood after the caret.
-    if (proposed.mid(start + added) != current.mid(start))
-        return false;
-    return mayInsert(current, proposed.mid(start, added));
+    static const QRegularExpression amount(R"(^[0-9]*(\.[0-9]{0,2})?$)");
+    return amount.match(normalized(proposed)).hasMatch();
+}
+
+qint64 AmountEntry::centsOf(const QString& accepted)
+{
+    const QString text = normalized(accepted);
+    if (const auto cents = WalletLook::centsOfText(text))
+        return *cents;
+    static const QRegularExpression nonZeroDigit("[1-9]");
+    return accepts(text) && text.contains(nonZeroDigit) ? std::numeric_limits<qint64>::max() : 0;
 }

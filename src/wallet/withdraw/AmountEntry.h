@@ -2,14 +2,19 @@
 
 #include <QString>
 
-/// What the number keyboard lets into an amount: digits and one point, with at most one character after
-/// the point in the text as it stands. Once two decimals are there nothing more goes in, wherever the
-/// caret is.
+/// What the amount field of a withdrawal takes: digits and at most one point, with at most two decimals
+/// after it. Every change is judged by the text it leaves, wherever the caret was.
 namespace AmountEntry {
 
-bool mayInsert(const QString& current, const QString& inserted);
+/// The text with every decimal digit, of whatever script, written as 0 to 9, and a full-width or Arabic
+/// decimal point as ".".
+QString normalized(const QString& text);
 
-/// Whether `proposed` arises from `current` by an insertion that mayInsert() allows, or by a deletion.
-bool accepts(const QString& current, const QString& proposed);
+/// Whether the field may hold this text once normalized.
+bool accepts(const QString& proposed);
+
+/// The cents of an accepted text, 0 for none. An amount too large for any wallet reads as the largest
+/// amount, so that it is refused as more than the balance rather than as no amount.
+qint64 centsOf(const QString& accepted);
 
 } // namespace AmountEntry

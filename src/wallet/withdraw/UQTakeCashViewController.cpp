@@ -42,9 +42,9 @@ constexpr qreal SubmitRadius = 5;
 constexpr QColor WarningRed{255, 1, 1};
 constexpr QColor LineGrey{153, 153, 153};
 
-QString balanceText(qint64 cents)
+QString balanceText(std::optional<qint64> cents)
 {
-    return "当前余额：" + yuanText(cents);
+    return "当前余额：" + priceText(cents);
 }
 
 } // namespace
@@ -77,6 +77,8 @@ void UQTakeCashViewController::layOut()
     accountTextField->setCornerRadius(4);
     accountTextField->setInsets({6, 0, 6, 0});
     accountTextField->setAccessibleName("支付宝账号");
+    // The user checks the account by its start: out of editing, a long one shows from there.
+    accountTextField->onEndEditing = {this, [this] { showAccountFromStart(); }};
     accountView->add<Label>({icon->right() + 12, icon->bottom() - 2 - WarningHeight,
                              Screen::Width - icon->right() - 12 - RightInset, WarningHeight},
                             "请仔细核对帐号，以免财产损失",
@@ -94,16 +96,20 @@ void UQTakeCashViewController::layOut()
         {amountLeft, sign->top(), Screen::Width - RightInset - amountLeft, SignHeight}, QString(),
         TextStyle{.size = AmountSize, .color = WalletLook::Title});
     cashTextField->setAccessibleName("输入提现金额");
-    cashTextField->setFilter(
-        [this](const QString& proposed) { return AmountEntry::accepts(amountText, proposed); });
-    cashTextField->onChange = {this, [this](const QString& text) { amountText = text; }};
+    cashTextField->setFilter(&AmountEntry::accepts);
+    // Digits of another script, as a full-width keyboard types them, are written as the ones they are.
+    cashTextField->onChange = {this, [this](const QString& text) {
+                                   const QString written = AmountEntry::normalized(text);
+                                   if (written != text)
+                                       cashTextField->setText(written, cashTextField->cursorPosition());
+                               }};
     cashTextField->onReturn = {this, [this] { cashTextField->endEditing(); }};
     auto* line = cashView->add<Hairline>(
         {amountLeft, cashTextField->bottom() + 1, cashTextField->bounds().width(), Hairline::Thickness},
         LineGrey);
     balanceLabel = cashView->add<Label>(
         {CashInset, line->bottom() + BalanceGap, Screen::Width - CashInset - RightInset, BalanceHeight},
-        "当前余额：0", TextStyle{.size = Theme::BodySize, .color = WalletLook::Caption});
+        QString(), TextStyle{.size = Theme::BodySize, .color = WalletLook::Caption});
 
     submitButton = add<Button>(
         {SubmitInset, cashView->bottom() + SubmitGap, Screen::Width - 2 * SubmitInset, SubmitHeight}, "提交",
@@ -111,6 +117,7 @@ void UQTakeCashViewController::layOut()
     submitButton->setBackgroundColor(WalletLook::Blue);
     submitButton->setCornerRadius(SubmitRadius);
     submitButton->setOnTap({this, &UQTakeCashViewController::onSubmit});
+    showBalance();
     setOnTap({this, [this] {
                   accountTextField->endEditing();
                   cashTextField->endEditing();
@@ -128,9 +135,9 @@ void UQTakeCashViewController::requestData()
     loading = showLoading("努力加载中...", this);
     const auto arrived = [this](const QString& account, qint64 cents) {
         dismissLoading();
-        accountTextField->setText(account);
+        accountTextField->setText(account, 0);
         restCents = cents;
-        balanceLabel->setText(balanceText(cents));
+        showBalance();
     };
     const auto failed = [this](const RequestError& error) {
         dismissLoading();
@@ -139,20 +146,33 @@ void UQTakeCashViewController::requestData()
     UQHomeRequest::getMyRestTreasureWithCompletion({this, arrived}, {this, failed});
 }
 
+void UQTakeCashViewController::showAccountFromStart()
+{
+    accountTextField->setText(accountTextField->text(), 0);
+}
+
+/// Nothing is withdrawn against a balance that has not come: the button waits for it.
+void UQTakeCashViewController::showBalance()
+{
+    balanceLabel->setText(balanceText(restCents));
+    submitButton->setEnabled(restCents.has_value());
+    submitButton->setBackgroundColor(restCents ? WalletLook::Blue : Theme::Disabled);
+}
+
 void UQTakeCashViewController::onSubmit()
 {
     accountTextField->endEditing();
     cashTextField->endEditing();
     // The overlay covers the page while a submission runs; a key press could still get here.
-    if (loading)
+    if (loading || !restCents)
         return;
     const QString account = accountTextField->text();
     if (account.trimmed().isEmpty())
         return toast("请输入支付宝账号");
-    const qint64 cents = WalletLook::centsOfText(cashTextField->text()).value_or(0);
+    const qint64 cents = AmountEntry::centsOf(cashTextField->text());
     if (cents == 0)
         return toast("请输入提现金额");
-    if (cents > restCents)
+    if (cents > *restCents)
         return toast("提现金额大于余额，请重新输入");
     loading = showLoading("正在提交...", this);
     const auto failed = [this](const RequestError& error) {

@@ -17,6 +17,8 @@ private:
     void onSubmit();
     void submitted();
     void dismissLoading();
+    void showBalance();
+    void showAccountFromStart();
 
     View* accountView = nullptr;
     TextField* accountTextField = nullptr;
@@ -25,9 +27,7 @@ private:
     Label* balanceLabel = nullptr;
     Button* submitButton = nullptr;
 
-    /// Kept in cents, so that the whole balance compares as equal to itself.
-    qint64 restCents = 0;
-    /// The amount as last accepted, which the next keystroke is judged against.
-    QString amountText;
+    /// Kept in cents, so that the whole balance compares as equal to itself; none until it has come.
+    std::optional<qint64> restCents;
     QPointer<Hud> loading;
 };
