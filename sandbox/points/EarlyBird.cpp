@@ -1,5 +1,7 @@
 #include "sandbox/common/SamplePage.h"
+#include "sandbox/points/Balance.h"
 #include "sandbox/server/Server.h"
+#include "sandbox/wallet/Wallet.h"
 
 namespace sandbox {
 namespace {
@@ -20,6 +22,10 @@ Reply treasureList(Request& r)
 constexpr int Issue = 121;
 constexpr auto IssueId = "121";
 constexpr int IssueDays = 3;
+constexpr qint64 StakeCents = 100;
+/// Signing in counts before eight in the morning, China time.
+const QTime SignBefore{8, 0};
+constexpr int ChinaOffset = 8 * 3600;
 
 /// The running issue began yesterday, and each one before it three days earlier: the dates that the pages
 /// show stay around today, whatever day the sandbox runs.
@@ -92,11 +98,30 @@ Reply order(Request& r)
         {"pay_money", QString::number(r["order_money"].toInt() * r["quantity"].toInt()) + ".00"}});
 }
 
+/// Joins the running issue with stakes taken from the balance.
+Reply payByRest(Request& r)
+{
+    needsUser(r);
+    if (punchStatus(r) != 0)
+        return refuse("你已参加本期活动");
+    const qint64 stake = StakeCents * std::max(r["quantity"].toInt(), 1);
+    QJsonObject& balance = balanceOf(r);
+    const qint64 rest = balance["wallet_cents"].toInteger();
+    if (rest < stake)
+        return refuse("余额不足，请选择其他支付方式");
+    balance["wallet_cents"] = rest - stake;
+    addBalanceFlow(r, "天天早起第121期报名费", -stake);
+    r.myState("points/early-bird")["joined"] = true;
+    return ok(QJsonObject{{"order_id", "YY" + r.nextId()}});
+}
+
 Reply sign(Request& r)
 {
     needsUser(r);
     if (punchStatus(r) != 1)
         return refuse("现在不能签到");
+    if (r.now().toOffsetFromUtc(ChinaOffset).time() >= SignBefore)
+        return refuse("签到时间为每天早上8:00前，明天早点来吧");
     r.myState("points/early-bird")["signed"] = r.now().date().toString(Qt::ISODate);
     return ok();
 }
@@ -107,6 +132,7 @@ const Topic earlyBird([](Server& server) {
     server.on("V2.0/yiyuan/getAllLotteryInfo.json", lotteryInfo);
     server.on("V2.0/yiyuan/generate_orderV2.json", order);
     server.on("V2.0/yiyuan/sign.json", sign);
+    server.on("V2.0/yiyuan/payByRest.json", payByRest);
     server.on("V2.0/yiyuan/getActivityList.json", [](Request& r) {
         QJsonArray issues;
         for (int issue = Issue - 1; issue > Issue - 5; --issue)

@@ -8,8 +8,9 @@ namespace {
 
 using EarlyBird = PageTest;
 
-TEST_F(EarlyBird, AUserJoinsPaysAndSignsInForTheMorning)
+TEST_F(EarlyBird, AUserJoinsFromTheBalanceAndSignsInBeforeEight)
 {
+    Clock::setNow(startTime().addSecs(-3 * 3600));
     open(routes::EarlyBird{});
     EXPECT_TRUE(shows("2680"));
     EXPECT_TRUE(showsNow("第121期"));
@@ -22,14 +23,16 @@ TEST_F(EarlyBird, AUserJoinsPaysAndSignsInForTheMorning)
     logIn();
     open(routes::EarlyBird{});
     shot("early-bird");
-    QObject listener;
-    QString paidOrder;
-    Notifications::OrderStatusDidChanged.observe({&listener, [&](const QString& id) { paidOrder = id; }});
     tap("一元加入");
-    tap("模拟支付成功");
+    EXPECT_TRUE(shows("支付宝支付"));
+    shot("early-bird-ways");
+    tap("余额支付（余额8.80元）");
     EXPECT_TRUE(opened<routes::PayResult>());
-    EXPECT_TRUE(paidOrder.startsWith("YY"));
-    EXPECT_EQ(sandbox.last("generate_orderV2.json")["order_money"], "1");
+    EXPECT_TRUE(shows("付款金额：￥ 1.00"));
+    EXPECT_TRUE(showsNow("支付方式：余额支付"));
+    shot("early-bird-receipt");
+    EXPECT_EQ(sandbox.count("payByRest.json"), 1);
+    EXPECT_EQ(sandbox.count("generate_orderV2.json"), 0);
     back();
 
     EXPECT_TRUE(shows("1倍"));
@@ -38,6 +41,45 @@ TEST_F(EarlyBird, AUserJoinsPaysAndSignsInForTheMorning)
     EXPECT_EQ(sandbox.last("yiyuan/sign.json")["issue_id"], "121");
     EXPECT_TRUE(shows("今日已签到"));
     EXPECT_FALSE(canTap("今日已签到"));
+
+    open(routes::Wallet{});
+    EXPECT_TRUE(shows("7.80元"));
+    EXPECT_TRUE(shows("天天早起第121期报名费"));
+}
+
+TEST_F(EarlyBird, AStakeThatTheBalanceDoesNotCoverGoesToAlipayWithItsReceipt)
+{
+    logIn();
+    sandbox.answer(
+        "myWalletInfo.json",
+        QJsonObject{{"code", "0"},
+                    {"result", QJsonObject{{"walletList", QJsonArray{QJsonObject{{"wallet_type", 1},
+                                                                                 {"wallet_num", 0.5}}}}}}});
+    open(routes::EarlyBird{});
+    QObject listener;
+    QString paidOrder;
+    Notifications::OrderStatusDidChanged.observe({&listener, [&](const QString& id) { paidOrder = id; }});
+    tap("一元加入");
+    tap("模拟支付成功");
+    EXPECT_TRUE(opened<routes::PayResult>());
+    EXPECT_TRUE(shows("付款金额：￥ 1.00"));
+    EXPECT_TRUE(showsNow("支付方式：支付宝"));
+    EXPECT_TRUE(paidOrder.startsWith("YY"));
+    EXPECT_EQ(sandbox.last("generate_orderV2.json")["order_money"], "1");
+    EXPECT_EQ(sandbox.count("payByRest.json"), 0);
+}
+
+TEST_F(EarlyBird, TheServerRefusesASignInAfterEight)
+{
+    logIn();
+    open(routes::EarlyBird{});
+    tap("一元加入");
+    tap("余额支付（余额8.80元）");
+    EXPECT_TRUE(opened<routes::PayResult>());
+    back();
+    tap("签到");
+    EXPECT_TRUE(shows("签到时间为每天早上8:00前，明天早点来吧"));
+    EXPECT_TRUE(showsNow("签到"));
 }
 
 TEST_F(EarlyBird, TheDaysAndThePastIssues)
@@ -65,8 +107,10 @@ TEST_F(EarlyBird, AnUnpaidStakeOpensTheFailedResult)
     logIn();
     open(routes::EarlyBird{});
     tap("一元加入");
+    tap("支付宝支付");
     tap("模拟取消支付");
     EXPECT_TRUE(opened<routes::PayResult>());
+    EXPECT_TRUE(shows("订单支付失败"));
 }
 
 } // namespace

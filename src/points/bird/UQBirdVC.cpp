@@ -4,7 +4,10 @@
 #include "Common/http/Address.h"
 #include "Common/json/Readers.h"
 #include "Common/session/ZVUser_Info.h"
+#include "Common/text/Quantities.h"
 #include "api/EarlyBirdCalls.h"
+#include "api/WalletCalls.h"
+#include "platform/controls/Alert.h"
 #include "routes/PointsRoutes.h"
 #include "routes/WalletRoutes.h"
 #include "services/LoginGate.h"
@@ -19,6 +22,7 @@ constexpr qreal CardHeight = 170;
 constexpr qreal ButtonWidth = 200;
 constexpr qreal ButtonHeight = 44;
 constexpr int StakeYuan = 1;
+constexpr qint64 StakeCents = StakeYuan * 100;
 enum PunchStatus { CanJoin = 0, CanSign = 1 };
 constexpr QColor CardColour{0xff, 0x9a, 0x2e};
 
@@ -143,7 +147,55 @@ void UQBirdVC::act()
                                    }});
 }
 
+/// The stake is paid from the balance when it covers it and the user so chooses, else through Alipay.
 void UQBirdVC::join()
+{
+    showLoading("努力加载中...", this);
+    UQHomeRequest::getMyWalletInfoRequestsuccess({this,
+                                                  [this](const WalletSummary& wallet) {
+                                                      hideAllHuds(this);
+                                                      std::optional<qint64> balance;
+                                                      for (const WalletEntry& entry :
+                                                           wallet.walletList.value_or(QList<WalletEntry>()))
+                                                          if (entry.wallet_type == 1)
+                                                              balance = entry.walletCents;
+                                                      chooseWay(balance);
+                                                  }},
+                                                 // Without the balance, Alipay still takes the stake.
+                                                 {this, [this](const RequestError&) {
+                                                      hideAllHuds(this);
+                                                      payByAlipay();
+                                                  }});
+}
+
+void UQBirdVC::chooseWay(std::optional<qint64> balanceCents)
+{
+    if (!balanceCents || *balanceCents < StakeCents)
+        return payByAlipay();
+    showActionSheet("选择支付方式", {{QString("余额支付（余额%1元）").arg(yuanText(*balanceCents)),
+                                      {this, &UQBirdVC::payByRest}},
+                                     {"支付宝支付", {this, &UQBirdVC::payByAlipay}},
+                                     AlertAction::cancel("取消")});
+}
+
+void UQBirdVC::payByRest()
+{
+    showLoading("正在支付...", this);
+    UQHomeRequest::getPayByRestRequestQuantity(1, QString::number(signInfo.punchStatus),
+                                               {this,
+                                                [this](const QJsonValue& result) {
+                                                    hideAllHuds(this);
+                                                    joined({{"orderId", UQstringForKey(result, "order_id")},
+                                                            {"pay_money", yuanText(StakeCents)},
+                                                            {"pay_name", "余额支付"}});
+                                                }},
+                                               {this, [this](const RequestError& error) {
+                                                    hideAllHuds(this);
+                                                    showError(error.message(), this);
+                                                }});
+}
+
+void UQBirdVC::payByAlipay()
 {
     showLoading("努力加载中...", this);
     UQHomeRequest::generate_orderV2Order_money(StakeYuan, 1, signInfo.issue_id, signInfo.punchStatus,
@@ -160,26 +212,35 @@ void UQBirdVC::join()
 
 void UQBirdVC::alipay(const QJsonValue& order)
 {
+    const auto cents = priceCentsForKey(order, "pay_money");
+    if (!cents)
+        return showError("订单金额有误，请稍后再试", this);
     const QJsonObject payment{{"orderId", UQstringForKey(order, "order_id")},
                               {"goodsName", UQstringForKey(order, "goods_name")},
                               {"desc", UQstringForKey(order, "desc")},
-                              {"payMoney", UQstringForKey(order, "pay_money")},
-                              {"payName", "支付宝"}};
+                              {"pay_money", yuanText(*cents)},
+                              {"pay_name", "支付宝"}};
     const UQOrderAliPayTool::Order alipayOrder{.id = payment["orderId"].toString(),
                                                .goodsName = payment["goodsName"].toString(),
                                                .goodsDescription = payment["desc"].toString(),
-                                               .cents = centsForKey(order, "pay_money"),
+                                               .cents = *cents,
                                                .notifyUrl =
                                                    Address::make(Base::User, "alipay/alipay_notify_url.htm")};
     UQOrderAliPayTool::aliPayByOrderId(
         alipayOrder, {this, [this, payment](const PaymentClient::Result& result) {
                           if (result.resultStatus != PaymentClient::Result::Paid)
                               return routes::push(routes::PayResult{.isFromYiYuanDuoBao = true});
-                          requestLotteryInfo();
-                          requestSignInfo();
-                          routes::push(routes::PayResult{.payment = payment, .isFromYiYuanDuoBao = true});
-                          Notifications::OrderStatusDidChanged.post(payment["orderId"].toString());
+                          joined(payment);
                       }});
+}
+
+void UQBirdVC::joined(const QJsonObject& payment)
+{
+    requestLotteryInfo();
+    requestSignInfo();
+    routes::push(routes::PayResult{.payment = payment, .isFromYiYuanDuoBao = true});
+    if (const QString orderId = payment["orderId"].toString(); !orderId.isEmpty())
+        Notifications::OrderStatusDidChanged.post(orderId);
 }
 
 void UQBirdVC::signIn()

@@ -18,8 +18,12 @@ private:
     void showSignInfo();
     void act();
     void join();
+    void chooseWay(std::optional<qint64> balanceCents);
+    void payByRest();
+    void payByAlipay();
     void signIn();
     void alipay(const QJsonValue& order);
+    void joined(const QJsonObject& payment);
 
     Label* issueLabel = nullptr;
     Label* moneyLabel = nullptr;
