@@ -1,6 +1,7 @@
 #include "models/ZVScoreInfo.h"
 
 #include "Common/json/Readers.h"
+#include "Common/text/Quantities.h"
 
 ZVScoreInfo ZVScoreInfo::from(const QJsonValue& json)
 {
@@ -14,7 +15,9 @@ ZVScoreInfo ZVScoreInfo::from(const QJsonValue& json)
         .is_used = boolForKey(json, "is_used"),
     };
     if (info.score_type == "B") {
-        info.score = "-" + UQstringForKey(json, "score");
+        // An exchange spends a count of points; anything else is no figure to put a sign before.
+        const auto spent = pointsForKey(json, "score");
+        info.score = spent ? "-" + QString::number(*spent) : QString(NoFigure);
         info.disp_source_name = "兑换" + info.source_name;
         info.source_type = UQstringForKey(json, "source_type");
     } else {

@@ -100,6 +100,29 @@ TEST_F(CardPurchase, ACardIsOrderedInTheChosenNumberAndHandedToPayment)
     EXPECT_EQ(told, 1);
 }
 
+TEST_F(CardPurchase, ACardWithoutAPriceIsShownButNotOffered)
+{
+    logIn();
+    sandbox.answer(
+        "goods_list.html",
+        QJsonObject{
+            {"code", "0"},
+            {"result", QJsonArray{QJsonObject{{"id", "9101"}, {"name", "负价加速卡"}, {"money", "-3"}},
+                                  QJsonObject{{"id", "9102"}, {"name", "无价加速卡"}, {"money", "NaN"}},
+                                  QJsonObject{{"id", "9103"}, {"name", "一元加速卡"}, {"money", "1"}}}}});
+    open(routes::CreditsExchange{});
+    EXPECT_TRUE(shows("负价加速卡"));
+    EXPECT_EQ(texts().count("价格：--"), 2);
+    EXPECT_TRUE(showsNow("价格：1元"));
+    EXPECT_EQ(texts().count("购买"), 1);
+    shot("credits-exchange-unpriced");
+    tap("负价加速卡");
+    tap("无价加速卡");
+    EXPECT_TRUE(opened<routes::CreditsExchange>());
+    tap("一元加速卡");
+    EXPECT_TRUE(opened<routes::CardOrderConfirm>());
+}
+
 TEST_F(CardPurchase, ARefusedOrderSaysWhy)
 {
     logIn();

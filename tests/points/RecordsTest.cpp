@@ -141,6 +141,23 @@ TEST_F(PointsRecords, MyPointsShowsTheBalanceTheLedgerAndItsTwoWays)
     EXPECT_TRUE(opened<routes::EarnPoints>());
 }
 
+TEST_F(PointsRecords, AnExchangeOfAnAbsurdCountShowsNoFigure)
+{
+    logIn();
+    const auto exchange = [](const QJsonValue& score, const QString& name) {
+        return QJsonObject{{"id", name}, {"score_type", "B"}, {"score", score}, {"source_name", name}};
+    };
+    sandbox.answer(Ledger,
+                   QJsonObject{{"code", "0"},
+                               {"result", QJsonArray{exchange("-501", "负数兑换"), exchange(1e23, "天量兑换"),
+                                                     exchange("30", "正常兑换")}}});
+    open(routes::PointsLedger{});
+    EXPECT_TRUE(shows("兑换正常兑换"));
+    EXPECT_TRUE(showsNow("-30"));
+    EXPECT_FALSE(showsNow("--501"));
+    EXPECT_EQ(texts().count("--"), 2);
+}
+
 TEST_F(PointsRecords, ALedgerPageHoldsAllEntries)
 {
     logIn();

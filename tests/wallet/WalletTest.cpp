@@ -351,6 +351,31 @@ TEST_F(Coupons, WithoutCardsOrAPageThereIsOnlyTheNotice)
     shot("coupons-empty");
 }
 
+TEST_F(Coupons, ACardOfAnAbsurdValueShowsNoFigure)
+{
+    logIn();
+    const QJsonArray cards{QJsonObject{{"cardId", 1},
+                                       {"prize_name", "负值兑换卡"},
+                                       {"exchange_money", "-11"},
+                                       {"limit_money", "-31"},
+                                       {"end_time", "2026-12-31"}},
+                           QJsonObject{{"cardId", 2},
+                                       {"prize_name", "正常兑换卡"},
+                                       {"exchange_money", "10"},
+                                       {"limit_money", "30"},
+                                       {"end_time", "2026-12-31"}}};
+    sandbox.answer("myExchangeCardList.json",
+                   QJsonObject{{"code", "0"}, {"result", QJsonObject{{"cardList", cards}}}});
+    open(routes::HealthMoneyCards{});
+    EXPECT_TRUE(shows("正常兑换卡"));
+    EXPECT_TRUE(showsNow("10元"));
+    EXPECT_TRUE(showsNow("满30可用"));
+    EXPECT_FALSE(showsNow("-11元"));
+    EXPECT_FALSE(showsNow("满-31可用"));
+    EXPECT_TRUE(showsNow("--"));
+    shot("coupons-absurd");
+}
+
 TEST_F(Coupons, ARefusedUseTellsNobody)
 {
     logIn();

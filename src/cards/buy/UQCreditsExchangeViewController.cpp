@@ -7,7 +7,15 @@
 #include "routes/CardsRoutes.h"
 
 namespace {
+
 constexpr int PageSize = 10;
+
+void order(const QJsonObject& product)
+{
+    if (UQCardCell::isForSale(product))
+        routes::push(routes::CardOrderConfirm{.product = product});
+}
+
 } // namespace
 
 void UQCreditsExchangeViewController::viewDidLoad()
@@ -23,13 +31,10 @@ void UQCreditsExchangeViewController::viewDidLoad()
         const QJsonObject product = products.items().at(index.row);
         auto* cell = tableView->reuse<UQCardCell>();
         cell->setProduct(product);
-        cell->onUse = {this, [product] { routes::push(routes::CardOrderConfirm{.product = product}); }};
+        cell->onUse = {this, [product] { order(product); }};
         return cell;
     };
-    tableView->onSelect = {this, [this](RowIndex index) {
-                               routes::push(
-                                   routes::CardOrderConfirm{.product = products.items().at(index.row)});
-                           }};
+    tableView->onSelect = {this, [this](RowIndex index) { order(products.items().at(index.row)); }};
     products.attach(
         tableView,
         {.paging = {.pageSize = PageSize, .end = ListEnd::ShortPage}, .emptyText = "暂无可购买的卡券"},

@@ -5,7 +5,7 @@
 
 #include <QJsonObject>
 
-/// The cards that can be bought, each leading to its order form.
+/// The cards that can be bought, each leading to its order form; one without a price leads nowhere.
 class UQCreditsExchangeViewController : public UQTableListSuperVC {
 protected:
     void viewDidLoad() override;

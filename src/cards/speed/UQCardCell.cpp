@@ -1,6 +1,7 @@
 #include "cards/speed/UQCardCell.h"
 
 #include "Common/json/Readers.h"
+#include "Common/text/Quantities.h"
 #include "ui/Theme.h"
 
 namespace {
@@ -60,6 +61,7 @@ void UQCardCell::setCard(const QJsonObject& card)
     const QString bought = UQstringForKey(card, "create_time");
     dateLabel->setText(bought.isEmpty() ? QString() : "购买时间：" + bought);
     useButton->setTitle("使用");
+    useButton->setHidden(false);
 }
 
 void UQCardCell::setProduct(const QJsonObject& product)
@@ -68,6 +70,15 @@ void UQCardCell::setProduct(const QJsonObject& product)
     nameLabel->setText(UQstringForKey(product, "name"));
     const QString duration = durationOf(product);
     timeLabel->setText(duration.isEmpty() ? UQstringForKey(product, "pay_desc") : duration);
-    dateLabel->setText("价格：" + UQstringForKey(product, "money") + "元");
+    // A card without a price is shown but not offered.
+    const bool priced = isForSale(product);
+    dateLabel->setText(priced ? "价格：" + UQstringForKey(product, "money").trimmed() + "元"
+                              : QString("价格：") + NoFigure);
     useButton->setTitle("购买");
+    useButton->setHidden(!priced);
+}
+
+bool UQCardCell::isForSale(const QJsonObject& product)
+{
+    return priceCentsForKey(product, "money").has_value();
 }

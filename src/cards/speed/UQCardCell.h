@@ -16,6 +16,8 @@ public:
     void setCard(const QJsonObject& card);
     /// The same row for a card that is for sale, with its price and a button that buys it.
     void setProduct(const QJsonObject& product);
+    /// Whether a card product has a price to be ordered at.
+    static bool isForSale(const QJsonObject& product);
 
     Action onUse;
 

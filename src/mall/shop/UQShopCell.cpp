@@ -1,5 +1,7 @@
 #include "mall/shop/UQShopCell.h"
 
+#include "Common/json/Readers.h"
+
 #include "platform/controls/ImageView.h"
 #include "platform/controls/Label.h"
 #include "ui/Theme.h"
@@ -58,6 +60,9 @@ void UQShopCell::showPrice(Label& label, const UQGoodsDetailModel& goods)
 {
     const bool money = goods.type == 1;
     const QString number = money ? goods.money : goods.score;
+    // An absurd price is no price.
+    if (!(money ? priceCentsOf(number).has_value() : pointsOf(number).has_value()))
+        return label.setText(NoFigure);
     label.setText(number + (money ? "元" : "积分"));
     label.emphasize(0, number.size(), {.size = PriceSize, .bold = true});
 }

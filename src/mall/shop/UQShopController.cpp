@@ -163,8 +163,10 @@ void UQShopController::downloadMyPointsInfo()
         headerView->initHeaderView(myPoints, ZVUser_Info::hasLogin());
         collectionView->reloadData();
     };
-    if (!ZVUser_Info::hasLogin())
+    if (!ZVUser_Info::hasLogin()) {
+        myPoints.reset();
         return shown();
+    }
     UQPointsShopRequest::getMyScore({asked,
                                      [this, shown](int points) {
                                          myPoints = points;

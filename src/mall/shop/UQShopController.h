@@ -27,6 +27,7 @@ private:
     QList<HomePageBannerItem> bannerList;
     QList<UQGoodsCategoryModel> goodsCategoryList;
     QList<UQGoodsDetailModel> goodsList;
-    int myPoints = 0;
+    /// None until the server has told them.
+    std::optional<int> myPoints;
     LatestRequest pointsRequest;
 };

@@ -1,5 +1,7 @@
 #include "mall/shop/UQShopHeaderView.h"
 
+#include "Common/text/Quantities.h"
+
 #include "platform/controls/Button.h"
 #include "platform/controls/Hairline.h"
 #include "platform/controls/ImageView.h"
@@ -58,14 +60,14 @@ UQShopHeaderView::UQShopHeaderView(const Frame& frame)
     userInfoView->add<Hairline>({0, PointsHeight - Hairline::Thickness, Screen::Width, Hairline::Thickness});
 }
 
-void UQShopHeaderView::initHeaderView(int points, bool isLogin)
+void UQShopHeaderView::initHeaderView(std::optional<int> points, bool isLogin)
 {
     if (!isLogin) {
         pointInfoLabel->setText("登录/注册");
         pointInfoLabel->setTextColor(Theme::Blue);
         return;
     }
-    const QString number = QString::number(points);
+    const QString number = points ? QString::number(*points) : QString(NoFigure);
     pointInfoLabel->setTextColor(Theme::SecondaryText);
     pointInfoLabel->setText(number + " 积分");
     pointInfoLabel->emphasize(0, number.size(),

@@ -3,6 +3,8 @@
 #include "platform/core/Callback.h"
 #include "platform/view/View.h"
 
+#include <optional>
+
 class Button;
 class Label;
 class cycleScrollView;
@@ -17,7 +19,7 @@ public:
     explicit UQShopHeaderView(const Frame& frame);
 
     /// The points, or the invitation to log in.
-    void initHeaderView(int points, bool isLogin);
+    void initHeaderView(std::optional<int> points, bool isLogin);
     /// Shows the carousel above the points, or takes it away.
     void setShowsBanner(bool shows);
     qreal height() const;

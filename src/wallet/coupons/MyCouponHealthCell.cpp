@@ -1,5 +1,7 @@
 #include "wallet/coupons/MyCouponHealthCell.h"
 
+#include "Common/json/Readers.h"
+
 #include "ui/controls/Ornaments.h"
 #include "wallet/WalletLook.h"
 
@@ -83,8 +85,11 @@ void MyCouponHealthCell::setData(const ExchangeCard& card)
     imgCorner->setPicture(spent ? "quan_b" : "quan_a");
 
     lblTitle->setText(card.prize_name);
-    lblcontent->setText(QString("满%1可用").arg(card.limit_money));
-    lblMoney->setText(card.exchange_money + "元");
+    // The server's own texts, unless they are no amount; a condition that is none says nothing.
+    const bool hasLimit = priceCentsOf(card.limit_money).has_value();
+    lblcontent->setText(hasLimit ? QString("满%1可用").arg(card.limit_money.trimmed()) : QString());
+    const bool hasValue = priceCentsOf(card.exchange_money).has_value();
+    lblMoney->setText(hasValue ? card.exchange_money.trimmed() + "元" : QString(NoFigure));
 
     Label measure({}, lblTime->text(), TextStyle{.size = TimeMeasureSize});
     const qreal measured = std::min(measure.sizeThatFits(TimeLimit).width(), TimeLimit);
