@@ -168,12 +168,21 @@ UQOrderModel UQOrderModel::from(const QJsonValue& json)
         .goodsName = UQstringForKey(json, "name"),
         .goodsNum = UQstringForKey(json, "quantity"),
         .totalPrice = UQstringForKey(json, "total_price"),
+        .orderMoney = UQstringForKey(json, "order_money"),
         .orderId = UQstringForKey(json, "order_id"),
         .orderStatus = intForKey(json, "order_status"),
         .type = intForKey(json, "type"),
         .orderScore = UQstringForKey(json, "order_score"),
         .goodsId = UQstringForKey(json, "score_goods_id"),
     };
+}
+
+QString UQOrderModel::moneyPaid() const
+{
+    for (const QString& money : {orderMoney, totalPrice})
+        if (priceCentsOf(money))
+            return money.trimmed();
+    return {};
 }
 
 QString ZVOrderInfo::goodsPrice() const

@@ -161,12 +161,17 @@ struct UQOrderModel {
     QUrl imageUrl;
     QString goodsName;
     QString goodsNum;
-    QString totalPrice;  ///< in yuan, of a money order
+    QString totalPrice;  ///< in yuan, of a money order, before a points deduction
+    QString orderMoney;  ///< in yuan, what money pays of it: paid, or still due
     QString orderId;     ///< the order number that payment takes
     int orderStatus = 0; ///< 1 completed, 2 cancelled
     int type = 0;        ///< 1 money, 2 points
     QString orderScore;
     QString goodsId;
+
+    /// What money pays, as the server wrote it: the order's money, else its total. Empty when neither is a
+    /// price.
+    QString moneyPaid() const;
 
     static UQOrderModel from(const QJsonValue& json);
 };

@@ -35,6 +35,8 @@ TEST_F(OrderCells, ACardOrdersStateDecidesItsButtonsWhateverTheRowShowedBefore)
         {R"({"order_status": "1", "is_used": 1})", "已使用|已使用(off)"},
         {R"({"order_status": "0", "is_cancel": 12})", "已取消"},
         {R"({"order_status": "0", "is_cancel": 11})", "交易关闭"},
+        // An order without a price is not paid at one.
+        {R"({"order_status": "0", "order_money": "-3"})", "等待付款|付款(off)|取消订单"},
     };
     CardOrderRow row({0, 0, 375, UQCrashBaseCell::Height});
     for (const auto& [json, shown] : states) {
@@ -78,11 +80,18 @@ TEST_F(OrderCells, ShortRowsForOrdersWithoutButtons)
 
 TEST_F(OrderCells, AMallOrderRowShowsItsOwnPriceAndStateOnly)
 {
-    EXPECT_EQ(UQOrdersCell::priceText(UQOrderModel::from(parseJson(R"({"type": 1, "total_price": 12.5})"))),
-              "￥ 12.5");
-    EXPECT_EQ(UQOrdersCell::priceText(UQOrderModel::from(parseJson(R"({"type": 2, "order_score": "300"})"))),
-              "300积分");
-    EXPECT_EQ(UQOrdersCell::priceText(UQOrderModel::from(parseJson(R"({"type": 7, "total_price": 1})"))), "");
+    const std::pair<const char*, QString> prices[] = {
+        {R"({"type": 1, "total_price": 12.5})", "￥ 12.5"},
+        // What money paid once points took their part off.
+        {R"({"type": 1, "total_price": "59.80", "order_money": "58.80"})", "￥ 58.80"},
+        {R"({"type": 1, "total_price": "-3"})", "--"},
+        {R"({"type": 1, "total_price": "9.90", "order_money": "NaN"})", "￥ 9.90"},
+        {R"({"type": 2, "order_score": "300"})", "300积分"},
+        {R"({"type": 2, "order_score": "1e+23"})", "--"},
+        {R"({"type": 7, "total_price": 1})", ""},
+    };
+    for (const auto& [json, text] : prices)
+        EXPECT_EQ(UQOrdersCell::priceText(UQOrderModel::from(parseJson(json))), text) << json;
     EXPECT_EQ(UQOrdersCell::finishText(2), "订单已取消");
     EXPECT_EQ(UQOrdersCell::finishText(5), "");
 }

@@ -1,5 +1,7 @@
 #include "mall/orders/UQOrdersCell.h"
 
+#include "Common/json/Readers.h"
+
 #include "platform/controls/Button.h"
 #include "platform/controls/Hairline.h"
 #include "platform/controls/ImageView.h"
@@ -24,10 +26,12 @@ constexpr QColor PriceRed{0xff, 0x59, 0x59};
 
 QString UQOrdersCell::priceText(const UQOrderModel& order)
 {
-    if (order.type == 1)
-        return "￥ " + order.totalPrice;
+    if (order.type == 1) {
+        const QString paid = order.moneyPaid();
+        return paid.isEmpty() ? QString(NoFigure) : "￥ " + paid;
+    }
     if (order.type == 2)
-        return order.orderScore + "积分";
+        return pointsOf(order.orderScore) ? order.orderScore.trimmed() + "积分" : QString(NoFigure);
     return {};
 }
 
@@ -84,11 +88,12 @@ void UQOrdersCell::initCell(const UQOrderModel& order, bool isPay)
     goodsPriceLabel->setText(priceText(order));
     labelForFinish->setText(finishText(order.orderStatus));
     orderFinishView->setHidden(!isPay);
-    // Only an unpaid order, shown as one, can be paid or cancelled.
+    // Only an unpaid order, shown as one, can be paid or cancelled; it is paid only at a price.
     const bool open = !isPay && order.orderStatus != 2;
+    const bool payable = open && !order.moneyPaid().isEmpty();
     orderCancelButton->setHidden(!open);
-    payButton->setHidden(!open);
-    payButton->setEnabled(open);
+    payButton->setHidden(!payable);
+    payButton->setEnabled(payable);
     goodsIcon->setImageWithURL(order.imageUrl.toString(),
                                ComponentsFactory::drawOriginalWhiteImage(goodsIcon->frame().size()));
 }

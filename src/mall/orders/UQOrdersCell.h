@@ -19,7 +19,8 @@ public:
     /// Sets every field, so that a reused cell shows nothing of its last order.
     void initCell(const UQOrderModel& order, bool isPay);
 
-    /// "￥ 12.5" or "300积分"; empty for an order of another type.
+    /// "￥ 12.5", what money paid or is to pay, or "300积分"; "--" for an absurd figure, empty for an order
+    /// of another type.
     static QString priceText(const UQOrderModel& order);
     /// "订单已完成" or "订单已取消"; empty for another state.
     static QString finishText(int orderStatus);

@@ -91,10 +91,13 @@ void UQOrdersController::clickCancelButton(const UQOrderModel& order)
 
 void UQOrdersController::clickPayButton(const UQOrderModel& order)
 {
+    const auto due = priceCentsOf(order.moneyPaid());
+    if (!due)
+        return;
     routes::push(routes::OnlinePay{.orderId = order.orderId,
                                    .goodsId = order.goodsId,
                                    .goodsName = order.goodsName,
-                                   .totalCents = centsOf(order.totalPrice)});
+                                   .totalCents = *due});
 }
 
 void UQOrdersController::orderStatusDidChanged(const QString& orderId)

@@ -1,5 +1,6 @@
 #include "mall/orders/ZVOrderCell.h"
 
+#include "Common/json/Readers.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Hairline.h"
 #include "platform/controls/ImageView.h"
@@ -84,7 +85,8 @@ void ZVOrderCell::updateViewBydata(const ZVOrderInfo& order, int row)
     productImageView->setImageWithURL(order.score_goods_img, Picture("scorecardprompt"));
     productNameLabel->setText(order.score_goods_name);
     productNumberLabel->setText("数量: " + order.quantity);
-    productSunLabel->setText("总价: " + order.order_money + "元");
+    const bool priced = priceCentsOf(order.order_money).has_value();
+    productSunLabel->setText("总价: " + (priced ? order.order_money.trimmed() + "元" : QString(NoFigure)));
     curentRow = row;
     updateButtonStatus(order);
 }
@@ -101,8 +103,10 @@ void ZVOrderCell::updateButtonStatus(const ZVOrderInfo& order)
         showAction({}, DoneGrey, false);
         cancelOrderBtn->hide();
     } else if (order.order_status == "0") {
+        // An order is paid only at a price.
+        const bool priced = priceCentsOf(order.order_money).has_value();
         showStatus("等待付款", ActiveBlue);
-        showAction("付款", ActiveBlue, true);
+        showAction("付款", priced ? ActiveBlue : DoneGrey, priced);
         cancelOrderBtn->show();
     } else if (order.is_user) {
         showStatus("已使用", DoneGrey);

@@ -1,0 +1,39 @@
+#include "api/PointsShopCalls.h"
+#include "routes/MallRoutes.h"
+#include "routes/WalletRoutes.h"
+#include "support/app/PageTest.h"
+
+namespace {
+
+using Orders = PageTest;
+
+TEST_F(Orders, TheListShowsWhatMoneyPaysAfterThePointsDeduction)
+{
+    logIn();
+    UQPointsShopRequest::addNewAddress({.name = "张三",
+                                        .phone = "13800138000",
+                                        .province = "浙江省",
+                                        .city = "杭州市",
+                                        .area = "西湖区",
+                                        .street = "文一西路8号"},
+                                       {}, {});
+    settle();
+    QString addressId;
+    UQPointsShopRequest::getMyAddressList(
+        {&owner, [&](const QList<UQAddressModel>& addresses) { addressId = addresses.value(0).idText(); }},
+        {});
+    settle();
+    // 29.90 yuan, of which 100 points pay 1 yuan.
+    UQPointsShopRequest::commitOrder(
+        {{"goods_id", "104"}, {"quantity", 1}, {"is_deduction", 1}, {"address_id", addressId}}, {}, {});
+    settle();
+
+    const auto paying = capture<routes::OnlinePay>();
+    open(routes::MyOrders{});
+    EXPECT_TRUE(shows("￥ 28.90"));
+    EXPECT_FALSE(showsNow("￥ 29.90"));
+    tap("付款");
+    EXPECT_EQ(paying->totalCents, 2890);
+}
+
+} // namespace
