@@ -36,12 +36,26 @@ TEST_F(Treasures, TheBalanceAndTheRecordsWithTheirStates)
     EXPECT_EQ(sandbox.last(List)["pageNo"], "1");
 }
 
-TEST_F(Treasures, ANothingBalanceCannotBeWithdrawn)
+TEST_F(Treasures, ANothingOrNegativeOrUnreadBalanceCannotBeWithdrawn)
 {
     logIn();
     sandbox.answer(Rest, sandbox::ok(QJsonObject{{"restMoney", 0}}));
     open(routes::MyTreasures{});
     EXPECT_TRUE(shows("收支明细"));
+    EXPECT_FALSE(canTap("提现"));
+    back();
+
+    sandbox.answer(Rest, sandbox::ok(QJsonObject{{"restMoney", -5}}));
+    open(routes::MyTreasures{});
+    EXPECT_TRUE(shows("收支明细"));
+    EXPECT_TRUE(showsNow("--"));
+    EXPECT_FALSE(canTap("提现"));
+    back();
+
+    sandbox.fail(Rest, 503);
+    open(routes::MyTreasures{});
+    EXPECT_TRUE(shows("收支明细"));
+    EXPECT_TRUE(showsNow("--"));
     EXPECT_FALSE(canTap("提现"));
 }
 

@@ -3,12 +3,15 @@
 #include "Common/Notifications.h"
 #include "Common/http/Address.h"
 #include "Common/json/Readers.h"
+#include "Common/text/Quantities.h"
 #include "api/EarlyBirdCalls.h"
 #include "platform/controls/Hairline.h"
 #include "platform/controls/ImageView.h"
 #include "routes/WalletRoutes.h"
 #include "routes/WebRoutes.h"
 #include "ui/overlays/Messages.h"
+
+#include <cmath>
 
 namespace {
 
@@ -142,7 +145,7 @@ void UQMyRichesVC::buildHeader(View* header)
         {0, 30, MoneySize, 18}, "余额(元)",
         TextStyle{.size = Theme::CaptionSize, .color = Theme::HintText, .align = Qt::AlignCenter});
     moneyLabel =
-        money->add<Label>({0, 50, MoneySize, 30}, "0",
+        money->add<Label>({0, 50, MoneySize, 30}, NoFigure,
                           TextStyle{.size = 24, .color = Enabled, .bold = true, .align = Qt::AlignCenter});
     moneyLabel->setAccessibleName("余额");
     takeMoneyButton = header->add<Button>(
@@ -161,8 +164,10 @@ void UQMyRichesVC::getMyRestTreasure()
     UQHomeRequest::getMyRestTreasure({this,
                                       [this](double rest) {
                                           hideAllHuds(this);
-                                          moneyLabel->setText(moneyText(rest));
-                                          const bool canTake = rest != 0;
+                                          // A negative balance is no balance to withdraw from.
+                                          const bool real = std::isfinite(rest) && rest >= 0;
+                                          moneyLabel->setText(real ? moneyText(rest) : QString(NoFigure));
+                                          const bool canTake = real && rest != 0;
                                           takeMoneyButton->setEnabled(canTake);
                                           takeMoneyButton->filled(canTake ? Enabled : DisabledGrey,
                                                                   ButtonHeight / 2);
