@@ -40,7 +40,7 @@ TEST_F(MessagesTab, OpeningAGroupLowersTheBadgeForGood)
     shot("messages");
 
     sandbox.clearRequests();
-    tap("春季血压易波动");
+    tap("血压忽高忽低");
     EXPECT_TRUE(opened<routes::PushedNews>());
     back();
     EXPECT_TRUE(badgeIs("5"));

@@ -82,6 +82,19 @@ TEST_F(SandboxFrame, ASamplePageSaysWhatItsTitleOrNamePromises)
     }
 }
 
+TEST_F(SandboxFrame, SampleDatesFollowTheSandboxsDay)
+{
+    sandbox.call("sandbox/clock", {{"now", "2026-12-29T10:00:00"}});
+    const QString reports = QString::fromUtf8(send("/h5/home/getRecordList.html")->readAll());
+    EXPECT_TRUE(reports.contains("检验科 · 2026-12-27"));
+    EXPECT_TRUE(reports.contains("放射科 · 2026-12-29"));
+
+    const QJsonArray comments =
+        sandbox.call("hos/departhealthplan/getPlanCommentList.json", {{"planid", "301"}})["result"].toArray();
+    ASSERT_FALSE(comments.isEmpty());
+    EXPECT_EQ(comments.first()["time"], "2026-12-27 20:31");
+}
+
 TEST_F(SandboxFrame, ASamplePagesPictureShowsWhatItsTitleIsAbout)
 {
     const struct {
