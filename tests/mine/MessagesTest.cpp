@@ -51,6 +51,16 @@ TEST_F(MessagesTab, OpeningAGroupLowersTheBadgeForGood)
     EXPECT_TRUE(badgeIs("5"));
 }
 
+TEST_F(MessagesTab, ANewAccountHearsOfNoRepliesOrBookingsItNeverHad)
+{
+    logIn("13912345678");
+    tap("消息");
+    EXPECT_TRUE(shows("新人健康金已备好，快去福利社领取吧"));
+    EXPECT_TRUE(badgeIs("5"));
+    for (const char* group : {"预约挂号", "健康圈消息", "互助问答", "我的消息"})
+        EXPECT_FALSE(showsNow(group)) << group;
+}
+
 TEST_F(MessagesTab, TheNoticesOpenFromTheirGroupAndLowerTheBadge)
 {
     logIn();
