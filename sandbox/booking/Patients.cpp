@@ -1,5 +1,4 @@
 #include "sandbox/booking/Bookings.h"
-#include "sandbox/common/SamplePage.h"
 #include "sandbox/points/Tasks.h"
 #include "sandbox/server/Server.h"
 
@@ -36,20 +35,11 @@ Reply change(Request& r)
     return myPatients(r).update("id", r["id"], checkedPatient(r)) ? ok() : refuse("就诊人不存在");
 }
 
-Reply recordsPage(Request& r)
-{
-    return samplePage(r, "我的健康", R"html(<p>为自己和家人建立健康档案，挂号时可以直接选用。</p>
-<a class="button" onclick="QuorinBridge.call('loginHandler', {}, user => {
-    if (user.token) location.href = 'createHealthRecord.html?' + new URLSearchParams(user)
-})">新建健康档案</a>)html");
-}
-
 const Topic patients([](Server& server) {
     server.on("hos/listHealthRecords.html", [](Request& r) { return ok(myPatients(r).all()); });
     server.on("hos/createHealthRecords.html", create);
     server.on("hos/changeHealthRecords.html", change);
     server.serve("h5/user/createHealthRecord.html", "booking/new-patient.html");
-    server.on("h5/user/listHealthRecords.html", recordsPage);
 });
 
 } // namespace

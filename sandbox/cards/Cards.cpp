@@ -1,5 +1,6 @@
 #include "sandbox/cards/Cards.h"
 #include "sandbox/server/Server.h"
+#include "sandbox/wifi/SpeedService.h"
 
 namespace sandbox {
 namespace {
@@ -50,6 +51,15 @@ QJsonObject usableCard(Request& r)
     if (field(card, "order_status") != "1")
         throw refuse("这张卡还没有付款");
     return card;
+}
+
+/// The speed-up time that an order of cards gives. A card without a time of its own is a membership, which
+/// speeds the network up for a month.
+qint64 minutesOf(const QJsonObject& order)
+{
+    const qint64 minutes = order.value("total_time").toVariant().toLongLong();
+    const qint64 quantity = std::max<qint64>(1, order.value("quantity").toVariant().toLongLong());
+    return quantity * (minutes > 0 ? minutes : 30 * 24 * 60);
 }
 
 QString orDefault(const QString& value, const QString& otherwise)
@@ -130,6 +140,7 @@ const Topic cards([](Server& server) {
         const QJsonObject card = usableCard(r);
         goodsOf(r).update("order_id", card.value("order_id"),
                           {{"is_used", "1"}, {"modify_time", r.timestamp()}});
+        addSpeedUpTime(r, r.userId(), minutesOf(card));
         return ok(QJsonObject(), {{"errorMsg", "加速卡已生效"}});
     });
 });

@@ -57,7 +57,7 @@ const Topic modules([](Server& server) {
                               {"h5_url", r.address() + "/pages/hospital?title=杭州湖滨医院"}});
     });
     server.on("hos/nurse/getLoginAddress.json", [](Request& r) {
-        return ok(r.address() + "/pages/escort?title=" + QUrl::toPercentEncoding("我的陪诊预约"));
+        return ok(r.address() + "/pages/hospital-content?title=" + QUrl::toPercentEncoding("我的陪诊预约"));
     });
 });
 

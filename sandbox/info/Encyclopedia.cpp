@@ -70,9 +70,17 @@ Reply article(Request& r)
     if (title.isEmpty())
         if (auto page = toolArticle(r))
             return *page;
-    return samplePage(r, title.isEmpty() ? "疾病百科" : title,
-                      "<p>" + title
-                          + "是常见病，早发现、早治疗是关键。出现不适请及时就医，遵医嘱规范用药。</p>");
+    if (title.isEmpty())
+        return samplePage(r, "疾病百科", paragraphs({"没有找到这个词条，换一个关键词搜索看看。"}));
+
+    QStringList departments;
+    for (const QJsonValue id : disease["depts"].toArray())
+        departments << find(r.list("records/departments.json"), "id", id)["name"].toString();
+    departments.removeAll(QString());
+    QString body = paragraphs({disease["summary"].toString()});
+    if (!departments.isEmpty())
+        body += "<div class=\"card\">就诊科室：" + departments.join("、").toHtmlEscaped() + "</div>\n";
+    return samplePage(r, title, body + "<p class=\"note\">以上内容仅供参考，不能代替医生的诊断和治疗。</p>");
 }
 
 const Topic encyclopedia([](Server& server) {

@@ -1,3 +1,4 @@
+#include "sandbox/booking/Bookings.h"
 #include "sandbox/server/Server.h"
 
 namespace sandbox {
@@ -15,6 +16,9 @@ QJsonArray groups(Request& r)
     for (const QJsonValue sample : r.list("mine/message-groups.json")) {
         QJsonObject group = sample.toObject();
         if (group.take("personal").toBool() && !r.isLoggedIn())
+            continue;
+        // Replies, answers and bookings are news only to the account that has them.
+        if (group.take("history").toBool() && !hasSampleHistory(r))
             continue;
         if (readGroups(r).contains(text(group["id"])))
             group["count"] = 0;

@@ -41,6 +41,11 @@ std::optional<Reply> toolArticle(Request& r)
 namespace {
 
 const Topic toolPages([](Server& server) {
+    // The due date counts from the sandbox's today, which the page's data holds.
+    server.on("h5/tools/dueDate.html",
+              [](Request& r) { return samplePage(r, "预产期计算", r.file("tools/due-date.html")); });
+    server.on("h5/tools/bloodType.html",
+              [](Request& r) { return samplePage(r, "血型遗传", r.file("tools/blood-type.html")); });
     server.on("h5/health_info2.html", [](Request& r) {
         return samplePage(
             r, "天天运动规则",

@@ -106,7 +106,12 @@ Reply paymentPage(Request& r)
 }
 
 const Topic services([](Server& server) {
-    server.on("h5/login.html", [](Request& r) { return bridgePage(r, "健康档案", "web/login.html"); });
+    // The account's health records: the same page for the modules and for my services.
+    const auto healthRecords = [](Request& r) {
+        return bridgePage(r, "我的健康档案", "web/health-records.html");
+    };
+    server.on("h5/login.html", healthRecords);
+    server.on("h5/user/listHealthRecords.html", healthRecords);
     server.on("h5/pictures.html", [](Request& r) { return bridgePage(r, "上传报告", "web/pictures.html"); });
     server.on("h5/payment.html", paymentPage);
     server.on("userapi_test/V2.0/yueYisheng/getYueYishengInfo.json", [](Request& r) {

@@ -6,10 +6,15 @@
 namespace sandbox {
 namespace {
 
+qint64 secondsLeft(Request& r, const QString& userId)
+{
+    const qint64 end = r.state("wifi/speed-up-ends").value(userId).toInteger();
+    return std::max<qint64>(0, end - r.now().toSecsSinceEpoch());
+}
+
 qint64 secondsLeft(Request& r)
 {
-    const qint64 end = r.state("wifi/speed-up-ends").value(r.userId()).toInteger();
-    return std::max<qint64>(0, end - r.now().toSecsSinceEpoch());
+    return secondsLeft(r, r.userId());
 }
 
 bool hasDailyService(Request& r)
@@ -69,7 +74,7 @@ Reply addNumber(Request& r)
     return ok();
 }
 
-/// Stands in for the ward's desk, which admits a patient, and for a speed-up card.
+/// Stands in for the ward's desk, which admits a patient, and sets the speed-up time that is left.
 Reply changePatient(Request& r)
 {
     const QString userId = r.accounts().withPhone(r["phone"]).value("userid").toString();
@@ -98,6 +103,12 @@ const Topic speedService([](Server& server) {
 bool isSpedUp(Request& request)
 {
     return request.isLoggedIn() && (hasDailyService(request) || secondsLeft(request) > 0);
+}
+
+void addSpeedUpTime(Request& request, const QString& userId, qint64 minutes)
+{
+    const qint64 from = request.now().toSecsSinceEpoch() + secondsLeft(request, userId);
+    request.state("wifi/speed-up-ends")[userId] = from + 60 * minutes;
 }
 
 } // namespace sandbox

@@ -109,7 +109,7 @@ TEST_F(Starting, ATappedSplashOpensItsPageBeforeTheTabs)
     for (const bool byEscape : {false, true}) {
         restartWithSplash();
         tap(187, 300);
-        EXPECT_TRUE(shows("春季健康体检季"));
+        EXPECT_TRUE(shows("年度健康体检"));
         advance(5s);
         shot("splash-landing");
         EXPECT_FALSE(hasTabs());

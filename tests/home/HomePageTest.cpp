@@ -39,7 +39,7 @@ TEST_F(HomePage, FillsAndKeepsItsSectionsWhenTheServerIsDown)
 
     sandbox.fail(sandbox.everyPath);
     restart();
-    for (const char* text : {"预约挂号", "做胃镜前", "春季血压易波动"})
+    for (const char* text : {"预约挂号", "做胃镜前", "血压忽高忽低"})
         EXPECT_TRUE(shows(text));
     EXPECT_FALSE(showsNow("陪妈妈住院"));
     shot("home-cached");

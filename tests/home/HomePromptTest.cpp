@@ -53,18 +53,18 @@ TEST_F(HomePrompt, AwayFromTheHospitalAnActivityShowsUntilItIsOpened)
 {
     joinWifi("Home");
     EXPECT_TRUE(shows("未连接Quorin网络"));
-    EXPECT_TRUE(shows("世界睡眠日"));
+    EXPECT_TRUE(shows("好睡眠计划"));
     tap("网络状态");
     tap("去设置");
     EXPECT_EQ(Device::openedAddresses().size(), 1);
 
     blank<routes::Web>();
-    tap("世界睡眠日");
+    tap("好睡眠计划");
     EXPECT_TRUE(opened<routes::Web>());
     back();
     shell::home().reloadNetStatusPrompt();
     settle();
-    EXPECT_FALSE(showsNow("世界睡眠日"));
+    EXPECT_FALSE(showsNow("好睡眠计划"));
 
     const QJsonObject next{{"cat_id", "602"}, {"cat_title", "爱耳日"}};
     sandbox.answer("WiFi-Hot.html", sandbox::ok(QJsonObject{{"banner", QJsonArray{next}}}));

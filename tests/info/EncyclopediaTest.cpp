@@ -38,6 +38,10 @@ TEST_F(Encyclopedia, OpensOnTheFollowedDepartmentAndRemembersEachKindsRow)
 
     tap("白内障");
     EXPECT_TRUE(routes::isOnTop<routes::Web>());
+    EXPECT_TRUE(shows("眼睛里的晶状体变混浊，看东西越来越模糊、发雾，老年人最常见。"
+                      "目前最有效的治疗是手术摘除混浊的晶状体并植入人工晶体。"));
+    EXPECT_TRUE(shows("就诊科室：眼科"));
+    shot("encyclopedia-entry");
 }
 
 TEST_F(Encyclopedia, LettersAreSortedAndEachKeepsTheReplysOrder)

@@ -18,12 +18,12 @@ using NewsTab = AppTest;
 TEST_F(NewsTab, AReaderPicksAKeywordPagesOnAndOpensAnArticle)
 {
     tap("健康资讯");
-    EXPECT_TRUE(shows("春季血压易波动"));
+    EXPECT_TRUE(shows("血压忽高忽低"));
     EXPECT_TRUE(sandbox.last(Recommended).target.endsWith("?pageNo=1&pageSize=15"));
     shot("news");
 
     tap("养生");
-    EXPECT_FALSE(showsNow("春季血压易波动"));
+    EXPECT_FALSE(showsNow("血压忽高忽低"));
     scrollTo("洗手二十秒");
     EXPECT_EQ(sandbox.last(ByKeyword)["keyword"], "养生");
     EXPECT_EQ(sandbox.last(ByKeyword)["pageno"], "2");
@@ -75,7 +75,7 @@ TEST_F(News, FailedKeywordsLeaveTwoTitlesAndComeWithTheNextPull)
 {
     sandbox.fail(Keywords);
     open(routes::NewsTab{});
-    EXPECT_TRUE(shows("春季血压易波动"));
+    EXPECT_TRUE(shows("血压忽高忽低"));
     tap("最新");
     EXPECT_FALSE(showsNow("养生"));
 

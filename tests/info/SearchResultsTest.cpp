@@ -166,7 +166,7 @@ TEST_F(HomeSearch, ASuggestionLeadsToTheResultsAndTheWordToTheHistory)
     push(new Page)->embed(routes::make(routes::HealthSearch{.healthSearchType = Kind::Home}), Screen::Bounds);
     settle();
     type("搜病症、医院、资讯", "血压");
-    tap("春季血压易波动，高血压患者记住这五件事");
+    tap("血压忽高忽低？高血压患者记住这五件事");
     EXPECT_TRUE(routes::isOnTop<routes::CombinedSearchResults>());
     EXPECT_TRUE(shows("相关文章"));
     tap("更多文章>");
@@ -178,9 +178,9 @@ TEST_F(HomeSearch, ASuggestionLeadsToTheResultsAndTheWordToTheHistory)
     tap(290, 43);
     tap("清除文本");
     EXPECT_TRUE(shows("搜索历史:"));
-    EXPECT_TRUE(showsNow("春季血压易波动，高血压患者记住这五件事"));
-    tap("删除春季血压易波动，高血压患者记住这五件事");
-    EXPECT_FALSE(showsNow("春季血压易波动，高血压患者记住这五件事"));
+    EXPECT_TRUE(showsNow("血压忽高忽低？高血压患者记住这五件事"));
+    tap("删除血压忽高忽低？高血压患者记住这五件事");
+    EXPECT_FALSE(showsNow("血压忽高忽低？高血压患者记住这五件事"));
     EXPECT_EQ(sandbox.last("my_del.json")["product_type"], "11");
 }
 

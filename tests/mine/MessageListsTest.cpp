@@ -80,7 +80,7 @@ TEST_F(MessageLists, TheWelfareNoticesHaveTheirOwnListAndAnEmptyOneSaysSo)
 {
     open(routes::Notices{.kind = routes::Notices::Kind::Welfare});
     EXPECT_TRUE(shows("福利社"));
-    EXPECT_TRUE(shows("签到奖励已发放"));
+    EXPECT_TRUE(shows("签到领积分"));
     EXPECT_EQ(sandbox.count(SystemNotices), 0);
 
     sandbox.answer(SystemNotices, sandbox::ok(QJsonObject{{"not", "a list"}}));

@@ -40,7 +40,7 @@ TEST_F(MessagesTab, OpeningAGroupLowersTheBadgeForGood)
     shot("messages");
 
     sandbox.clearRequests();
-    tap("春季血压易波动");
+    tap("血压忽高忽低");
     EXPECT_TRUE(opened<routes::PushedNews>());
     back();
     EXPECT_TRUE(badgeIs("5"));
@@ -49,6 +49,16 @@ TEST_F(MessagesTab, OpeningAGroupLowersTheBadgeForGood)
     restart();
     tap("消息");
     EXPECT_TRUE(badgeIs("5"));
+}
+
+TEST_F(MessagesTab, ANewAccountHearsOfNoRepliesOrBookingsItNeverHad)
+{
+    logIn("13912345678");
+    tap("消息");
+    EXPECT_TRUE(shows("新人健康金已备好，快去福利社领取吧"));
+    EXPECT_TRUE(badgeIs("5"));
+    for (const char* group : {"预约挂号", "健康圈消息", "互助问答", "我的消息"})
+        EXPECT_FALSE(showsNow(group)) << group;
 }
 
 TEST_F(MessagesTab, TheNoticesOpenFromTheirGroupAndLowerTheBadge)

@@ -70,6 +70,7 @@ TEST_F(SandboxFrame, ASamplePageSaysWhatItsTitleOrNamePromises)
         {"/pages/hospital?title=%E5%9F%8E%E8%A5%BF%E5%8C%BB%E9%99%A2", "城西医院设有门诊"},
         {"/pages/service3?title=%E7%88%B6%E6%AF%8D%E4%BD%93%E6%A3%80", "一年一次更安心"},
         {"/pages/topic301", "记下每一点进步"},
+        {"/pages/hospital-content?title=%E6%80%A5%E6%95%91%E5%B8%B8%E8%AF%86", "医院自己的“急救常识”内容"},
         {"/pages/flu", filler},
         {"/pages/note?text=%3Cb%3E", "<p>&lt;b&gt;</p>"},
     };
@@ -79,6 +80,19 @@ TEST_F(SandboxFrame, ASamplePageSaysWhatItsTitleOrNamePromises)
         EXPECT_TRUE(page.contains(each.says));
         EXPECT_EQ(page.contains(filler), each.says == filler);
     }
+}
+
+TEST_F(SandboxFrame, SampleDatesFollowTheSandboxsDay)
+{
+    sandbox.call("sandbox/clock", {{"now", "2026-12-29T10:00:00"}});
+    const QString reports = QString::fromUtf8(send("/h5/home/getRecordList.html")->readAll());
+    EXPECT_TRUE(reports.contains("检验科 · 2026-12-27"));
+    EXPECT_TRUE(reports.contains("放射科 · 2026-12-29"));
+
+    const QJsonArray comments =
+        sandbox.call("hos/departhealthplan/getPlanCommentList.json", {{"planid", "301"}})["result"].toArray();
+    ASSERT_FALSE(comments.isEmpty());
+    EXPECT_EQ(comments.first()["time"], "2026-12-27 20:31");
 }
 
 TEST_F(SandboxFrame, ASamplePagesPictureShowsWhatItsTitleIsAbout)

@@ -20,7 +20,9 @@ TEST_F(Bridge, APageAsksForALoginAndGetsTheUser)
     tap("登录查看");
     logInToNewAccount();
     const ZVUser_Info& user = ZVUser_Info::getUserInfo();
-    EXPECT_TRUE(shows("已登录，档案编号 " + user.my_User_id));
+    EXPECT_TRUE(shows("张晓雯"));
+    EXPECT_FALSE(showsNow("登录查看"));
+    EXPECT_EQ(sandbox.last("hos/listHealthRecords.html")["token"], user.my_token);
     EXPECT_EQ(call("loginHandler")["result"]["token"], user.my_token);
 }
 

@@ -2,6 +2,7 @@
 #include "Common/shell/Application.h"
 #include "Common/shell/MyCenter.h"
 #include "WifiTest.h"
+#include "cards/tool/UQScoreTool.h"
 #include "platform/controls/Label.h"
 #include "routes/AccountRoutes.h"
 #include "routes/CardsRoutes.h"
@@ -129,6 +130,22 @@ TEST_F(WifiBar, TheCountdownTurnsRedAndEndsInAFreshStatus)
     EXPECT_TRUE(shows("当前网速太不给力哦"));
     EXPECT_FALSE(showsNow("剩余"));
     EXPECT_EQ(sandbox.count("user_network_speed.html"), 2);
+}
+
+TEST_F(WifiBar, EachUsedSpeedUpCardAddsItsTimeToTheCountdown)
+{
+    logIn();
+    openBar();
+    EXPECT_TRUE(shows("当前网速太不给力哦"));
+    for (const QString left : {"剩余2小时0分0秒", "剩余4小时0分0秒"}) {
+        UQScoreTool::requestDownRate(sandbox.call("sandbox/cards").value("result")["order_id"].toString(),
+                                     CardPayment::Money);
+        ASSERT_TRUE(shows("加速卡已生效"));
+        openBar();
+        EXPECT_TRUE(shows("当前网速杠杠的"));
+        EXPECT_TRUE(shows(left));
+    }
+    shot("bar-card-used");
 }
 
 TEST_F(WifiBar, TheLevelHintNeedsALevelThatExists)
