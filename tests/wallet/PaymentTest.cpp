@@ -251,6 +251,7 @@ TEST_F(Payment, AWordOfSuccessThatTheServerDoesNotBearOutIsNoSuccess)
         EXPECT_TRUE(shows("订单号： " + result.orderId));
         EXPECT_FALSE(showsNow("订单支付成功"));
         EXPECT_TRUE(changed.isEmpty());
+        shot("pay-unconfirmed");
     };
 
     // The client says paid, but the operator refuses the service's notice, or never answers it.
@@ -262,7 +263,6 @@ TEST_F(Payment, AWordOfSuccessThatTheServerDoesNotBearOutIsNoSuccess)
         back();
         ASSERT_TRUE(opened<routes::OnlinePay>());
     }
-    shot("pay-unconfirmed");
 
     // The bank's page says paid, but the bank never told the operator.
     std::optional<routes::Web> bank;
