@@ -73,6 +73,20 @@ TEST_F(OrderConfirm, OnlyATotalOfNothingIsPaidByPoints)
     EXPECT_TRUE(opened<routes::OnlinePay>());
 }
 
+TEST_F(OrderConfirm, GoodsWhosePriceIsNoAmountAreNotOrdered)
+{
+    logIn();
+    for (const QJsonValue& money : {QJsonValue("¥25"), QJsonValue(-25)}) {
+        sandbox.answer(
+            "confirmOrder.json",
+            sandbox::ok(QJsonObject{{"name", "3小时加速卡"}, {"goods_money", money}, {"category", 1}}));
+        open(routes::OrderConfirm{.goodsId = "106", .goodsNum = 1});
+        tap("提交订单");
+        EXPECT_TRUE(shows("商品价格有误，暂不能购买"));
+    }
+    EXPECT_EQ(sandbox.count("submitOrder.json"), 0);
+}
+
 TEST_F(OrderConfirm, ALostAnswerIsNeitherAFailedPaymentNorAFailedExchange)
 {
     logIn();

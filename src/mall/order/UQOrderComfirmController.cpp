@@ -236,6 +236,8 @@ void UQOrderComfirmController::commitOrder()
     const auto confirmThen = [](qint64 points, Action then) {
         showAlert({}, QString("确定%1积分兑换").arg(points), {AlertAction::cancel("取消"), {"确定", then}});
     };
+    if (!order.isPayWithPoints && !centsOfAmount(info.goodsMoney))
+        return toast("商品价格有误，暂不能购买");
     if (order.isPayWithPoints) {
         if (!hasEnoughPoints())
             return toast("您的积分不足");
