@@ -228,10 +228,13 @@ TEST_F(Payment, OneCheckAtATimeAndTheCheckedWayPays)
     EXPECT_EQ(depth(), 2);
     // The bank tells the operator, as its page does before it reports.
     sandbox.call("bank/notify", {{"order_id", result.orderId}});
+    Notifications::OrderStatusDidChanged.observe({&owner, [this](const QString& id) { changed << id; }});
+    bank->cmbPlayBlock(routes::BankPayment::Paid);
     bank->cmbPlayBlock(routes::BankPayment::Paid);
     settle();
     EXPECT_TRUE(shows("订单支付成功"));
     EXPECT_TRUE(shows("支付方式：银行卡"));
+    EXPECT_EQ(changed, QStringList{result.orderId});
     back();
     EXPECT_EQ(depth(), 1);
 }

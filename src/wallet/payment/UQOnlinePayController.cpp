@@ -332,6 +332,9 @@ void UQOnlinePayController::jumpResult(bool paid, const UQPaymentModel& payment)
 
 void UQOnlinePayController::confirmPaid(const UQPaymentModel& payment, const QJsonObject& pointResult)
 {
+    // The bank's page may say so more than once.
+    if (paying)
+        return;
     paying = true;
     dismissLoading();
     loading = showLoading("正在确认支付结果...", this);
