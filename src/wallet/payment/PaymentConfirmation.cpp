@@ -41,6 +41,14 @@ void search(const PageLookUp& lookUp, int page, int tries, Callback<bool> paid)
                   }});
 }
 
+/// An order without a number is none that the server could have.
+void start(const QString& orderId, const PageLookUp& lookUp, Callback<bool> paid)
+{
+    if (orderId.isEmpty())
+        return Clock::after(0ms, {appLifetime(), [paid] { paid(false); }});
+    search(lookUp, 1, Tries, std::move(paid));
+}
+
 std::optional<bool> judged(bool listed, bool paid, qsizetype rows)
 {
     if (listed)
@@ -65,7 +73,7 @@ void PaymentConfirmation::mallOrder(const QString& orderId, Callback<bool> paid)
                                      {appLifetime(), listed},
                                      {appLifetime(), [answered] { answered(false); }});
     };
-    search(lookUp, 1, Tries, std::move(paid));
+    start(orderId, lookUp, std::move(paid));
 }
 
 void PaymentConfirmation::cardOrder(const QString& orderId, Callback<bool> paid)
@@ -83,5 +91,5 @@ void PaymentConfirmation::cardOrder(const QString& orderId, Callback<bool> paid)
         HTTPRequest::newGetUserOrderPro_type({}, Paid, {}, page, PageSize, {appLifetime(), listed},
                                              {appLifetime(), [answered] { answered(false); }});
     };
-    search(lookUp, 1, Tries, std::move(paid));
+    start(orderId, lookUp, std::move(paid));
 }
