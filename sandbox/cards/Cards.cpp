@@ -18,6 +18,18 @@ Table goodsOf(Request& r)
     return goodsOf(r, r.userId());
 }
 
+/// Whose card order it is, for a payment notice that names no user.
+QJsonObject& owners(Request& r)
+{
+    return r.state("cards/order-owners");
+}
+
+QJsonObject kept(Request& r, const QString& userId, const QJsonObject& order)
+{
+    owners(r)[order["order_id"].toString()] = userId;
+    return goodsOf(r, userId).prepend(order);
+}
+
 QString field(const QJsonObject& row, const QString& key)
 {
     return row.value(key).toVariant().toString();
@@ -72,8 +84,10 @@ const Topic cards([](Server& server) {
         const QString userId = text(r.accounts().withPhone(orDefault(r["phone"], "13800138000"))["userid"]);
         if (userId.isEmpty())
             return refuse("没有这个账号");
+        const QString orderId = orDefault(r["order_id"], r.nextId());
+        owners(r)[orderId] = userId;
         return ok(goodsOf(r, userId).append(
-            {{"order_id", orDefault(r["order_id"], r.nextId())},
+            {{"order_id", orderId},
              {"pro_type", orDefault(r["pro_type"], "1")},
              {"score_goods_name", orDefault(r["name"], "2小时加速卡")},
              {"score_goods_id", "9001"},
@@ -102,19 +116,20 @@ const Topic cards([](Server& server) {
         if (quantity < 1)
             return refuse("购买数量有误");
         const QString id = r.nextId();
-        goodsOf(r).prepend({{"order_id", id},
-                            {"pro_type", "1"},
-                            {"score_goods_name", product["name"]},
-                            {"score_goods_id", product["id"]},
-                            {"score_goods_img", product["money_img_simple_url"]},
-                            {"order_money", r["order_money"]},
-                            {"quantity", QString::number(quantity)},
-                            {"order_status", "0"},
-                            {"order_type", "money"},
-                            {"is_used", "0"},
-                            {"is_cancel", "0"},
-                            {"total_time", product["total_time"]},
-                            {"create_time", r.timestamp()}});
+        kept(r, r.userId(),
+             {{"order_id", id},
+              {"pro_type", "1"},
+              {"score_goods_name", product["name"]},
+              {"score_goods_id", product["id"]},
+              {"score_goods_img", product["money_img_simple_url"]},
+              {"order_money", r["order_money"]},
+              {"quantity", QString::number(quantity)},
+              {"order_status", "0"},
+              {"order_type", "money"},
+              {"is_used", "0"},
+              {"is_cancel", "0"},
+              {"total_time", product["total_time"]},
+              {"create_time", r.timestamp()}});
         return ok(id);
     });
     server.on("V2.0/user/cancel_order.html", [](Request& r) {
@@ -146,6 +161,18 @@ const Topic cards([](Server& server) {
 });
 
 } // namespace
+bool cards::markPaid(Request& r, const QString& orderId)
+{
+    const QString owner = owners(r).value(orderId).toString();
+    if (owner.isEmpty())
+        return false;
+    const QJsonObject order = goodsOf(r, owner).find("order_id", orderId);
+    if (order.isEmpty() || field(order, "order_status") != "0" || field(order, "is_cancel") != "0")
+        return false;
+    return goodsOf(r, owner).update("order_id", orderId,
+                                    {{"order_status", "1"}, {"modify_time", r.timestamp()}});
+}
+
 void cards::grant(Request& r, const QString& userId, const QJsonObject& card)
 {
     QJsonObject owned = card;

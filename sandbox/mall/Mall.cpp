@@ -3,6 +3,7 @@
 #include "sandbox/points/Balance.h"
 #include "sandbox/points/Ledger.h"
 #include "sandbox/server/Server.h"
+#include "sandbox/wallet/BankPage.h"
 #include "sandbox/wallet/Wallet.h"
 
 #include <cmath>
@@ -158,6 +159,13 @@ QJsonObject orderDto(const QJsonObject& order)
             {"total_time", 0}};
 }
 
+/// 1 a speed-up card, 2 and 3 other goods, 4 a coupon code, 5 a card with its password.
+int proTypeOf(const QJsonObject& goods)
+{
+    const int category = goods["category"].toInt();
+    return category >= 1 && category <= 5 ? category : 2;
+}
+
 QJsonObject newOrder(Request& r, const QJsonObject& goods, int quantity)
 {
     QJsonObject order{{"id", r.nextId()},
@@ -168,9 +176,7 @@ QJsonObject newOrder(Request& r, const QJsonObject& goods, int quantity)
                       {"quantity", quantity},
                       {"score_goods_price", goods["money"]},
                       {"score_goods_score", goods["score"]},
-                      {"pro_type", goods["category"].toInt() == 4 || goods["category"].toInt() == 5
-                                       ? goods["category"].toInt()
-                                       : 1},
+                      {"pro_type", proTypeOf(goods)},
                       {"order_time", r.timestamp()},
                       {"validity_time", r.now().addDays(30).toString("yyyy-MM-dd")}};
     if (goods["category"].toInt() == 3) {
@@ -371,6 +377,12 @@ const Topic mall([](Server& server) {
                         {"img_url", r.address() + "/pictures/icon/payments?color=2F9BF0"},
                         {"pay_money", order["order_money"]},
                         {"surplus_time", surplus}},
+            QJsonObject{{"id", 2},
+                        {"pay_name", "银行卡支付"},
+                        {"desc", "储蓄卡、信用卡均可"},
+                        {"img_url", r.address() + "/pictures/icon/credit_card?color=E0533D"},
+                        {"pay_money", order["order_money"]},
+                        {"surplus_time", surplus}},
         });
     });
     server.on("V2.0/scoreStore/isEnoughBuy.json", [](Request& r) {
@@ -378,10 +390,9 @@ const Topic mall([](Server& server) {
         const QJsonObject order = find(orders(r).all(), "order_id", r["order_id"]);
         const bool enough =
             goods["is_added"].toInt() == 0 && goods["stock"].toInt() >= order["quantity"].toInt();
-        return ok(QJsonObject{
-            {"canBuy", enough},
-            {"mes", enough ? "" : "商品库存不足"},
-            {"zh_url", r.address() + "/pages/bank-pay?title=银行支付&text=请在银行页面完成付款"}});
+        return ok(QJsonObject{{"canBuy", enough},
+                              {"mes", enough ? "" : "商品库存不足"},
+                              {"zh_url", bank::paymentAddress(r, r["order_id"], order["order_money"])}});
     });
     server.on("V2.0/scoreStore/payByRest.json", [](Request& r) {
         lapseOrders(r);

@@ -1,3 +1,4 @@
+#include "sandbox/cards/Cards.h"
 #include "sandbox/mall/Mall.h"
 #include "sandbox/server/Server.h"
 #include "sandbox/web/Merchant.h"
@@ -62,7 +63,8 @@ QString doubt(Request& r)
 
 const Topic notices([](Server& server) {
     // Where the payment service tells of a paid order. On a simulated device the order that the application
-    // signed comes along, and is checked here as the service would check it; a mall order so paid is paid.
+    // signed comes along, and is checked here as the service would check it; a mall or card order so paid is
+    // paid.
     server.on("V2.0/alipay/alipay_notify_url.htm", [](Request& r) {
         const QString problem = doubt(r);
         QJsonObject& log = r.state("wallet/alipay-notices");
@@ -70,8 +72,8 @@ const Topic notices([](Server& server) {
         QJsonArray orders = log[list].toArray();
         orders << r["out_trade_no"];
         log[list] = orders;
-        if (problem.isEmpty())
-            mall::markPaid(r, r["out_trade_no"]);
+        if (problem.isEmpty() && !mall::markPaid(r, r["out_trade_no"]))
+            cards::markPaid(r, r["out_trade_no"]);
         return html(problem.isEmpty() ? "success" : "fail");
     });
 });

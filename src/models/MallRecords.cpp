@@ -2,7 +2,18 @@
 
 #include "Common/json/Readers.h"
 
+#include <QRegularExpression>
+
+#include <cmath>
+
 namespace {
+
+/// Two decimals of an amount, or the server's own text of what is none.
+QString amountText(const QJsonValue& yuan)
+{
+    const auto cents = centsOfAmount(yuan);
+    return cents ? yuanText(*cents) : textOf(yuan);
+}
 
 /// An address of a picture, or none when the text is no address.
 QUrl urlForKey(const QJsonValue& json, const QString& key)
@@ -86,9 +97,28 @@ UQOrderDetailModel UQOrderDetailModel::from(const QJsonValue& json)
     };
 }
 
-qint64 UQOrderResult::totalCents() const
+std::optional<qint64> centsOfAmount(const QJsonValue& yuan)
 {
-    return centsOf(totalPrice);
+    if (yuan.isDouble()) {
+        const double value = yuan.toDouble();
+        if (!std::isfinite(value) || value < 0 || value > 1e12)
+            return std::nullopt;
+        const qint64 cents = std::llround(value * 100);
+        // A binary fraction is never exact: what lies within a millionth of a cent is that cent.
+        if (std::abs(double(cents) - value * 100) > 1e-6)
+            return std::nullopt;
+        return cents;
+    }
+    static const QRegularExpression decimal(R"(^\s*(\d{1,12})(?:\.(\d{0,2})0*)?\s*$)");
+    const QRegularExpressionMatch match = decimal.match(yuan.toString());
+    if (!yuan.isString() || !match.hasMatch())
+        return std::nullopt;
+    return match.captured(1).toLongLong() * 100 + (match.captured(2) + "00").left(2).toLongLong();
+}
+
+std::optional<qint64> UQOrderResult::totalCents() const
+{
+    return centsOfAmount(totalPrice);
 }
 
 UQOrderResult UQOrderResult::from(const QJsonValue& json)
@@ -97,7 +127,7 @@ UQOrderResult UQOrderResult::from(const QJsonValue& json)
         .goodsName = UQstringForKey(json, "goods_name"),
         .goodsSummary = UQstringForKey(json, "goods_summary"),
         .orderId = UQstringForKey(json, "order_id"),
-        .totalPrice = numberUQstringForKey(json, "total_price"),
+        .totalPrice = UQstringForKey(json, "total_price"),
     };
 }
 
@@ -198,7 +228,7 @@ ZVOrderInfo ZVOrderInfo::from(const QJsonValue& json)
 {
     return {
         .order_id = UQstringForKey(json, "order_id"),
-        .order_money = yuanText(centsOf(json["order_money"])),
+        .order_money = amountText(json["order_money"]),
         .order_status = UQstringForKey(json, "order_status"),
         .quantity = UQstringForKey(json, "quantity"),
         .score_goods_desc = UQstringForKey(json, "score_goods_desc"),

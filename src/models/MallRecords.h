@@ -8,8 +8,14 @@
 #include <QString>
 #include <QUrl>
 
+#include <optional>
+
 // The records of the points mall. Amounts in yuan are kept as the server wrote them, for showing, and are
 // reckoned in cents where the phone computes with them.
+
+/// An amount of yuan that can be charged: a number or a decimal text, not negative, in whole cents. None for
+/// anything else, a fraction of a cent included, so that no amount is rounded on its way to a payment.
+std::optional<qint64> centsOfAmount(const QJsonValue& yuan);
 
 /// A goods of the mall, in its lists and on its detail page.
 struct UQGoodsDetailModel {
@@ -96,10 +102,11 @@ struct UQOrderResult {
     QString goodsName;
     QString goodsSummary;
     QString orderId;
-    /// What is left to pay, in yuan as the server wrote it; "0" or empty when points paid everything.
+    /// What is left to pay, in yuan as the server wrote it; "0" when points paid everything.
     QString totalPrice;
 
-    qint64 totalCents() const;
+    /// None when the server's total is missing or no amount.
+    std::optional<qint64> totalCents() const;
 
     static UQOrderResult from(const QJsonValue& json);
 };
@@ -179,8 +186,9 @@ struct UQOrderModel {
 /// A card order: a membership, speed or TV card.
 struct ZVOrderInfo {
     QString order_id;
-    QString order_money = QStringLiteral("0.00"); ///< in yuan with two decimals
-    QString order_status;                         ///< "0" waiting for payment
+    /// In yuan with two decimals; as the server wrote it when that is no amount, so that payment refuses it.
+    QString order_money = QStringLiteral("0.00");
+    QString order_status; ///< "0" waiting for payment
     QString quantity;
     QString score_goods_desc;
     QString score_goods_id;

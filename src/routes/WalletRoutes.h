@@ -4,6 +4,8 @@
 
 #include <QJsonObject>
 
+#include <optional>
+
 namespace routes {
 
 /// MyWalletController.
@@ -29,6 +31,13 @@ struct OnlinePay {
     QJsonObject pointResult;
 };
 
+/// What the server has not confirmed of an order or of its payment, told in place of a result.
+struct Unconfirmed {
+    QString title;
+    QString note;
+    QString orderId;
+};
+
 /// UQPayResultController.
 struct PayResult {
     QJsonObject payment;
@@ -39,6 +48,8 @@ struct PayResult {
     bool isAllPayWithPoints = false;
     bool isSuccess = false;
     bool isFromYiYuanDuoBao = false;
+    /// Neither success nor failure: the page says what is not known, and leads to the user's orders.
+    std::optional<Unconfirmed> unconfirmed;
 };
 
 } // namespace routes

@@ -26,6 +26,7 @@ void addPictures()
         {"quan_a", Icon{"star", Qt::white, 15, Shape{.fill = WalletLook::Blue, .radius = 3}}},
         {"alipaybg", Words{"支付宝", Qt::white, 13, {78, 25}, Shape{.fill = AlipayBlue, .radius = 4}, true}},
         {"shibai", Icon{"cancel", Theme::Red, 64}},
+        {"payPending", Icon{"schedule", Theme::Orange, 64}},
         {"quan_b", Icon{"star", Qt::white, 15, Shape{.fill = Spent, .radius = 3}}},
     });
 }

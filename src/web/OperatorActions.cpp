@@ -4,6 +4,7 @@
 #include "Common/session/ZVUser_Info.h"
 #include "Common/text/Escaping.h"
 #include "api/OrderCalls.h"
+#include "models/MallRecords.h"
 #include "routes/AccountRoutes.h"
 #include "services/payment/UQOrderAliPayTool.h"
 #include "ui/overlays/Messages.h"
@@ -25,13 +26,15 @@ void jhPay(WebView* web, const QString& orderId)
     const auto failed = [] { toastInCenter("获取订单失败,支付失败"); };
     const auto found = [web, orderId, failed](const QJsonValue& reply) {
         const QJsonObject order = resultOf(reply).toObject();
-        if (order.isEmpty())
+        // An order without a price that can be charged is no order to pay.
+        const std::optional<qint64> cents = centsOfAmount(order["price"]);
+        if (order.isEmpty() || !cents)
             return failed();
         UQOrderAliPayTool::aliPayByOrderId(
             {.id = orderId,
              .goodsName = UQstringForKey(order, "title"),
              .goodsDescription = UQstringForKey(order, "description"),
-             .cents = centsForKey(order, "price"),
+             .cents = *cents,
              .notifyUrl = UQstringForKey(order, "url")},
             {web, [web](const PaymentClient::Result& result) { paymentEnded(web, result); }});
     };

@@ -132,4 +132,16 @@ TEST_F(CardPurchase, ARefusedOrderSaysWhy)
     EXPECT_TRUE(shows("订单创建失败！库存不足"));
 }
 
+TEST_F(CardPurchase, APriceThatIsNoAmountOrdersNothing)
+{
+    logIn();
+    for (const QJsonValue& money : {QJsonValue("八元"), QJsonValue(-8), QJsonValue()}) {
+        open(routes::CardOrderConfirm{
+            .product = {{"id", "9002"}, {"name", "12小时加速卡"}, {"money", money}}});
+        tap("提交订单");
+        EXPECT_TRUE(shows("商品价格有误，暂不能购买"));
+    }
+    EXPECT_EQ(sandbox.count("create_order_nouse.html"), 0);
+}
+
 } // namespace

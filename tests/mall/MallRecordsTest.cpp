@@ -76,8 +76,14 @@ TEST(MallRecords, CardOrdersKeepTwoDecimalsAndAUnitPriceThatNeverDividesByZero)
     };
     for (const auto& [json, price] : prices)
         EXPECT_EQ(read<ZVOrderInfo>(json).goodsPrice(), price) << json;
-    EXPECT_EQ(read<ZVOrderInfo>(R"({"order_money": "12.5"})").order_money, "12.50");
-    EXPECT_EQ(read<ZVOrderInfo>("{}").order_money, "0.00");
+    // An amount that is none stays as the server wrote it, for payment to refuse, rather than becoming 0.00.
+    const std::pair<const char*, QString> amounts[] = {
+        {R"({"order_money": "12.5"})", "12.50"}, {R"({"order_money": 30})", "30.00"},
+        {R"({"order_money": "¥30"})", "¥30"},    {R"({"order_money": "12.345"})", "12.345"},
+        {R"({"order_money": -5})", "-5"},        {"{}", ""},
+    };
+    for (const auto& [json, money] : amounts)
+        EXPECT_EQ(read<ZVOrderInfo>(json).order_money, money) << json;
 
     for (const char* used : {R"({"is_used": 1})", R"({"is_used": true})", R"({"is_used": "1"})"})
         EXPECT_TRUE(read<ZVOrderInfo>(used).is_user) << used;
@@ -99,8 +105,26 @@ TEST(MallRecords, ACardOrderRowCarriesItsOrderAndHandsOnItsChangedType)
 
 TEST(MallRecords, ResultsAndConfirmationsReadTheirAmountsInCents)
 {
-    EXPECT_EQ(read<UQOrderResult>(R"({"total_price": 19.9})").totalCents(), 1990);
     EXPECT_EQ(read<UQOrderResult>(R"({"total_price": "0.10"})").totalPrice, "0.10");
+    // A total that cannot be read is none, never a total of nothing.
+    const std::pair<const char*, std::optional<qint64>> totals[] = {
+        {R"({"total_price": 19.9})", 1990},
+        {R"({"total_price": "0"})", 0},
+        {R"({"total_price": 0})", 0},
+        {R"({"total_price": " 199.00 "})", 19900},
+        {R"({"total_price": "12.3400"})", 1234},
+        {"{}", std::nullopt},
+        {R"({"total_price": null})", std::nullopt},
+        {R"({"total_price": "¥199.00"})", std::nullopt},
+        {R"({"total_price": "-1"})", std::nullopt},
+        {R"({"total_price": -0.5})", std::nullopt},
+        {R"({"total_price": "0.005"})", std::nullopt},
+        {R"({"total_price": 12.345})", std::nullopt},
+        {R"({"total_price": "1e3"})", std::nullopt},
+        {R"({"total_price": ""})", std::nullopt},
+    };
+    for (const auto& [json, cents] : totals)
+        EXPECT_EQ(read<UQOrderResult>(json).totalCents(), cents) << json;
     const auto confirm = read<UQOrderComfirmModel>(R"({"goods_money": "29.9", "deductible_money": 1})");
     EXPECT_EQ(confirm.goodsMoneyCents, 2990);
     EXPECT_EQ(confirm.deductibleMoneyCents, 100);

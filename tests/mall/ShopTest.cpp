@@ -113,7 +113,7 @@ TEST_F(Shop, MoneyGoodsNeedAnAddressAndTheirDeductionIsTakenOnceFromTheWholePric
     EXPECT_TRUE(shows("北京市北京市东城区长安街1号"));
 
     tap("可用100积分抵扣1元");
-    EXPECT_TRUE(shows("总计 ￥ 28.90"));
+    EXPECT_TRUE(shows("总计 ￥ 28.9"));
     shot("order-confirm-money");
     tap("提交订单");
     ASSERT_TRUE(routes::isOnTop<routes::OnlinePay>());
@@ -149,7 +149,7 @@ TEST_F(Shop, TooFewPointsTurnTheDeductionOffAndOfferToEarnMore)
     logIn();
     open(routes::OrderConfirm{.goodsId = "106", .goodsNum = 1});
     tap("可用200积分抵扣2元");
-    EXPECT_TRUE(shows("总计 ￥ 3.00"));
+    EXPECT_TRUE(shows("总计 ￥ 3"));
     // The points are spent elsewhere meanwhile.
     sandbox.answerWith("confirmOrder.json", [](sandbox::Request&) {
         return sandbox::ok(QJsonObject{{"name", "3小时加速卡"},
@@ -161,7 +161,7 @@ TEST_F(Shop, TooFewPointsTurnTheDeductionOffAndOfferToEarnMore)
     });
     open(routes::EarnPoints{});
     back();
-    EXPECT_TRUE(shows("总计 ￥ 5.00"));
+    EXPECT_TRUE(shows("总计 ￥ 5"));
     EXPECT_TRUE(shows("去赚积分"));
     tap("可用200积分抵扣2元");
     EXPECT_TRUE(shows("您的积分不足"));

@@ -50,7 +50,7 @@ protected:
         open(routes::OnlinePay{.orderId = result.orderId,
                                .goodsId = "106",
                                .goodsName = result.goodsName,
-                               .totalCents = result.totalCents()});
+                               .totalCents = result.totalCents().value_or(0)});
     }
 
     QStringList changed;
@@ -196,7 +196,8 @@ TEST_F(Payment, OneCheckAtATimeAndTheCheckedWayPays)
     sandbox.answer(Ways, QJsonObject{{"code", "0"},
                                      {"result", QJsonArray{way(2, "银行卡", "5.00", "600"),
                                                            way(1, "支付宝", "5.00", "600")}}});
-    openPayment(order());
+    const UQOrderResult result = order();
+    openPayment(result);
     tap("银行卡");
     std::optional<routes::Web> bank;
     routes::add<routes::Web>([&bank](const routes::Web& route) {
@@ -213,7 +214,7 @@ TEST_F(Payment, OneCheckAtATimeAndTheCheckedWayPays)
     release("isEnoughBuy.json");
     settle();
     ASSERT_TRUE(bank);
-    EXPECT_TRUE(bank->url.contains("bank-pay"));
+    EXPECT_TRUE(bank->url.startsWith(sandbox.otherAddress() + "/bank/pay.html"));
 
     const int asked = sandbox.count(Ways);
     bank->cmbPlayBlock(routes::BankPayment::ReachedResultPage);
@@ -225,12 +226,113 @@ TEST_F(Payment, OneCheckAtATimeAndTheCheckedWayPays)
     tap("确认支付");
     settle();
     EXPECT_EQ(depth(), 2);
+    // The bank tells the operator, as its page does before it reports.
+    sandbox.call("bank/notify", {{"order_id", result.orderId}});
+    Notifications::OrderStatusDidChanged.observe({&owner, [this](const QString& id) { changed << id; }});
+    bank->cmbPlayBlock(routes::BankPayment::Paid);
     bank->cmbPlayBlock(routes::BankPayment::Paid);
     settle();
     EXPECT_TRUE(shows("订单支付成功"));
     EXPECT_TRUE(shows("支付方式：银行卡"));
+    EXPECT_EQ(changed, QStringList{result.orderId});
     back();
     EXPECT_EQ(depth(), 1);
+}
+
+TEST_F(Payment, AWordOfSuccessThatTheServerDoesNotBearOutIsNoSuccess)
+{
+    logIn();
+    Notifications::OrderStatusDidChanged.observe({&owner, [this](const QString& id) { changed << id; }});
+    sandbox.answer(Ways, QJsonObject{{"code", "0"},
+                                     {"result", QJsonArray{way(1, "支付宝", "5.00", "600"),
+                                                           way(2, "银行卡", "5.00", "600")}}});
+    const UQOrderResult result = order();
+    openPayment(result);
+    const auto expectUnconfirmed = [&] {
+        advance(5s);
+        EXPECT_TRUE(shows("支付结果待确认"));
+        EXPECT_TRUE(shows("订单号： " + result.orderId));
+        EXPECT_FALSE(showsNow("订单支付成功"));
+        EXPECT_TRUE(changed.isEmpty());
+        shot("pay-unconfirmed");
+    };
+
+    // The client says paid, but the operator refuses the service's notice, or never answers it.
+    for (const sandbox::Reply& notice : {sandbox::html("fail"), sandbox::json(QJsonObject(), 500)}) {
+        sandbox.answer("alipay_notify_url.htm", notice);
+        tap("确认支付");
+        tap("模拟支付成功");
+        expectUnconfirmed();
+        back();
+        ASSERT_TRUE(opened<routes::OnlinePay>());
+    }
+
+    // The bank's page says paid, but the bank never told the operator.
+    std::optional<routes::Web> bank;
+    routes::add<routes::Web>([&bank](const routes::Web& route) {
+        bank = route;
+        return new Page;
+    });
+    tap("银行卡");
+    tap("确认支付");
+    ASSERT_TRUE(bank);
+    bank->cmbPlayBlock(routes::BankPayment::Paid);
+    expectUnconfirmed();
+
+    tap("查看订单");
+    ASSERT_TRUE(opened<routes::MyOrders>());
+    EXPECT_TRUE(shows("3小时加速卡"));
+}
+
+TEST_F(Payment, TheHeaderShowsWhatTheChosenWayCharges)
+{
+    logIn();
+    // Each way names its own amount; the balance covers its own, though not the bank's.
+    sandbox.answer(Ways, QJsonObject{{"code", "0"},
+                                     {"result", QJsonArray{way(2, "银行卡", "12.00", "600"),
+                                                           way(3, "余额支付", "6.00", "600", "8.80")}}});
+    openPayment(order());
+    EXPECT_TRUE(shows("￥ 6.00"));
+    tap("银行卡");
+    EXPECT_TRUE(shows("￥ 12.00"));
+    tap("余额支付");
+    EXPECT_TRUE(shows("￥ 6.00"));
+
+    // A balance that covers no amount is never chosen, and the header keeps the chosen way's.
+    sandbox.answer(Ways, QJsonObject{{"code", "0"},
+                                     {"result", QJsonArray{way(2, "银行卡", "12.00", "600"),
+                                                           way(3, "余额支付", "13.00", "600", "8.80")}}});
+    openPayment(order());
+    EXPECT_TRUE(shows("￥ 12.00"));
+    tap("余额支付");
+    EXPECT_TRUE(showsNow("￥ 12.00"));
+    tap("确认支付");
+    EXPECT_EQ(sandbox.last("isEnoughBuy.json")["pay_way"], "2");
+    EXPECT_EQ(sandbox.last("isEnoughBuy.json")["pay_money"], "12.00");
+    EXPECT_EQ(sandbox.count("payByRest.json"), 0);
+}
+
+TEST_F(Payment, TheSampleWalletPaysForDeliveredGoodsAndOffersEveryWay)
+{
+    logIn();
+    UQPointsShopRequest::addNewAddress({.name = "张三",
+                                        .phone = "13800138000",
+                                        .province = "浙江省",
+                                        .city = "杭州市",
+                                        .area = "西湖区",
+                                        .street = "文一西路8号"},
+                                       {}, {});
+    settle();
+    open(routes::OrderConfirm{.goodsId = "109", .goodsNum = 1, .isNeedAddressInfo = true});
+    tap("提交订单");
+    ASSERT_TRUE(opened<routes::OnlinePay>());
+    EXPECT_TRUE(shows("银行卡支付"));
+    EXPECT_TRUE(shows("支付宝"));
+    EXPECT_TRUE(shows("余额:8.80"));
+    EXPECT_TRUE(shows("￥ 6.80"));
+    tap("确认支付");
+    EXPECT_TRUE(shows("订单支付成功"));
+    EXPECT_TRUE(shows("支付方式：余额支付"));
 }
 
 TEST_F(Payment, TheResultPageShowsAFailureAndGoesBackAboveTheRoot)
@@ -244,6 +346,25 @@ TEST_F(Payment, TheResultPageShowsAFailureAndGoesBackAboveTheRoot)
     EXPECT_TRUE(shows("消费积分：40"));
     back();
     EXPECT_EQ(depth(), 1);
+}
+
+TEST_F(Payment, TheResultPageLeadsToCardsOnlyAfterASpeedUpCard)
+{
+    const auto result = [](int proType) {
+        return routes::PayResult{.pointResult = {{"pro_type", proType}, {"list", QJsonArray{}}},
+                                 .isPayWithPoints = true};
+    };
+    for (const int proType : {2, 3, 4, 5}) {
+        open(result(proType));
+        EXPECT_FALSE(showsNow("我的加速卡")) << proType;
+        tap("查看订单");
+        EXPECT_TRUE(opened<routes::MyOrders>()) << proType;
+    }
+    open(routes::PayResult{.payment = {{"pay_money", "3.00"}, {"pay_name", "支付宝"}}});
+    EXPECT_FALSE(showsNow("我的加速卡"));
+    open(result(1));
+    tap("我的加速卡");
+    EXPECT_TRUE(opened<routes::SpeedCards>());
 }
 
 } // namespace
@@ -260,6 +381,7 @@ const QJsonObject ThreeCards{
 TEST_F(CardPayment, APaidOrderOpensItsResultAndTellsTheCardLists)
 {
     logIn();
+    sandbox.call("sandbox/cards", {{"order_id", "C7001"}, {"order_status", "0"}, {"money", "30.00"}});
     int told = 0;
     Notifications::CardOrderStatusChange.observe({&owner, [&told] { ++told; }});
     open(routes::CardOrderPay{.orderInfo = ThreeCards});
@@ -280,6 +402,44 @@ TEST_F(CardPayment, APaidOrderOpensItsResultAndTellsTheCardLists)
     EXPECT_EQ(sandbox.last("alipay_notify_url.htm")["out_trade_no"], "C7001");
     EXPECT_EQ(sandbox.last("alipay_notify_url.htm")["total_fee"], "30.00");
     shot("card-pay-success");
+    tap("查看我的卡券");
+    advance(2s);
+    EXPECT_TRUE(opened<routes::MembershipCards>());
+}
+
+TEST_F(CardPayment, WithoutTheServersWordThePurchaseIsNotConfirmed)
+{
+    logIn();
+    sandbox.call("sandbox/cards", {{"order_id", "C7001"}, {"order_status", "0"}, {"money", "30.00"}});
+    int told = 0;
+    Notifications::CardOrderStatusChange.observe({&owner, [&told] { ++told; }});
+    sandbox.answer("alipay_notify_url.htm", sandbox::html("fail"));
+    open(routes::CardOrderPay{.orderInfo = ThreeCards});
+    tap("确认支付");
+    tap("模拟支付成功");
+    advance(5s);
+    EXPECT_TRUE(shows("支付结果待确认"));
+    EXPECT_FALSE(showsNow("购买成功！"));
+    EXPECT_EQ(told, 0);
+    shot("card-pay-unconfirmed");
+    tap("查看我的订单");
+    advance(2s);
+    EXPECT_TRUE(opened<routes::MembershipCards>());
+}
+
+TEST_F(CardPayment, AnAmountThatIsNoNumberIsNeverSigned)
+{
+    logIn();
+    for (const QJsonValue& money :
+         {QJsonValue("三十元"), QJsonValue(-30), QJsonValue("30.005"), QJsonValue()}) {
+        QJsonObject order = ThreeCards;
+        order["order_money"] = money;
+        open(routes::CardOrderPay{.orderInfo = order});
+        tap("确认支付");
+        EXPECT_TRUE(shows("订单金额有误"));
+        EXPECT_FALSE(showsNow("模拟支付成功"));
+    }
+    EXPECT_TRUE(PaymentClient::simulatedOrders().isEmpty());
 }
 
 TEST_F(CardPayment, AUsedOrderIsPaidOnlyOnTheHospitalWifi)

@@ -1,5 +1,6 @@
 #include "Common/session/ZVUser_Info.h"
 #include "WebTest.h"
+#include "api/PointsShopCalls.h"
 #include "platform/clients/PaymentClient.h"
 #include "routes/AccountRoutes.h"
 
@@ -47,14 +48,32 @@ TEST_F(Actions, APagesOrderIdCanChangeNeitherTheLookUpNorTheSignedOrder)
 {
     sandbox.answer("getYueYishengInfo.json", sandbox::ok(QJsonObject{{"title", "咨询"}, {"price", 12.3}}));
     openHtml("正文");
-    act("pay", R"({"order_id": "1\"&total_fee=\"0.01"})");
-    EXPECT_EQ(sandbox.last("getYueYishengInfo.json").keys(), QStringList{"id"});
+    act("pay", R"({"order_id": "1"})");
     EXPECT_THAT(
         PaymentClient::simulatedOrders().value(0).toStdString(),
         testing::MatchesRegex(
-            R"(partner="[0-9]{16}"&seller_id="[^"]+"&out_trade_no="[^"]+"&subject="咨询"&total_fee="12.30")"
+            R"(partner="[0-9]{16}"&seller_id="[^"]+"&out_trade_no="1"&subject="咨询"&total_fee="12.30")"
             R"(&service="mobile.securitypay.pay"&payment_type="1"&_input_charset="utf-8"&it_b_pay="30m")"
             R"(&show_url="[^"]+"&sign="[A-Za-z0-9%]{172,}"&sign_type="RSA")"));
+    tap("模拟取消支付");
+
+    // A trade number with a quote of its own would add fields to the signed order: it is not signed.
+    act("pay", R"({"order_id": "1\"&total_fee=\"0.01"})");
+    EXPECT_EQ(sandbox.last("getYueYishengInfo.json").keys(), QStringList{"id"});
+    EXPECT_EQ(PaymentClient::simulatedOrders().size(), 1);
+}
+
+TEST_F(Actions, AnOrderWithoutAPriceIsNotPaid)
+{
+    openHtml("正文");
+    for (const QJsonValue& price : {QJsonValue("十二元"), QJsonValue(-1), QJsonValue()}) {
+        sandbox.answer("getYueYishengInfo.json",
+                       sandbox::ok(QJsonObject{{"title", "咨询"}, {"price", price}}));
+        act("pay", R"({"order_id": "1"})");
+        EXPECT_TRUE(shows("获取订单失败,支付失败"));
+        advance(3s);
+    }
+    EXPECT_TRUE(PaymentClient::simulatedOrders().isEmpty());
 }
 
 TEST_F(Actions, NoPaymentStartsWithoutAnOrderOrAMerchant)
@@ -141,6 +160,50 @@ TEST_F(Actions, TheBanksPageReportsToItsOpener)
     visit("http://cmbnprm/");
     EXPECT_EQ(outcomes, QList({Paid, ReachedResultPage}));
     EXPECT_TRUE(shows("正文"));
+}
+
+TEST_F(Actions, OnlyTheBanksOwnPageReportsItsPayment)
+{
+    using enum routes::BankPayment;
+    QList<routes::BankPayment> outcomes;
+    const QString bankPage = sandbox.otherAddress() + "/bank/pay.html?order_id=X1&amount=5.00";
+    openPage({.url = bankPage,
+              .cmbPlayBlock = {&owner, [&](routes::BankPayment outcome) { outcomes << outcome; }}});
+    visit(sandbox.address() + "/pages/elsewhere");
+    call("flushOrderHandler", "{status: 1}");
+    call("flushOrderHandler", "{status: 0, message: '余额不足'}");
+    EXPECT_FALSE(showsNow("余额不足"));
+    EXPECT_TRUE(outcomes.isEmpty());
+    // Heard and answered, all the same.
+    EXPECT_EQ(replies(), "[null,null]");
+
+    visit(bankPage);
+    call("flushOrderHandler", "{status: 1}");
+    EXPECT_EQ(outcomes, QList({Paid}));
+}
+
+TEST_F(Actions, TheSampleBankTellsTheOperatorBeforeItReportsAndLeadsBackToTheShop)
+{
+    using enum routes::BankPayment;
+    logIn();
+    QString orderId;
+    UQPointsShopRequest::commitOrder(
+        {{"goods_id", "106"}, {"quantity", 1}, {"is_deduction", 2}},
+        {&owner, [&](const UQOrderResult& result, const UQVIPModel&) { orderId = result.orderId; }}, {});
+    settle();
+    QList<routes::BankPayment> outcomes;
+    openPage({.url = sandbox.otherAddress() + "/bank/pay.html?order_id=" + orderId + "&amount=5.00",
+              .cmbPlayBlock = {&owner, [&](routes::BankPayment outcome) { outcomes << outcome; }}});
+    EXPECT_TRUE(shows("确认付款"));
+    shot("bank-page");
+    run("pay()");
+    advance(1s);
+    EXPECT_EQ(outcomes, QList({Paid}));
+    EXPECT_EQ(sandbox.call("bank/notify", {{"order_id", orderId}})["errorMsg"], "订单已失效");
+
+    run("document.querySelector('.back').click()");
+    advance(1s);
+    EXPECT_EQ(outcomes, QList({Paid, ReachedResultPage}));
 }
 
 } // namespace

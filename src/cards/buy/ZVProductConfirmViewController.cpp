@@ -4,6 +4,7 @@
 #include "Common/json/Readers.h"
 #include "Common/text/Quantities.h"
 #include "api/OrderCalls.h"
+#include "models/MallRecords.h"
 #include "platform/controls/Hairline.h"
 #include "platform/controls/ImageView.h"
 #include "ui/controls/InputNumberView.h"
@@ -91,6 +92,9 @@ void ZVProductConfirmViewController::submit()
 {
     if (submitting)
         return;
+    // A price that is no amount orders nothing, rather than a card for nothing.
+    if (!centsOfAmount(product["money"]))
+        return toast("商品价格有误，暂不能购买");
     submitting = true;
     const int quantity = std::max(numberView->number(), 1);
     const QString money = yuanText(totalCents());

@@ -71,7 +71,8 @@ UQOrderComfirmNonAddressCell::UQOrderComfirmNonAddressCell(const Frame& frame) :
 
 UQOrderComfirmContentCell::UQOrderComfirmContentCell(const Frame& frame)
     : View(frame),
-      titleLabel(add<Label>({Screen::SideMargin, 0, Screen::Width / 2, RowHeight}, QString(), RowTitle)),
+      titleLabel(add<Label>({Screen::SideMargin, 0, Screen::Width / 2 - Screen::SideMargin, RowHeight},
+                            QString(), RowTitle)),
       valueLabel(add<Label>({Screen::Width / 2, 0, Screen::Width / 2 - Screen::SideMargin, RowHeight},
                             QString(), RowValue)),
       lineView(add<Hairline>(

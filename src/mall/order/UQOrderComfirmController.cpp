@@ -19,6 +19,24 @@ constexpr qreal BottomHeight = 50;
 constexpr qreal CommitWidth = 120;
 constexpr QColor PriceRed{0xff, 0x59, 0x59};
 
+/// An amount as a plain number of yuan, as the server writes its prices: "50", "45.5", "0".
+QString numberText(qint64 cents)
+{
+    QString text = yuanText(cents);
+    while (text.endsWith('0'))
+        text.chop(1);
+    if (text.endsWith('.'))
+        text.chop(1);
+    return text;
+}
+
+/// The server has the order, or may have it, but not told the page what to pay.
+void showUnconfirmed(const QString& title)
+{
+    routes::push(routes::PayResult{
+        .unconfirmed = routes::Unconfirmed{.title = title, .note = "请在“我的订单”中查看订单状态"}});
+}
+
 } // namespace
 
 UQOrderComfirmController::Sums UQOrderComfirmController::sums(const UQOrderComfirmModel& info, int quantity,
@@ -153,14 +171,14 @@ void UQOrderComfirmController::showInfo()
         totalPriceLabel->setText(QString("总计 %1积分").arg(sum.points));
     } else {
         contentCells[0]->valueLabel->setText("￥ " + info.goodsMoney);
-        contentCells[2]->valueLabel->setText("￥ " + yuanText(sum.priceCents));
+        contentCells[2]->valueLabel->setText("￥ " + numberText(sum.priceCents));
         pointsCell->titleLabel->setText(
             QString("可用%1积分抵扣%2元").arg(info.deductibleScore).arg(info.deductibleMoney));
         pointsCell->contenLabel->setText(QString("剩余%1积分").arg(info.userScore));
         pointsCell->icon->setPicture(!hasEnoughPoints() ? "pointDisable"
                                      : isDeduction      ? "pointSelect"
                                                         : "pointUnSelect");
-        totalPriceLabel->setText("总计 ￥ " + yuanText(sum.totalCents));
+        totalPriceLabel->setText("总计 ￥ " + numberText(sum.totalCents));
     }
     totalPriceLabel->emphasize(0, 2, {.color = Theme::Text});
     getMorePoints->setHidden(!orderComfirmInfo || hasEnoughPoints());
@@ -218,6 +236,8 @@ void UQOrderComfirmController::commitOrder()
     const auto confirmThen = [](qint64 points, Action then) {
         showAlert({}, QString("确定%1积分兑换").arg(points), {AlertAction::cancel("取消"), {"确定", then}});
     };
+    if (!order.isPayWithPoints && !centsOfAmount(info.goodsMoney))
+        return toast("商品价格有误，暂不能购买");
     if (order.isPayWithPoints) {
         if (!hasEnoughPoints())
             return toast("您的积分不足");
@@ -269,11 +289,15 @@ void UQOrderComfirmController::pay()
              if (vip.order_type == "0")
                  vip.order_type = "money";
              const QJsonObject pointResult = UQOrderResultForPoints{.proType = category}.json();
-             if (result.totalCents() != 0) {
+             // Only a total that says nothing is left to pay means that points paid for everything.
+             const std::optional<qint64> total = result.totalCents();
+             if (!total)
+                 return showUnconfirmed("订单金额有误");
+             if (*total != 0) {
                  return routes::push(routes::OnlinePay{.orderId = result.orderId,
                                                        .goodsId = order.goodsId,
                                                        .goodsName = result.goodsName,
-                                                       .totalCents = result.totalCents(),
+                                                       .totalCents = *total,
                                                        .vipInfo = vip.json(),
                                                        .pointResult = pointResult});
              }
@@ -291,9 +315,6 @@ void UQOrderComfirmController::failed(const RequestError& error, bool pointsGood
     hideAllHuds(this);
     if (error.code != UQPointsShopRequest::SubmitFailed || error.isRefusal())
         return toast(error.description.isEmpty() ? error.message() : error.description);
-    if (pointsGoods)
-        return routes::push(routes::PayResult{.isPayWithPoints = true});
-    const bool allByPoints =
-        isDeduction && orderComfirmInfo && sums(*orderComfirmInfo, order.goodsNum, true).totalCents == 0;
-    routes::push(routes::PayResult{.isAllPayWithPoints = allByPoints, .isSuccess = false});
+    // The answer was lost: the server may well have made the order, and nothing was paid yet.
+    showUnconfirmed(pointsGoods ? "兑换未能确认" : "订单未能确认");
 }

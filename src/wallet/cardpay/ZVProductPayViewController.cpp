@@ -16,6 +16,7 @@
 #include "services/payment/UQOrderAliPayTool.h"
 #include "ui/overlays/Messages.h"
 #include "wallet/WalletLook.h"
+#include "wallet/payment/PaymentConfirmation.h"
 
 namespace {
 
@@ -132,7 +133,7 @@ void ZVProductPayViewController::btnClick()
 
 void ZVProductPayViewController::aliPay()
 {
-    const auto cents = WalletLook::centsOfText(orderInfo.order_money);
+    const auto cents = centsOfAmount(orderInfo.order_money);
     if (!cents) {
         removeLoadingView();
         return toast("订单金额有误，请稍后再试");
@@ -151,11 +152,25 @@ void ZVProductPayViewController::aliPay()
             return toast("你已取消支付");
         if (result.resultStatus != PaymentClient::Result::Paid)
             return;
-        if (NavigationStack* stack = navigationController())
-            stack->push(new ZVConvertSuccessViewController(orderInfo));
-        Notifications::CardOrderStatusChange.post();
+        alipayResult = AlixPayResultExt::from(result.resultStatus, result.result);
+        confirmPaid();
     };
     UQOrderAliPayTool::aliPayByOrderId(order, {this, done});
+}
+
+void ZVProductPayViewController::confirmPaid()
+{
+    paying = true;
+    showLoadingView("正在确认支付结果...");
+    const auto answered = [this](bool paid) {
+        removeLoadingView();
+        paying = false;
+        if (NavigationStack* stack = navigationController())
+            stack->push(new ZVConvertSuccessViewController(orderInfo, paid));
+        if (paid)
+            Notifications::CardOrderStatusChange.post();
+    };
+    PaymentConfirmation::cardOrder(orderInfo.order_id, {this, answered});
 }
 
 void ZVConvertSuccessViewController::initDataForOrder(const ZVOrderInfo& order)
@@ -168,12 +183,19 @@ void ZVConvertSuccessViewController::initDataForOrder(const ZVOrderInfo& order)
 void ZVConvertSuccessViewController::viewDidLoad()
 {
     ZVSuperViewController::viewDidLoad();
-    setCurrentTitle("购买成功");
+    setCurrentTitle(paid ? "购买成功" : "支付结果");
     setBackgroundColor(Theme::GroupedBackground);
-    add<ImageView>({(Screen::Width - 64) / 2, Screen::NavBarHeight + 36, 64, 64}, Picture("pointSelect"));
-    add<Label>({0, Screen::NavBarHeight + 112, Screen::Width, 28}, "购买成功！",
+    add<ImageView>({(Screen::Width - 64) / 2, Screen::NavBarHeight + 36, 64, 64},
+                   Picture(paid ? "pointSelect" : "payPending"));
+    add<Label>({0, Screen::NavBarHeight + 112, Screen::Width, 28}, paid ? "购买成功！" : "支付结果待确认",
                TextStyle{.size = Theme::TitleSize, .bold = true, .align = Qt::AlignCenter});
     qreal top = Screen::NavBarHeight + 160;
+    if (!paid) {
+        add<Label>(
+            {0, top - 14, Screen::Width, 20}, "如已付款，请稍后在订单中查看",
+            TextStyle{.size = Theme::FootnoteSize, .color = WalletLook::Faint, .align = Qt::AlignCenter});
+        top += 14;
+    }
     for (const auto& [left, right] : rows) {
         auto* row = add<View>({0, top, Screen::Width, OrderRowHeight});
         row->setBackgroundColor(Qt::white);
@@ -187,7 +209,7 @@ void ZVConvertSuccessViewController::viewDidLoad()
             Theme::LightLine);
         top += OrderRowHeight;
     }
-    auto* done = add<Button>({20, top + 30, Screen::Width - 40, 42}, "查看我的卡券",
+    auto* done = add<Button>({20, top + 30, Screen::Width - 40, 42}, paid ? "查看我的卡券" : "查看我的订单",
                              TextStyle{.size = Theme::LargeSize, .color = Qt::white});
     done->setBackgroundColor(WalletLook::Blue);
     done->setCornerRadius(4);

@@ -11,7 +11,7 @@
 #include "services/PublicStatistics.h"
 #include "services/payment/UQOrderAliPayTool.h"
 #include "ui/overlays/Messages.h"
-#include "wallet/WalletLook.h"
+#include "wallet/payment/PaymentConfirmation.h"
 #include "wallet/payment/UQOnlinePayViews.h"
 
 namespace {
@@ -26,6 +26,12 @@ constexpr auto Tick = std::chrono::seconds(1);
 QString countdownText(qint64 seconds)
 {
     return QString("支付剩余时间：(%1分%2秒)").arg(seconds / 60).arg(seconds % 60);
+}
+
+/// What a way charges, and none where the server's amount is no amount.
+std::optional<qint64> dueOf(const UQPaymentModel& payment)
+{
+    return centsOfAmount(payment.pay_money);
 }
 
 } // namespace
@@ -121,19 +127,19 @@ void UQOnlinePayController::listArrived(const QList<UQPaymentModel>& list)
         startCountdown(longOf(paymentList.first().surplus_time));
     if (indexOfPayment < 0 || indexOfPayment >= paymentList.size())
         indexOfPayment = 0;
-    if (const auto cents = WalletLook::centsOfText(paymentList.at(indexOfPayment).pay_money))
-        totalCents = *cents;
     for (int i = 0; i < paymentList.size(); ++i) {
         const UQPaymentModel& payment = paymentList.at(i);
-        const auto rest = WalletLook::centsOfText(payment.rest_money);
-        const auto due = WalletLook::centsOfText(payment.pay_money);
+        const auto rest = centsOfAmount(payment.rest_money);
+        const auto due = dueOf(payment);
         if (payment.typeId == UQPaymentModel::Alipay
             || (payment.typeId == UQPaymentModel::Balance && rest && due && *rest > *due)) {
-            // The total follows the way that is chosen, so that what is shown is what is charged.
-            choose(i);
-            return;
+            indexOfPayment = i;
+            break;
         }
     }
+    // The total follows the way that is chosen, so that what is shown is what is charged.
+    if (const auto cents = dueOf(paymentList.at(indexOfPayment)))
+        totalCents = *cents;
     reloadTable();
 }
 
@@ -188,8 +194,10 @@ bool UQOnlinePayController::canChoose(const UQPaymentModel& payment) const
 {
     if (payment.typeId != UQPaymentModel::Balance)
         return true;
-    const auto rest = WalletLook::centsOfText(payment.rest_money);
-    return rest && *rest >= totalCents;
+    // Each way names its own amount, which may differ from the others'.
+    const auto rest = centsOfAmount(payment.rest_money);
+    const auto due = dueOf(payment);
+    return rest && due && *rest >= *due;
 }
 
 void UQOnlinePayController::choose(int index)
@@ -200,7 +208,7 @@ void UQOnlinePayController::choose(int index)
     if (!canChoose(payment))
         return;
     indexOfPayment = index;
-    if (const auto cents = WalletLook::centsOfText(payment.pay_money))
+    if (const auto cents = dueOf(payment))
         totalCents = *cents;
     reloadTable();
 }
@@ -213,9 +221,8 @@ void UQOnlinePayController::reloadTable()
 
 QJsonObject UQOnlinePayController::paymentJson(const UQPaymentModel& payment) const
 {
-    const auto cents = WalletLook::centsOfText(payment.pay_money);
     return {{"pay_name", payment.pay_name},
-            {"pay_money", yuanText(cents.value_or(totalCents))},
+            {"pay_money", yuanText(dueOf(payment).value_or(totalCents))},
             {"orderId", route.orderId},
             {"goodsName", route.goodsName}};
 }
@@ -225,7 +232,7 @@ void UQOnlinePayController::pay()
     if (paying || expired || indexOfPayment < 0 || indexOfPayment >= paymentList.size())
         return;
     const UQPaymentModel payment = paymentList.at(indexOfPayment);
-    const auto cents = WalletLook::centsOfText(payment.pay_money);
+    const auto cents = dueOf(payment);
     if (!cents)
         return toast("订单金额有误，请稍后再试");
     if (payment.typeId == UQPaymentModel::Balance)
@@ -279,18 +286,17 @@ void UQOnlinePayController::alipay(const UQPaymentModel& payment)
     QString notifyUrl = Address::make(Base::User, "alipay/alipay_notify_url.htm");
     if (notifyUrl.startsWith("https://"))
         notifyUrl.replace(0, 5, "http");
+    // pay() let only a readable amount through.
     const UQOrderAliPayTool::Order order{.id = route.orderId,
                                          .goodsName = route.goodsName,
                                          .goodsDescription = payment.desc,
-                                         .cents = WalletLook::centsOfText(payment.pay_money).value_or(0),
+                                         .cents = dueOf(payment).value_or(0),
                                          .notifyUrl = notifyUrl};
     const auto done = [this, payment](const PaymentClient::Result& result) {
         paying = false;
         if (result.resultStatus != PaymentClient::Result::Paid)
             return routes::push(routes::PayResult{});
-        routes::push(routes::PayResult{
-            .payment = paymentJson(payment), .vipInfo = route.vipInfo, .pointResult = route.pointResult});
-        postOrderStatusDidChanged(route.orderId);
+        confirmPaid(payment, route.pointResult);
     };
     UQOrderAliPayTool::aliPayByOrderId(order, {this, done});
 }
@@ -321,6 +327,29 @@ void UQOnlinePayController::jumpResult(bool paid, const UQPaymentModel& payment)
         stack->pop(false);
     if (!paid)
         return routes::push(routes::PayResult{});
-    routes::push(routes::PayResult{.payment = paymentJson(payment), .vipInfo = route.vipInfo});
-    postOrderStatusDidChanged(route.orderId);
+    confirmPaid(payment, {});
+}
+
+void UQOnlinePayController::confirmPaid(const UQPaymentModel& payment, const QJsonObject& pointResult)
+{
+    // The bank's page may say so more than once.
+    if (paying)
+        return;
+    paying = true;
+    dismissLoading();
+    loading = showLoading("正在确认支付结果...", this);
+    const auto answered = [this, payment, pointResult](bool paid) {
+        paying = false;
+        dismissLoading();
+        if (!paid) {
+            return routes::push(routes::PayResult{
+                .unconfirmed = routes::Unconfirmed{.title = "支付结果待确认",
+                                                   .note = "如已付款，请稍后在“我的订单”中查看",
+                                                   .orderId = route.orderId}});
+        }
+        routes::push(routes::PayResult{
+            .payment = paymentJson(payment), .vipInfo = route.vipInfo, .pointResult = pointResult});
+        postOrderStatusDidChanged(route.orderId);
+    };
+    PaymentConfirmation::mallOrder(route.orderId, {this, answered});
 }

@@ -45,6 +45,8 @@ private:
     void alipay(const UQPaymentModel& payment);
     void bankPay(const QString& address, const UQPaymentModel& payment);
     void jumpResult(bool paid, const UQPaymentModel& payment);
+    /// Shows the payment as done only once the server has the order as paid.
+    void confirmPaid(const UQPaymentModel& payment, const QJsonObject& pointResult);
     QJsonObject paymentJson(const UQPaymentModel& payment) const;
     void dismissLoading();
 

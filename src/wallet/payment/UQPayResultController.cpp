@@ -126,9 +126,17 @@ void UQPayResultController::layOut()
                           const UQVIPModel vip = UQVIPModel::from(route.vipInfo);
                           UQScoreTool::requestDownRate(vip.order_id, UQScoreTool::paymentOf(vip.order_type));
                       }});
-    myCardsButton = actionButton(2 * ButtonGap + buttonWidth, "我的加速卡", WalletLook::Blue,
-                                 {this, [] { routes::push(routes::SpeedCards{}); }});
-    useButton->setVisible(hasAccessPoint() && pointResult.proType == Goods);
+    // A speed-up card leads to the user's cards; anything else to the orders, where a code, a card or a
+    // parcel can be found again.
+    const bool isSpeedCard = pointResult.proType == Goods && !route.unconfirmed;
+    myCardsButton = actionButton(2 * ButtonGap + buttonWidth, isSpeedCard ? "我的加速卡" : "查看订单",
+                                 WalletLook::Blue, {this, [isSpeedCard] {
+                                                        if (isSpeedCard)
+                                                            routes::push(routes::SpeedCards{});
+                                                        else
+                                                            routes::push(routes::MyOrders{});
+                                                    }});
+    useButton->setVisible(hasAccessPoint() && isSpeedCard);
     if (useButton->isHidden())
         myCardsButton->setLeft((Screen::Width - buttonWidth) / 2);
 }
@@ -153,6 +161,8 @@ void UQPayResultController::showResult(bool success, const QString& successText,
 void UQPayResultController::chooseForm()
 {
     setOrderLines(3);
+    if (route.unconfirmed)
+        return initViewUnconfirmed(*route.unconfirmed);
     if (route.isAllPayWithPoints) {
         showResult(route.isSuccess, "兑购成功", "兑购失败");
         if (route.isSuccess) {
@@ -196,6 +206,17 @@ void UQPayResultController::initViewWithMoney()
     paymentLabel->setText("付款金额：￥ " + UQstringForKey(route.payment, "pay_money"));
     orderIdLabel->setText("订单号： " + (orderId.isEmpty() ? "无订单号" : orderId));
     paymentTypeLabel->setText("支付方式：" + UQstringForKey(route.payment, "pay_name"));
+}
+
+void UQPayResultController::initViewUnconfirmed(const routes::Unconfirmed& unconfirmed)
+{
+    resultIcon->setPicture("payPending");
+    resultLabel->setText(unconfirmed.title);
+    paymentLabel->setText(unconfirmed.note);
+    if (unconfirmed.orderId.isEmpty())
+        return setOrderLines(1);
+    orderIdLabel->setText("订单号： " + unconfirmed.orderId);
+    setOrderLines(2);
 }
 
 void UQPayResultController::otherGoods()

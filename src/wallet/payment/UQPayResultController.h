@@ -6,8 +6,9 @@
 
 class ImageView;
 
-/// "支付详情": how a money payment or a points exchange of a mall order ended, with its code, card number
-/// or password to copy, and the ways on to the user's cards and orders.
+/// "支付详情": how a money payment or a points exchange of a mall order ended, or that the server has not
+/// confirmed it, with its code, card number or password to copy, and the ways on to the user's cards and
+/// orders.
 class UQPayResultController : public ZVSuperViewController {
 public:
     explicit UQPayResultController(const routes::PayResult& route);
@@ -25,6 +26,7 @@ private:
     void chooseForm();
     void showResult(bool success, const QString& successText, const QString& failureText);
     void initViewWithMoney();
+    void initViewUnconfirmed(const routes::Unconfirmed& unconfirmed);
     void otherGoods();
     void initViewWithCode();
     void initViewWithCardPwd();

@@ -179,6 +179,12 @@ void ZVWebViewController::setPageDescription(const BridgeMessage& message)
 
 void ZVWebViewController::orderStatusReported(const BridgeMessage& message)
 {
+    // Only the bank's page, on the origin where its payment was opened, reports on that payment.
+    const auto origin = [](const QUrl& url) {
+        return std::tuple(url.scheme(), url.host(), url.port(url.scheme() == "https" ? 443 : 80));
+    };
+    if (!opener.cmbPlayBlock || origin(message.origin) != origin(QUrl(opener.url)))
+        return message.reply({});
     if (intForKey(message.data, "status") == int(routes::BankPayment::Paid))
         opener.cmbPlayBlock(routes::BankPayment::Paid);
     else

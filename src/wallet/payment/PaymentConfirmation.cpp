@@ -1,0 +1,95 @@
+#include "wallet/payment/PaymentConfirmation.h"
+
+#include "Common/json/Readers.h"
+#include "api/OrderCalls.h"
+#include "api/PointsShopCalls.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Runtime.h"
+
+namespace {
+
+constexpr int Tries = 3;
+constexpr Duration BetweenTries = 2s;
+constexpr int PageSize = 20;
+/// A paid order is among the latest; further back than this the lists are not searched.
+constexpr int Pages = 5;
+
+/// Reads one page of a list of orders, and answers true when the order is on it as paid; false when it is on
+/// it otherwise, when the page ends the list without it, or could not be had; and nothing when the order may
+/// lie on a later page.
+using PageLookUp = std::function<void(int page, Callback<std::optional<bool>> answered)>;
+
+void search(const PageLookUp& lookUp, int page, int tries, Callback<bool> paid);
+
+void tryAgain(const PageLookUp& lookUp, int tries, Callback<bool> paid)
+{
+    if (tries <= 1)
+        return paid(false);
+    Clock::after(BetweenTries, {appLifetime(), [=] { search(lookUp, 1, tries - 1, paid); }});
+}
+
+void search(const PageLookUp& lookUp, int page, int tries, Callback<bool> paid)
+{
+    if (!paid)
+        return;
+    lookUp(page, {appLifetime(), [=](std::optional<bool> found) {
+                      if (found && *found)
+                          return paid(true);
+                      if (found || page >= Pages)
+                          return tryAgain(lookUp, tries, paid);
+                      search(lookUp, page + 1, tries, paid);
+                  }});
+}
+
+/// An order without a number is none that the server could have.
+void start(const QString& orderId, const PageLookUp& lookUp, Callback<bool> paid)
+{
+    if (orderId.isEmpty())
+        return Clock::after(0ms, {appLifetime(), [paid] { paid(false); }});
+    search(lookUp, 1, Tries, std::move(paid));
+}
+
+std::optional<bool> judged(bool listed, bool paid, qsizetype rows)
+{
+    if (listed)
+        return paid;
+    if (rows < PageSize)
+        return false;
+    return std::nullopt;
+}
+
+} // namespace
+
+void PaymentConfirmation::mallOrder(const QString& orderId, Callback<bool> paid)
+{
+    constexpr int Completed = 1;
+    const PageLookUp lookUp = [orderId](int page, Callback<std::optional<bool>> answered) {
+        const auto listed = [orderId, answered](const QList<UQOrderModel>& orders) {
+            const auto order = std::ranges::find(orders, orderId, &UQOrderModel::orderId);
+            answered(judged(order != orders.end(), order != orders.end() && order->orderStatus == Completed,
+                            orders.size()));
+        };
+        UQMyOrdersRequest::getOrders(UQMyOrdersRequest::OrderList::Paid, page, PageSize,
+                                     {appLifetime(), listed},
+                                     {appLifetime(), [answered] { answered(false); }});
+    };
+    start(orderId, lookUp, std::move(paid));
+}
+
+void PaymentConfirmation::cardOrder(const QString& orderId, Callback<bool> paid)
+{
+    const QString Paid = "1";
+    const PageLookUp lookUp = [orderId, Paid](int page, Callback<std::optional<bool>> answered) {
+        const auto listed = [orderId, Paid, answered](const QJsonValue& reply) {
+            const QJsonArray orders = resultOf(reply).toArray();
+            const auto order = std::ranges::find_if(
+                orders, [&](const QJsonValue& each) { return UQstringForKey(each, "order_id") == orderId; });
+            answered(judged(order != orders.end(),
+                            order != orders.end() && UQstringForKey(*order, "order_status") == Paid,
+                            orders.size()));
+        };
+        HTTPRequest::newGetUserOrderPro_type({}, Paid, {}, page, PageSize, {appLifetime(), listed},
+                                             {appLifetime(), [answered] { answered(false); }});
+    };
+    start(orderId, lookUp, std::move(paid));
+}

@@ -1,0 +1,116 @@
+#include "Common/json/Readers.h"
+#include "mall/order/OrderConfirmRows.h"
+#include "platform/controls/Label.h"
+#include "routes/MallRoutes.h"
+#include "routes/WalletRoutes.h"
+#include "support/app/PageTest.h"
+
+namespace {
+
+class OrderConfirm : public PageTest {
+protected:
+    /// Orders one 3小时加速卡 (5 yuan, of which 200 points pay 2) with the deduction or without.
+    void submit(bool deduction)
+    {
+        open(routes::OrderConfirm{.goodsId = "106", .goodsNum = 1});
+        if (deduction)
+            tap("可用200积分抵扣2元");
+        tap("提交订单");
+        if (deduction && showsNow("确定200积分兑换"))
+            tap("确定");
+    }
+
+    bool showsExactly(const QString& text) { return texts().contains(text); }
+};
+
+TEST_F(OrderConfirm, SumsAreWrittenAsTheServerWritesItsPrices)
+{
+    logIn();
+    open(routes::OrderConfirm{.goodsId = "104", .goodsNum = 2});
+    EXPECT_TRUE(shows("￥ 29.9"));
+    EXPECT_TRUE(showsExactly("￥ 59.8"));
+    EXPECT_TRUE(showsExactly("总计 ￥ 59.8"));
+    tap("可用100积分抵扣1元");
+    EXPECT_TRUE(showsExactly("总计 ￥ 58.8"));
+    open(routes::OrderConfirm{.goodsId = "106", .goodsNum = 1});
+    tap("可用200积分抵扣2元");
+    EXPECT_TRUE(showsExactly("总计 ￥ 3"));
+}
+
+TEST_F(OrderConfirm, ARowsTitleEndsWhereItsValueBegins)
+{
+    open(routes::Shop{});
+    UQOrderComfirmContentCell row({0, 0, Screen::Width, 50});
+    EXPECT_EQ(row.titleLabel->right(), row.valueLabel->left());
+}
+
+TEST_F(OrderConfirm, OnlyATotalOfNothingIsPaidByPoints)
+{
+    logIn();
+    const auto replyWithTotal = [this](const QJsonValue& total) {
+        QJsonObject result{{"goods_name", "3小时加速卡"}, {"order_id", "M900"}, {"orderDTO", QJsonObject()}};
+        if (!total.isUndefined())
+            result["total_price"] = total;
+        sandbox.answer("submitOrder.json", sandbox::ok(result));
+    };
+    for (const QJsonValue& unreadable : {QJsonValue(QJsonValue::Undefined), QJsonValue(QJsonValue::Null),
+                                         QJsonValue("¥199.00"), QJsonValue("-3")}) {
+        replyWithTotal(unreadable);
+        submit(true);
+        EXPECT_TRUE(shows("订单金额有误")) << textOf(unreadable).toStdString();
+        EXPECT_FALSE(showsNow("兑购成功"));
+        EXPECT_FALSE(showsNow("消费积分"));
+    }
+    tap("查看订单");
+    EXPECT_TRUE(opened<routes::MyOrders>());
+
+    replyWithTotal("0.00");
+    submit(true);
+    EXPECT_TRUE(shows("兑购成功"));
+    EXPECT_TRUE(shows("消费积分：200"));
+    replyWithTotal("3.00");
+    submit(false);
+    EXPECT_TRUE(opened<routes::OnlinePay>());
+}
+
+TEST_F(OrderConfirm, GoodsWhosePriceIsNoAmountAreNotOrdered)
+{
+    logIn();
+    for (const QJsonValue& money : {QJsonValue("¥25"), QJsonValue(-25)}) {
+        sandbox.answer(
+            "confirmOrder.json",
+            sandbox::ok(QJsonObject{{"name", "3小时加速卡"}, {"goods_money", money}, {"category", 1}}));
+        open(routes::OrderConfirm{.goodsId = "106", .goodsNum = 1});
+        tap("提交订单");
+        EXPECT_TRUE(shows("商品价格有误，暂不能购买"));
+    }
+    EXPECT_EQ(sandbox.count("submitOrder.json"), 0);
+}
+
+TEST_F(OrderConfirm, ALostAnswerIsNeitherAFailedPaymentNorAFailedExchange)
+{
+    logIn();
+    sandbox.fail("submitOrder.json", 502);
+    submit(false);
+    EXPECT_TRUE(shows("订单未能确认"));
+    EXPECT_TRUE(shows("请在“我的订单”中查看订单状态"));
+    EXPECT_FALSE(showsNow("订单支付失败"));
+    shot("order-unconfirmed");
+    tap("查看订单");
+    EXPECT_TRUE(opened<routes::MyOrders>());
+
+    sandbox.fail("convert_success.json", 502);
+    open(routes::OrderConfirm{.goodsId = "105", .goodsNum = 1, .isPayWithPoints = true});
+    tap("提交订单");
+    tap("确定");
+    EXPECT_TRUE(shows("兑换未能确认"));
+    EXPECT_FALSE(showsNow("兑购失败"));
+
+    // A refusal is the server's own answer, and says why.
+    sandbox.answer("submitOrder.json", sandbox::refuse("库存不足", "20021"));
+    submit(false);
+    EXPECT_TRUE(shows("库存不足"));
+    EXPECT_TRUE(opened<routes::OrderConfirm>());
+}
+
+} // namespace
