@@ -1,6 +1,10 @@
 #include "Common/Notifications.h"
+#include "Common/cache/LocalData.h"
+#include "Common/json/Readers.h"
+#include "qa/tags/QuestionTags.h"
 #include "routes/QaRoutes.h"
 #include "sandbox/server/Request.h"
+#include "services/PublicStatistics.h"
 #include "support/app/PageTest.h"
 
 namespace {
@@ -57,6 +61,23 @@ TEST_F(Asking, AQuestionWithATagPicturesAnonymityAndARewardIsPublished)
     EXPECT_EQ(sent["reward_score"], "20");
     EXPECT_EQ(sent["img_urls"].count("@,"), 1);
     EXPECT_FALSE(published.isEmpty());
+}
+
+TEST_F(Asking, TheVisitIsCountedAndTheTagsAreKeptForTheNextRun)
+{
+    const auto visiting = [] {
+        return PublicStatistics::getStatisticsModel(StatisticsArea::Questions, "19").has_value();
+    };
+    PublicConfig::updateDataServicesToLocalData(QJsonValue::Null, QuestionTags::CacheKey);
+    openAsking();
+    settle();
+    EXPECT_TRUE(visiting());
+    EXPECT_EQ(
+        arrayObjectForKey(PublicConfig::getDataServicesByLocalData(QuestionTags::CacheKey), "result").size(),
+        3);
+    back();
+    settle();
+    EXPECT_FALSE(visiting());
 }
 
 TEST_F(Asking, TheTextAndTagAreChecked)

@@ -23,6 +23,8 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void viewWillAppear() override;
+    void viewWillDisappear() override;
 
 private:
     void layoutTools(View* content, qreal top);
