@@ -80,6 +80,20 @@ TEST_F(Asking, TheVisitIsCountedAndTheTagsAreKeptForTheNextRun)
     EXPECT_FALSE(visiting());
 }
 
+TEST_F(Asking, ATapAnywhereInTheFieldWritesAtTheEndOfTheText)
+{
+    openAsking();
+    const QRect field = rectOf(Placeholder);
+    tap(field.center().x(), field.top() + 220);
+    type("孩子夜里咳嗽");
+    EXPECT_TRUE(showsNow("孩子夜里咳嗽"));
+    tap("发布");
+    settle();
+    tap(field.center().x(), field.top() + 220);
+    type("，白天不咳");
+    EXPECT_TRUE(showsNow("孩子夜里咳嗽，白天不咳"));
+}
+
 TEST_F(Asking, TheTextAndTagAreChecked)
 {
     openAsking();
