@@ -85,6 +85,13 @@ TEST_F(QuestionList, TheFilterKeepsAConfirmedChoiceAndDropsOneThatWasNot)
     tap("筛选分类");
     EXPECT_TRUE(shows("请选择栏目"));
     shot("questions-filter");
+    {
+        // Above the titles, where the first question lies behind the sheet.
+        const QImage screen = window().grab().toImage();
+        const int y = qRound(120 * screen.devicePixelRatio());
+        for (int x = 0; x < screen.width(); ++x)
+            ASSERT_EQ(screen.pixelColor(x, y), QColor(Qt::white)) << "the list shows through at " << x;
+    }
     tap(secondTag.x(), secondTag.y());
     tap("收起");
     settle();
