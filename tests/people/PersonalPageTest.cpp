@@ -61,8 +61,9 @@ protected:
     /// The glyph of the first post's operations button.
     QString operationsGlyph()
     {
-        for (const Button* button : window().findChildren<Button*>())
-            if (button->isVisible() && button->accessibleName() == "帖子操作")
+        for (const QWidget* widget : window().findChildren<QWidget*>())
+            if (const auto* button = dynamic_cast<const Button*>(widget);
+                button && button->isVisible() && button->accessibleName() == "帖子操作")
                 return button->picture().name();
         return {};
     }
