@@ -192,6 +192,14 @@ void UQQuestionsAndAnswersAddVC::rewordBtnSelect(int score)
     rewardBtn->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
+VerificationModel UQQuestionsAndAnswersAddVC::verification()
+{
+    const VerificationModel verdict = VerificationModel::of(textView->text());
+    if (verdict.message == VerificationModel::TooLong)
+        textView->beginEditing();
+    return verdict;
+}
+
 void UQQuestionsAndAnswersAddVC::publicBtnClick()
 {
     Window::current().endEditing();
