@@ -3,7 +3,6 @@
 #include "Common/Notifications.h"
 #include "Common/identity/ZVCommonTool.h"
 #include "api/GoodsCalls.h"
-#include "api/QuestionAnswerCalls.h"
 #include "api/QuestionSubmissionCalls.h"
 #include "models/HealthTaskList.h"
 #include "models/Records.h"
