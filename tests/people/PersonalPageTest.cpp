@@ -133,6 +133,7 @@ TEST_F(PersonalPage, AnotherUsersTabsAndWhatTheUserDoesWithAPost)
     EXPECT_FALSE(showsNow("你还没有收藏任何任何帖子哦"));
     EXPECT_EQ(list().rowCount(0), 2) << "the header and the post favourited there";
     EXPECT_EQ(operationsGlyph(), "U+E61A") << "a favourite is not one's own to delete";
+    shot("personal-page-own-favourites");
     tap("帖子操作");
     tap("取消收藏");
     EXPECT_TRUE(shows("你还没有收藏任何任何帖子哦"));
