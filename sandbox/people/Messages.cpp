@@ -8,24 +8,31 @@
 namespace sandbox {
 namespace {
 
-/// The sample rows say "ME" where the caller's own id belongs.
-QJsonValue asCaller(const QJsonValue& value, const QString& userId)
+/// The sample rows say "ME" where the caller's own id belongs, and name the caller "我" where a server joins
+/// the caller's nickname as it is now.
+QJsonValue asCaller(const QJsonValue& value, const QString& userId, const QString& nickName)
 {
     if (value.isString())
-        return QJsonValue(value.toString().replace("ME", userId));
+        return value.toString() == "我" ? QJsonValue(nickName)
+                                        : QJsonValue(value.toString().replace("ME", userId));
     if (value.isObject()) {
         QJsonObject object = value.toObject();
         for (auto it = object.begin(); it != object.end(); ++it)
-            it.value() = asCaller(it.value(), userId);
+            it.value() = asCaller(it.value(), userId, nickName);
         return object;
     }
     if (value.isArray()) {
         QJsonArray array;
         for (const QJsonValue item : value.toArray())
-            array << asCaller(item, userId);
+            array << asCaller(item, userId, nickName);
         return array;
     }
     return value;
+}
+
+QJsonValue asCaller(Request& r, const QJsonValue& value)
+{
+    return asCaller(value, r.userId(), community::person(r, r.userId()).value("nick_name").toString());
 }
 
 Table received(Request& r)
@@ -99,8 +106,7 @@ QJsonArray myReplies(Request& r)
     const QJsonObject me = community::person(r, r.userId());
     QJsonArray rows = repliesOfPerson(r, r.userId());
     for (const QJsonValue sample : r.myTable("people/my-replies", "people/my-replies.json").all()) {
-        QJsonObject row = asCaller(sample, r.userId()).toObject();
-        row["nick_name"] = me["nick_name"];
+        QJsonObject row = asCaller(r, sample).toObject();
         row["user_img_url"] = me["user_img_url"];
         rows << row;
     }
@@ -125,7 +131,7 @@ QJsonArray receivedReplies(Request& r)
 
 const Topic messages([](Server& server) {
     server.on("V2.0/circle/mineBeiReplyList.json",
-              [](Request& r) { return ok(asCaller(receivedReplies(r), r.userId())); });
+              [](Request& r) { return ok(asCaller(r, receivedReplies(r))); });
     server.on("V2.0/circle/mineReplyList.json", [](Request& r) {
         // Another user's replies are public: a visitor may read them too.
         if (r["re_user_id"].isEmpty() || (r.isLoggedIn() && r["re_user_id"] == r.userId()))
@@ -199,9 +205,8 @@ Reply clearRedMark(Request& r)
 }
 
 const Topic myMessages([](Server& server) {
-    server.on("V2.0/circle/sendMyList.json", [](Request& r) {
-        return ok(asCaller(r.page(repliesToMe(r).all(), "pageNo", "pageSize"), r.userId()));
-    });
+    server.on("V2.0/circle/sendMyList.json",
+              [](Request& r) { return ok(asCaller(r, r.page(repliesToMe(r).all(), "pageNo", "pageSize"))); });
     server.on("V2.0/circle/myReplyList.json", [](Request& r) {
         r.user();
         return ok(r.page(writtenByCaller(r), "pageNo", "pageSize"));

@@ -169,7 +169,7 @@ Reply toMe(Request& r)
         // An answer to a question quotes the question; a reply, the answer.
         if (text(answer["reply_id"]).isEmpty()) {
             const QJsonObject question = questions(r).find("id", answer["title_id"]);
-            given["re_nick_name"] = question["nick_name"];
+            given["re_nick_name"] = nameOf(r, question);
             given["re_comment"] = question["content"];
         }
         given["re_nick_name"] = given["re_nick_name"].toString() + ":";

@@ -39,6 +39,12 @@ QString authorOf(Request& r, const QJsonObject& row)
     return phone.isEmpty() ? QString() : text(r.accounts().withPhone(phone).value("userid"));
 }
 
+QString nameOf(Request& r, const QJsonObject& row)
+{
+    const QJsonObject account = r.accounts().withId(authorOf(r, row));
+    return account.isEmpty() ? row["nick_name"].toString() : account["nick_name"].toString();
+}
+
 QString viewer(Request& r)
 {
     return r.isLoggedIn() ? r.userId() : QString();
@@ -58,6 +64,7 @@ void withAccountPicture(Request& r, QJsonObject& row)
 
 QJsonObject listed(Request& r, QJsonObject question)
 {
+    question["nick_name"] = nameOf(r, question);
     question["user_id"] = authorOf(r, question);
     withAccountPicture(r, question);
     question["has_img"] = question["imgList"].toArray().isEmpty() ? 0 : 1;
@@ -69,8 +76,7 @@ QJsonObject listed(Request& r, QJsonObject question)
     const QJsonArray given = answers(r).where("title_id", question["id"]);
     if (!given.isEmpty()) {
         const QJsonObject latest = given.last().toObject();
-        question["replyDTO"] =
-            QJsonObject{{"nick_name", latest["nick_name"]}, {"comment", latest["comment"]}};
+        question["replyDTO"] = QJsonObject{{"nick_name", nameOf(r, latest)}, {"comment", latest["comment"]}};
     }
     return question;
 }
@@ -78,6 +84,11 @@ QJsonObject listed(Request& r, QJsonObject question)
 QJsonObject served(Request& r, QJsonObject answer)
 {
     const QJsonArray likes = r.state("qa/likes").value(text(answer["id"])).toArray();
+    answer["nick_name"] = nameOf(r, answer);
+    // A reply names the answer's author as the author is called now.
+    if (const QString repliedTo = text(answer["reply_id"]); !repliedTo.isEmpty())
+        if (const QJsonObject replied = answers(r).find("id", repliedTo.toLongLong()); !replied.isEmpty())
+            answer["re_nick_name"] = nameOf(r, replied);
     answer["user_id"] = authorOf(r, answer);
     withAccountPicture(r, answer);
     answer["yes_count"] = answer["yes_count"].toInt() + likes.size();

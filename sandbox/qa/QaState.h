@@ -15,6 +15,9 @@ bool isDeleted(const QJsonObject& question);
 /// The id of the person who wrote a question or an answer. The sample data names the sample account by its
 /// phone, since accounts get their ids when they are made.
 QString authorOf(Request& r, const QJsonObject& row);
+/// The name that the author of a question or an answer goes by now: an account's current nickname, as a
+/// server joins it, or else the one that the sample row gives.
+QString nameOf(Request& r, const QJsonObject& row);
 /// The caller's id, or empty for a visitor.
 QString viewer(Request& r);
 

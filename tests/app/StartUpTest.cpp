@@ -10,6 +10,7 @@
 #include "platform/clients/Analytics.h"
 #include "platform/device/Outside.h"
 #include "platform/pages/Window.h"
+#include "qa/tags/QuestionTags.h"
 #include "routes/AccountRoutes.h"
 #include "support/app/AppTest.h"
 
@@ -197,7 +198,7 @@ TEST_F(Starting, TheSecondWaveFollowsTheNetworkCheck)
 
     sandbox.answer("helpTalk/talk_tags.json", refuse("忙"));
     restart();
-    EXPECT_EQ(StartUpRequests::tagsArray(), tags) << "the cached tags outlast a refusal";
+    EXPECT_EQ(QuestionTags::tagsArray(), tags) << "the cached tags outlast a refusal";
 }
 
 TEST_F(Starting, TheTabsStandEvenWhenEveryRequestFails)

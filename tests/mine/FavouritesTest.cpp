@@ -30,6 +30,39 @@ sandbox::Reply videoPage(const QJsonArray& products, int count)
     return sandbox::ok(QJsonObject{{"products", products}, {"count", count}});
 }
 
+TEST(FavouriteRecords, NumbersOutOfEveryRangeAreHeldAtItsEdgeOrAsNothing)
+{
+    struct Case {
+        const char* sent;
+        qint32 id;
+        qint64 wide;
+        double size;
+    };
+    const Case cases[] = {
+        {"NaN", 0, 0, 0},
+        {"-1e400", -1, -1, 0},
+        {"99999999999999999999999", std::numeric_limits<qint32>::max(), std::numeric_limits<qint64>::max(),
+         1e23},
+        {"-99999999999999999999999", std::numeric_limits<qint32>::min(), std::numeric_limits<qint64>::min(),
+         -1e23},
+    };
+    for (const Case& sent : cases) {
+        SCOPED_TRACE(sent.sent);
+        const QJsonObject product{
+            {"product_id", sent.sent}, {"is_speed", sent.sent}, {"file_totalsize", sent.sent}};
+        const auto page =
+            ZVFavoriteConverModel::ZVFavoriteDictionaryConvertToZVFavoriteModelArray<ZVFavoriteMovieModel>(
+                QJsonObject{
+                    {"code", "0"},
+                    {"result", QJsonObject{{"count", sent.sent}, {"products", QJsonArray{product}}}}});
+        ASSERT_EQ(page.products.size(), 1);
+        EXPECT_EQ(page.products[0].product_id, sent.id);
+        EXPECT_EQ(page.products[0].is_speed, sent.wide);
+        EXPECT_DOUBLE_EQ(page.products[0].file_totalsize, sent.size);
+        EXPECT_EQ(page.count, sent.wide);
+    }
+}
+
 class Favourites : public PageTest {
 protected:
     void swipeDelete(const QString& text)

@@ -4,6 +4,7 @@
 #include "platform/scroll/ListView.h"
 #include "routes/PeopleRoutes.h"
 #include "routes/PostsRoutes.h"
+#include "sandbox/server/Backend.h"
 #include "support/app/PageTest.h"
 #include "ui/Theme.h"
 
@@ -42,12 +43,16 @@ TEST_F(CircleMessages, RepliesToMeOpenTheWriterTheAnswerAndThePost)
     const auto person = capture<routes::PersonalPage>();
     const auto answer = capture<routes::ReplyToMessage>();
     const auto post = capture<routes::Post>();
-    logIn();
+    const QString me = logIn();
+    // The messages call the user by the name that the user goes by now.
+    sandbox.withState([&](sandbox::Backend& backend) {
+        sandbox::Accounts(backend).update(me, {{"nick_name", "康复中的小王"}});
+    });
     openList(List::RepliesToMe);
     EXPECT_TRUE(shows("健康圈消息"));
     EXPECT_TRUE(shows("每天六千步我坚持了一年"));
-    EXPECT_TRUE(shows("@我:恭喜！想问问晚饭后散步有什么讲究吗？"));
-    EXPECT_TRUE(shows("回复@我:饭后半小时再出门，走四十分钟左右，别空腹走。"));
+    EXPECT_TRUE(shows("@康复中的小王:恭喜！想问问晚饭后散步有什么讲究吗？"));
+    EXPECT_TRUE(shows("回复@康复中的小王:饭后半小时再出门，走四十分钟左右，别空腹走。"));
     // Each message sums up its post as the post stands: its author and its title.
     EXPECT_TRUE(shows("@控糖的阿琳"));
     EXPECT_TRUE(shows("糖化终于降到 6.5"));

@@ -1,4 +1,5 @@
 #include "models/UQCircleContentModel.h"
+#include "platform/controls/Button.h"
 #include "platform/scroll/ListView.h"
 #include "routes/AccountRoutes.h"
 #include "routes/CirclesRoutes.h"
@@ -57,6 +58,16 @@ protected:
         settle();
     }
 
+    /// The glyph of the first post's operations button.
+    QString operationsGlyph()
+    {
+        for (const QWidget* widget : window().findChildren<QWidget*>())
+            if (const auto* button = dynamic_cast<const Button*>(widget);
+                button && button->isVisible() && button->accessibleName() == "帖子操作")
+                return button->picture().name();
+        return {};
+    }
+
     void addPosts(const QJsonArray& rows)
     {
         sandbox.withState([&](sandbox::Backend& backend) {
@@ -100,6 +111,7 @@ TEST_F(PersonalPage, AnotherUsersTabsAndWhatTheUserDoesWithAPost)
 
     tap("点赞");
     EXPECT_EQ(sandbox.count("clickyes.json"), 1);
+    EXPECT_EQ(operationsGlyph(), "U+E61A");
 
     tap("帖子操作");
     tap("收藏帖子");
@@ -120,6 +132,8 @@ TEST_F(PersonalPage, AnotherUsersTabsAndWhatTheUserDoesWithAPost)
     EXPECT_EQ(sandbox.last(Favourites)["re_user_id"], me);
     EXPECT_FALSE(showsNow("你还没有收藏任何任何帖子哦"));
     EXPECT_EQ(list().rowCount(0), 2) << "the header and the post favourited there";
+    EXPECT_EQ(operationsGlyph(), "U+E61A") << "a favourite is not one's own to delete";
+    shot("personal-page-own-favourites");
     tap("帖子操作");
     tap("取消收藏");
     EXPECT_TRUE(shows("你还没有收藏任何任何帖子哦"));
@@ -145,6 +159,7 @@ TEST_F(PersonalPage, OnesOwnSignatureAndPosts)
 
     tap("发表的");
     EXPECT_TRUE(shows("第一次发帖"));
+    EXPECT_EQ(operationsGlyph(), "U+E60E");
     tap("帖子操作");
     tap("删除");
     EXPECT_TRUE(shows("你还没有发表任何帖子哦"));

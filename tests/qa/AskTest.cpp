@@ -1,6 +1,13 @@
 #include "Common/Notifications.h"
+#include "Common/cache/LocalData.h"
+#include "Common/json/Readers.h"
+#include "platform/controls/TextView.h"
+#include "qa/ask/UQQuestionsAndAnswersAddVC.h"
+#include "qa/ask/VerificationModel.h"
+#include "qa/tags/QuestionTags.h"
 #include "routes/QaRoutes.h"
 #include "sandbox/server/Request.h"
+#include "services/PublicStatistics.h"
 #include "support/app/PageTest.h"
 
 namespace {
@@ -57,6 +64,76 @@ TEST_F(Asking, AQuestionWithATagPicturesAnonymityAndARewardIsPublished)
     EXPECT_EQ(sent["reward_score"], "20");
     EXPECT_EQ(sent["img_urls"].count("@,"), 1);
     EXPECT_FALSE(published.isEmpty());
+}
+
+TEST_F(Asking, TheVisitIsCountedAndTheTagsAreKeptForTheNextRun)
+{
+    const auto visiting = [] {
+        return PublicStatistics::getStatisticsModel(StatisticsArea::Questions, "19").has_value();
+    };
+    PublicConfig::updateDataServicesToLocalData(QJsonValue::Null, QuestionTags::CacheKey);
+    openAsking();
+    settle();
+    EXPECT_TRUE(visiting());
+    EXPECT_EQ(
+        arrayObjectForKey(PublicConfig::getDataServicesByLocalData(QuestionTags::CacheKey), "result").size(),
+        3);
+    back();
+    settle();
+    EXPECT_FALSE(visiting());
+}
+
+TEST_F(Asking, ATapAnywhereInTheFieldWritesAtTheEndOfTheText)
+{
+    openAsking();
+    const QRect field = rectOf(Placeholder);
+    tap(field.center().x(), field.top() + 220);
+    type("孩子夜里咳嗽");
+    EXPECT_TRUE(showsNow("孩子夜里咳嗽"));
+    tap("发布");
+    settle();
+    tap(field.center().x(), field.top() + 220);
+    type("，白天不咳");
+    EXPECT_TRUE(showsNow("孩子夜里咳嗽，白天不咳"));
+}
+
+TEST(QuestionText, IsJudgedWithoutItsOuterSpacesAndAsTypedForItsLimit)
+{
+    struct Case {
+        QString text;
+        QString refusal;
+    };
+    const Case cases[] = {
+        {"   一二三四五六七八九   ", VerificationModel::TooShort},
+        {"一二三四五六七八九十", {}},
+        {"\n一二三四五六七八九", {}},
+        {QString(900, u'字'), {}},
+        {QString(901, u'字'), VerificationModel::TooLong},
+        {QString(901, u' '), VerificationModel::TooShort},
+    };
+    for (const Case& sent : cases) {
+        SCOPED_TRACE(sent.text.left(12).toStdString());
+        const VerificationModel verdict = VerificationModel::of(sent.text);
+        EXPECT_EQ(verdict.message, sent.refusal);
+        EXPECT_EQ(verdict.code,
+                  sent.refusal.isEmpty() ? VerificationModel::Passed : VerificationModel::Refused);
+    }
+}
+
+TEST_F(Asking, ATextTooLongIsPutBackInFrontOfTheUser)
+{
+    openAsking();
+    auto* page = dynamic_cast<UQQuestionsAndAnswersAddVC*>(routes::mainNav()->topPage());
+    ASSERT_TRUE(page);
+    TextView* field = nullptr;
+    for (QWidget* widget : window().findChildren<QWidget*>())
+        if (auto* shown = dynamic_cast<TextView*>(widget); shown && shown->isVisible())
+            field = shown;
+    ASSERT_TRUE(field);
+    field->setText(QString(901, u'字'));
+    EXPECT_FALSE(field->isEditing());
+    EXPECT_EQ(page->verification().message, VerificationModel::TooLong);
+    EXPECT_TRUE(field->isEditing());
 }
 
 TEST_F(Asking, TheTextAndTagAreChecked)

@@ -6,6 +6,7 @@
 #include "qa/detail/UQQuestionsAndAnswersDetailView.h"
 #include "routes/AccountRoutes.h"
 #include "routes/QaRoutes.h"
+#include "sandbox/server/Backend.h"
 #include "support/app/PageTest.h"
 
 namespace {
@@ -106,6 +107,25 @@ TEST_F(QuestionDetail, AQuestionShowsWithItsAnswersAndTheirCount)
     open(routes::Question{});
     EXPECT_TRUE(showsNow("互助详情"));
     EXPECT_EQ(sandbox.count(Detail), 1);
+}
+
+TEST_F(QuestionDetail, ARenamedUserGoesByTheNewNameInQuestionsAnswersAndReplies)
+{
+    const QString me = logIn();
+    sandbox.withState([&](sandbox::Backend& backend) {
+        sandbox::Accounts(backend).update(me, {{"nick_name", "康复中的小王"}});
+    });
+    // A question of one's own, an answer of one's own, a reply to it, and that reply among those to one.
+    open(routes::Question{.id = MyQuestion});
+    EXPECT_TRUE(shows("宝宝六个月了，辅食先加米粉还是蛋黄？"));
+    EXPECT_TRUE(showsNow("康复中的小王"));
+    open(routes::Question{.id = "8116"});
+    EXPECT_TRUE(shows("我一般饭后半小时吃，胃会舒服一些。"));
+    EXPECT_TRUE(showsNow("康复中的小王"));
+    scrollTo("@康复中的小王:同意，饭后吃确实不容易胃疼。");
+    open(routes::AnswersToMe{});
+    EXPECT_TRUE(shows("同意，饭后吃确实不容易胃疼。"));
+    EXPECT_FALSE(showsNow("健康用户8000")) << texts().join(" | ").toStdString();
 }
 
 TEST_F(QuestionDetail, NewAnswersComeFirstUntilAPullShowsThemAll)

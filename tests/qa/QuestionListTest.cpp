@@ -1,6 +1,9 @@
 #include "Common/Notifications.h"
+#include "Common/cache/LocalData.h"
+#include "Common/json/Readers.h"
 #include "platform/clients/Analytics.h"
 #include "qa/main/UQQuestionsAndAnswersMainVC.h"
+#include "qa/tags/QuestionTags.h"
 #include "routes/AccountRoutes.h"
 #include "routes/QaRoutes.h"
 #include "services/PublicStatistics.h"
@@ -36,6 +39,40 @@ TEST_F(QuestionList, TheFirstRunChoosesEveryTagAndARestartKeepsTheStoredChoice)
     EXPECT_EQ(FilterSelection::getArrayBySelect(ChosenTags), QStringList({"13", "99"}));
 }
 
+TEST_F(QuestionList, TheTagsHeldSinceStartUpServeAndWithoutAnyAFailureOffersARetry)
+{
+    // As the application starts: it holds the tags kept from the last run, and asks for new ones.
+    const QJsonArray kept{QJsonObject{{"id", "31"}, {"topic", "康复护理"}}};
+    PublicConfig::updateDataServicesToLocalData(QJsonObject{{"code", "0"}, {"result", kept}},
+                                                QuestionTags::CacheKey);
+    QuestionTags::loadTags();
+    sandbox.fail(Tags);
+    QuestionTags::requestTags({}, {});
+    open(routes::Questions{.clickFrom = "0"});
+    EXPECT_TRUE(shows("康复护理"));
+    EXPECT_TRUE(shows("高血脂一定要吃他汀吗？"));
+    EXPECT_EQ(sandbox.count(Tags), 1) << "the application's request alone";
+    back();
+
+    // A run that has neither fetched tags nor kept any.
+    PublicConfig::updateDataServicesToLocalData(QJsonValue::Null, QuestionTags::CacheKey);
+    restart();
+    sandbox.fail(Tags);
+    open(routes::Questions{.clickFrom = "0"});
+    EXPECT_TRUE(shows("刷新重试"));
+    shot("questions-no-tags");
+    sandbox.restore();
+    tap("刷新重试");
+    EXPECT_TRUE(shows("等待"));
+    EXPECT_TRUE(shows("高血脂一定要吃他汀吗？"));
+    EXPECT_FALSE(showsNow("刷新重试"));
+    EXPECT_EQ(
+        arrayObjectForKey(PublicConfig::getDataServicesByLocalData(QuestionTags::CacheKey), "result").size(),
+        3)
+        << "kept for the next run";
+    EXPECT_EQ(QuestionTags::tagsArray().size(), 3) << "and held for this one";
+}
+
 TEST_F(QuestionList, TheFilterKeepsAConfirmedChoiceAndDropsOneThatWasNot)
 {
     // The sheet lays the tags out four to a row, under a row of the fixed titles.
@@ -48,6 +85,13 @@ TEST_F(QuestionList, TheFilterKeepsAConfirmedChoiceAndDropsOneThatWasNot)
     tap("筛选分类");
     EXPECT_TRUE(shows("请选择栏目"));
     shot("questions-filter");
+    {
+        // Above the titles, where the first question lies behind the sheet.
+        const QImage screen = window().grab().toImage();
+        const int y = qRound(120 * screen.devicePixelRatio());
+        for (int x = 0; x < screen.width(); ++x)
+            ASSERT_EQ(screen.pixelColor(x, y), QColor(Qt::white)) << "the list shows through at " << x;
+    }
     tap(secondTag.x(), secondTag.y());
     tap("收起");
     settle();

@@ -43,6 +43,10 @@ std::span<const NamedDistortion> distortions()
              return value.isString() ? QJsonValue(-2147483648.0) : QJsonArray{1};
          })},
         {"huge-fields", leaves(always(9e18))},
+        // Texts that read as numbers beyond any range, or as none.
+        {"nan-fields", leaves(always("NaN"))},
+        {"overflowing-fields", leaves(always("-1e400"))},
+        {"long-digit-fields", leaves(always("99999999999999999999999"))},
     };
     return all;
 }

@@ -13,5 +13,6 @@ struct NamedDistortion {
     Distortion distortion;
 };
 
-/// Null, text, empty and swapped results, and results whose fields are null, of the wrong type or huge.
+/// Null, text, empty and swapped results, and results whose fields are null, of the wrong type, huge, or
+/// texts of numbers that fit no range.
 std::span<const NamedDistortion> distortions();

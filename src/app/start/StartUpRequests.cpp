@@ -1,7 +1,5 @@
 #include "app/start/StartUpRequests.h"
 
-#include "api/QuestionAnswerCalls.h"
-
 #include "Common/Notifications.h"
 #include "Common/cache/LocalData.h"
 #include "Common/identity/ZVCommonTool.h"
@@ -13,23 +11,16 @@
 #include "api/AdSlotCalls.h"
 #include "api/DeviceCalls.h"
 #include "api/NetworkAccessCalls.h"
-#include "api/QuestionAnswerCalls.h"
 #include "api/UserLogCalls.h"
 #include "platform/core/Clock.h"
+#include "qa/tags/QuestionTags.h"
 #include "services/HealthTasks.h"
 #include "services/StartUpRefreshes.h"
 
 namespace {
 
-/// The path of the question tags, and the cache entry of their last reply.
-constexpr auto QuestionTags = "helpTalk/talk_tags.json";
-
 struct SecondWave {
     bool sent = false;
-};
-
-struct KnownTags {
-    QJsonArray tags;
 };
 
 void requestBackList()
@@ -38,21 +29,6 @@ void requestBackList()
         PublicConfig::updateDataServicesToLocalData(addresses, "BlackUrl");
     };
     UQHTTPRequest::requestBackList({appLifetime(), store}, {});
-}
-
-void loadTags()
-{
-    if (const QJsonValue reply = PublicConfig::getDataServicesByLocalData(QuestionTags); reply.isObject())
-        shared<KnownTags>().tags = resultOf(reply).toArray();
-}
-
-void rquestTags()
-{
-    const auto answered = [](const QJsonValue& reply) {
-        shared<KnownTags>().tags = resultOf(reply).toArray();
-        PublicConfig::updateDataServicesToLocalData(reply, QuestionTags);
-    };
-    UQHTTPRequest::getQuestionTags({appLifetime(), answered}, {});
 }
 
 void requestSpeedStatus()
@@ -71,11 +47,6 @@ void requestSpeedStatus()
 bool StartUpRequests::authorizeComplete()
 {
     return shared<SecondWave>().sent;
-}
-
-QJsonArray StartUpRequests::tagsArray()
-{
-    return shared<KnownTags>().tags;
 }
 
 void StartUpRequests::sendFirstWave(bool hasSplash)
@@ -101,8 +72,8 @@ void StartUpRequests::sendSecondWave()
     Notifications::RequestActivity.post();
 
     requestBackList();
-    loadTags();
-    rquestTags();
+    QuestionTags::loadTags();
+    QuestionTags::requestTags({}, {});
     requestSpeedStatus();
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QJsonArray>
-
 /// What the application tells and asks the server as it starts. Nobody waits, and failures are ignored.
 namespace StartUpRequests {
 
@@ -14,7 +12,5 @@ void startAddUserLogAndUploadDeviceInfoRequest();
 
 /// The second wave has been sent.
 bool authorizeComplete();
-/// The question tags, as the server last sent them, or as they were kept from an earlier run.
-QJsonArray tagsArray();
 
 } // namespace StartUpRequests

@@ -2,11 +2,10 @@
 
 #include "Common/Notifications.h"
 #include "Common/identity/ZVCommonTool.h"
-#include "Common/json/Readers.h"
 #include "api/GoodsCalls.h"
-#include "api/QuestionAnswerCalls.h"
 #include "api/QuestionSubmissionCalls.h"
 #include "models/HealthTaskList.h"
+#include "models/Records.h"
 #include "platform/clients/Analytics.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Hairline.h"
@@ -14,6 +13,8 @@
 #include "platform/controls/PickerSheet.h"
 #include "platform/controls/TextView.h"
 #include "qa/ask/UQRewardPanel.h"
+#include "qa/tags/QuestionTags.h"
+#include "services/PublicStatistics.h"
 #include "ui/overlays/Messages.h"
 #include "ui/pictures/PictureTray.h"
 
@@ -33,8 +34,12 @@ constexpr qreal HintTop = 14, TrayTop = 38, HintLeft = 12;
 constexpr qreal TileSide = 96 * S, TileGap = 4 * S;
 constexpr int LeastCharacters = 5;
 constexpr int AskTaskId = 4;
+// Statistics
+constexpr auto AskPageVisit = "19";
 /// The hospital's serial when the phone is on no partner's network.
 const QString NoAccessPoint = "000000000000";
+
+using Tag = UQQuestionsAndAnswersTagModel;
 
 const TextStyle ToolStyle{.size = Theme::CaptionSize, .color = Theme::Blue};
 
@@ -66,6 +71,18 @@ void UQQuestionsAndAnswersAddVC::viewDidLoad()
     rquestTags();
     requestMyScore({});
     Notifications::TaskAlertView.observe({this, [this] { requestMyScore({}); }});
+}
+
+void UQQuestionsAndAnswersAddVC::viewWillAppear()
+{
+    ZVSuperViewController::viewWillAppear();
+    PublicStatistics::beginLogPageView(StatisticsArea::Questions, AskPageVisit);
+}
+
+void UQQuestionsAndAnswersAddVC::viewWillDisappear()
+{
+    ZVSuperViewController::viewWillDisappear();
+    PublicStatistics::endLogPageView(StatisticsArea::Questions, AskPageVisit);
 }
 
 void UQQuestionsAndAnswersAddVC::layoutTools(View* content, qreal top)
@@ -104,13 +121,8 @@ void UQQuestionsAndAnswersAddVC::layoutTools(View* content, qreal top)
 
 void UQQuestionsAndAnswersAddVC::rquestTags()
 {
-    UQHTTPRequest::getQuestionTags({this,
-                                    [this](const QJsonValue& reply) {
-                                        tagsArray.clear();
-                                        for (const QJsonValue tag : arrayObjectForKey(reply, "result"))
-                                            tagsArray << UQQuestionsAndAnswersTagModel::from(tag);
-                                    }},
-                                   {this, [](const RequestError&) {}});
+    QuestionTags::requestTags({this, [this](const QJsonArray& tags) { tagsArray = recordsFrom<Tag>(tags); }},
+                              {});
 }
 
 void UQQuestionsAndAnswersAddVC::tagBtnClick()
@@ -177,6 +189,14 @@ void UQQuestionsAndAnswersAddVC::rewordBtnSelect(int score)
     rewardBtn->setTitle(QString::number(score));
     rewardBtn->setPicture(Picture("wd_icon_jifen"));
     rewardBtn->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+VerificationModel UQQuestionsAndAnswersAddVC::verification()
+{
+    const VerificationModel verdict = VerificationModel::of(textView->text());
+    if (verdict.message == VerificationModel::TooLong)
+        textView->beginEditing();
+    return verdict;
 }
 
 void UQQuestionsAndAnswersAddVC::publicBtnClick()

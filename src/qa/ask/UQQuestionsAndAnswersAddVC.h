@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/QuestionRecords.h"
+#include "qa/ask/VerificationModel.h"
 #include "routes/QaRoutes.h"
 #include "ui/page/ZVSuperViewController.h"
 #include "ui/pictures/ChosenPictures.h"
@@ -21,8 +22,14 @@ public:
     /// What a reward may be, in points.
     static const QList<int> xsScoreArra;
 
+    /// Judges the length of the text; one too long is put back in front of the user. Publishing asks less:
+    /// five characters, and no limit.
+    VerificationModel verification();
+
 protected:
     void viewDidLoad() override;
+    void viewWillAppear() override;
+    void viewWillDisappear() override;
 
 private:
     void layoutTools(View* content, qreal top);

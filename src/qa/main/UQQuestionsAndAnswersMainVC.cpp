@@ -1,19 +1,19 @@
 #include "qa/main/UQQuestionsAndAnswersMainVC.h"
 
-#include "Common/json/Readers.h"
-#include "api/QuestionAnswerCalls.h"
 #include "models/QuestionRecords.h"
 #include "models/Records.h"
 #include "platform/clients/Analytics.h"
 #include "platform/core/UserDefaults.h"
 #include "qa/main/QaTagMask.h"
 #include "qa/main/UQQuestionsAndAnswersMainView.h"
+#include "qa/tags/QuestionTags.h"
 #include "routes/InfoRoutes.h"
 #include "services/LoginGate.h"
 #include "services/PublicStatistics.h"
 #include "ui/bars/FilterSelection.h"
 #include "ui/bars/UQSegmentNewScrollView.h"
 #include "ui/bars/UQZXFilterView.h"
+#include "ui/overlays/UQLoadFailseView.h"
 #include "ui/search/UQSearchBtn.h"
 
 namespace {
@@ -87,12 +87,27 @@ void UQQuestionsAndAnswersMainVC::viewWillDisappear()
 
 void UQQuestionsAndAnswersMainVC::requestTags()
 {
-    // Without tags the bar stays empty and nothing is asked again.
-    UQHTTPRequest::getQuestionTags({this, [this](const QJsonValue& reply) { loadTags(resultOf(reply)); }},
-                                   {});
+    if (const QJsonArray held = QuestionTags::tagsArray(); !held.isEmpty())
+        return loadTags(held);
+    QuestionTags::requestTags({this, &UQQuestionsAndAnswersMainVC::loadTags},
+                              {this, &UQQuestionsAndAnswersMainVC::tagsFailed});
 }
 
-void UQQuestionsAndAnswersMainVC::loadTags(const QJsonValue& tags)
+void UQQuestionsAndAnswersMainVC::tagsFailed(const RequestError& error)
+{
+    // The start-up request may have brought them meanwhile.
+    if (const QJsonArray held = QuestionTags::tagsArray(); !held.isEmpty())
+        return loadTags(held);
+    loadFilaseView(mainView, UQLoadFailseView::textFor(error));
+}
+
+void UQQuestionsAndAnswersMainVC::reLoadView()
+{
+    clearFilaseView();
+    requestTags();
+}
+
+void UQQuestionsAndAnswersMainVC::loadTags(const QJsonArray& tags)
 {
     filterArray.clear();
     for (const auto& tag : recordsFrom<UQQuestionsAndAnswersTagModel>(tags))

@@ -21,10 +21,12 @@ protected:
     void viewDidLoad() override;
     void viewWillAppear() override;
     void viewWillDisappear() override;
+    void reLoadView() override;
 
 private:
     void requestTags();
-    void loadTags(const QJsonValue& tags);
+    void loadTags(const QJsonArray& tags);
+    void tagsFailed(const RequestError& error);
     void loadSelectFilterArray();
     void showTitles();
     void didClick(int row);

@@ -17,7 +17,6 @@ constexpr qreal PanelBottom = 36;
 constexpr QSizeF ConfirmSize{72, 36};
 constexpr Duration SlideTime = 300ms;
 constexpr qreal BackdropAlpha = 0.4;
-constexpr qreal PanelAlpha = 0.95;
 
 qreal cellWidth()
 {
@@ -41,7 +40,8 @@ UQZXFilterView::UQZXFilterView(const Frame& frame)
     backdrop->setOnTap({this, &UQZXFilterView::hidenView});
     backdrop->lower();
 
-    contentView->setBackgroundColor(QColor(255, 255, 255, int(255 * PanelAlpha)));
+    // Opaque: the list behind would show through between the buttons.
+    contentView->setBackgroundColor(Qt::white);
 
     topView->setBackgroundColor(Qt::white);
     topView->add<Label>({14, 14, 90, 16}, "请选择栏目",

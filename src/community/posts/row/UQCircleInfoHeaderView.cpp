@@ -162,7 +162,9 @@ void UQCircleInfoHeaderView::showBadges()
 void UQCircleInfoHeaderView::showButtons()
 {
     const bool isOwnList = ownList != OwnList::None;
-    operateButton->setPicture(Picture::glyph(isOwnList ? 0xE60E : 0xE61A, 12, Theme::Placeholder));
+    // A bin on one's own posts; on every other list, one's favourites too, a chevron.
+    operateButton->setPicture(
+        Picture::glyph(ownList == OwnList::Posts ? 0xE60E : 0xE61A, 12, Theme::Placeholder));
     operateButton->setVisible(!msg && (isOwnList || isAdmin || !isOwnPost()));
     repeatButton->setVisible(msg.has_value());
 }
