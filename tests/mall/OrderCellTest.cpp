@@ -30,13 +30,14 @@ using CardOrderRow = Shown<ZVOrderCell>;
 TEST_F(OrderCells, ACardOrdersStateDecidesItsButtonsWhateverTheRowShowedBefore)
 {
     const std::pair<const char*, QString> states[] = {
-        {R"({"order_status": "0"})", "等待付款|付款|取消订单"},
+        {R"({"order_status": "0", "order_money": "9.90"})", "等待付款|付款|取消订单"},
         {R"({"order_status": "1"})", "已付款|使用"},
         {R"({"order_status": "1", "is_used": 1})", "已使用|已使用(off)"},
         {R"({"order_status": "0", "is_cancel": 12})", "已取消"},
         {R"({"order_status": "0", "is_cancel": 11})", "交易关闭"},
         // An order without a price is not paid at one.
         {R"({"order_status": "0", "order_money": "-3"})", "等待付款|付款(off)|取消订单"},
+        {R"({"order_status": "0"})", "等待付款|付款(off)|取消订单"},
     };
     CardOrderRow row({0, 0, 375, UQCrashBaseCell::Height});
     for (const auto& [json, shown] : states) {
