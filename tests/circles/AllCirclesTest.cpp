@@ -38,6 +38,8 @@ TEST_F(AllCircles, JoinFromATypeThenPinAndQuitUnderMyCircles)
 
     tap("我的圈子");
     EXPECT_TRUE(shows("宝宝健康"));
+    // Once the user has circles, they alone are listed.
+    EXPECT_FALSE(shows("猜你喜欢"));
     EXPECT_LT(rectOf("孕妈交流").top(), rectOf("宝宝健康").top());
     tap("退出宝宝健康");
     tap("置顶圈子");

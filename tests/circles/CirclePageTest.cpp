@@ -83,16 +83,23 @@ TEST_F(CirclePage, AManagerPinsUnpinsAndDeletesThenFollowsAnotherManager)
     logIn();
     open(routes::Circle{.typeId = 201});
     EXPECT_TRUE(shows("湖滨病友圈"));
-    EXPECT_TRUE(shows("新病友必看：住院须知和陪护证办理流程"));
+    EXPECT_TRUE(shows("致心内科夜班护士：凌晨三点的那床被子"));
     shot("circle-page-manager");
+    // Each pinned row opens the post that it describes.
+    tap("致心内科夜班护士：凌晨三点的那床被子");
+    EXPECT_EQ(opened.contentId, 5008);
+    back();
+    tap("门诊抽血少排队：早点到自助机取号");
+    EXPECT_EQ(opened.contentId, 5011);
+    back();
 
     // The newest post is pinned already.
     tap("帖子操作");
     tap("取消置顶");
     settle();
     EXPECT_EQ(sandbox.last("adminStickBack.json")["tiezi_id"], "5008");
-    EXPECT_FALSE(showsNow("新病友必看：住院须知和陪护证办理流程"));
-    EXPECT_TRUE(showsNow("本周六上午营养科义诊，欢迎报名"));
+    EXPECT_FALSE(showsNow("致心内科夜班护士：凌晨三点的那床被子"));
+    EXPECT_TRUE(showsNow("门诊抽血少排队：早点到自助机取号"));
 
     tap("帖子操作");
     tap("置顶");
@@ -110,7 +117,7 @@ TEST_F(CirclePage, AManagerPinsUnpinsAndDeletesThenFollowsAnotherManager)
     EXPECT_EQ(sandbox.last("adminStickTiezi.json")["type_id"], "201");
     ASSERT_FALSE(routes::isOnTop<routes::PinPost>());
     EXPECT_LT(rectOf("夜班护士的故事，值得每位病友都来认真看看").top(),
-              rectOf("本周六上午营养科义诊，欢迎报名").top());
+              rectOf("门诊抽血少排队：早点到自助机取号").top());
 
     tap("帖子操作");
     tap("删除帖子");

@@ -19,7 +19,8 @@ protected:
 private:
     bool isPicking() const { return picking.isSelectForCircle; }
     const QList<UQMoreCircleModel>& section(int index) const { return index == 0 ? myCircles : recommended; }
-    int sectionCount() const { return hasSuggestions ? 2 : 1; }
+    /// Browsing the user's own circles shows them alone; suggestions follow only an empty list, or a pick.
+    int sectionCount() const { return hasSuggestions && (isPicking() || myCircles.isEmpty()) ? 2 : 1; }
     View* rowFor(RowIndex index);
     qreal heightFor(RowIndex index) const;
 
