@@ -5,6 +5,9 @@
 #include "sandbox/server/Request.h"
 #include "support/app/PageTest.h"
 
+#include <QApplication>
+#include <QClipboard>
+
 namespace {
 
 const QString Submit = "submitTieZi.json";
@@ -117,6 +120,45 @@ TEST_F(Posting, TheRulesOfTheTitleTextAndCircle)
     tap("发布");
     EXPECT_TRUE(shows("请选择圈子"));
     EXPECT_EQ(sandbox.count(Submit), 0);
+}
+
+TEST_F(Posting, LengthsCountTheCharactersThatShow)
+{
+    logIn();
+    open(routes::NewPost{.circleId = 201, .circleName = "湖滨病友圈"});
+    const QString zeroWidth(6, QChar(0x200B));
+    type(Content, zeroWidth);
+    EXPECT_FALSE(canTap("发布"));
+    const QString thumbs = QString::fromUtf8("👍").repeated(4);
+    type(Content, thumbs);
+    EXPECT_FALSE(canTap("发布"));
+    type(thumbs, thumbs + QString::fromUtf8("👍"));
+    // Sixteen emoji are sixteen characters of a title, not thirty-two.
+    const QString title = QString::fromUtf8("🌸").repeated(16);
+    type("请输入标题（选填）", title + zeroWidth);
+    tap("发布");
+    ASSERT_TRUE(opened<routes::Post>());
+    EXPECT_EQ(sandbox.last(Submit)["title"], title);
+    EXPECT_EQ(sandbox.last(Submit)["content"], thumbs + QString::fromUtf8("👍"));
+}
+
+TEST_F(Posting, TheFieldsTakeNoMoreThanTheServersForm)
+{
+    logIn();
+    open(routes::NewPost{.circleId = 201, .circleName = "湖滨病友圈"});
+    // Pasted, as a text this long would come.
+    tap(Content);
+    QApplication::clipboard()->setText(QString(6000, u'字'));
+    key("Ctrl+V");
+    tap("请输入标题（选填）");
+    QApplication::clipboard()->setText(QString(300, u'标'));
+    key("Ctrl+V");
+    tap("发布");
+    EXPECT_TRUE(shows("标题不能超过30个字哦"));
+    type(QString(200, u'标'), "出院");
+    tap("发布");
+    ASSERT_TRUE(opened<routes::Post>());
+    EXPECT_EQ(sandbox.last(Submit)["content"], QString(5000, u'字'));
 }
 
 TEST_F(Posting, TheCirclePickerComesFirstAndPicksOnACopy)

@@ -15,6 +15,7 @@
 #include "platform/clients/Analytics.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Hairline.h"
+#include "platform/controls/TextLimit.h"
 #include "platform/controls/TextView.h"
 #include "platform/scroll/ListView.h"
 #include "routes/PeopleRoutes.h"
@@ -366,7 +367,7 @@ void UQTopicDetailViewController::submit()
 {
     PublicConfig::authenticateRun(
         {this, [this] {
-             const QString text = textView->text().trimmed();
+             const QString text = visibleText(textView->text());
              if (text.isEmpty())
                  return toast("请输入内容");
              if (!post)

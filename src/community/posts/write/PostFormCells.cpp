@@ -27,6 +27,7 @@ UQPostTopicTitleCell::UQPostTopicTitleCell(const Frame& frame) : View(frame)
     textView = add<TextView>({Side, OneLinePadding, W - 2 * Side, Height - 2 * OneLinePadding},
                              "请输入标题（选填）", FieldStyle);
     textView->setInsets({});
+    textView->setMaxLength(LongestTitle);
     textView->onChange = {this, &UQPostTopicTitleCell::changed};
     add<Hairline>({0, Height - Hairline::Thickness, W, Hairline::Thickness})
         ->setBackgroundColor(Theme::LightLine);
@@ -49,6 +50,7 @@ UQPostTopicContentCell::UQPostTopicContentCell(const Frame& frame) : View(frame)
     setBackgroundColor(Qt::white);
     textView = add<TextView>(bounds(), "分享你的经验和感受，至少5个字", FieldStyle);
     textView->setInsets({Side, TextInsetTop, Side, 0});
+    textView->setMaxLength(LongestContent);
     textView->onChange = {this, &UQPostTopicContentCell::changed};
     textView->onBeginEditing = {this, &UQPostTopicContentCell::keepCursorBehindPrefix};
     // While the text is only the prefix, nothing may cut into it or come before it.

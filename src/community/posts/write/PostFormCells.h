@@ -10,6 +10,8 @@ class TextView;
 class UQPostTopicTitleCell : public View {
 public:
     static constexpr qreal Height = 45;
+    /// What the server's form takes, in UTF-16 units: thirty characters of any kind, with room to spare.
+    static constexpr qsizetype LongestTitle = 200;
 
     explicit UQPostTopicTitleCell(const Frame& frame);
 
@@ -26,6 +28,8 @@ class UQPostTopicContentCell : public View {
 public:
     static constexpr qreal Height = 206;
     static constexpr qreal TopicHeight = 252;
+    /// What the server's form takes, in UTF-16 units.
+    static constexpr qsizetype LongestContent = 5000;
 
     explicit UQPostTopicContentCell(const Frame& frame);
 
