@@ -1,4 +1,5 @@
 #include "platform/clients/Analytics.h"
+#include "routes/PeopleRoutes.h"
 #include "routes/PostsRoutes.h"
 #include "support/app/PageTest.h"
 
@@ -104,6 +105,32 @@ TEST_F(ReplyInput, BlanksAreRefusedAndAFailedAnswerKeepsItsTarget)
     ASSERT_EQ(sandbox.count(Submit), 2);
     EXPECT_EQ(sandbox.last(Submit)["reply_id"], "7002");
     EXPECT_EQ(sandbox.last(Submit)["comment"], "同感");
+}
+
+TEST_F(ReplyInput, TheListsThatShowThePostTakeItsNewCount)
+{
+    const QString me = logIn();
+    open(routes::PersonalPage{.userId = "90002"});
+    tap("TA的帖子");
+    const QString post = "门诊抽血少排队的小窍门";
+    EXPECT_TRUE(shows("* 2"));
+    tap("帖子操作");
+    tap("收藏帖子");
+    tap(post);
+    write("谢谢分享，明早就去试试");
+    key("Return");
+    back();
+    EXPECT_TRUE(shows("* 3"));
+    EXPECT_FALSE(showsNow("* 2"));
+
+    open(routes::PersonalPage{.userId = me});
+    tap("收藏的");
+    EXPECT_TRUE(shows(post));
+    tap(post);
+    write("七点二十到的，果然不用等");
+    key("Return");
+    back();
+    EXPECT_TRUE(shows("* 4"));
 }
 
 TEST_F(ReplyInput, SendingWhileLoggedOutOpensTheLoginAndKeepsTheText)
