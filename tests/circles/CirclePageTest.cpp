@@ -1,7 +1,9 @@
 #include "Common/Notifications.h"
 #include "api/CirclePostCalls.h"
 #include "community/circles/page/TopicPageViews.h"
+#include "community/posts/row/UQCircleInfoHeaderView.h"
 #include "models/UQCircleContentModel.h"
+#include "platform/controls/Hairline.h"
 #include "platform/scroll/ListView.h"
 #include "routes/CirclesRoutes.h"
 #include "routes/PostsRoutes.h"
@@ -210,6 +212,42 @@ TEST_F(CirclePage, ATopicsDescriptionLinksToItsOwnPageOnlyWhenItHasOne)
     EXPECT_FALSE(showsNow("[详情]"));
     tap("记下每一点进步，给后来的病友一份信心。");
     EXPECT_TRUE(PageTest::opened<routes::Topic>());
+}
+
+} // namespace
+namespace {
+
+class CirclePosts : public PageTest {
+protected:
+    /// From the end of a post's pictures to its counters.
+    int countersBelow(const QString& picture) { return rectOf("阅读").top() - rectOf(picture).bottom(); }
+};
+
+TEST_F(CirclePosts, InItsCircleAPostWithoutAPlaceHasTheCountersRightUnderIt)
+{
+    // 心血管康复: one pinned row, and posts without a place.
+    open(routes::Circle{.typeId = 203});
+    ASSERT_TRUE(shows("帖子图片2"));
+    EXPECT_LE(countersBelow("帖子图片2"), 10);
+    shot("circle-posts-without-place");
+
+    // The first post follows the pinned row at once, under a line.
+    QList<UQCircleInfoHeaderView*> headers;
+    for (QWidget* view : window().findChildren<QWidget*>())
+        if (auto* header = dynamic_cast<UQCircleInfoHeaderView*>(view);
+            header && header->isVisibleTo(&window()))
+            headers << header;
+    ASSERT_FALSE(headers.isEmpty());
+    const auto* first = *std::ranges::min_element(
+        headers, {}, [this](const auto* header) { return header->mapTo(&window(), QPoint()).y(); });
+    EXPECT_TRUE(first->topLine->isVisibleTo(first));
+    EXPECT_EQ(first->topLine->mapTo(&window(), QPoint()).y(), first->mapTo(&window(), QPoint()).y());
+
+    open(routes::Post{.contentId = 5002, .isFromCircle = true});
+    EXPECT_LE(countersBelow("帖子图片2"), 10);
+    back();
+    open(routes::Post{.contentId = 5002});
+    EXPECT_GT(countersBelow("帖子图片2"), 30) << "elsewhere the circle's link stands above them";
 }
 
 } // namespace

@@ -228,7 +228,11 @@ void UQTopicDetailViewController::showPost()
         pictures->setTop(postHeader->bottom());
         pictures->showPictures(*post);
     }
-    postFooter->setTop(pictures->bottom());
+    // In its own circle, a post without a place has the counters alone under its text.
+    using Footer = UQHomePageDetailFooterView;
+    const bool compact = Footer::isCompact(*post, opened.isFromCircle);
+    postFooter->setHeight(Footer::heightFor(*post, opened.isFromCircle));
+    postFooter->setTop(pictures->bottom() + (compact ? Footer::CompactInset : 0));
     postFooter->initFooter(*post);
     if (opened.isFromCircle)
         postFooter->hiddenCircle();
