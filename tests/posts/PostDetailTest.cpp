@@ -107,6 +107,22 @@ TEST_F(ReplyInput, BlanksAreRefusedAndAFailedAnswerKeepsItsTarget)
     EXPECT_EQ(sandbox.last(Submit)["comment"], "同感");
 }
 
+TEST_F(ReplyInput, DraggingTheListClosesTheKeyboardAndTheTextGoesToThePost)
+{
+    logIn();
+    open(routes::Post{.contentId = 5001});
+    scrollTo("小夜灯这个建议好");
+    tap("小夜灯这个建议好");
+    EXPECT_TRUE(shows("回复 "));
+    type("我也准备了一个");
+    drag({187, 300}, {187, 400});
+    EXPECT_TRUE(showsNow("我也准备了一个")) << "the text stays";
+    tap("发送");
+    ASSERT_EQ(sandbox.count(Submit), 1);
+    EXPECT_EQ(sandbox.last(Submit)["reply_id"], "");
+    EXPECT_EQ(sandbox.last(Submit)["comment"], "我也准备了一个");
+}
+
 TEST_F(ReplyInput, TheListsThatShowThePostTakeItsNewCount)
 {
     const QString me = logIn();

@@ -140,6 +140,12 @@ void UQTopicDetailViewController::layoutList()
     };
     list->footerFor = [this](int) { return list->reuse<UQHealthCircleLine>(); };
     list->onSelect = {this, &UQTopicDetailViewController::tapAnswer};
+    // Dragging the list closes the keyboard, and with it the choice of a reply to answer.
+    list->willBeginDragging.connect({this, [this] {
+                                         textView->endEditing();
+                                         if (post)
+                                             setTarget({}, true);
+                                     }});
 }
 
 void UQTopicDetailViewController::layoutInput()
