@@ -233,6 +233,50 @@ TEST_F(Posting, ATopicPostBeginsWithItsNameWhichCannotBeTakenAway)
     EXPECT_EQ(sandbox.last(Submit)["title"], "");
 }
 
+TEST_F(Posting, TheCursorIsKeptBehindTheTopicWheneverItMoves)
+{
+    logIn();
+    open(routes::NewPost{.circleId = 209, .talkingId = 31, .talkingName = "陪护"});
+    tap("#陪护#");
+    key("End");
+    type("一二三四五六");
+    for (const char* move : {"Home", "Ctrl+Home", "Up"}) {
+        key(move);
+        advance(100ms);
+        type("好");
+    }
+    tap("发布");
+    ASSERT_TRUE(opened<routes::Post>());
+    EXPECT_EQ(sandbox.last(Submit)["content"], "#陪护#好好好一二三四五六");
+}
+
+TEST_F(Posting, ATapAnywhereInTheTextStartsWritingAtItsEnd)
+{
+    logIn();
+    open(routes::NewPost{.circleId = 209, .talkingId = 31, .talkingName = "陪护"});
+    // Well below the prefix, the only line of the text.
+    tap(187, Screen::NavBarHeight + 200);
+    type("夜里陪护也要睡好");
+    tap("发布");
+    ASSERT_TRUE(opened<routes::Post>());
+    EXPECT_EQ(sandbox.last(Submit)["content"], "#陪护#夜里陪护也要睡好");
+}
+
+TEST_F(Posting, OutsideATopicTheWholeFieldTakesATapToo)
+{
+    logIn();
+    open(routes::NewPost{.circleId = 209});
+    tap(187, Screen::NavBarHeight + 45 + 150);
+    type("第一行");
+    key("Return");
+    type("第二行写在后面");
+    tap(300, Screen::NavBarHeight + 45 + 180);
+    type("。");
+    tap("发布");
+    ASSERT_TRUE(opened<routes::Post>());
+    EXPECT_EQ(sandbox.last(Submit)["content"], "第一行\n第二行写在后面。");
+}
+
 } // namespace
 
 namespace {

@@ -14,6 +14,7 @@ constexpr qreal Side = 15;
 constexpr qreal OneLinePadding = 14, TwoLinePadding = 5;
 constexpr qreal TextInsetTop = 9;
 constexpr qreal HintGap = 6;
+constexpr Duration CursorCheckDelay = 10ms;
 constexpr qreal GlyphSide = 13, PlaceGlyphSide = 14, RemoveSide = 25;
 constexpr qreal AddressWidth = 150;
 
@@ -52,7 +53,11 @@ UQPostTopicContentCell::UQPostTopicContentCell(const Frame& frame) : View(frame)
     textView->setInsets({Side, TextInsetTop, Side, 0});
     textView->setMaxLength(LongestContent);
     textView->onChange = {this, &UQPostTopicContentCell::changed};
-    textView->onBeginEditing = {this, &UQPostTopicContentCell::keepCursorBehindPrefix};
+    textView->onSelectionChange = {
+        this, [this] {
+            if (isPostTalking)
+                cursorCheck.start(CursorCheckDelay, {this, &UQPostTopicContentCell::keepCursorBehindPrefix});
+        }};
     // While the text is only the prefix, nothing may cut into it or come before it.
     textView->setFilter([this](const QString& proposed) {
         return !isPostTalking || current != talkingPrefix || proposed.startsWith(talkingPrefix);
@@ -86,9 +91,8 @@ void UQPostTopicContentCell::changed(const QString& text)
 
 void UQPostTopicContentCell::keepCursorBehindPrefix()
 {
-    if (isPostTalking && textView->text().startsWith(talkingPrefix)
-        && textView->cursorPosition() < talkingPrefix.size())
-        textView->setText(textView->text(), talkingPrefix.size());
+    if (isPostTalking && textView->selectionStart() < talkingPrefix.size())
+        textView->setCursorPosition(talkingPrefix.size());
 }
 
 UQPostTopicCircleCell::UQPostTopicCircleCell(const Frame& frame) : View(frame)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Clock.h"
 #include "platform/view/View.h"
 
 class ImageView;
@@ -47,6 +48,8 @@ private:
     void changed(const QString& text);
     void keepCursorBehindPrefix();
 
+    /// The cursor is put back a moment after the move, once the editor has done with it.
+    Timer cursorCheck;
     bool isPostTalking = false;
     QString talkingPrefix;
     QString current;
