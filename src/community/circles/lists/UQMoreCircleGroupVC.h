@@ -34,6 +34,8 @@ private:
     QList<QPointer<Page>> viewControllerList;
     int currentSelectIndex = 0;
     routes::PickCity::Place place;
+    /// The picker comes back as it was left: its list, and the rows it highlighted.
+    const std::shared_ptr<routes::PickCity::State> pickerState = std::make_shared<routes::PickCity::State>();
 
     ListView* collectionView = nullptr;
     View* contentView = nullptr;
