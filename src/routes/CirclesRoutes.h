@@ -46,6 +46,8 @@ struct AllCircles {
     };
 
     Picking picking;
+    /// Embedded under a post button of its host's, it leaves its own out.
+    bool hasPostButton = true;
 };
 
 /// UQMyCircleViewController as the posting page's picker; it posts DidSelectCircle.

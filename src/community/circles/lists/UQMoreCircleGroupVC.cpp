@@ -78,7 +78,7 @@ void UQMoreCircleGroupVC::viewDidLoad()
     place.provinceName = placemark.administrativeArea;
     place.cityName = placemark.locality;
     updateAddressInfo();
-    if (!isPicking())
+    if (!isPicking() && hasPostButton)
         addPostButton(this, bounds(), {this, &MoreCircles::postTopic});
     downloadCircleTypeList();
 }
@@ -120,7 +120,8 @@ Page* UQMoreCircleGroupVC::makeChild(int index)
     // Each child's own bar lies above the content area, out of sight.
     const Frame frame = contentView->bounds().adjusted(0, -Screen::NavBarHeight, 0, 0);
     if (!isPicking() && index == 0)
-        return embed(new UQMyCircleViewController(), frame, contentView);
+        return embed(new UQMyCircleViewController({}, UQMyCircleViewController::UnderHostsPostButton), frame,
+                     contentView);
     return embed(new UQCircleViewController(circleList.at(index), picking), frame, contentView);
 }
 

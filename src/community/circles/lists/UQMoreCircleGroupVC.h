@@ -10,7 +10,10 @@ class UQCircleViewController;
 /// All circles: a strip of circle types beside the chosen type's circles, with the place they are near.
 class UQMoreCircleGroupVC : public ZVSuperViewController {
 public:
-    explicit UQMoreCircleGroupVC(const routes::AllCircles& route) : picking(route.picking) {}
+    explicit UQMoreCircleGroupVC(const routes::AllCircles& route)
+        : picking(route.picking), hasPostButton(route.hasPostButton)
+    {
+    }
 
 protected:
     void viewDidLoad() override;
@@ -29,6 +32,7 @@ private:
     void postTopic();
 
     const routes::AllCircles::Picking picking;
+    const bool hasPostButton;
     QList<UQCircleTypeModel> circleList;
     /// One per strip entry, made when the entry is first chosen.
     QList<QPointer<Page>> viewControllerList;

@@ -11,7 +11,13 @@ class RefreshHeader;
 /// circle of a new post.
 class UQMyCircleViewController : public UQTableListSuperVC {
 public:
-    explicit UQMyCircleViewController(const CirclePicking& picking = {}) : picking(picking) {}
+    /// Embedded where the host's post button stands, browsing leaves its own out.
+    enum PostButton { OwnPostButton, UnderHostsPostButton };
+
+    explicit UQMyCircleViewController(const CirclePicking& picking = {}, PostButton button = OwnPostButton)
+        : picking(picking), postButton(button)
+    {
+    }
 
 protected:
     void viewDidLoad() override;
@@ -36,6 +42,7 @@ private:
     void goBack() override;
 
     const CirclePicking picking;
+    const PostButton postButton;
     QList<UQMoreCircleModel> myCircles;
     QList<UQMoreCircleModel> recommended;
     bool hasSuggestions = false;
