@@ -1,4 +1,5 @@
 #include "platform/clients/Analytics.h"
+#include "routes/CirclesRoutes.h"
 #include "routes/PeopleRoutes.h"
 #include "routes/PostsRoutes.h"
 #include "support/app/PageTest.h"
@@ -147,6 +148,13 @@ TEST_F(ReplyInput, TheListsThatShowThePostTakeItsNewCount)
     key("Return");
     back();
     EXPECT_TRUE(shows("* 4"));
+
+    open(routes::CircleSearchResults{.key = "抽血"});
+    tap(post);
+    write("收藏了");
+    key("Return");
+    back();
+    EXPECT_TRUE(shows("* 5"));
 }
 
 TEST_F(ReplyInput, SendingWhileLoggedOutOpensTheLoginAndKeepsTheText)
