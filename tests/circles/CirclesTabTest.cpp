@@ -130,6 +130,7 @@ TEST_F(CirclesTab, EachScreenOfCirclesHasOnePostButtonAndTheListsScrollClearOfIt
     tap("圈子");
     EXPECT_TRUE(shows("湖滨病友圈"));
     EXPECT_EQ(texts().count("我要发帖"), 1);
+    shot("circles-tab-circles");
     tap("我要发帖");
     EXPECT_TRUE(opened<routes::NewPost>());
     back();
