@@ -18,7 +18,6 @@ bool showsNothing(char32_t character)
     switch (QChar::category(character)) {
     case QChar::Other_Format:
     case QChar::Other_Control:
-    case QChar::Other_NotAssigned:
         return true;
     default:
         // The Hangul fillers and the blank Braille pattern are letters and symbols that draw nothing.
