@@ -1,3 +1,4 @@
+#include "platform/controls/TextLimit.h"
 #include "sandbox/circles/Community.h"
 #include "sandbox/server/Server.h"
 
@@ -24,10 +25,13 @@ QJsonArray pictureList(const QString& joined)
 QJsonObject submitted(Request& r)
 {
     r.user();
-    const QString content = r["content"].trimmed();
-    if (content.size() < 5)
+    // The form takes at most 5000 UTF-16 units of text; its rules count the characters that show.
+    const QString content = visibleText(r["content"]);
+    if (visibleLength(content) < 5)
         throw refuse("内容字数应不少于5个字");
-    if (r["title"].size() > 30)
+    if (content.size() > 5000)
+        throw refuse("内容不能超过5000个字");
+    if (visibleLength(r["title"]) > 30 || r["title"].size() > 200)
         throw refuse("标题不能超过30个字哦");
     const QJsonObject circle = find(r.list("circles/circles.json"), "id", r.number("type_id"));
     if (circle.isEmpty())

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "models/UQCityNewModel.h"
 #include "models/UQMoreCircleModel.h"
 #include "routes/Routes.h"
+
+#include <memory>
 
 namespace routes {
 
@@ -43,6 +46,8 @@ struct AllCircles {
     };
 
     Picking picking;
+    /// Embedded under a post button of its host's, it leaves its own out.
+    bool hasPostButton = true;
 };
 
 /// UQMyCircleViewController as the posting page's picker; it posts DidSelectCircle.
@@ -65,11 +70,21 @@ struct PickCity {
         QString cityName;
     };
 
+    /// What an opener keeps of the picker between presentations.
+    struct State {
+        /// Empty until the list has come.
+        QList<UQCityNewModel> provinces;
+        int province = 0;
+        std::optional<int> city;
+    };
+
     /// Shows the popular cities first.
     bool isHot = false;
     QString provinceName;
     QString cityName;
     Callback<const Place&> finishSelect;
+    /// Without it, each presentation asks for the list and starts afresh.
+    std::shared_ptr<State> kept;
 };
 
 } // namespace routes

@@ -1,7 +1,10 @@
 #include "Common/Notifications.h"
 #include "routes/CirclesRoutes.h"
 #include "routes/PostsRoutes.h"
+#include "sandbox/server/Request.h"
 #include "support/app/PageTest.h"
+#include "ui/Theme.h"
+#include "ui/regions/UQAddressForCircleCell.h"
 
 namespace {
 
@@ -17,6 +20,18 @@ protected:
     }
 
     QStringList picked;
+
+    /// Whether the picker's row of this name is the chosen one.
+    bool isHighlighted(const QString& name)
+    {
+        const QPoint place = rectOf(name).center();
+        for (QWidget* view : window().findChildren<QWidget*>())
+            if (auto* row = dynamic_cast<UQAddressForCircleCell*>(view);
+                row && row->isVisibleTo(&window()) && row->frameInWindow().contains(place))
+                return row->backgroundColor() == Theme::Blue;
+        ADD_FAILURE() << "no row " << name.toStdString();
+        return false;
+    }
 };
 
 TEST_F(AllCircles, JoinFromATypeThenPinAndQuitUnderMyCircles)
@@ -38,6 +53,8 @@ TEST_F(AllCircles, JoinFromATypeThenPinAndQuitUnderMyCircles)
 
     tap("我的圈子");
     EXPECT_TRUE(shows("宝宝健康"));
+    // Once the user has circles, they alone are listed.
+    EXPECT_FALSE(shows("猜你喜欢"));
     EXPECT_LT(rectOf("孕妈交流").top(), rectOf("宝宝健康").top());
     tap("退出宝宝健康");
     tap("置顶圈子");
@@ -64,10 +81,39 @@ TEST_F(AllCircles, APlaceIsChosenFromTheServersListAndShownAgain)
     EXPECT_TRUE(shows("浙江省杭州市"));
     EXPECT_EQ(sandbox.count("provAndcity.json"), 1);
 
+    // The picker comes back as it was left, with its list.
     tap("选择地区");
     EXPECT_TRUE(shows("杭州市"));
-    EXPECT_EQ(sandbox.count("provAndcity.json"), 2);
+    EXPECT_TRUE(isHighlighted("杭州市"));
+    EXPECT_EQ(sandbox.count("provAndcity.json"), 1);
     shot("all-circles-region");
+    tap("江苏省");
+    tap("浙江省");
+    EXPECT_TRUE(isHighlighted("浙江省"));
+    EXPECT_FALSE(isHighlighted("杭州市")) << "another province cleared the city's highlight";
+    tap("返回");
+    tap("选择地区");
+    EXPECT_TRUE(isHighlighted("杭州市")) << "named by the page again";
+}
+
+TEST_F(AllCircles, TheStripOfTypesScrollsToTheChosenOne)
+{
+    logIn();
+    const QJsonArray types = [] {
+        QJsonArray made;
+        for (int index = 1; index <= 20; ++index)
+            made << QJsonObject{{"id", index}, {"typeName", QString("类型%1").arg(index)}};
+        return made;
+    }();
+    sandbox.answer("getCircleParentList.json", sandbox::ok(types));
+    open(routes::AllCircles{});
+    ASSERT_TRUE(shows("类型8"));
+    drag({40, 600}, {40, 350});
+    settle();
+    tap("类型15");
+    settle();
+    EXPECT_NEAR(rectOf("类型15").center().y(), (Screen::NavBarHeight + 36 + Screen::Height) / 2, 25)
+        << "it stands in the middle of the strip";
 }
 
 TEST_F(AllCircles, PickingJoinsASuggestedCircleFirstAndReturnsToThePost)

@@ -1,7 +1,9 @@
 #include "Common/Notifications.h"
 #include "api/CirclePostCalls.h"
 #include "community/circles/page/TopicPageViews.h"
+#include "community/posts/row/UQCircleInfoHeaderView.h"
 #include "models/UQCircleContentModel.h"
+#include "platform/controls/Hairline.h"
 #include "platform/scroll/ListView.h"
 #include "routes/CirclesRoutes.h"
 #include "routes/PostsRoutes.h"
@@ -83,16 +85,23 @@ TEST_F(CirclePage, AManagerPinsUnpinsAndDeletesThenFollowsAnotherManager)
     logIn();
     open(routes::Circle{.typeId = 201});
     EXPECT_TRUE(shows("湖滨病友圈"));
-    EXPECT_TRUE(shows("新病友必看：住院须知和陪护证办理流程"));
+    EXPECT_TRUE(shows("致心内科夜班护士：凌晨三点的那床被子"));
     shot("circle-page-manager");
+    // Each pinned row opens the post that it describes.
+    tap("致心内科夜班护士：凌晨三点的那床被子");
+    EXPECT_EQ(opened.contentId, 5008);
+    back();
+    tap("门诊抽血少排队：早点到自助机取号");
+    EXPECT_EQ(opened.contentId, 5011);
+    back();
 
     // The newest post is pinned already.
     tap("帖子操作");
     tap("取消置顶");
     settle();
     EXPECT_EQ(sandbox.last("adminStickBack.json")["tiezi_id"], "5008");
-    EXPECT_FALSE(showsNow("新病友必看：住院须知和陪护证办理流程"));
-    EXPECT_TRUE(showsNow("本周六上午营养科义诊，欢迎报名"));
+    EXPECT_FALSE(showsNow("致心内科夜班护士：凌晨三点的那床被子"));
+    EXPECT_TRUE(showsNow("门诊抽血少排队：早点到自助机取号"));
 
     tap("帖子操作");
     tap("置顶");
@@ -110,7 +119,7 @@ TEST_F(CirclePage, AManagerPinsUnpinsAndDeletesThenFollowsAnotherManager)
     EXPECT_EQ(sandbox.last("adminStickTiezi.json")["type_id"], "201");
     ASSERT_FALSE(routes::isOnTop<routes::PinPost>());
     EXPECT_LT(rectOf("夜班护士的故事，值得每位病友都来认真看看").top(),
-              rectOf("本周六上午营养科义诊，欢迎报名").top());
+              rectOf("门诊抽血少排队：早点到自助机取号").top());
 
     tap("帖子操作");
     tap("删除帖子");
@@ -203,6 +212,42 @@ TEST_F(CirclePage, ATopicsDescriptionLinksToItsOwnPageOnlyWhenItHasOne)
     EXPECT_FALSE(showsNow("[详情]"));
     tap("记下每一点进步，给后来的病友一份信心。");
     EXPECT_TRUE(PageTest::opened<routes::Topic>());
+}
+
+} // namespace
+namespace {
+
+class CirclePosts : public PageTest {
+protected:
+    /// From the end of a post's pictures to its counters.
+    int countersBelow(const QString& picture) { return rectOf("阅读").top() - rectOf(picture).bottom(); }
+};
+
+TEST_F(CirclePosts, InItsCircleAPostWithoutAPlaceHasTheCountersRightUnderIt)
+{
+    // 心血管康复: one pinned row, and posts without a place.
+    open(routes::Circle{.typeId = 203});
+    ASSERT_TRUE(shows("帖子图片2"));
+    EXPECT_LE(countersBelow("帖子图片2"), 10);
+    shot("circle-posts-without-place");
+
+    // The first post follows the pinned row at once, under a line.
+    QList<UQCircleInfoHeaderView*> headers;
+    for (QWidget* view : window().findChildren<QWidget*>())
+        if (auto* header = dynamic_cast<UQCircleInfoHeaderView*>(view);
+            header && header->isVisibleTo(&window()))
+            headers << header;
+    ASSERT_FALSE(headers.isEmpty());
+    const auto* first = *std::ranges::min_element(
+        headers, {}, [this](const auto* header) { return header->mapTo(&window(), QPoint()).y(); });
+    EXPECT_TRUE(first->topLine->isVisibleTo(first));
+    EXPECT_EQ(first->topLine->mapTo(&window(), QPoint()).y(), first->mapTo(&window(), QPoint()).y());
+
+    open(routes::Post{.contentId = 5002, .isFromCircle = true});
+    EXPECT_LE(countersBelow("帖子图片2"), 10);
+    back();
+    open(routes::Post{.contentId = 5002});
+    EXPECT_GT(countersBelow("帖子图片2"), 30) << "elsewhere the circle's link stands above them";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "routes/CirclesRoutes.h"
 #include "routes/PeopleRoutes.h"
 #include "routes/PostsRoutes.h"
+#include "sandbox/server/Request.h"
 #include "support/app/AppTest.h"
 
 namespace {
@@ -119,6 +120,40 @@ TEST_F(CirclesTab, GatedButtonsAskAVisitorToLogInAndTakeAUserOn)
     EXPECT_FALSE(showsNow("热门话题"));
     tap("发现");
     EXPECT_TRUE(showsNow("热门话题"));
+}
+
+TEST_F(CirclesTab, EachScreenOfCirclesHasOnePostButtonAndTheListsScrollClearOfIt)
+{
+    logIn();
+    join("201");
+    open(routes::CirclesTab{});
+    tap("圈子");
+    EXPECT_TRUE(shows("湖滨病友圈"));
+    EXPECT_EQ(texts().count("我要发帖"), 1);
+    shot("circles-tab-circles");
+    tap("我要发帖");
+    EXPECT_TRUE(opened<routes::NewPost>());
+    back();
+
+    open(routes::AllCircles{});
+    EXPECT_TRUE(shows("湖滨病友圈"));
+    EXPECT_EQ(texts().count("我要发帖"), 1);
+    QJsonArray many;
+    for (int index = 1; index <= 12; ++index)
+        many << QJsonObject{
+            {"id", 900 + index}, {"circle", QString("病友圈%1").arg(index)}, {"qy_count", 10}};
+    sandbox.answer("getMoreCircleList3.json", sandbox::ok(many));
+    tap("疾病康复");
+    ASSERT_TRUE(shows("加入病友圈1"));
+    // At the end of the list, no row's button lies under the post button.
+    drag({220, 600}, {220, 100});
+    drag({220, 600}, {220, 100});
+    settle();
+    const QRect post = rectOf("我要发帖");
+    for (const QString& text : texts())
+        if (text.startsWith("加入") || text.startsWith("退出"))
+            EXPECT_FALSE(rectOf(text).intersects(post)) << text.toStdString();
+    shot("all-circles-end");
 }
 
 TEST_F(CirclesTab, AFailedJoinCanBeTriedAgainAndTheClosedStripStaysClosed)

@@ -15,7 +15,12 @@
 #include "platform/device/Steps.h"
 #include "support/ScreenTest.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 using testing::ElementsAre;
 
@@ -168,6 +173,28 @@ TEST_F(SimulatedDevice, APhotoIsTakenSavedAndPickedWithinTheLimit)
     EXPECT_EQ(Barcode::read(picked[1]), "mine");
 }
 
+TEST(Album, ReadsOnlyPlainFilesThatHoldPictures)
+{
+    const QTemporaryDir folder;
+    const QDir files(folder.path());
+    QImage photo(40, 30, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    ASSERT_TRUE(photo.save(files.filePath("ward.png")));
+    QFile notes(files.filePath("notes.jpg"));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly) && notes.write("not a picture") > 0);
+    notes.close();
+    // Opening a pipe without a writer would wait for ever.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(files.filePath("pipe.jpg")).constData(), 0600), 0);
+    ASSERT_TRUE(files.mkdir("folder.jpg"));
+
+    const Album::ReadPhotos read = Album::readPhotos(
+        {files.filePath("notes.jpg"), files.filePath("ward.png"), files.filePath("pipe.jpg"),
+         files.filePath("folder.jpg"), files.filePath("gone.png"), "/dev/zero"});
+    ASSERT_EQ(read.photos.size(), 1);
+    EXPECT_EQ(read.photos.first().size(), QSize(40, 30));
+    EXPECT_THAT(read.unreadable, ElementsAre("notes.jpg", "pipe.jpg", "folder.jpg", "gone.png", "zero"));
+}
+
 TEST_F(SimulatedDevice, TheUserPicksHowAPaymentEnds)
 {
     QList<int> statuses;
@@ -190,6 +217,31 @@ TEST_F(SimulatedDevice, OnlyHarmlessAddressesAreOpenedOutside)
     EXPECT_FALSE(Device::openOutside(QUrl("file:///etc/passwd")));
     EXPECT_TRUE(Device::openOutside(QUrl("tel:4001234567")));
     EXPECT_THAT(Device::openedAddresses(), ElementsAre(QUrl("tel:4001234567")));
+}
+
+TEST_F(Desktop, TheAlbumNamesTheChosenFilesThatAreNoPictures)
+{
+    const QTemporaryDir folder;
+    const QDir files(folder.path());
+    QImage photo(40, 30, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    ASSERT_TRUE(photo.save(files.filePath("ward.png")));
+    QFile notes(files.filePath("notes.jpg"));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly) && notes.write("not a picture") > 0);
+    notes.close();
+
+    QStringList heard;
+    Album::pickPhotos(
+        {.limit = 3,
+         .onPicked = {&owner, [&](const QList<QImage>& photos) { heard << QString::number(photos.size()); }},
+         .onUnreadable = {&owner, [&](const QStringList& names) { heard << names; }}});
+    auto* chooser = window().findChild<QFileDialog*>();
+    ASSERT_NE(chooser, nullptr);
+    chooser->setDirectory(folder.path());
+    chooser->selectFile(R"("notes.jpg" "ward.png")");
+    static_cast<QDialog*>(chooser)->accept();
+    settle();
+    EXPECT_THAT(heard, ElementsAre("notes.jpg", "1"));
 }
 
 TEST_F(Desktop, NothingPretendsToHaveHappened)

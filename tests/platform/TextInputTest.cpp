@@ -36,6 +36,30 @@ TEST(TextLimit, RemovesWholeCharactersBeforeTheCursor)
     }
 }
 
+TEST(TextLimit, CountsTheCharactersThatAPersonSees)
+{
+    struct Case {
+        QString text;
+        qsizetype length;
+        QString visible;
+    };
+    const QString zeroWidth = QString(QChar(0x200B));
+    const QString family = QString::fromUtf8("👨‍👩‍👧");
+    for (const Case& each : std::initializer_list<Case>{
+             {"五个字了啊", 5, "五个字了啊"},
+             {"👍👍👍", 3, "👍👍👍"},
+             {family + family, 2, family + family},
+             {QString::fromUtf8("e\u0301"), 1, QString::fromUtf8("e\u0301")},
+             {"  a b \n", 3, "a b"},
+             {zeroWidth.repeated(6), 0, ""},
+             {" " + zeroWidth + "\n" + QChar(0xFEFF) + QChar(0x3164), 0, ""},
+             {zeroWidth + "好" + zeroWidth + "的" + zeroWidth, 2, "好" + zeroWidth + "的"},
+         }) {
+        EXPECT_EQ(visibleLength(each.text), each.length) << each.text.toStdString();
+        EXPECT_EQ(visibleText(each.text), each.visible) << each.text.toStdString();
+    }
+}
+
 /// The first and last column of an image that hold ink of some kind.
 struct Columns {
     int first = -1;

@@ -1,4 +1,6 @@
 #include "platform/clients/Analytics.h"
+#include "routes/CirclesRoutes.h"
+#include "routes/PeopleRoutes.h"
 #include "routes/PostsRoutes.h"
 #include "support/app/PageTest.h"
 
@@ -104,6 +106,55 @@ TEST_F(ReplyInput, BlanksAreRefusedAndAFailedAnswerKeepsItsTarget)
     ASSERT_EQ(sandbox.count(Submit), 2);
     EXPECT_EQ(sandbox.last(Submit)["reply_id"], "7002");
     EXPECT_EQ(sandbox.last(Submit)["comment"], "同感");
+}
+
+TEST_F(ReplyInput, DraggingTheListClosesTheKeyboardAndTheTextGoesToThePost)
+{
+    logIn();
+    open(routes::Post{.contentId = 5001});
+    scrollTo("小夜灯这个建议好");
+    tap("小夜灯这个建议好");
+    EXPECT_TRUE(shows("回复 "));
+    type("我也准备了一个");
+    drag({187, 300}, {187, 400});
+    EXPECT_TRUE(showsNow("我也准备了一个")) << "the text stays";
+    tap("发送");
+    ASSERT_EQ(sandbox.count(Submit), 1);
+    EXPECT_EQ(sandbox.last(Submit)["reply_id"], "");
+    EXPECT_EQ(sandbox.last(Submit)["comment"], "我也准备了一个");
+}
+
+TEST_F(ReplyInput, TheListsThatShowThePostTakeItsNewCount)
+{
+    const QString me = logIn();
+    open(routes::PersonalPage{.userId = "90002"});
+    tap("TA的帖子");
+    const QString post = "门诊抽血少排队的小窍门";
+    EXPECT_TRUE(shows("* 2"));
+    tap("帖子操作");
+    tap("收藏帖子");
+    tap(post);
+    write("谢谢分享，明早就去试试");
+    key("Return");
+    back();
+    EXPECT_TRUE(shows("* 3"));
+    EXPECT_FALSE(showsNow("* 2"));
+
+    open(routes::PersonalPage{.userId = me});
+    tap("收藏的");
+    EXPECT_TRUE(shows(post));
+    tap(post);
+    write("七点二十到的，果然不用等");
+    key("Return");
+    back();
+    EXPECT_TRUE(shows("* 4"));
+
+    open(routes::CircleSearchResults{.key = "抽血"});
+    tap(post);
+    write("收藏了");
+    key("Return");
+    back();
+    EXPECT_TRUE(shows("* 5"));
 }
 
 TEST_F(ReplyInput, SendingWhileLoggedOutOpensTheLoginAndKeepsTheText)

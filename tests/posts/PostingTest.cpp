@@ -5,6 +5,9 @@
 #include "sandbox/server/Request.h"
 #include "support/app/PageTest.h"
 
+#include <QApplication>
+#include <QClipboard>
+
 namespace {
 
 const QString Submit = "submitTieZi.json";
@@ -119,6 +122,45 @@ TEST_F(Posting, TheRulesOfTheTitleTextAndCircle)
     EXPECT_EQ(sandbox.count(Submit), 0);
 }
 
+TEST_F(Posting, LengthsCountTheCharactersThatShow)
+{
+    logIn();
+    open(routes::NewPost{.circleId = 201, .circleName = "湖滨病友圈"});
+    const QString zeroWidth(6, QChar(0x200B));
+    type(Content, zeroWidth);
+    EXPECT_FALSE(canTap("发布"));
+    const QString thumbs = QString::fromUtf8("👍").repeated(4);
+    type(Content, thumbs);
+    EXPECT_FALSE(canTap("发布"));
+    type(thumbs, thumbs + QString::fromUtf8("👍"));
+    // Sixteen emoji are sixteen characters of a title, not thirty-two.
+    const QString title = QString::fromUtf8("🌸").repeated(16);
+    type("请输入标题（选填）", title + zeroWidth);
+    tap("发布");
+    ASSERT_TRUE(opened<routes::Post>());
+    EXPECT_EQ(sandbox.last(Submit)["title"], title);
+    EXPECT_EQ(sandbox.last(Submit)["content"], thumbs + QString::fromUtf8("👍"));
+}
+
+TEST_F(Posting, TheFieldsTakeNoMoreThanTheServersForm)
+{
+    logIn();
+    open(routes::NewPost{.circleId = 201, .circleName = "湖滨病友圈"});
+    // Pasted, as a text this long would come.
+    tap(Content);
+    QApplication::clipboard()->setText(QString(6000, u'字'));
+    key("Ctrl+V");
+    tap("请输入标题（选填）");
+    QApplication::clipboard()->setText(QString(300, u'标'));
+    key("Ctrl+V");
+    tap("发布");
+    EXPECT_TRUE(shows("标题不能超过30个字哦"));
+    type(QString(200, u'标'), "出院");
+    tap("发布");
+    ASSERT_TRUE(opened<routes::Post>());
+    EXPECT_EQ(sandbox.last(Submit)["content"], QString(5000, u'字'));
+}
+
 TEST_F(Posting, TheCirclePickerComesFirstAndPicksOnACopy)
 {
     logIn();
@@ -189,6 +231,50 @@ TEST_F(Posting, ATopicPostBeginsWithItsNameWhichCannotBeTakenAway)
     EXPECT_EQ(sandbox.last(Submit)["content"], "#陪护#一二三四五六");
     EXPECT_EQ(sandbox.last(Submit)["topic_id"], "31");
     EXPECT_EQ(sandbox.last(Submit)["title"], "");
+}
+
+TEST_F(Posting, TheCursorIsKeptBehindTheTopicWheneverItMoves)
+{
+    logIn();
+    open(routes::NewPost{.circleId = 209, .talkingId = 31, .talkingName = "陪护"});
+    tap("#陪护#");
+    key("End");
+    type("一二三四五六");
+    for (const char* move : {"Home", "Ctrl+Home", "Up"}) {
+        key(move);
+        advance(100ms);
+        type("好");
+    }
+    tap("发布");
+    ASSERT_TRUE(opened<routes::Post>());
+    EXPECT_EQ(sandbox.last(Submit)["content"], "#陪护#好好好一二三四五六");
+}
+
+TEST_F(Posting, ATapAnywhereInTheTextStartsWritingAtItsEnd)
+{
+    logIn();
+    open(routes::NewPost{.circleId = 209, .talkingId = 31, .talkingName = "陪护"});
+    // Well below the prefix, the only line of the text.
+    tap(187, Screen::NavBarHeight + 200);
+    type("夜里陪护也要睡好");
+    tap("发布");
+    ASSERT_TRUE(opened<routes::Post>());
+    EXPECT_EQ(sandbox.last(Submit)["content"], "#陪护#夜里陪护也要睡好");
+}
+
+TEST_F(Posting, OutsideATopicTheWholeFieldTakesATapToo)
+{
+    logIn();
+    open(routes::NewPost{.circleId = 209});
+    tap(187, Screen::NavBarHeight + 45 + 150);
+    type("第一行");
+    key("Return");
+    type("第二行写在后面");
+    tap(300, Screen::NavBarHeight + 45 + 180);
+    type("。");
+    tap("发布");
+    ASSERT_TRUE(opened<routes::Post>());
+    EXPECT_EQ(sandbox.last(Submit)["content"], "第一行\n第二行写在后面。");
 }
 
 } // namespace

@@ -59,7 +59,11 @@ void PageDots::draw(QPainter& painter)
         return;
     const qreal spare = width() - dotsWidth();
     const qreal start = alignment & Qt::AlignLeft ? 0 : alignment & Qt::AlignRight ? spare : spare / 2;
-    for (int page = 0; page < pages; ++page) {
+    // Only the dots within the view are drawn, however many pages there are.
+    const qreal pitch = dotSize + dotGap;
+    const int first = std::clamp(int(std::floor(-start / pitch)), 0, pages);
+    const int last = std::clamp(int(std::ceil((width() - start) / pitch)), first, pages);
+    for (int page = first; page < last; ++page) {
         const Dot& dot = page == current ? currentDot : otherDot;
         const QRectF place(start + page * (dotSize + dotGap), (height() - dotSize) / 2, dotSize, dotSize);
         if (dot.picture.isNull())

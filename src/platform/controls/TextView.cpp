@@ -22,6 +22,8 @@ TextView::TextView(const Frame& frame, const QString& placeholder, const TextSty
     page->viewport()->setAutoFillBackground(false);
     page->document()->setDocumentMargin(0);
     connect(page, &QTextEdit::textChanged, this, &TextView::editorChanged);
+    connect(page, &QTextEdit::cursorPositionChanged, this, [this] { onSelectionChange(); });
+    connect(page, &QTextEdit::selectionChanged, this, [this] { onSelectionChange(); });
     attach(page);
 }
 
@@ -38,6 +40,18 @@ qreal TextView::contentHeight() const
 void TextView::insertText(const QString& text)
 {
     page->insertPlainText(text);
+}
+
+void TextView::setCursorPosition(qsizetype position)
+{
+    QTextCursor cursor = page->textCursor();
+    cursor.setPosition(int(std::clamp<qsizetype>(position, 0, page->document()->characterCount() - 1)));
+    page->setTextCursor(cursor);
+}
+
+qsizetype TextView::selectionStart() const
+{
+    return page->textCursor().selectionStart();
 }
 
 bool TextView::wantsDrag(const Drag& drag) const

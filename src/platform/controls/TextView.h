@@ -15,6 +15,12 @@ public:
     qreal contentHeight() const;
     /// Enters text at the cursor as if it were typed.
     void insertText(const QString& text);
+    /// An empty selection there; the text stays as it is.
+    void setCursorPosition(qsizetype position);
+    qsizetype selectionStart() const;
+
+    /// The cursor has moved or the selection has changed, by a tap, a key or an edit.
+    Action onSelectionChange;
 
     bool wantsDrag(const Drag& drag) const override;
     void dragBegan(const Drag& drag) override;

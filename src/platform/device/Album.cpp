@@ -10,8 +10,13 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QStandardPaths>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -97,18 +102,33 @@ void pickSamples(const Album::Request& request)
                    {{"完成", done}, {"取消", request.onCancel}}, grid);
 }
 
-QList<QImage> readPhotos(const QStringList& paths)
+bool isPlainFile(const struct stat& status)
 {
-    QList<QImage> photos;
-    for (const QString& path : paths) {
-        QImageReader reader(path);
-        reader.setAutoTransform(true);
-        if (const QSize size = reader.size(); std::max(size.width(), size.height()) > LongestSide)
-            reader.setScaledSize(size.scaled(LongestSide, LongestSide, Qt::KeepAspectRatio));
-        if (const QImage photo = reader.read(); !photo.isNull())
-            photos << photo;
+    return S_ISREG(status.st_mode);
+}
+
+/// Opening a pipe waits for a writer, and a device may do anything: such a file is looked at before it is
+/// opened, and opened without waiting, in case it has been swapped for one in between.
+QImage readPhoto(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {};
+    if (::stat(name.constData(), &status) != 0 || !isPlainFile(status))
+        return {};
+    const int descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return {};
+    QFile file;
+    if (::fstat(descriptor, &status) != 0 || !isPlainFile(status)
+        || !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return {};
     }
-    return photos;
+    QImageReader reader(&file);
+    reader.setAutoTransform(true);
+    if (const QSize size = reader.size(); std::max(size.width(), size.height()) > LongestSide)
+        reader.setScaledSize(size.scaled(LongestSide, LongestSide, Qt::KeepAspectRatio));
+    return reader.read();
 }
 
 QString picturesFolder()
@@ -127,8 +147,12 @@ void pickFiles(const Album::Request& request)
         if (paths.size() > request.limit)
             request.onTooMany();
         inBackground(
-            appLifetime(), [paths = paths.mid(0, request.limit)] { return readPhotos(paths); },
-            [request](const QList<QImage>& photos) { answer(request, photos); });
+            appLifetime(), [paths = paths.mid(0, request.limit)] { return Album::readPhotos(paths); },
+            [request](const Album::ReadPhotos& read) {
+                if (!read.unreadable.isEmpty())
+                    request.onUnreadable(read.unreadable);
+                answer(request, read.photos);
+            });
     });
     chooser->open();
 }
@@ -138,6 +162,18 @@ void pickFiles(const Album::Request& request)
 void Album::pickPhotos(const Request& request)
 {
     configuration().isSimulated() ? pickSamples(request) : pickFiles(request);
+}
+
+Album::ReadPhotos Album::readPhotos(const QStringList& paths)
+{
+    ReadPhotos read;
+    for (const QString& path : paths) {
+        if (const QImage photo = readPhoto(path); !photo.isNull())
+            read.photos << photo;
+        else
+            read.unreadable << QFileInfo(path).fileName();
+    }
+    return read;
 }
 
 void Album::save(const QImage& photo)

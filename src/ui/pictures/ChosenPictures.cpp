@@ -41,7 +41,10 @@ void ChosenPictures::pickAssets()
     const QString tooMany = QString("图片最多能上传%1张图片").arg(rules.limit);
     Album::pickPhotos({.limit = rules.limit - count(),
                        .onPicked = {this, &ChosenPictures::addPictures},
-                       .onTooMany = {this, [tooMany] { toastInCenter(tooMany); }}});
+                       .onTooMany = {this, [tooMany] { toastInCenter(tooMany); }},
+                       .onUnreadable = {this, [](const QStringList& names) {
+                                            toastInCenter("图片无法读取", names.join("、"));
+                                        }}});
 }
 
 void ChosenPictures::addPictures(const QList<QImage>& photos)
@@ -59,7 +62,11 @@ void ChosenPictures::addPictures(const QList<QImage>& photos)
             for (const UploadPicModel& picture : made) {
                 if (isFull())
                     break;
-                if (picture.imageData.isEmpty() || picture.imageData.size() > MostBytes) {
+                if (picture.imageData.isEmpty()) {
+                    toastInCenter("图片无法读取");
+                    continue;
+                }
+                if (picture.imageData.size() > MostBytes) {
                     toastInCenter("图文图片单个图片不能超过5m");
                     continue;
                 }
@@ -74,9 +81,10 @@ void ChosenPictures::addPictures(const QList<QImage>& photos)
 bool ChosenPictures::addPicture(const QImage& picture)
 {
     const UploadPicModel made = prepared(picture);
-    if (isFull() || made.imageData.isEmpty() || made.imageData.size() > MostBytes) {
-        if (!isFull())
-            toastInCenter("图文图片单个图片不能超过5m");
+    if (isFull())
+        return false;
+    if (made.imageData.isEmpty() || made.imageData.size() > MostBytes) {
+        toastInCenter(made.imageData.isEmpty() ? "图片无法读取" : "图文图片单个图片不能超过5m");
         return false;
     }
     arrayPic << made;

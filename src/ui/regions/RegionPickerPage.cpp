@@ -66,9 +66,18 @@ void RegionPickerPage::showRegions(const QList<UQCityNewModel>& regions, int pro
         childTable->scrollToRow({.row = *city}, ListView::Position::Nearest, false);
 }
 
+std::optional<int> RegionPickerPage::markedCity() const
+{
+    return marked && marked->province == openProvince ? std::optional(marked->city) : std::nullopt;
+}
+
 void RegionPickerPage::selectProvince(RowIndex index)
 {
+    if (index.row == openProvince)
+        return;
+    // Another province's cities: none of them is highlighted.
     openProvince = index.row;
+    marked.reset();
     parentTable->reloadData();
     childTable->reloadData();
     childTable->scrollToTop(false);

@@ -16,6 +16,10 @@ protected:
     void showRegions(const QList<UQCityNewModel>& regions, int province, std::optional<int> city);
     virtual void didPick(const UQCityNewModel& province, const UQCityNewModelItem& city) = 0;
 
+    /// The open province, and the highlighted city in it.
+    int shownProvince() const { return openProvince; }
+    std::optional<int> markedCity() const;
+
 private:
     void layoutTable();
     ListView* addColumn(qreal left, qreal width, const QColor& color);

@@ -30,14 +30,29 @@ std::optional<int> rowNamed(const QList<Record>& records, QString Record::*field
 void UQSelecteAddressForCircleVC::viewDidLoad()
 {
     RegionPickerPage::viewDidLoad();
+    // The list is asked for once for an opener that keeps the picker.
+    if (pick.kept && !pick.kept->provinces.isEmpty())
+        return initIndexForProvinceAndCity(pick.kept->provinces);
     downLoadInfo();
+}
+
+void UQSelecteAddressForCircleVC::viewWillDisappear()
+{
+    RegionPickerPage::viewWillDisappear();
+    if (pick.kept) {
+        pick.kept->province = shownProvince();
+        pick.kept->city = markedCity();
+    }
 }
 
 void UQSelecteAddressForCircleVC::downLoadInfo()
 {
     const auto arrived = [this](const QJsonArray& list) {
         removeLoadingView();
-        initIndexForProvinceAndCity(provincesOf(list));
+        const QList<UQCityNewModel> provinces = provincesOf(list);
+        if (pick.kept)
+            pick.kept->provinces = provinces;
+        initIndexForProvinceAndCity(provinces);
     };
     const auto failed = [this](const RequestError& error) {
         removeLoadingView();
@@ -56,6 +71,8 @@ void UQSelecteAddressForCircleVC::initIndexForProvinceAndCity(const QList<UQCity
         return showRegions(infoList, *row,
                            rowNamed(infoList[*row].city_list, &UQCityNewModelItem::cityName, pick.cityName));
     }
+    if (pick.kept)
+        return showRegions(infoList, pick.kept->province, pick.kept->city);
     showRegions(infoList, 0, std::nullopt);
 }
 

@@ -10,11 +10,13 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void viewWillDisappear() override;
     void didPick(const UQCityNewModel& province, const UQCityNewModelItem& city) override;
 
 private:
     void downLoadInfo();
-    /// Opens the list at the place that the opener has named.
+    /// Opens the list at the place that the opener has named; a name that matches nothing leaves the rows
+    /// that were highlighted before.
     void initIndexForProvinceAndCity(const QList<UQCityNewModel>& infoList);
 
     const routes::PickCity pick;

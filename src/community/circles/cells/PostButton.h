@@ -2,6 +2,10 @@
 
 #include "platform/controls/Button.h"
 
+/// What a list under the post button leaves free at its end, so that its last row can be scrolled clear of
+/// it.
+constexpr qreal PostButtonRoom = 72;
+
 /// Adds the round button for writing a post to the lower right corner of an area of the host.
 inline Button* addPostButton(View* host, const Frame& area, Action onTap)
 {

@@ -1,22 +1,23 @@
-/// A circle type's row in the circles tab's list of types.
+/// A circle type's entry in the strip of types of the all-circles page.
 #pragma once
 
 #include "platform/controls/Label.h"
 #include "ui/Theme.h"
 
-/// A type of circles in the list of types, with a mark that the page colours for the chosen one.
+/// A type of circles in the strip of types, with a mark along its edge; the page colours the mark, the title
+/// and the entry for the chosen type.
 class UQHealthVCCell : public View {
 public:
     explicit UQHealthVCCell(const Frame& frame)
         : View(frame),
-          titleLabel(add<Label>(bounds().adjusted(6, 0, -6, 0), QString(),
-                                TextStyle{.size = Theme::BodySize, .align = Qt::AlignCenter})),
-          icon(add<View>({0, (frame.height() - 18) / 2, 3, 18}))
+          icon(add<View>({0, 0, 3, frame.height()})),
+          titleLabel(
+              add<Label>(bounds(), QString(), TextStyle{.size = Theme::BodySize, .align = Qt::AlignCenter}))
     {
     }
 
     void initCellWithTitle(const QString& title) { titleLabel->setText(title); }
 
-    Label* const titleLabel;
     View* const icon;
+    Label* const titleLabel;
 };

@@ -34,6 +34,8 @@ constexpr qreal CountsHeight = 16;
 constexpr qreal CountsBarWidth = 20;
 
 constexpr Frame DotsFrame{0, 150, W, 10};
+/// Cards are made this far beyond either side of the view, so that a fling finds them ready.
+constexpr qreal MadeBeyondView = W;
 
 TextStyle onCard(qreal size, Qt::Alignment align = Qt::AlignHCenter)
 {
@@ -94,17 +96,41 @@ MomentSelectedHotCollectionCell::MomentSelectedHotCollectionCell(const Frame& fr
     setBackgroundColor(Qt::white);
     add<Label>(TitleFrame, title, TextStyle{.size = Theme::LargeSize, .align = Qt::AlignCenter});
     myMainScrollview->showsScrollIndicator = false;
+    myMainScrollview->didScroll.connect({this, &MomentSelectedHotCollectionCell::showCardsInView});
 }
 
-void MomentSelectedHotCollectionCell::clearCards(qsizetype count)
+void MomentSelectedHotCollectionCell::setCards(qsizetype newCount)
 {
     myMainScrollview->removeAllSubviews();
+    cards.clear();
+    count = newCount;
     myMainScrollview->setContentWidth(frameOfCard(int(count)).left());
+    showCardsInView();
 }
 
 Frame MomentSelectedHotCollectionCell::frameOfCard(int index) const
 {
     return {{FirstCardLeft + index * (cardSize.width() + CardGap), 0}, cardSize};
+}
+
+void MomentSelectedHotCollectionCell::showCardsInView()
+{
+    const qreal pitch = cardSize.width() + CardGap;
+    const qreal left = myMainScrollview->contentOffset().x() - MadeBeyondView;
+    const qreal right = myMainScrollview->contentOffset().x() + myMainScrollview->width() + MadeBeyondView;
+    const int first = int(std::clamp<qreal>(std::floor((left - FirstCardLeft) / pitch), 0, qreal(count)));
+    const int last = int(std::clamp<qreal>(std::ceil((right - FirstCardLeft) / pitch), 0, qreal(count)));
+    for (auto card = cards.begin(); card != cards.end();) {
+        if (card.key() >= first && card.key() < last) {
+            ++card;
+            continue;
+        }
+        card.value()->removeFromSuperview();
+        card = cards.erase(card);
+    }
+    for (int index = first; index < last; ++index)
+        if (!cards.contains(index))
+            cards.insert(index, makeCard(index, frameOfCard(index)));
 }
 
 HotCirclesStrip::HotCirclesStrip(const Frame& frame)
@@ -117,24 +143,31 @@ HotCirclesStrip::HotCirclesStrip(const Frame& frame)
 
 void HotCirclesStrip::setArr(const QList<MomentsHotCirModel>& circles)
 {
-    clearCards(circles.size());
-    addButtons.clear();
-    for (int index = 0; index < circles.size(); ++index) {
-        auto* card = myMainScrollview->add<MomentSelectHotView>(frameOfCard(index), circles[index]);
-        card->setOnTap({this, [this, index] { onOpen(index); }});
-        card->btnAdd->setOnTap({this, [this, index] { addTapped(index); }});
-        addButtons << card->btnAdd;
-    }
+    myArr = circles;
+    setCards(myArr.size());
+}
+
+View* HotCirclesStrip::makeCard(int index, const Frame& frame)
+{
+    auto* card = myMainScrollview->add<MomentSelectHotView>(frame, myArr[index]);
+    card->setOnTap({this, [this, index] { onOpen(index); }});
+    card->btnAdd->setOnTap({this, [this, index] { addTapped(index); }});
+    return card;
 }
 
 void HotCirclesStrip::setJoined(int index, bool isJoined)
 {
-    addButtons[index]->setSelected(isJoined);
+    if (index < 0 || index >= myArr.size())
+        return;
+    // The mark lives in the record, so that a card made again shows it.
+    myArr[index].isSelected = isJoined;
+    if (auto* card = static_cast<MomentSelectHotView*>(cardAt(index)))
+        card->btnAdd->setSelected(isJoined);
 }
 
 void HotCirclesStrip::addTapped(int index)
 {
-    if (addButtons[index]->isSelected())
+    if (myArr[index].isSelected)
         return;
     setJoined(index, true);
     onAdd(index);
@@ -150,12 +183,17 @@ HotTopicsStrip::HotTopicsStrip(const Frame& frame)
 
 void HotTopicsStrip::setTopicArr(const QList<UQTalkingModel>& topics)
 {
-    clearCards(topics.size());
-    for (int index = 0; index < topics.size(); ++index)
-        myMainScrollview->add<MomentSelectTopicView>(frameOfCard(index), topics[index])
-            ->setOnTap({this, [this, index] { onOpen(index); }});
-    myPage->setCount(int(topics.size()));
+    myArr = topics;
+    setCards(myArr.size());
+    myPage->setCount(int(myArr.size()));
     followScrolling();
+}
+
+View* HotTopicsStrip::makeCard(int index, const Frame& frame)
+{
+    auto* card = myMainScrollview->add<MomentSelectTopicView>(frame, myArr[index]);
+    card->setOnTap({this, [this, index] { onOpen(index); }});
+    return card;
 }
 
 void HotTopicsStrip::followScrolling()

@@ -8,7 +8,8 @@ class Button;
 class PageDots;
 class ScrollView;
 
-/// A titled strip of cards that scrolls sideways.
+/// A titled strip of cards that scrolls sideways. A card is made as it comes near the view, and goes once it
+/// is far from it, so that a long list costs no more than a short one.
 class MomentSelectedHotCollectionCell : public View {
 public:
     static constexpr qreal Height = 165;
@@ -16,17 +17,28 @@ public:
     /// The index of the tapped card.
     Callback<int> onOpen;
 
+    /// How many cards there are, made or not.
+    qsizetype cardCount() const { return count; }
+    /// The card of a record while it is made.
+    View* cardAt(int index) const { return cards.value(index); }
+
 protected:
     MomentSelectedHotCollectionCell(const Frame& frame, const QString& title, QSizeF cardSize);
 
-    /// Takes the cards away and makes room for as many new ones.
-    void clearCards(qsizetype count);
-    Frame frameOfCard(int index) const;
+    /// Takes the cards away and makes room for as many new ones, then makes those that show.
+    void setCards(qsizetype count);
+    /// The card of a record, as it comes near the view.
+    virtual View* makeCard(int index, const Frame& frame) = 0;
 
     ScrollView* const myMainScrollview;
 
 private:
+    Frame frameOfCard(int index) const;
+    void showCardsInView();
+
     const QSizeF cardSize;
+    qsizetype count = 0;
+    QHash<int, View*> cards;
 };
 
 /// The circles that the feed offers to join.
@@ -41,10 +53,13 @@ public:
     Callback<int> onAdd;
     Action onClose;
 
+protected:
+    View* makeCard(int index, const Frame& frame) override;
+
 private:
     void addTapped(int index);
 
-    QList<Button*> addButtons;
+    QList<MomentsHotCirModel> myArr;
 };
 
 class HotTopicsStrip : public MomentSelectedHotCollectionCell {
@@ -53,8 +68,12 @@ public:
 
     void setTopicArr(const QList<UQTalkingModel>& topics);
 
+protected:
+    View* makeCard(int index, const Frame& frame) override;
+
 private:
     void followScrolling();
 
+    QList<UQTalkingModel> myArr;
     PageDots* const myPage;
 };

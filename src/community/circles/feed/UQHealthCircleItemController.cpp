@@ -60,11 +60,11 @@ void UQHealthCircleItemController::layoutList()
     list->showsSeparators = false;
     list->rowCount = [this](int) { return int(shownPosts().list.items().size()); };
     list->heightFor = [this](RowIndex index) {
-        return shownPosts().list.items().at(index.row).height(hasBand(index.row));
+        return shownPosts().list.items().at(index.row).height({.hasBand = hasBand(index.row)});
     };
     list->rowFor = [this, delegate](RowIndex index) {
         auto* cell = list->reuse<PostCell>(delegate);
-        cell->showPost(shownPosts().list.items().at(index.row), hasBand(index.row));
+        cell->showPost(shownPosts().list.items().at(index.row), {.hasBand = hasBand(index.row)});
         return cell;
     };
 

@@ -4,6 +4,7 @@
 #include "Common/location/UQLocationService.h"
 #include "Common/session/ZVUser_Info.h"
 #include "api/CircleCalls.h"
+#include "community/circles/cells/PostButton.h"
 #include "community/circles/cells/UQCircleCell.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Hairline.h"
@@ -49,6 +50,9 @@ void UQCircleViewController::viewDidLoad()
         return cell;
     };
     tableView->onSelect = {this, [this](RowIndex index) { didSelect(list.items().at(index.row)); }};
+    // Browsing, the all-circles page's post button stands over the list.
+    if (!picking.isSelectForCircle)
+        tableView->setContentInset({.bottom = PostButtonRoom});
 
     list.attach(tableView, {.paging = {.pageSize = PageSize, .end = ListEnd::ShortPage}, .emptyText = {}},
                 [this](const PageLoad<UQMoreCircleModel>& page) { request(page); });

@@ -4,6 +4,7 @@
 #include "api/CircleCalls.h"
 #include "community/circles/CircleSearch.h"
 #include "community/circles/cells/PostButton.h"
+#include "community/circles/cells/UQHealthVCCell.h"
 #include "community/circles/lists/UQCircleViewController.h"
 #include "community/circles/lists/UQMyCircleViewController.h"
 #include "platform/clients/Analytics.h"
@@ -28,29 +29,6 @@ constexpr qreal StripRowHeight = 50;
 constexpr qreal PlaceHeight = 36;
 constexpr QColor StripBackground{0xf9, 0xf9, 0xf9};
 constexpr QColor PlaceGreen{0x33, 0x9e, 0x32};
-
-/// An entry of the strip of circle types.
-class UQHealthVCCell : public View {
-public:
-    explicit UQHealthVCCell(const Frame& frame)
-        : View(frame),
-          icon(add<View>({0, 0, 3, frame.height()})),
-          title(add<Label>(bounds(), QString(), TextStyle{.size = Theme::BodySize, .align = Qt::AlignCenter}))
-    {
-    }
-
-    void initCellWithTitle(const QString& name, bool isSelected)
-    {
-        title->setText(name);
-        title->setTextColor(isSelected ? Theme::Blue : Theme::SecondaryText);
-        icon->setBackgroundColor(isSelected ? Theme::Blue : Qt::transparent);
-        setBackgroundColor(isSelected ? QColor(Qt::white) : StripBackground);
-    }
-
-private:
-    View* const icon;
-    Label* const title;
-};
 
 } // namespace
 
@@ -85,7 +63,11 @@ void UQMoreCircleGroupVC::viewDidLoad()
     collectionView->rowCount = [this](int) { return int(circleList.size()); };
     collectionView->rowFor = [this](RowIndex index) {
         auto* cell = collectionView->reuse<UQHealthVCCell>();
-        cell->initCellWithTitle(circleList.at(index.row).typeName, index.row == currentSelectIndex);
+        const bool isSelected = index.row == currentSelectIndex;
+        cell->initCellWithTitle(circleList.at(index.row).typeName);
+        cell->titleLabel->setTextColor(isSelected ? Theme::Blue : Theme::SecondaryText);
+        cell->icon->setBackgroundColor(isSelected ? Theme::Blue : Qt::transparent);
+        cell->setBackgroundColor(isSelected ? QColor(Qt::white) : StripBackground);
         return cell;
     };
     collectionView->onSelect = {this, [this](RowIndex index) { select(index.row); }};
@@ -96,7 +78,7 @@ void UQMoreCircleGroupVC::viewDidLoad()
     place.provinceName = placemark.administrativeArea;
     place.cityName = placemark.locality;
     updateAddressInfo();
-    if (!isPicking())
+    if (!isPicking() && hasPostButton)
         addPostButton(this, bounds(), {this, &MoreCircles::postTopic});
     downloadCircleTypeList();
 }
@@ -138,7 +120,8 @@ Page* UQMoreCircleGroupVC::makeChild(int index)
     // Each child's own bar lies above the content area, out of sight.
     const Frame frame = contentView->bounds().adjusted(0, -Screen::NavBarHeight, 0, 0);
     if (!isPicking() && index == 0)
-        return embed(new UQMyCircleViewController(), frame, contentView);
+        return embed(new UQMyCircleViewController({}, UQMyCircleViewController::UnderHostsPostButton), frame,
+                     contentView);
     return embed(new UQCircleViewController(circleList.at(index), picking), frame, contentView);
 }
 
@@ -152,6 +135,7 @@ void UQMoreCircleGroupVC::select(int index)
     if (!viewControllerList.at(index))
         viewControllerList[index] = makeChild(index);
     viewControllerList.at(index)->show();
+    collectionView->scrollToRow({.row = index}, ListView::Position::Middle);
     collectionView->reloadData();
 }
 
@@ -160,7 +144,8 @@ void UQMoreCircleGroupVC::changeAddress()
     Window::current().present(
         routes::make(routes::PickCity{.provinceName = place.provinceName,
                                       .cityName = place.cityName,
-                                      .finishSelect = {this, &MoreCircles::finishSelect}}));
+                                      .finishSelect = {this, &MoreCircles::finishSelect},
+                                      .kept = pickerState}));
 }
 
 void UQMoreCircleGroupVC::finishSelect(const routes::PickCity::Place& picked)

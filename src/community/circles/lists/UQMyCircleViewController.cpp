@@ -88,8 +88,12 @@ void UQMyCircleViewController::viewDidLoad()
 
     refresh = addRefreshHeader(tableView, {this, &MyCircles::getMyCircle});
 
-    if (!isPicking())
-        addPostButton(this, bounds(), {this, &MyCircles::postTopic});
+    if (!isPicking()) {
+        // Browsing, a post button stands over the list, its own or its host's.
+        tableView->setContentInset({.bottom = PostButtonRoom});
+        if (postButton == OwnPostButton)
+            addPostButton(this, bounds(), {this, &MyCircles::postTopic});
+    }
     Notifications::DidJoinOrQuitCircle.observe({this, &MyCircles::getMyCircle});
     Notifications::LoginStatusChange.observe({this, &MyCircles::userChanged});
     showLoadingView();

@@ -11,7 +11,13 @@ class RefreshHeader;
 /// circle of a new post.
 class UQMyCircleViewController : public UQTableListSuperVC {
 public:
-    explicit UQMyCircleViewController(const CirclePicking& picking = {}) : picking(picking) {}
+    /// Embedded where the host's post button stands, browsing leaves its own out.
+    enum PostButton { OwnPostButton, UnderHostsPostButton };
+
+    explicit UQMyCircleViewController(const CirclePicking& picking = {}, PostButton button = OwnPostButton)
+        : picking(picking), postButton(button)
+    {
+    }
 
 protected:
     void viewDidLoad() override;
@@ -19,7 +25,8 @@ protected:
 private:
     bool isPicking() const { return picking.isSelectForCircle; }
     const QList<UQMoreCircleModel>& section(int index) const { return index == 0 ? myCircles : recommended; }
-    int sectionCount() const { return hasSuggestions ? 2 : 1; }
+    /// Browsing the user's own circles shows them alone; suggestions follow only an empty list, or a pick.
+    int sectionCount() const { return hasSuggestions && (isPicking() || myCircles.isEmpty()) ? 2 : 1; }
     View* rowFor(RowIndex index);
     qreal heightFor(RowIndex index) const;
 
@@ -35,6 +42,7 @@ private:
     void goBack() override;
 
     const CirclePicking picking;
+    const PostButton postButton;
     QList<UQMoreCircleModel> myCircles;
     QList<UQMoreCircleModel> recommended;
     bool hasSuggestions = false;

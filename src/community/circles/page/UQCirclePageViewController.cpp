@@ -157,10 +157,13 @@ UQCirclePageViewController::Row UQCirclePageViewController::rowAt(RowIndex index
     return {RowKind::Pinned, index.row - (isShowWithTalking() ? 0 : 1)};
 }
 
-bool UQCirclePageViewController::hasBand(int section) const
+PostPlacement UQCirclePageViewController::placementOf(int section) const
 {
-    // In a circle the first post joins the head, unless pinned rows stand between them.
-    return isShowWithTalking() || section != headCount() || !topList.isEmpty();
+    if (isShowWithTalking())
+        return {};
+    // In a circle the first post joins the head, with a line under the pinned rows when there are some.
+    const bool isFirst = section == headCount();
+    return {.hasBand = !isFirst, .hasTopLine = isFirst && !topList.isEmpty(), .inOwnCircle = true};
 }
 
 qreal UQCirclePageViewController::heightOf(RowIndex index) const
@@ -175,7 +178,7 @@ qreal UQCirclePageViewController::heightOf(RowIndex index) const
     case RowKind::Pinned:
         return UQCircleTopInfoCell::Height;
     case RowKind::Post:
-        return postOf(items[at.index])->height(hasBand(index.section));
+        return postOf(items[at.index])->height(placementOf(index.section));
     }
     return 0;
 }
@@ -217,9 +220,7 @@ View* UQCirclePageViewController::viewFor(RowIndex index)
         if (const auto* circle = circleRecord())
             cell->header->isAdmin = circle->isAdmin;
         cell->header->isShowManagerOperate = !isShowWithTalking();
-        cell->showPost(*postOf(items[at.index]), hasBand(index.section));
-        if (!isShowWithTalking())
-            cell->footer->hiddenCircle();
+        cell->showPost(*postOf(items[at.index]), placementOf(index.section));
         return cell;
     }
     }

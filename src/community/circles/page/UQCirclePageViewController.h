@@ -43,7 +43,7 @@ private:
     UQTalkingModel* talkingRecord();
     int headCount() const;
     bool isHead(int section) const;
-    bool hasBand(int section) const;
+    PostPlacement placementOf(int section) const;
     int rowCount(int section) const;
     Row rowAt(RowIndex index) const;
     qreal heightOf(RowIndex index) const;

@@ -129,7 +129,20 @@ void UQCircleSearchController::joinOrQuitCircle(const UQMoreCircleModel& circle)
 
 void UQCircleSearchController::openPost(const Post& post)
 {
-    routes::push(routes::Post{.contentId = post.contentId, .topicId = post.topicId, .countsPageView = false});
+    // The row shows the post's counts, which the detail may change.
+    const qint64 id = post.contentId;
+    const auto didUp = [this, id](const Post& liked) {
+        edit(editOfPost(id, [&liked](Post& listed) {
+            listed.yesCount = liked.yesCount;
+            listed.hasYes = liked.hasYes;
+        }));
+    };
+    const auto didComment = [this, id] { edit(editOfPost(id, [](Post& listed) { ++listed.replyCount; })); };
+    routes::push(routes::Post{.contentId = id,
+                              .topicId = post.topicId,
+                              .countsPageView = false,
+                              .didUp = {this, didUp},
+                              .didComment = {this, didComment}});
 }
 
 void UQCircleSearchController::edit(const PostEdit& change)

@@ -166,7 +166,8 @@ void UQHealthVC::didSelectSegment(Segment segment)
     countAllCirclesTap();
     PublicConfig::authenticateRun({this, [this] {
                                        if (!moreCircle)
-                                           moreCircle = attach(routes::make(routes::AllCircles{}));
+                                           moreCircle = attach(
+                                               routes::make(routes::AllCircles{.hasPostButton = false}));
                                        displayContentController(moreCircle);
                                    }});
 }

@@ -516,7 +516,10 @@ void UQHomePageViewController::openPost(const Post& post)
             listed.hasYes = liked.hasYes;
         }));
     };
-    routes::push(routes::Post{.contentId = id, .topicId = post.topicId, .didUp = {this, didUp}});
+    // Both the user's posts and the favourites show the post's count of replies.
+    const auto didComment = [this, id] { edit(editOfPost(id, [](Post& listed) { ++listed.replyCount; })); };
+    routes::push(routes::Post{
+        .contentId = id, .topicId = post.topicId, .didUp = {this, didUp}, .didComment = {this, didComment}});
 }
 
 void UQHomePageViewController::edit(const PostEdit& change)

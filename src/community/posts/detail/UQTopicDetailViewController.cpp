@@ -15,6 +15,7 @@
 #include "platform/clients/Analytics.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Hairline.h"
+#include "platform/controls/TextLimit.h"
 #include "platform/controls/TextView.h"
 #include "platform/scroll/ListView.h"
 #include "routes/PeopleRoutes.h"
@@ -139,6 +140,12 @@ void UQTopicDetailViewController::layoutList()
     };
     list->footerFor = [this](int) { return list->reuse<UQHealthCircleLine>(); };
     list->onSelect = {this, &UQTopicDetailViewController::tapAnswer};
+    // Dragging the list closes the keyboard, and with it the choice of a reply to answer.
+    list->willBeginDragging.connect({this, [this] {
+                                         textView->endEditing();
+                                         if (post)
+                                             setTarget({}, true);
+                                     }});
 }
 
 void UQTopicDetailViewController::layoutInput()
@@ -227,7 +234,11 @@ void UQTopicDetailViewController::showPost()
         pictures->setTop(postHeader->bottom());
         pictures->showPictures(*post);
     }
-    postFooter->setTop(pictures->bottom());
+    // In its own circle, a post without a place has the counters alone under its text.
+    using Footer = UQHomePageDetailFooterView;
+    const bool compact = Footer::isCompact(*post, opened.isFromCircle);
+    postFooter->setHeight(Footer::heightFor(*post, opened.isFromCircle));
+    postFooter->setTop(pictures->bottom() + (compact ? Footer::CompactInset : 0));
     postFooter->initFooter(*post);
     if (opened.isFromCircle)
         postFooter->hiddenCircle();
@@ -366,7 +377,7 @@ void UQTopicDetailViewController::submit()
 {
     PublicConfig::authenticateRun(
         {this, [this] {
-             const QString text = textView->text().trimmed();
+             const QString text = visibleText(textView->text());
              if (text.isEmpty())
                  return toast("请输入内容");
              if (!post)

@@ -1,10 +1,21 @@
 #include "community/posts/row/PostCell.h"
 
+#include "platform/controls/Hairline.h"
+
 namespace {
+
+using Footer = UQHomePageDetailFooterView;
 
 qreal heightOfHeader(const PostRow& row, bool hasBand)
 {
     return row.headerHeight - (hasBand ? 0 : UQCircleInfoHeaderView::PaddingTop);
+}
+
+/// From the end of the pictures to the end of the row.
+qreal footerRoom(const UQCircleContentModel& post, bool inOwnCircle)
+{
+    return Footer::isCompact(post, inOwnCircle) ? Footer::CompactInset + Footer::CompactHeight
+                                                : Footer::Height;
 }
 
 } // namespace
@@ -22,10 +33,10 @@ QList<PostRow> PostRow::measured(const QList<UQCircleContentModel>& posts)
     return rows;
 }
 
-qreal PostRow::height(bool hasBand) const
+qreal PostRow::height(const PostPlacement& placement) const
 {
-    return heightOfHeader(*this, hasBand) + PostPictureGrid::heightFor(post.imageList.size())
-           + UQHomePageDetailFooterView::Height;
+    return heightOfHeader(*this, placement.hasBand) + PostPictureGrid::heightFor(post.imageList.size())
+           + footerRoom(post, placement.inOwnCircle);
 }
 
 PostCell::PostCell(const Frame& frame, const PostDelegate& delegate)
@@ -34,16 +45,23 @@ PostCell::PostCell(const Frame& frame, const PostDelegate& delegate)
       pictures(add<PostPictureGrid>(bounds())),
       footer(add<UQHomePageDetailFooterView>({0, 0, frame.width(), UQHomePageDetailFooterView::Height}))
 {
+    // Behind the room above a compact footer.
+    setBackgroundColor(Qt::white);
     header->delegate = pictures->delegate = footer->delegate = delegate;
 }
 
-void PostCell::showPost(const PostRow& row, bool hasBand)
+void PostCell::showPost(const PostRow& row, const PostPlacement& placement)
 {
-    header->setHeight(heightOfHeader(row, hasBand));
-    header->setPaddingTop(hasBand ? UQCircleInfoHeaderView::PaddingTop : 0);
+    header->setHeight(heightOfHeader(row, placement.hasBand));
+    header->setPaddingTop(placement.hasBand ? UQCircleInfoHeaderView::PaddingTop : 0);
+    header->topLine->setVisible(placement.hasTopLine);
     header->initHeader(row.post);
     pictures->setTop(header->bottom());
     pictures->showPictures(row.post);
-    footer->setTop(pictures->bottom());
+    const qreal footerHeight = Footer::heightFor(row.post, placement.inOwnCircle);
+    footer->setFrame({0, pictures->bottom() + footerRoom(row.post, placement.inOwnCircle) - footerHeight,
+                      qreal(width()), footerHeight});
     footer->initFooter(row.post);
+    if (placement.inOwnCircle)
+        footer->hiddenCircle();
 }

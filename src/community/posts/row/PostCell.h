@@ -4,13 +4,22 @@
 #include "community/posts/row/UQCircleInfoHeaderView.h"
 #include "community/posts/row/UQHomePageDetailFooterView.h"
 
+/// Where a list shows a post.
+struct PostPlacement {
+    /// The grey band that parts it from the row above; a row that follows a header of its own leaves it
+    /// out, and may have a line instead.
+    bool hasBand = true;
+    bool hasTopLine = false;
+    /// It is shown inside its own circle, and leaves out the circle's link.
+    bool inOwnCircle = false;
+};
+
 /// A post in a list. Its text is measured once, here, so that laying out the list measures nothing.
 struct PostRow {
     explicit PostRow(const UQCircleContentModel& post);
     static QList<PostRow> measured(const QList<UQCircleContentModel>& posts);
 
-    /// A row that follows a header of its own leaves out the band above it.
-    qreal height(bool hasBand = true) const;
+    qreal height(const PostPlacement& placement = {}) const;
 
     UQCircleContentModel post;
     qreal headerHeight;
@@ -21,7 +30,7 @@ class PostCell : public View {
 public:
     PostCell(const Frame& frame, const PostDelegate& delegate);
 
-    void showPost(const PostRow& row, bool hasBand = true);
+    void showPost(const PostRow& row, const PostPlacement& placement = {});
 
     UQCircleInfoHeaderView* const header;
     PostPictureGrid* const pictures;

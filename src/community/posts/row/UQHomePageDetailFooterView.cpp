@@ -48,7 +48,8 @@ UQHomePageDetailFooterView::UQHomePageDetailFooterView(const Frame& frame) : Vie
                                  Picture::glyph(0xE61F, AddressIconSize, Theme::HintText));
     addressLabel = add<Label>({0, PillTop, 0, PillHeight}, QString(), CaptionStyle);
 
-    add<Hairline>({Margin, CountersTop, W - 2 * Margin, Hairline::Thickness}, Theme::LightLine);
+    countersLine =
+        add<Hairline>({Margin, CountersTop, W - 2 * Margin, Hairline::Thickness}, Theme::LightLine);
     visitButton = addCounter(0, "阅读", "post_reads");
     visitButton->setOnTap(gotoDetail);
     replyButton = addCounter(1, "评论", "post_replies");
@@ -74,6 +75,7 @@ void UQHomePageDetailFooterView::initFooter(const UQCircleContentModel& post)
     yesButton->setTitle(counterText(post.yesCount));
     yesButton->setPicture(post.hasYes ? "icon_praise_b" : "icon_praise");
 
+    gotoCircleButton->show();
     gotoCircleButton->setTitle(post.circle);
     gotoCircleButton->setWidth(
         post.circle.isEmpty() ? 0 : std::min(gotoCircleButton->sizeThatFits().width(), WidestCircle));
@@ -81,6 +83,14 @@ void UQHomePageDetailFooterView::initFooter(const UQCircleContentModel& post)
     addressLabel->setHidden(post.address.isEmpty());
     addressIcon->setHidden(post.address.isEmpty());
     placeAddress();
+}
+
+void UQHomePageDetailFooterView::layoutSubviews()
+{
+    const qreal countersTop = height() - (Height - CountersTop);
+    countersLine->setTop(countersTop);
+    for (Button* counter : {visitButton, replyButton, yesButton})
+        counter->setTop(countersTop);
 }
 
 void UQHomePageDetailFooterView::hiddenCircle()

@@ -14,6 +14,7 @@ constexpr qreal Side = 15;
 constexpr qreal OneLinePadding = 14, TwoLinePadding = 5;
 constexpr qreal TextInsetTop = 9;
 constexpr qreal HintGap = 6;
+constexpr Duration CursorCheckDelay = 10ms;
 constexpr qreal GlyphSide = 13, PlaceGlyphSide = 14, RemoveSide = 25;
 constexpr qreal AddressWidth = 150;
 
@@ -27,6 +28,7 @@ UQPostTopicTitleCell::UQPostTopicTitleCell(const Frame& frame) : View(frame)
     textView = add<TextView>({Side, OneLinePadding, W - 2 * Side, Height - 2 * OneLinePadding},
                              "请输入标题（选填）", FieldStyle);
     textView->setInsets({});
+    textView->setMaxLength(LongestTitle);
     textView->onChange = {this, &UQPostTopicTitleCell::changed};
     add<Hairline>({0, Height - Hairline::Thickness, W, Hairline::Thickness})
         ->setBackgroundColor(Theme::LightLine);
@@ -49,8 +51,13 @@ UQPostTopicContentCell::UQPostTopicContentCell(const Frame& frame) : View(frame)
     setBackgroundColor(Qt::white);
     textView = add<TextView>(bounds(), "分享你的经验和感受，至少5个字", FieldStyle);
     textView->setInsets({Side, TextInsetTop, Side, 0});
+    textView->setMaxLength(LongestContent);
     textView->onChange = {this, &UQPostTopicContentCell::changed};
-    textView->onBeginEditing = {this, &UQPostTopicContentCell::keepCursorBehindPrefix};
+    textView->onSelectionChange = {
+        this, [this] {
+            if (isPostTalking)
+                cursorCheck.start(CursorCheckDelay, {this, &UQPostTopicContentCell::keepCursorBehindPrefix});
+        }};
     // While the text is only the prefix, nothing may cut into it or come before it.
     textView->setFilter([this](const QString& proposed) {
         return !isPostTalking || current != talkingPrefix || proposed.startsWith(talkingPrefix);
@@ -84,9 +91,8 @@ void UQPostTopicContentCell::changed(const QString& text)
 
 void UQPostTopicContentCell::keepCursorBehindPrefix()
 {
-    if (isPostTalking && textView->text().startsWith(talkingPrefix)
-        && textView->cursorPosition() < talkingPrefix.size())
-        textView->setText(textView->text(), talkingPrefix.size());
+    if (isPostTalking && textView->selectionStart() < talkingPrefix.size())
+        textView->setCursorPosition(talkingPrefix.size());
 }
 
 UQPostTopicCircleCell::UQPostTopicCircleCell(const Frame& frame) : View(frame)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Clock.h"
 #include "platform/view/View.h"
 
 class ImageView;
@@ -10,6 +11,8 @@ class TextView;
 class UQPostTopicTitleCell : public View {
 public:
     static constexpr qreal Height = 45;
+    /// What the server's form takes, in UTF-16 units: thirty characters of any kind, with room to spare.
+    static constexpr qsizetype LongestTitle = 200;
 
     explicit UQPostTopicTitleCell(const Frame& frame);
 
@@ -26,6 +29,8 @@ class UQPostTopicContentCell : public View {
 public:
     static constexpr qreal Height = 206;
     static constexpr qreal TopicHeight = 252;
+    /// What the server's form takes, in UTF-16 units.
+    static constexpr qsizetype LongestContent = 5000;
 
     explicit UQPostTopicContentCell(const Frame& frame);
 
@@ -43,6 +48,8 @@ private:
     void changed(const QString& text);
     void keepCursorBehindPrefix();
 
+    /// The cursor is put back a moment after the move, once the editor has done with it.
+    Timer cursorCheck;
     bool isPostTalking = false;
     QString talkingPrefix;
     QString current;

@@ -3,6 +3,7 @@
 #include "Common/Notifications.h"
 #include "api/CirclePostCalls.h"
 #include "community/posts/write/PostFormCells.h"
+#include "platform/controls/TextLimit.h"
 #include "platform/controls/TextView.h"
 #include "platform/pages/NavigationStack.h"
 #include "platform/scroll/ScrollView.h"
@@ -136,14 +137,15 @@ void UQPostTopicViewController::showCircle()
 
 QString UQPostTopicViewController::trimmedContent() const
 {
-    return topicContentStr.trimmed();
+    return visibleText(topicContentStr);
 }
 
 bool UQPostTopicViewController::contentIsLongEnough(const QString& content) const
 {
+    // Characters as a person counts them: an emoji is one, a zero-width space none.
     if (isPostTalking())
-        return content.size() >= opened.talkingName.size() + LeastTopicExtra;
-    return content.size() >= LeastContent;
+        return visibleLength(content) >= visibleLength(opened.talkingName) + LeastTopicExtra;
+    return visibleLength(content) >= LeastContent;
 }
 
 void UQPostTopicViewController::updateRightButton()
@@ -157,7 +159,7 @@ void UQPostTopicViewController::post()
     if (posting)
         return;
     const QString content = trimmedContent();
-    if (topictitleStr && topictitleStr->size() > MostTitle)
+    if (topictitleStr && visibleLength(*topictitleStr) > MostTitle)
         return toast("标题不能超过30个字哦");
     if (content.isEmpty())
         return toast("请输入内容");
@@ -182,7 +184,7 @@ void UQPostTopicViewController::uploadInfo(const QStringList& addresses)
 {
     Parameters form{{"type_id", circleId}, {"content", trimmedContent()}};
     if (topictitleStr && !isPostTalking())
-        form += Parameters{{"title", topictitleStr->trimmed()}};
+        form += Parameters{{"title", visibleText(*topictitleStr)}};
     if (circleName)
         form += Parameters{{"address", *circleName}};
     if (isPostTalking())

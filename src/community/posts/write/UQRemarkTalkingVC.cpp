@@ -1,6 +1,7 @@
 #include "community/posts/write/UQRemarkTalkingVC.h"
 
 #include "api/CirclePostCalls.h"
+#include "platform/controls/TextLimit.h"
 #include "platform/controls/TextView.h"
 #include "ui/overlays/Messages.h"
 
@@ -13,7 +14,8 @@ void UQRemarkTalkingVC::viewDidLoad()
         add<TextView>(Screen::BelowNavBar, msg.nickName.isEmpty() ? "写下你的回复" : "回复 " + msg.nickName,
                       TextStyle{.size = Theme::BodySize});
     textView->setInsets({15, 13, 15, 0});
-    textView->onChange = {this, [this](const QString& text) { setActionEnabled(!text.trimmed().isEmpty()); }};
+    textView->onChange = {this,
+                          [this](const QString& text) { setActionEnabled(!visibleText(text).isEmpty()); }};
     textView->beginEditing();
 }
 
@@ -23,7 +25,7 @@ void UQRemarkTalkingVC::post()
     if (!hasMessage())
         return toast("发送失败");
     Parameters form{
-        {"re_user_id", msg.userId}, {"tiezi_id", msg.tieziId},   {"comment", textView->text().trimmed()},
+        {"re_user_id", msg.userId}, {"tiezi_id", msg.tieziId},   {"comment", visibleText(textView->text())},
         {"reply_id", msg.replyId},  {"answer_id", msg.answerId}, {"re_nick_name", msg.nickName}};
     if (msg.isFromMessageVC)
         form += Parameters{{"from", "1"}};
