@@ -37,6 +37,8 @@ void UQHealthCircleItemController::viewDidLoad()
     else
         layoutAllPosts();
     addPostButton(this, bounds(), {this, &Feed::postTopic});
+    // The last post's counters scroll clear of the button.
+    list->setContentInset({.bottom = PostButtonRoom});
 
     firstRequest();
     if (isHomePage)

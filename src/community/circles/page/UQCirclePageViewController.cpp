@@ -98,6 +98,7 @@ void UQCirclePageViewController::viewDidLoad()
                                    Action{this, [this] { goBack(); }}, Action{this, &CirclePage::share});
         topView->setTitle('#' + talking.talkingName + '#');
         addPostButton(this, bounds(), {this, &CirclePage::postTalking});
+        collectionView->setContentInset({.bottom = PostButtonRoom});
     } else {
         analyticsName = PageTime;
         setCurrentTitle(circleType->circle);
