@@ -7,6 +7,7 @@
 #include "platform/controls/ImageView.h"
 #include "platform/device/Album.h"
 #include "platform/device/Camera.h"
+#include "ui/overlays/Messages.h"
 
 ImageView* ProfilePage::addAvatar(View& host, const Frame& frame)
 {
@@ -22,8 +23,8 @@ void ProfilePage::selectImage()
             Device::takePhoto({this, &ProfilePage::crop});
     };
     const auto fromAlbum = [this] {
-        Album::pickPhotos(
-            {.onPicked = {this, [this](const QList<QImage>& photos) { crop(photos.first()); }}});
+        Album::pickPhotos({.onPicked = {this, [this](const QList<QImage>& photos) { crop(photos.first()); }},
+                           .onUnreadable = {this, &toastUnreadablePictures}});
     };
     showActionSheet({},
                     {{"拍照", {this, fromCamera}}, {"从相册选择", {this, fromAlbum}}, AlertAction::cancel()});

@@ -61,6 +61,11 @@ void toastInCenter(const QString& message, const QString& detail, View* view)
     showToast(message, detail, view, Screen::Height / 2);
 }
 
+void toastUnreadablePictures(const QStringList& names)
+{
+    toastInCenter("图片无法读取", names.join("、"));
+}
+
 void toastInTop(const QString& message)
 {
     showToast(message, {}, nullptr, TopToastCenter);

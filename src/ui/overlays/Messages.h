@@ -2,6 +2,8 @@
 
 #include "platform/controls/Hud.h"
 
+#include <QStringList>
+
 // How the user is told that something is loading, has failed or has succeeded. `view` is what the
 // overlay covers; none means the whole window. A toast or a picture over the whole window goes with the
 // page in front once the turn that showed it is over.
@@ -10,6 +12,8 @@
 void toast(const QString& message, const QString& detail = {});
 void toastInCenter(const QString& message, View* view = nullptr);
 void toastInCenter(const QString& message, const QString& detail, View* view = nullptr);
+/// Names the chosen files that could not be read as pictures.
+void toastUnreadablePictures(const QStringList& names);
 void toastInTop(const QString& message);
 
 /// A picture over words, for two seconds.

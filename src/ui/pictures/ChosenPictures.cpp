@@ -42,9 +42,7 @@ void ChosenPictures::pickAssets()
     Album::pickPhotos({.limit = rules.limit - count(),
                        .onPicked = {this, &ChosenPictures::addPictures},
                        .onTooMany = {this, [tooMany] { toastInCenter(tooMany); }},
-                       .onUnreadable = {this, [](const QStringList& names) {
-                                            toastInCenter("图片无法读取", names.join("、"));
-                                        }}});
+                       .onUnreadable = {this, &toastUnreadablePictures}});
 }
 
 void ChosenPictures::addPictures(const QList<QImage>& photos)

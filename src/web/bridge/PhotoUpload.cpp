@@ -48,7 +48,8 @@ void PhotoUpload::pickAssets()
 {
     Album::pickPhotos({.limit = MostPictures,
                        .onPicked = {this, &PhotoUpload::addImages},
-                       .onTooMany = {this, [] { toastInCenter("图片最多能上传3张图片"); }}});
+                       .onTooMany = {this, [] { toastInCenter("图片最多能上传3张图片"); }},
+                       .onUnreadable = {this, &toastUnreadablePictures}});
 }
 
 void PhotoUpload::addImages(const QList<QImage>& photos)
