@@ -79,6 +79,7 @@ public:
     void start()
     {
         url = QUrl(request.url);
+        deadline.start(request.deadline, {this, [this] { fail(RequestError::TimedOut); }});
         if (!isWebUrl(url))
             failSoon(RequestError::BadAddress);
         else if (!Device::network().isReachable())
@@ -187,6 +188,7 @@ private:
     void finish(const HttpResponse& response)
     {
         timeout.stop();
+        deadline.stop();
         dropReply();
         deleteLater();
         pending.reset();
@@ -210,6 +212,7 @@ private:
     QPointer<QNetworkReply> reply;
     BoundedReader* body = nullptr; ///< the reply's
     Timer timeout;
+    Timer deadline;
     int redirects = 0;
     std::optional<PendingWork> pending{std::in_place};
 };
