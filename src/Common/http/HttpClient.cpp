@@ -19,10 +19,12 @@ constexpr qint64 LargestReply = 64 << 20;
 RequestError transportError(RequestError::Code code)
 {
     const auto error = [code](const char* description) {
-        return RequestError{.code = code,
-                            .description = description,
-                            .kind = code == RequestError::NoNetwork ? RequestError::Kind::NoNetwork
-                                                                    : RequestError::Kind::Transport};
+        using enum RequestError::Kind;
+        // A reply too large to take is still the server's answer, and no sign of a failing network.
+        const RequestError::Kind kind = code == RequestError::NoNetwork ? NoNetwork
+                                        : code == RequestError::TooLarge ? BadReply
+                                                                          : Transport;
+        return RequestError{.code = code, .description = description, .kind = kind};
     };
     switch (code) {
     case RequestError::BadAddress:

@@ -54,7 +54,7 @@ void UQUserTagsSelectVC::requestTag()
 {
     clearFilaseView();
     UQCenterRequest::getNew_user_guideSuccess({this, &UQUserTagsSelectVC::layoutView},
-                                              {this, [this] { loadFilaseView(); }});
+                                              {this, [this](const RequestError& error) { loadFilaseView(error); }});
 }
 
 void UQUserTagsSelectVC::layoutView(const QList<UQCategoryTagsModel>& tags)

@@ -105,6 +105,7 @@ TEST_F(Limits, AReplyIsRefusedAsSoonAsItPassesItsLimitOrDeclaresThatItWill)
         ASSERT_TRUE(soon([&] { return failure.has_value(); }));
         EXPECT_EQ(failure->code, RequestError::TooLarge);
         EXPECT_EQ(failure->message(), "服务器返回的数据过大");
+        EXPECT_TRUE(failure->isAnswer()) << "a reply came, though no fit one";
         // Reading stopped at the limit, not once the flood had been taken in.
         EXPECT_LT(flood.sent, 100 * Megabyte);
     }
