@@ -1,6 +1,6 @@
+#include "support/FullDisk.h"
 #include "Common/session/ZVUser_Info.h"
 #include "routes/AccountRoutes.h"
-#include "support/FullDisk.h"
 #include "support/app/AppTest.h"
 
 namespace {

@@ -7,7 +7,6 @@
 
 #include <QFile>
 
-
 using testing::ElementsAre;
 using testing::HasSubstr;
 

@@ -15,7 +15,8 @@ TEST_F(FailureTexts, OnlyABrokenExchangeIsCalledANetworkFailure)
         {[&] { sandbox.answerRaw(path, ""); }, serverFault},
         {[&] { sandbox.answerRaw(path, R"({"code": ["0"]})"); }, serverFault},
         {[&] { sandbox.answerRaw(path, R"({"code": "1"})"); }, serverFault},
-        {[&] { sandbox.answerRaw(path, R"({"code": "1", "errorMsg": "消息服务维护中"})"); }, "消息服务维护中"},
+        {[&] { sandbox.answerRaw(path, R"({"code": "1", "errorMsg": "消息服务维护中"})"); },
+         "消息服务维护中"},
         {[&] { sandbox.fail(path, 502); }, UQLoadFailseView::NetworkFailed},
         {[&] { Device::simulateNetwork(Device::NetworkKind::None); }, UQLoadFailseView::NetworkFailed},
     };

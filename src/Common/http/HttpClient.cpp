@@ -21,9 +21,9 @@ RequestError transportError(RequestError::Code code)
     const auto error = [code](const char* description) {
         using enum RequestError::Kind;
         // A reply too large to take is still the server's answer, and no sign of a failing network.
-        const RequestError::Kind kind = code == RequestError::NoNetwork ? NoNetwork
+        const RequestError::Kind kind = code == RequestError::NoNetwork  ? NoNetwork
                                         : code == RequestError::TooLarge ? BadReply
-                                                                          : Transport;
+                                                                         : Transport;
         return RequestError{.code = code, .description = description, .kind = kind};
     };
     switch (code) {

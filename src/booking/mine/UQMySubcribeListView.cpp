@@ -42,8 +42,9 @@ UQMySubcribeListView::UQMySubcribeListView(const Frame& frame) : ZVViewWithPullR
                      .toast = FailureToast::Never},
                     [this](const auto& page) { request(page); });
     bookings.onLoaded = {this, [this] { noDataPrompt->setVisible(bookings.items().isEmpty()); }};
-    bookings.onFailed = {this,
-                         [this](const RequestError& error) { loadFilaseView(nullptr, UQLoadFailseView::textFor(error)); }};
+    bookings.onFailed = {this, [this](const RequestError& error) {
+                             loadFilaseView(nullptr, UQLoadFailseView::textFor(error));
+                         }};
     body.show(&bookings);
 }
 

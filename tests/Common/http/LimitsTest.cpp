@@ -62,7 +62,8 @@ public:
             connect(socket, &QTcpSocket::readyRead, socket, [this] {
                 socket->readAll();
                 answered = true;
-                socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 100\r\n\r\n[");
+                socket->write(
+                    "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 100\r\n\r\n[");
             });
         });
         listen(QHostAddress::LocalHost);
