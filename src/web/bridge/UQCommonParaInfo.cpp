@@ -65,7 +65,8 @@ Facts deviceFacts()
     };
 }
 
-/// What tells this device from others, and where it is: the access points' serials name the hospital.
+/// What tells this device from others, and where it is: the access points' serials name the hospital, and
+/// the carrier the network.
 Facts identifyingFacts()
 {
     const QString advertisingId = ZVCommonTool::getIdfaString();
