@@ -7,12 +7,25 @@ namespace {
 
 constexpr int mostPatients = 5;
 
+/// Whether the last character of an 18-character identity number is the check character of the others.
+bool hasRightCheckCharacter(const QString& idNumber)
+{
+    constexpr std::array weights{7, 9, 10, 5, 8, 4, 2, 1, 6, 3, 7, 9, 10, 5, 8, 4, 2};
+    constexpr std::string_view checkCharacters = "10X98765432";
+    int sum = 0;
+    for (qsizetype i = 0; i < std::ssize(weights); ++i)
+        sum += idNumber[i].digitValue() * weights[i];
+    return idNumber.back().toUpper() == checkCharacters[sum % 11];
+}
+
 QJsonObject checkedPatient(const Request& r)
 {
     if (r["name"].trimmed().isEmpty())
         throw refuse("请填写就诊人姓名");
     if (!QRegularExpression(R"(^\d{17}[\dXx]$)").match(r["id_no"]).hasMatch())
         throw refuse("请填写18位身份证号");
+    if (!hasRightCheckCharacter(r["id_no"]))
+        throw refuse("身份证号码有误");
     if (!QRegularExpression(R"(^1\d{10}$)").match(r["phone"]).hasMatch())
         throw refuse("请填写正确的手机号码");
     return r.pick({"name", "card_no", "id_no", "sex", "phone", "address"});

@@ -39,6 +39,8 @@ inline constexpr Notification<> GetLocationTion{"GetLocationTion"};
 /// After a login and after a logout.
 inline constexpr Notification<> LoginStatusChange{"kLoginStatusChange"};
 inline constexpr Notification<> LoginSuccess{"kLoginSuccessKey"};
+/// A login could not be stored, as on a full disk: it lasts this run only.
+inline constexpr Notification<> LoginNotKept{"loginNotKept"};
 inline constexpr Notification<> LoginOut{"kLoginOut"};
 /// The login type, or what the user may do on the network, has changed.
 inline constexpr Notification<> UserStatusChanged{"userStatusChanged"};

@@ -26,7 +26,7 @@ QString UQPointsShopRequest::replaceUrlStrForSecondHand(const QString& url, Devi
     const QString mac = named ? QUrl::toPercentEncoding(ZVCommonTool::getMac(), ":") : QString();
     return QString(url)
         .replace("__OS__", "1")
-        .replace("__IP__", CommonUtil::getIPAddress(true))
+        .replace("__IP__", named ? CommonUtil::getIPAddress(true) : QString())
         .replace("__IDFA__", named ? ZVCommonTool::getIdfaString() : QString())
         .replace("__MAC1__", mac)
         .replace("__MAC__", QString(mac).remove(':'));

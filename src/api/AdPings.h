@@ -14,8 +14,8 @@ void clickSecondHandRequest(const QString& url, Device device = Device::Named);
 /// Sends the address as it is; the empty address sends nothing.
 void httpAsynchronousRequest(const QString& url);
 
-/// Fills the macros __OS__, __IP__, __IDFA__, __MAC1__ and __MAC__; those that name the device with the empty
-/// text when it is withheld.
+/// Fills the macros __OS__, __IP__, __IDFA__, __MAC1__ and __MAC__; those that name the device (all but
+/// __OS__) with the empty text when it is withheld.
 QString replaceUrlStrForSecondHand(const QString& url, Device device = Device::Named);
 
 } // namespace UQPointsShopRequest

@@ -66,6 +66,6 @@ QString HTTPRequest::getSign(const QString& time, const QString& centerId)
 void HTTPRequest::boxHasResourceWithUrl(const QString& address, OnFlag answer)
 {
     HttpClient::send(
-        {.url = address, .method = "HEAD", .timeout = 5s},
+        {.url = address, .method = "HEAD", .timeout = 5s, .deadline = 5s},
         {appLifetime(), [answer](const HttpResponse& response) { answer(response.status == HttpOk); }});
 }

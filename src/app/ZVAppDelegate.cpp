@@ -3,6 +3,7 @@
 #include "Common/location/UQLocationService.h"
 #include "app/lifecycle/AppLifeCycle.h"
 #include "app/lifecycle/AppStore.h"
+#include "app/lifecycle/FullDiskNotice.h"
 #include "app/network/NetworkStatus.h"
 #include "app/outside/OpenedAddresses.h"
 #include "app/outside/WeChatLogin.h"
@@ -16,6 +17,7 @@ struct ZVAppDelegate::Collaborators {
     WeChatLogin weChatLogin;
     StartUp startUp;
     AppLifeCycle lifeCycle{network};
+    FullDiskNotice fullDisk;
 };
 
 ZVAppDelegate::ZVAppDelegate() : parts(std::make_unique<Collaborators>())

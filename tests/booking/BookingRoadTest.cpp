@@ -29,7 +29,7 @@ protected:
     {
         ASSERT_TRUE(shows("请输入就诊人姓名"));
         type("请输入就诊人姓名", name);
-        type("请输入身份证号", "330106201506010030");
+        type("请输入身份证号", "33010620150601003X");
         type("用于接收预约短信", "13900139000");
         shot("new-patient");
         tap("保存");
@@ -101,13 +101,32 @@ TEST_F(BookingRoad, AUserWithoutPatientsCreatesOneAndBooksForThem)
 
     tap("确认预约");
     EXPECT_TRUE(shows("恭喜您，预约成功"));
-    EXPECT_TRUE(shows("330106201506010030"));
+    EXPECT_TRUE(shows("33010620150601003X"));
     EXPECT_EQ(sandbox.last(Confirm)["visit_type"], "1");
     EXPECT_EQ(sandbox.count("getQueueCallUrl.json"), 0);
     EXPECT_FALSE(showsNow("排队叫号"));
 
     tap("返回首页");
     EXPECT_EQ(depth(), 0);
+}
+
+TEST_F(BookingRoad, ANewPatientsIdentityNumberMustEndInItsCheckCharacter)
+{
+    logIn("13900139000");
+    openConfirmation();
+    tap("新建就诊人");
+    ASSERT_TRUE(shows("请输入就诊人姓名"));
+    type("请输入就诊人姓名", "林小满");
+    type("请输入身份证号", "110105194912310021");
+    type("用于接收预约短信", "13900139000");
+    tap("保存");
+    EXPECT_TRUE(shows("身份证号码有误"));
+    shot("new-patient-wrong-number");
+
+    type("110105194912310021", "11010519491231002x");
+    tap("保存");
+    EXPECT_TRUE(shows("去医院支付"));
+    EXPECT_TRUE(shows("林小满"));
 }
 
 TEST_F(BookingRoad, AReloadedListNeverChangesWhoIsBooked)

@@ -159,4 +159,29 @@ TEST_F(MyBookings, ADetailThatFailedToLoadIsRetried)
     EXPECT_FALSE(showsNow("取消预约"));
 }
 
+TEST_F(MyBookings, OnlyABrokenExchangeIsBlamedOnTheNetwork)
+{
+    logIn();
+    const std::pair<QString, std::function<void()>> pages[] = {
+        {"subcribeDetail.html", [this] { open(routes::BookingDetail{"103"}); }},
+        {List, [this] { open(routes::MyBookings{}); }},
+        {"hospital_List.json", [this] { open(routes::BookingHospitals{}); }},
+    };
+    for (const auto& [path, openPage] : pages) {
+        SCOPED_TRACE(path.toStdString());
+        for (const QByteArray& garbage : {QByteArray(), QByteArray(R"({"code": ["0"]})")}) {
+            sandbox.answerRaw(path, garbage);
+            openPage();
+            EXPECT_TRUE(shows("出了点小差错"));
+            EXPECT_FALSE(showsNow("网络连接失败"));
+            back();
+        }
+        sandbox.fail(path, 502);
+        openPage();
+        EXPECT_TRUE(shows("网络连接失败"));
+        back();
+        sandbox.restore();
+    }
+}
+
 } // namespace

@@ -2,12 +2,10 @@
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/SecretStore.h"
 #include "platform/core/UserDefaults.h"
+#include "support/FullDisk.h"
 #include "support/ScreenTest.h"
 
 #include <QFile>
-
-#include <csignal>
-#include <sys/resource.h>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -89,27 +87,6 @@ TEST_F(Core, DefaultsSurviveARestartAndADamagedFileIsSetAside)
     EXPECT_FALSE(UserDefaults::contains("city"));
     EXPECT_TRUE(QFile::exists(path + ".damaged"));
 }
-
-/// While it lives, no file may grow past a few bytes: a write fails as on a full disk, and a buffered one
-/// only when it is flushed.
-class FullDisk {
-public:
-    FullDisk()
-    {
-        getrlimit(RLIMIT_FSIZE, &before);
-        signal(SIGXFSZ, SIG_IGN);
-        const rlimit tiny{.rlim_cur = 16, .rlim_max = before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~FullDisk()
-    {
-        setrlimit(RLIMIT_FSIZE, &before);
-        signal(SIGXFSZ, SIG_DFL);
-    }
-
-private:
-    rlimit before{};
-};
 
 TEST_F(Core, AFullDiskLeavesEveryStoreAsItWas)
 {

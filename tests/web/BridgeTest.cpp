@@ -54,24 +54,28 @@ TEST_F(Bridge, APageOnAnotherHostLearnsNothingOfTheUserAndCannotActForThem)
     EXPECT_FALSE(sandbox.last("pages/ping").hasHeader("token"));
 }
 
-TEST_F(Bridge, APageOnAnotherHostLearnsNeitherWhichDeviceThisIsNorWhereItIs)
+TEST_F(Bridge, APageOnAnotherHostLearnsNeitherWhichDeviceThisIsNorWhereItIsNorItsNetwork)
 {
     UQLocationService::instanceService().startLocation();
     advance(3s);
-    const QString question = "{paramter_name: 'device_id,jPushid,mac,idfa,imei,uuid,Lon,Lat,os'}";
+    const QString question =
+        "{paramter_name: 'device_id,jPushid,mac,idfa,imei,uuid,Lon,Lat,sn,his_sn,carrier,ip,os'}";
     const QString ping =
-        QString("{type: 2, url: '%1/pages/ping?idfa=__IDFA__&mac=__MAC__&mac1=__MAC1__&os=__OS__'}")
+        QString("{type: 2, url: '%1/pages/ping?idfa=__IDFA__&mac=__MAC__&mac1=__MAC1__&ip=__IP__&os=__OS__'}")
             .arg(sandbox.otherAddress());
     openHtml("正文");
-    EXPECT_EQ(call("getParameterHandler", question)["result"].toObject().size(), 9);
+    EXPECT_EQ(call("getParameterHandler", question)["result"].toObject().size(), 13);
     call("sendAdStatisHandler", ping);
     EXPECT_NE(sandbox.last("pages/ping")["idfa"], "");
+    EXPECT_NE(sandbox.last("pages/ping")["ip"], "");
+    const int lookUps = sandbox.count("service/ip");
 
     visit(sandbox.otherAddress() + "/pages/advertisement");
     EXPECT_EQ(call("getParameterHandler", question)["result"], QJsonObject({{"os", "1"}}));
+    EXPECT_EQ(sandbox.count("service/ip"), lookUps);
     call("sendAdStatisHandler", ping);
     ASSERT_EQ(sandbox.count("pages/ping"), 2);
-    for (const char* macro : {"idfa", "mac", "mac1"})
+    for (const char* macro : {"idfa", "mac", "mac1", "ip"})
         EXPECT_EQ(sandbox.last("pages/ping")[macro], "") << macro;
     EXPECT_EQ(sandbox.last("pages/ping")["os"], "1");
 }

@@ -19,10 +19,12 @@ constexpr qint64 LargestReply = 64 << 20;
 RequestError transportError(RequestError::Code code)
 {
     const auto error = [code](const char* description) {
-        return RequestError{.code = code,
-                            .description = description,
-                            .kind = code == RequestError::NoNetwork ? RequestError::Kind::NoNetwork
-                                                                    : RequestError::Kind::Transport};
+        using enum RequestError::Kind;
+        // A reply too large to take is still the server's answer, and no sign of a failing network.
+        const RequestError::Kind kind = code == RequestError::NoNetwork  ? NoNetwork
+                                        : code == RequestError::TooLarge ? BadReply
+                                                                         : Transport;
+        return RequestError{.code = code, .description = description, .kind = kind};
     };
     switch (code) {
     case RequestError::BadAddress:
@@ -79,6 +81,7 @@ public:
     void start()
     {
         url = QUrl(request.url);
+        deadline.start(request.deadline, {this, [this] { fail(RequestError::TimedOut); }});
         if (!isWebUrl(url))
             failSoon(RequestError::BadAddress);
         else if (!Device::network().isReachable())
@@ -187,6 +190,7 @@ private:
     void finish(const HttpResponse& response)
     {
         timeout.stop();
+        deadline.stop();
         dropReply();
         deleteLater();
         pending.reset();
@@ -210,6 +214,7 @@ private:
     QPointer<QNetworkReply> reply;
     BoundedReader* body = nullptr; ///< the reply's
     Timer timeout;
+    Timer deadline;
     int redirects = 0;
     std::optional<PendingWork> pending{std::in_place};
 };

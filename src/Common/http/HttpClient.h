@@ -19,6 +19,8 @@ struct HttpRequest {
     QByteArray body;
     /// How long the other side may stay silent.
     Duration timeout = 60s;
+    /// How long the whole exchange may take, redirects included, however steadily the other side talks.
+    Duration deadline = 60s;
     /// Ends the request once the status and headers have come, without fetching the body.
     bool headersOnly = false;
 };

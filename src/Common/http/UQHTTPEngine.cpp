@@ -22,20 +22,21 @@ struct Handling {
     bool logsFailure = false;
 };
 
-HttpHeaders deviceHeaders()
+HttpHeaders applicationHeaders()
 {
-    return {{"os", "2"},
-            {"version", appVersion()},
-            {"sn", ZVCommonTool::getAPModel().ap_sn},
-            {"mac", ZVCommonTool::getMac()},
-            {"idfa", ZVCommonTool::getIdfaString()},
-            {"deviceId", ZVCommonTool::getAppUUID()}};
+    return {{"os", "2"}, {"version", appVersion()}};
 }
 
-HttpHeaders userHeaders()
+/// Which device this is, on which hospital's network, and who uses it.
+HttpHeaders identityHeaders()
 {
     const ZVUser_Info& user = ZVUser_Info::getUserInfo();
-    return {{"uid", user.my_User_id}, {"token", user.my_token}};
+    return {{"sn", ZVCommonTool::getAPModel().ap_sn},
+            {"mac", ZVCommonTool::getMac()},
+            {"idfa", ZVCommonTool::getIdfaString()},
+            {"deviceId", ZVCommonTool::getAppUUID()},
+            {"uid", user.my_User_id},
+            {"token", user.my_token}};
 }
 
 HttpRequest formRequest(const QByteArray& method, const QString& url, const Parameters& parameters)
@@ -180,7 +181,7 @@ void UQHTTPEngine::requestUploadImageBatByPostWithUrl(const QString& url, const 
 
 HttpHeaders UQHTTPEngine::allHeaderDict()
 {
-    return deviceHeaders() + userHeaders();
+    return applicationHeaders() + identityHeaders();
 }
 
 RequestError UQHTTPEngine::noNetWorkError()
@@ -207,8 +208,8 @@ QString UQHTTPEngine::localDescriptionForHttpStatusCode(int status, const QStrin
 
 void PublicConfig::upDataHttpBodyByRequest(HttpRequest& request)
 {
-    request.headers += deviceHeaders();
-    request.identityHeaders = userHeaders();
+    request.headers += applicationHeaders();
+    request.identityHeaders = identityHeaders();
 }
 
 void PublicConfig::logOutAndJumpRootVC()

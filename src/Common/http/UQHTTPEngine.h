@@ -29,7 +29,7 @@ public:
     void requestUploadImageBatByPostWithUrl(const QString& url, const QList<QByteArray>& imageData,
                                             const Parameters& parameters, OnReply success, OnError failure);
 
-    /// The eight common headers as they are now, `uid` and `token` among them.
+    /// The eight common headers as they are now, the device's and the user's among them.
     static HttpHeaders allHeaderDict();
     static RequestError noNetWorkError();
     static QString localDescriptionForHttpStatusCode(int status, const QString& defaultDescription);
@@ -37,7 +37,7 @@ public:
 
 namespace PublicConfig {
 
-/// Gives a hand-made request the common headers; `uid` and `token` reach only an operator host.
+/// Gives a hand-made request the common headers; all but `os` and `version` reach only an operator host.
 void upDataHttpBodyByRequest(HttpRequest& request);
 /// Ends the login as ComponentsFactory::logout() does, and closes the top page of the main stack.
 void logOutAndJumpRootVC();

@@ -83,7 +83,8 @@ void ZVUser_Info::loadData(const QJsonValue& user)
     QJsonObject entries{{DefaultsKey::IsLogin, true}};
     for (const StoredField& field : StoredFields)
         entries[field.key] = this->*field.member;
-    UserDefaults::setAll(entries);
+    if (!UserDefaults::setAll(entries))
+        Notifications::LoginNotKept.post();
 }
 
 void ZVUser_Info::logOut()

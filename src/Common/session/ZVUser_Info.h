@@ -19,7 +19,8 @@ public:
     /// Runs the action for a logged-in user; otherwise opens the login page and drops the action.
     static void authenticateRun(const Action& action);
 
-    /// Stores the user record of a login reply. Posts nothing; anything but an object is ignored.
+    /// Stores the user record of a login reply; anything but an object is ignored. Posts LoginNotKept when
+    /// the record cannot be stored, and nothing else.
     void loadData(const QJsonValue& user);
     /// Forgets the user, all but the phone number. The caller announces the change of login state.
     void logOut();

@@ -53,8 +53,9 @@ void UQUserTagsSelectVC::goBack()
 void UQUserTagsSelectVC::requestTag()
 {
     clearFilaseView();
-    UQCenterRequest::getNew_user_guideSuccess({this, &UQUserTagsSelectVC::layoutView},
-                                              {this, [this] { loadFilaseView(); }});
+    UQCenterRequest::getNew_user_guideSuccess(
+        {this, &UQUserTagsSelectVC::layoutView},
+        {this, [this](const RequestError& error) { loadFilaseView(error); }});
 }
 
 void UQUserTagsSelectVC::layoutView(const QList<UQCategoryTagsModel>& tags)

@@ -3,6 +3,7 @@
 #include "models/Records.h"
 #include "routes/BookingRoutes.h"
 #include "services/PageJumps.h"
+#include "ui/overlays/UQLoadFailseView.h"
 
 namespace {
 enum NativeId { OwnWebPage = 0, Departments = 1 };
@@ -26,7 +27,10 @@ HospitalPagesView::HospitalPagesView(const Frame& frame, int pageSize, const QSt
                       .showsFailedView = false,
                       .toast = FailureToast::Never},
                      [this](const PageLoad<UQGHHospitalListModel>& page) { ask(page); });
-    hospitals.onFailed = {this, [this] { requestFailed(); }};
+    hospitals.onFailed = {this, [this](const RequestError& error) {
+                              failure = UQLoadFailseView::textFor(error);
+                              requestFailed();
+                          }};
     body.show(&hospitals);
 }
 
@@ -43,7 +47,7 @@ void HospitalPagesView::ask(const PageLoad<UQGHHospitalListModel>& page)
 void HospitalPagesView::requestFailed()
 {
     // Only the table: whatever stands above it, such as the filters, can still be changed first.
-    loadFilaseView(this, m_tableView->frame());
+    loadFilaseView(this, m_tableView->frame(), failure);
 }
 
 void HospitalPagesView::reLoadView()

@@ -23,4 +23,6 @@ private:
     void ask(const PageLoad<UQGHHospitalListModel>& page);
 
     bool askedForFirst = true;
+    /// What the load-failed view says of the last failure.
+    QString failure;
 };

@@ -75,10 +75,10 @@ void UQGHBookingDetailVC::detailArrived(const UQSubcribeInfoModel& booking)
     layoutScrollView(booking);
 }
 
-void UQGHBookingDetailVC::detailFailed()
+void UQGHBookingDetailVC::detailFailed(const RequestError& error)
 {
     removeLoadingView();
-    loadFilaseView();
+    loadFilaseView(error);
 }
 
 void UQGHBookingDetailVC::layoutScrollView(const UQSubcribeInfoModel& booking)

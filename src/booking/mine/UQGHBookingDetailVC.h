@@ -19,7 +19,7 @@ protected:
 private:
     void request();
     void detailArrived(const UQSubcribeInfoModel& booking);
-    void detailFailed();
+    void detailFailed(const RequestError& error);
     void layoutScrollView(const UQSubcribeInfoModel& booking);
 
     void loadBookingAlert();

@@ -9,6 +9,7 @@
 #include "services/PageJumps.h"
 #include "services/PublicStatistics.h"
 #include "ui/Theme.h"
+#include "ui/overlays/UQLoadFailseView.h"
 
 namespace {
 
@@ -41,7 +42,9 @@ UQMySubcribeListView::UQMySubcribeListView(const Frame& frame) : ZVViewWithPullR
                      .toast = FailureToast::Never},
                     [this](const auto& page) { request(page); });
     bookings.onLoaded = {this, [this] { noDataPrompt->setVisible(bookings.items().isEmpty()); }};
-    bookings.onFailed = {this, [this] { loadFilaseView(); }};
+    bookings.onFailed = {this, [this](const RequestError& error) {
+                             loadFilaseView(nullptr, UQLoadFailseView::textFor(error));
+                         }};
     body.show(&bookings);
 }
 

@@ -113,10 +113,10 @@ void UQHospitalVC::requestHospital()
         arrayData = recordsFrom<Group>(groups);
         reload();
     };
-    const auto failed = [this] {
+    const auto failed = [this](const RequestError& error) {
         hideAllHuds(body);
         emptyView->hide();
-        loadFilaseView(body);
+        loadFilaseView(error, body);
     };
     HTTPRequest::getNewHospitallist({this, loaded}, {this, failed});
 }

@@ -69,9 +69,9 @@ void UQDepartmentSelectVC::requestParentDatasouce()
         hideAllHuds(uqBgView());
         showGroups(groups);
     };
-    const auto failed = [this] {
+    const auto failed = [this](const RequestError& error) {
         hideAllHuds(uqBgView());
-        loadFilaseView(uqBgView());
+        loadFilaseView(error, uqBgView());
     };
     UQDepartMentRequest::getTwodeptListSuccess({this, arrived}, {this, failed});
 }

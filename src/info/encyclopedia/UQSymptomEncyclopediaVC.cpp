@@ -111,7 +111,7 @@ void UQSymptomEncyclopediaVC::requestDataLog()
         removeLoadingView();
         if (error.isRefusal())
             showError(error.message(), this);
-        loadFilaseView();
+        loadFilaseView(error);
     };
     const QObject* request = beginLoad();
     HTTPRequest::symptomDataHospitalWithType(kind(), {request, answered}, {request, failed});

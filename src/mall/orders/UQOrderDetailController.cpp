@@ -164,9 +164,9 @@ void UQOrderDetailController::downOrderDetail()
                                            if (seconds > 0 && intOf(detail.orderStatus) == Unpaid)
                                                showCountDownView(seconds);
                                        }},
-                                      {this, [this] {
+                                      {this, [this](const RequestError& error) {
                                            removeLoadingView();
-                                           loadFilaseView();
+                                           loadFilaseView(error);
                                        }});
 }
 

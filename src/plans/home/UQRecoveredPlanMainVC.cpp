@@ -138,7 +138,7 @@ void UQRecoveredPlanMainVC::requestDepartments()
     const QObject* request = departments.renew();
     UQRecoveredPlanRequest::getAllDepartmentSuccess(
         {request, [this](const QJsonArray& list) { departmentsArrived(list); }},
-        {request, [this](const RequestError&) { loadFilaseView(backView); }});
+        {request, [this](const RequestError& error) { loadFilaseView(error, backView); }});
 }
 
 void UQRecoveredPlanMainVC::departmentsArrived(const QJsonArray& list)

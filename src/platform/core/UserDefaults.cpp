@@ -32,12 +32,12 @@ bool UserDefaults::contains(const QString& key)
     return shared<Store>().values.contains(key);
 }
 
-void UserDefaults::set(const QString& key, const QJsonValue& value)
+bool UserDefaults::set(const QString& key, const QJsonValue& value)
 {
-    setAll({{key, value.isUndefined() ? QJsonValue() : value}});
+    return setAll({{key, value.isUndefined() ? QJsonValue() : value}});
 }
 
-void UserDefaults::setAll(const QJsonObject& values)
+bool UserDefaults::setAll(const QJsonObject& values)
 {
     Store& store = shared<Store>();
     const QJsonObject before = store.values;
@@ -47,8 +47,7 @@ void UserDefaults::setAll(const QJsonObject& values)
         else
             store.values.insert(entry.key(), entry.value());
     }
-    if (store.values != before)
-        JsonFile::write(store.path, store.values);
+    return store.values == before || JsonFile::write(store.path, store.values);
 }
 
 void UserDefaults::remove(const QString& key)

@@ -11,10 +11,11 @@ QString text(const QString& key);
 bool flag(const QString& key);
 bool contains(const QString& key);
 
-/// A null or undefined value removes the entry.
-void set(const QString& key, const QJsonValue& value);
+/// A null or undefined value removes the entry. Answers whether the change is on disk: on a full disk it
+/// lasts this run only.
+bool set(const QString& key, const QJsonValue& value);
 /// Stores several values in one step.
-void setAll(const QJsonObject& values);
+bool setAll(const QJsonObject& values);
 void remove(const QString& key);
 
 } // namespace UserDefaults

@@ -135,7 +135,7 @@ void UQMedicalLaboratoryMainVC::requestDataLog()
     };
     const auto failed = [this](const RequestError& error) {
         removeLoadingView();
-        loadFilaseView();
+        loadFilaseView(error);
         showError(error.message(), this);
     };
     const QObject* request = beginLoad();

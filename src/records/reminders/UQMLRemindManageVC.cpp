@@ -55,7 +55,7 @@ void UQMLRemindManageVC::requestData()
     };
     const auto failed = [this](const RequestError& error) {
         removeLoadingView();
-        loadFilaseView();
+        loadFilaseView(error);
         showError(error.message(), this);
     };
     showLoadingView();

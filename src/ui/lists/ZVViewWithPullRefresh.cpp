@@ -8,16 +8,16 @@ ZVViewWithPullRefresh::ZVViewWithPullRefresh(const Frame& frame, RefreshLook loo
     m_tableView->setBackgroundColor(Qt::transparent);
 }
 
-void ZVViewWithPullRefresh::loadFilaseView(View* host)
+void ZVViewWithPullRefresh::loadFilaseView(View* host, const QString& text)
 {
     View* covered = host ? host : this;
-    loadFilaseView(covered, covered->bounds());
+    loadFilaseView(covered, covered->bounds(), text);
 }
 
-void ZVViewWithPullRefresh::loadFilaseView(View* host, const Frame& area)
+void ZVViewWithPullRefresh::loadFilaseView(View* host, const Frame& area, const QString& text)
 {
     clearFilaseView();
-    failseView = host->add<UQLoadFailseView>(area, Action(this, &ZVViewWithPullRefresh::reLoadView));
+    failseView = host->add<UQLoadFailseView>(area, Action(this, &ZVViewWithPullRefresh::reLoadView), text);
 }
 
 void ZVViewWithPullRefresh::clearFilaseView()

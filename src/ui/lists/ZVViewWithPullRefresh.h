@@ -12,10 +12,11 @@ public:
     ListBody body;
     RefreshHeader* const refreshHeader;
 
-    /// Covers the host, or this view, with the load-failed view; its button calls reLoadView().
-    void loadFilaseView(View* host = nullptr);
+    /// Covers the host, or this view, with the load-failed view; its button calls reLoadView(). `text` says
+    /// what failed; the empty text, that the network did.
+    void loadFilaseView(View* host = nullptr, const QString& text = {});
     /// Covers only this area of the host, so that what lies outside it stays within reach.
-    void loadFilaseView(View* host, const Frame& area);
+    void loadFilaseView(View* host, const Frame& area, const QString& text = {});
     void clearFilaseView();
 
 protected:

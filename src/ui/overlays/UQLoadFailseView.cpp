@@ -42,7 +42,7 @@ QString UQLoadFailseView::textFor(const RequestError& error)
         return NetworkFailed;
     if (!error.errorMsg.isEmpty())
         return error.errorMsg;
-    return error.description.isEmpty() ? NetworkFailed : error.description;
+    return error.description.isEmpty() ? ServerFailed : error.description;
 }
 
 void UQLoadFailseView::setText(const QString& text)

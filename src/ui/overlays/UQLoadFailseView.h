@@ -9,12 +9,14 @@ class Label;
 class UQLoadFailseView : public View {
 public:
     static inline const QString NetworkFailed = QStringLiteral("网络连接失败");
+    /// For a server that answered without words of its own.
+    static inline const QString ServerFailed = QStringLiteral("出了点小差错，一会再试试吧");
 
     /// The empty text says that the network failed.
     explicit UQLoadFailseView(const Frame& frame, Action onReload = {}, const QString& text = {});
 
-    /// What it says of a failure: when the server answered, its `errorMsg` or else the page's own text for a
-    /// refusal; otherwise that the network failed.
+    /// What it says of a failure: when the server answered, its `errorMsg`, else the page's own text for a
+    /// refusal, else that something went wrong there; only a broken exchange is a failed network.
     static QString textFor(const RequestError& error);
     void setText(const QString& text);
 

@@ -199,6 +199,11 @@ void ZVSuperViewController::loadFilaseView(View* host, const QString& text)
                      : host->add<UQLoadFailseView>(host->bounds(), retry, text);
 }
 
+void ZVSuperViewController::loadFilaseView(const RequestError& error, View* host)
+{
+    loadFilaseView(host, UQLoadFailseView::textFor(error));
+}
+
 void ZVSuperViewController::clearFilaseView()
 {
     if (View* view = std::exchange(failseView, nullptr))

@@ -70,6 +70,8 @@ protected:
     /// Covers the host, or the page below the bar, with the load-failed view; its button calls reLoadView().
     /// `text` says what failed; the empty text, that the network did.
     void loadFilaseView(View* host = nullptr, const QString& text = {});
+    /// The same, saying of the failure what UQLoadFailseView::textFor() does.
+    void loadFilaseView(const RequestError& error, View* host = nullptr);
     void clearFilaseView();
     /// Pages that can ask again override this, and clear the view at once or when the reply comes.
     virtual void reLoadView() { clearFilaseView(); }

@@ -48,8 +48,6 @@ QString degrees(float value)
 Facts deviceFacts()
 {
     return {
-        {"sn", ZVCommonTool::getAPModel().ap_sn},
-        {"his_sn", PublicConfig::getLastApsn()},
         {"app_version", appVersion()},
         {"notificationstatus", PublicConfig::remoteNotificationHasOpen() ? "open" : "closed"},
         {"osv", Device::systemVersion()},
@@ -58,7 +56,6 @@ Facts deviceFacts()
         {"ua", CommonUtil::getUserAgentStr()},
         {"pw", QString::number(Screen::Width, 'f', 0)},
         {"ph", QString::number(Screen::Height, 'f', 0)},
-        {"carrier", UQCommonParaInfo::checkCarrier()},
         {"os", "1"},
         {"devicetype", "1"},
         {"conn", connectionCode()},
@@ -68,11 +65,15 @@ Facts deviceFacts()
     };
 }
 
-/// What tells this device from others, and where it is.
+/// What tells this device from others, and where it is: the access points' serials name the hospital, and
+/// the carrier the network.
 Facts identifyingFacts()
 {
     const QString advertisingId = ZVCommonTool::getIdfaString();
     Facts facts{
+        {"sn", ZVCommonTool::getAPModel().ap_sn},
+        {"his_sn", PublicConfig::getLastApsn()},
+        {"carrier", UQCommonParaInfo::checkCarrier()},
         {"device_id", ZVCommonTool::getAppUUID()},
         {"jPushid", shell::push().registrationID()},
         {"mac", ZVCommonTool::getMac()},
@@ -98,7 +99,8 @@ Facts userFacts()
 void UQCommonParaInfo::getParaDic(const QString& names, const QUrl& origin, Callback<const QJsonObject&> done)
 {
     Facts facts = deviceFacts();
-    if (Address::isTrustedHost(origin)) {
+    const bool trusted = Address::isTrustedHost(origin);
+    if (trusted) {
         facts.insert(identifyingFacts());
         facts.insert(userFacts());
     }
@@ -109,7 +111,8 @@ void UQCommonParaInfo::getParaDic(const QString& names, const QUrl& origin, Call
         if (facts.contains(name))
             answer[name] = facts[name];
     }
-    if (!wanted.contains("ip"))
+    // The public address, like the local one, says where the device is.
+    if (!trusted || !wanted.contains("ip"))
         return done(answer);
 
     const auto found = [answer, done](const QString& publicAddress) mutable {

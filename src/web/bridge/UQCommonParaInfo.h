@@ -9,7 +9,8 @@
 namespace UQCommonParaInfo {
 
 /// Answers with a text for each known name of the comma-separated list: at once, unless "ip" has to be
-/// looked up. Who the user is, which device this is and where it is go only to a trusted `origin`.
+/// looked up. Who the user is, which device and hospital network this is and where it is (its addresses
+/// among that) go only to a trusted `origin`.
 void getParaDic(const QString& names, const QUrl& origin, Callback<const QJsonObject&> done);
 
 /// The pages' code for the SIM's carrier.

@@ -89,8 +89,10 @@ TEST_F(Engine, TheOperatorGetsTheEightHeadersAsTheyAreNow)
     EXPECT_EQ(sandbox.last(Probe).header("uid"), "");
 }
 
-TEST_F(Engine, NoOtherHostLearnsWhoTheUserIs)
+TEST_F(Engine, NoOtherHostLearnsWhoTheUserIsOrWhichDeviceThisIs)
 {
+    ZVCommonTool::setAPModel(QJsonObject{{"ap_sn", "600000000001"}});
+    ZVCommonTool::saveMac("02:00:00:00:00:01");
     send("GET", outside(Elsewhere));
     sandbox.redirect(Probe, outside(Elsewhere));
     send("GET", probe());
@@ -99,8 +101,11 @@ TEST_F(Engine, NoOtherHostLearnsWhoTheUserIs)
     settle();
 
     ASSERT_EQ(sandbox.count(Elsewhere), 3);
-    for (const sandbox::Received& request : sandbox.requests(Elsewhere))
-        EXPECT_FALSE(request.hasHeader("uid") || request.hasHeader("token"));
+    for (const sandbox::Received& request : sandbox.requests(Elsewhere)) {
+        for (const char* identifying : {"uid", "token", "sn", "mac", "idfa", "deviceId"})
+            EXPECT_FALSE(request.hasHeader(identifying)) << identifying;
+        EXPECT_EQ(request.header("os"), "2");
+    }
 
     sandbox.answer(Probe, sandbox::Reply{.status = 307, .headers = {{"Location", outside(Elsewhere)}}});
     send("POST", probe(), {{"token", "first-token"}});

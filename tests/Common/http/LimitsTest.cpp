@@ -52,13 +52,43 @@ private:
     const bool declares;
 };
 
-using Limits = ScreenTest;
+/// Answers a request with its headers and then one byte each time it is told to, never ending the body.
+class Trickle : public QTcpServer {
+public:
+    Trickle()
+    {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            socket = nextPendingConnection();
+            connect(socket, &QTcpSocket::readyRead, socket, [this] {
+                socket->readAll();
+                answered = true;
+                socket->write(
+                    "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 100\r\n\r\n[");
+            });
+        });
+        listen(QHostAddress::LocalHost);
+    }
+
+    QString url() const { return QString("http://127.0.0.1:%1/trickle").arg(serverPort()); }
+    void drip() { socket->write(" "); }
+
+    QPointer<QTcpSocket> socket;
+    bool answered = false;
+};
+
+class Limits : public ScreenTest {
+protected:
+    /// The trickled request is held on purpose, so the clock may move past it.
+    int stalledWork() override { return heldRequests; }
+
+    int heldRequests = 0;
+};
 
 /// Waits, on the wall clock only, for at most ten seconds: the frozen clock stands still, so no time-out can
 /// end the request meanwhile.
-bool soon(const std::function<bool()>& condition)
+bool soon(const std::function<bool()>& condition, int rounds = 2000)
 {
-    for (int round = 0; round < 2000 && !condition(); ++round) {
+    for (int round = 0; round < rounds && !condition(); ++round) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         QThread::msleep(5);
     }
@@ -76,6 +106,7 @@ TEST_F(Limits, AReplyIsRefusedAsSoonAsItPassesItsLimitOrDeclaresThatItWill)
         ASSERT_TRUE(soon([&] { return failure.has_value(); }));
         EXPECT_EQ(failure->code, RequestError::TooLarge);
         EXPECT_EQ(failure->message(), "服务器返回的数据过大");
+        EXPECT_TRUE(failure->isAnswer()) << "a reply came, though no fit one";
         // Reading stopped at the limit, not once the flood had been taken in.
         EXPECT_LT(flood.sent, 100 * Megabyte);
     }
@@ -92,6 +123,32 @@ TEST_F(Limits, APictureIsRefusedAsSoonAsItPassesItsLimitOrDeclaresThatItWill)
         EXPECT_TRUE(picture->isNull());
         EXPECT_LT(flood.sent, 60 * Megabyte);
     }
+}
+
+TEST_F(Limits, ATrickleOfBytesDoesNotKeepAReplyComingForEver)
+{
+    Trickle trickle;
+    std::optional<RequestError> failure;
+    ZVHTTPEngine::sharedEngine().httpRequestGetUrl(
+        trickle.url(), {}, {&owner, [] {}}, {&owner, [&](const RequestError& error) { failure = error; }});
+    heldRequests = 1;
+    ASSERT_TRUE(soon([&] { return trickle.answered; }));
+
+    // Each byte comes well within the 20 s that the engine allows for silence.
+    for (int byte = 0; byte < 4; ++byte) {
+        ASSERT_TRUE(soon([&] { return trickle.socket->bytesToWrite() == 0; }));
+        soon([] { return false; }, 20);
+        EXPECT_FALSE(failure) << "after " << byte * 15 << " s";
+        advance(byte < 3 ? 15s : 14s);
+        trickle.drip();
+    }
+    ASSERT_TRUE(soon([&] { return trickle.socket->bytesToWrite() == 0; }));
+    soon([] { return false; }, 20);
+    EXPECT_FALSE(failure) << "after 59 s";
+    advance(1s);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->code, RequestError::TimedOut);
+    heldRequests = 0;
 }
 
 } // namespace

@@ -91,9 +91,9 @@ void UQMoreCircleGroupVC::reLoadView()
 
 void UQMoreCircleGroupVC::downloadCircleTypeList()
 {
-    const auto failed = [this](const RequestError&) {
+    const auto failed = [this](const RequestError& error) {
         hideAllHuds(contentView);
-        loadFilaseView();
+        loadFilaseView(error);
     };
     showLoadingGif(contentView);
     UQHealthVCRequest::getCircleParentList({this, &MoreCircles::showTypes}, {this, failed});
