@@ -103,7 +103,7 @@ TEST_F(FetalCounter, EndingEarlyAsksFirstAndSendsNothing)
     EXPECT_EQ(sandbox.count("saveFetalMovementRecord.json"), 0);
 }
 
-/// The whole application, for the alert of a reminder.
+/// The whole application: for the alert of a reminder, and for what outlives a run.
 class FetalReminder : public AppTest {
 protected:
     void SetUp() override
@@ -133,6 +133,66 @@ TEST_F(FetalReminder, AReminderIsSetAndItsAlertOpensTheCounter)
     tap("立即开始");
     EXPECT_TRUE(shows("开始计数"));
     EXPECT_EQ(depth(), 1);
+}
+
+/// An hour that the server did not take is kept in the profile, under its user, until it does.
+TEST_F(FetalReminder, AnUnsentHourOutlivesThePageAndTheRunAndGoesUnderItsOwnUser)
+{
+    const QString hours =
+        QString("%1 - %2").arg(startTime().toString("HH:mm"), startTime().addSecs(3600).toString("HH:mm"));
+    tap("开始计数");
+    tap("有胎动时点我");
+    sandbox.fail("saveFetalMovementRecord.json");
+    advance(1h);
+    EXPECT_TRUE(shows("1次/小时"));
+    back();
+    EXPECT_TRUE(shows("本次记录尚未上传，联网后将自动补传"));
+    EXPECT_EQ(depth(), 0);
+    sandbox.restore("saveFetalMovementRecord.json");
+    logOut();
+
+    restart();
+    logIn("13900139000");
+    send({{"event", "network"}, {"kind", "none"}});
+    send({{"event", "network"}, {"kind", "4g"}});
+    EXPECT_EQ(sandbox.count("saveFetalMovementRecord.json"), 1) << "another user's hour stays unsent";
+
+    sandbox.fail("saveFetalMovementRecord.json");
+    logIn();
+    EXPECT_EQ(sandbox.count("saveFetalMovementRecord.json"), 2);
+    sandbox.restore("saveFetalMovementRecord.json");
+    open(routes::FetalMovement{});
+    EXPECT_EQ(sandbox.count("saveFetalMovementRecord.json"), 3);
+    EXPECT_EQ(sandbox.last("saveFetalMovementRecord.json")["count"], "1");
+    tap("历史记录");
+    EXPECT_TRUE(shows(hours));
+    back();
+    back();
+    open(routes::FetalMovement{});
+    EXPECT_EQ(sandbox.count("saveFetalMovementRecord.json"), 3) << "a sent hour is forgotten";
+}
+
+TEST_F(FetalReminder, AKeptHourIsOnItsWayOnceThoughAskedForTwice)
+{
+    tap("开始计数");
+    sandbox.answer("saveFetalMovementRecord.json", sandbox::refuse("保存失败"));
+    advance(1h);
+    EXPECT_TRUE(shows("保存失败"));
+    sandbox.restore("saveFetalMovementRecord.json");
+    sandbox.stall("saveFetalMovementRecord.json");
+    // Sent again as the network comes back, and shown again meanwhile: still one request.
+    send({{"event", "network"}, {"kind", "none"}});
+    send({{"event", "network"}, {"kind", "wifi"}});
+    tap("胎动小科普");
+    back();
+    EXPECT_EQ(sandbox.count("saveFetalMovementRecord.json"), 2);
+    release();
+    tap("胎动小科普");
+    back();
+    back();
+    EXPECT_FALSE(showsNow("本次记录尚未上传")) << "the hour went while the page stood";
+    open(routes::FetalMovement{});
+    EXPECT_EQ(sandbox.count("saveFetalMovementRecord.json"), 2);
 }
 
 TEST_F(FetalCounter, TheHistoryPagesPastFifteenAndTheCircleOpens)
