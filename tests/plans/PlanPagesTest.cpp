@@ -231,3 +231,18 @@ TEST(PlanPagerLayout, CardsShrinkAwayFromTheCentreAndScrollsRestOnTheNearest)
 }
 
 } // namespace
+
+namespace {
+
+using PlanTaskPage = PageTest;
+
+TEST_F(PlanTaskPage, AnArticleTooLargeToShowSaysSo)
+{
+    // Percent-encoded, each of these characters takes nine bytes: well over the 2 MB that can be shown.
+    const QString article = "<html><body><p>" + QString(300'000, QChar(0x5065)) + "</p></body></html>";
+    sandbox.answer("getTaskDetail.json", sandbox::ok(article));
+    open(routes::PlanTask{.taskID = "9001"});
+    EXPECT_TRUE(shows("网页内容过多，无法显示"));
+}
+
+} // namespace
