@@ -53,11 +53,22 @@ void PedometerController::viewDidLoad()
     setupUI();
     startGetStepToday();
     Notifications::ShareResult.observe({this, &PedometerController::didReceiveShareData});
-    if (!ZVUser_Info::hasLogin()) {
-        btnWithdraw->setTitle("登录就能领奖金");
-        btnWithdraw->setEnabled(true);
-    }
+    if (!ZVUser_Info::hasLogin())
+        askToLogIn();
     Notifications::LoginStatusChange.observe({this, &PedometerController::userStatusChanged});
+}
+
+void PedometerController::viewDidDisappear()
+{
+    ZVSuperViewController::viewDidDisappear();
+    // A share that is answered while another page is in front was that page's.
+    awaitsShare = false;
+}
+
+void PedometerController::askToLogIn()
+{
+    btnWithdraw->setTitle("登录就能领奖金");
+    btnWithdraw->setEnabled(true);
 }
 
 void PedometerController::setupUI()
@@ -121,19 +132,24 @@ void PedometerController::updateRedMsg()
 
 void PedometerController::userStatusChanged()
 {
-    if (!ZVUser_Info::hasLogin())
-        return;
+    // Whatever was under way was the previous user's.
+    reward.drop();
+    myPedometerData = {};
+    awaitsShare = false;
+    if (!ZVUser_Info::hasLogin()) {
+        hideAllHuds(this);
+        bottomView->setBackgroundColor(Qt::white);
+        return askToLogIn();
+    }
     startGetStepYesterDay();
     updateRedMsg();
 }
 
 void PedometerController::startGetStepToday()
 {
-    if (!PedometerStep::isAvailableHealthDevice()) {
-        lblTodayMeter->setText("这台设备不计步数");
-        showError("这台设备不计步数", this);
-        return;
-    }
+    // The read is tried all the same, and tells why it failed.
+    if (!PedometerStep::isAvailableHealthDevice())
+        showError("该设备不支持HealthKit", this);
     const auto counted = [this](int steps) {
         todayStep = steps;
         lblTodayMeter->setPieces(stepText(steps, 55, Theme::BodySize, Theme::Blue, Theme::SecondaryText));
@@ -164,14 +180,15 @@ void PedometerController::getPedometerDailyData()
     const auto failed = [this](const RequestError& error) {
         showError(error.isRefusal() ? error.errorMsg : error.message(), this);
     };
+    const QObject* request = reward.renew();
     PedometerRequest::getDailySportInfoRequestStepNum(
-        *yesterDayStep, {this, &PedometerController::showReward}, {this, failed});
+        *yesterDayStep, {request, [this](const PedometerModel& got) { showReward(got); }}, {request, failed});
 }
 
-void PedometerController::showReward(const PedometerModel& reward)
+void PedometerController::showReward(const PedometerModel& got)
 {
-    myPedometerData = reward;
-    switch (reward.receive) {
+    myPedometerData = got;
+    switch (got.receive) {
     case PedometerModel::NotEarned:
         btnWithdraw->setTitle("走1000步就能获得奖金噢");
         btnWithdraw->setEnabled(false);
@@ -181,7 +198,7 @@ void PedometerController::showReward(const PedometerModel& reward)
         btnWithdraw->setEnabled(true);
         break;
     case PedometerModel::Received:
-        btnWithdraw->setTitle(claimedText(reward.amount.toDouble()));
+        btnWithdraw->setTitle(claimedText(got.amount.toDouble()));
         btnWithdraw->setEnabled(false);
         bottomView->setBackgroundColor(ClaimedGround);
         break;
@@ -201,9 +218,10 @@ void PedometerController::getPedometerMoneyData()
     if (!yesterDayStep)
         return showError("数据错误", this);
     showLoading(QString(), this);
-    PedometerRequest::getDailySportAmountRequestStepNum(*yesterDayStep, myPedometerData,
-                                                        {this, &PedometerController::claimed},
-                                                        {this, &PedometerController::claimFailed});
+    const QObject* request = reward.renew();
+    PedometerRequest::getDailySportAmountRequestStepNum(
+        *yesterDayStep, myPedometerData, {request, [this](double amount) { claimed(amount); }},
+        {request, [this](const RequestError& error) { claimFailed(error); }});
 }
 
 void PedometerController::claimed(double amount)
@@ -254,11 +272,19 @@ void PedometerController::rightBtnClick()
                                        sheet->centrTitleLabel->setTextStyle({.size = Theme::CaptionSize,
                                                                              .color = Theme::SecondaryText,
                                                                              .align = Qt::AlignCenter});
+                                       // The clients' answers do not say who asked: only a share begun
+                                       // here earns the reward.
+                                       sheet->onChosen = {this, [this, share = sheet->onChosen](int target) {
+                                                              awaitsShare = true;
+                                                              share(target);
+                                                          }};
                                    }});
 }
 
 void PedometerController::didReceiveShareData(bool succeeded)
 {
+    if (!std::exchange(awaitsShare, false))
+        return;
     if (!succeeded)
         return toast("分享失败!");
     const auto rewarded = [] { toast("分享获取健康金成功"); };
