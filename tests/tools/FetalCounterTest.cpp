@@ -1,5 +1,6 @@
 #include "platform/device/LocalNotifications.h"
 #include "routes/ToolsRoutes.h"
+#include "sandbox/server/Request.h"
 #include "support/app/AppTest.h"
 #include "tools/fetal/UQFetalMovementMainVC.h"
 
@@ -214,6 +215,39 @@ TEST_F(FetalCounter, TheHistoryPagesPastFifteenAndTheCircleOpens)
     tap("孕妈圈");
     EXPECT_EQ(depth(), 2);
     EXPECT_TRUE(shows("孕妈交流"));
+}
+
+TEST_F(FetalCounter, TheHistoryEndsOnlyAtAPageThatIsShortButNotEmpty)
+{
+    // Fifteen records in all.
+    sandbox.answerWith("findFetalMovementRecord.json", [](sandbox::Request& r) {
+        QJsonArray page;
+        for (int i = 0; r.number("pageNo", 1) == 1 && i < 15; ++i)
+            page << QJsonObject{
+                {"starttime", 1773600000 - i * 86400}, {"endtime", 1773603600 - i * 86400}, {"count", 4}};
+        return sandbox::ok(page);
+    });
+    tap("历史记录");
+    EXPECT_TRUE(shows("记录日期"));
+    const auto asked = [this] { return sandbox.count("findFetalMovementRecord.json"); };
+    fetchMore();
+    EXPECT_EQ(asked(), 2);
+    fetchMore();
+    EXPECT_EQ(asked(), 3) << "an empty page leaves the footer on";
+    EXPECT_EQ(sandbox.last("findFetalMovementRecord.json")["pageNo"], "3");
+
+    sandbox.fail("findFetalMovementRecord.json");
+    fetchMore();
+    EXPECT_EQ(asked(), 4);
+    sandbox.restore("findFetalMovementRecord.json");
+    sandbox.answer("findFetalMovementRecord.json",
+                   sandbox::ok(QJsonArray{
+                       QJsonObject{{"starttime", 1772000000}, {"endtime", 1772003600}, {"count", 2}}}));
+    fetchMore();
+    EXPECT_EQ(asked(), 5) << "so does a failure";
+    EXPECT_EQ(sandbox.last("findFetalMovementRecord.json")["pageNo"], "4");
+    fetchMore();
+    EXPECT_EQ(asked(), 5) << "a page of one ends the list";
 }
 
 } // namespace
