@@ -93,6 +93,11 @@ TEST_F(PlanJourney, APlanIsFoundStartedThroughTheLoginAndFollowedDayByDay)
     EXPECT_FALSE(canTap("去完成"));
     tap("回到今天");
     EXPECT_TRUE(waitUntil([] { return title() == "今天"; }));
+    // A fling moves on by one day, not several.
+    fling({300, PagerY}, {100, PagerY});
+    EXPECT_TRUE(shows("2026/03/17"));
+    tap("回到今天");
+    EXPECT_TRUE(waitUntil([] { return title() == "今天"; }));
 
     tap("查看注意事项");
     EXPECT_TRUE(shows("计划详情"));

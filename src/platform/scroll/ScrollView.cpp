@@ -3,7 +3,9 @@
 #include "platform/scroll/ScrollIndicator.h"
 
 #include <QScopedValueRollback>
+
 #include <QWheelEvent>
+#include <cmath>
 
 namespace {
 constexpr qreal FlickSpeed = 250;
@@ -275,6 +277,9 @@ void ScrollView::release(QPointF velocity)
         return travelTo(pageOffset(std::abs(speed) > FlickSpeed ? flicked : qRound(position)),
                         Motion::Snapping);
     }
+    // The glide slows at the usual rate; a lower one runs as far as it would have, which is less.
+    if (decelerationRate > 0 && decelerationRate < 1 && decelerationRate != NormalDeceleration)
+        velocity *= std::log(NormalDeceleration) / std::log(decelerationRate);
     if (snapOffset) {
         const QPointF proposed = offset + QPointF(Glide::reach(velocity.x()), Glide::reach(velocity.y()));
         return travelTo(clamped(snapOffset(clamped(proposed))), Motion::Snapping);
