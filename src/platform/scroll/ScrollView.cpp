@@ -277,7 +277,8 @@ void ScrollView::release(QPointF velocity)
         return travelTo(pageOffset(std::abs(speed) > FlickSpeed ? flicked : qRound(position)),
                         Motion::Snapping);
     }
-    // The glide slows at the usual rate; a lower one runs as far as it would have, which is less.
+    // A glide slows at the usual rate, so another rate scales the speed: the content then runs as far as
+    // that rate would take it.
     if (decelerationRate > 0 && decelerationRate < 1 && decelerationRate != NormalDeceleration)
         velocity *= std::log(NormalDeceleration) / std::log(decelerationRate);
     if (snapOffset) {
