@@ -3,7 +3,6 @@
 #include "platform/scroll/ScrollIndicator.h"
 
 #include <QScopedValueRollback>
-
 #include <QWheelEvent>
 #include <cmath>
 
