@@ -112,7 +112,10 @@ TEST_F(PlanJourney, APlanIsFoundStartedThroughTheLoginAndFollowedDayByDay)
     EXPECT_TRUE(shows("第三天了，伤口不怎么疼了"));
     shot("plan-comments");
     back();
-    EXPECT_TRUE(shows("1  |  评论下吧"));
+    EXPECT_TRUE(shows("1  |"));
+    // The count opens the button; its glyph follows.
+    EXPECT_LT(rectOf("1  |").left() - rectOf("评论下吧").left(), 15);
+    shot("plan-comment-count");
 
     tap("分享给病友");
     EXPECT_TRUE(shows("邀请病友扫描上方二维码获取住院计划"));
