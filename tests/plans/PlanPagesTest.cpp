@@ -244,6 +244,22 @@ namespace {
 
 using PlanTaskPage = PageTest;
 
+using PlanPictures = PageTest;
+
+TEST_F(PlanPictures, TabsRoundOnlyTheSideThatStandsFree)
+{
+    const auto corners = [](const QString& name, QSize size) {
+        const QImage image = Picture(name).sized(size).toImage();
+        const int right = image.width() - 1;
+        const int bottom = image.height() - 1;
+        // Top left, top right, bottom left, bottom right: whether each is filled to its very corner.
+        return QList<bool>{qAlpha(image.pixel(0, 0)) > 200, qAlpha(image.pixel(right, 0)) > 200,
+                           qAlpha(image.pixel(0, bottom)) > 200, qAlpha(image.pixel(right, bottom)) > 200};
+    };
+    EXPECT_EQ(corners("rp_back_today", {30, 50}), QList<bool>({false, true, false, true}));
+    EXPECT_EQ(corners("rp_day_badge", {40, 45}), QList<bool>({true, true, false, false}));
+}
+
 TEST_F(PlanTaskPage, AnArticleTooLargeToShowSaysSo)
 {
     // Percent-encoded, each of these characters takes nine bytes: well over the 2 MB that can be shown.
