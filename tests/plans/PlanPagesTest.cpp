@@ -244,6 +244,17 @@ namespace {
 
 using PlanTaskPage = PageTest;
 
+TEST_F(PlanJourney, TheRunningPlansStartPageLeadsBackToIt)
+{
+    logIn();
+    open(routes::PlanStart{.planID = "301"});
+    EXPECT_TRUE(shows("计划正在执行中（点击查看）"));
+    shot("plan-start-running");
+    tap("计划正在执行中（点击查看）");
+    EXPECT_TRUE(routes::isOnTop<routes::RunningPlan>());
+    EXPECT_EQ(sandbox.count("saveUserHealthPlan.json"), 0);
+}
+
 using PlanPictures = PageTest;
 
 TEST_F(PlanPictures, TabsRoundOnlyTheSideThatStandsFree)
