@@ -97,8 +97,9 @@ TEST_F(Pedometer, ADeviceWithoutAStepStoreSaysSoAndTheReadThatFollowsFails)
     Runtime::current().configuration.set("device/simulated", "false");
     open(routes::Pedometer{});
     EXPECT_TRUE(showsNow("该设备不支持HealthKit"));
-    EXPECT_TRUE(shows("获取步数权限失败"));
     shot("pedometer-no-steps");
+    EXPECT_FALSE(showsNow("获取步数权限失败")) << "one notice at a time";
+    EXPECT_TRUE(shows("获取步数权限失败"));
     advance(3s);
     EXPECT_EQ(sandbox.count("task/dailySportInfo.json"), 0);
     EXPECT_TRUE(showsNow("0步"));

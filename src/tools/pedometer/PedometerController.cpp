@@ -147,16 +147,22 @@ void PedometerController::userStatusChanged()
 
 void PedometerController::startGetStepToday()
 {
-    // The read is tried all the same, and tells why it failed.
-    if (!PedometerStep::isAvailableHealthDevice())
+    // The read is tried all the same, and tells why it failed, once the first notice has gone.
+    const bool hasStore = PedometerStep::isAvailableHealthDevice();
+    if (!hasStore)
         showError("该设备不支持HealthKit", this);
     const auto counted = [this](int steps) {
         todayStep = steps;
         lblTodayMeter->setPieces(stepText(steps, 55, Theme::BodySize, Theme::Blue, Theme::SecondaryText));
         startGetStepYesterDay();
     };
-    PedometerStep::getAuthorDay(Today, {this, counted},
-                                {this, [this] { showError("获取步数权限失败", this); }});
+    const auto failed = [this, hasStore] {
+        const Action tell{this, [this] { showError("获取步数权限失败", this); }};
+        if (hasStore)
+            return tell();
+        noticeTimer.start(MessageLifetime, tell);
+    };
+    PedometerStep::getAuthorDay(Today, {this, counted}, {this, failed});
 }
 
 void PedometerController::startGetStepYesterDay()

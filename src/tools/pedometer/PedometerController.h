@@ -48,4 +48,5 @@ private:
     std::optional<int> yesterDayStep; ///< none until read
     int todayStep = 0;
     bool awaitsShare = false; ///< a share begun on this page has not been answered
+    Timer noticeTimer;
 };
