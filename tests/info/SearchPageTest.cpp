@@ -81,6 +81,7 @@ TEST_F(SearchPage, TheHistoryStartsRightBelowTheRowsOfHotWords)
         // Both headings stand 3 points above their text's line: 16 from the top of their blocks, and 22.
         const qreal rows = (count + 1) / 2;
         EXPECT_EQ(rectOf("搜索历史").top() - rectOf("热门推荐").top(), rows * 50 + 32 + 22 - 16) << count;
+        shot(QString("search-hot-words-%1").arg(count));
         back();
     }
 }

@@ -50,6 +50,7 @@ TEST_F(HealthTools, AnEatingColumnPagesByTenAndOpensItsArticles)
     // The home page's own tools lead there.
     open(routes::AllModules{});
     tap("专属工具");
+    shot("home-tools");
     tap("吃出健康");
     EXPECT_TRUE(opened<routes::HealthyEating>());
     EXPECT_TRUE(shows("控糖餐桌"));

@@ -148,6 +148,7 @@ TEST_F(FetalReminder, AnUnsentHourOutlivesThePageAndTheRunAndGoesUnderItsOwnUser
     EXPECT_TRUE(shows("1次/小时"));
     back();
     EXPECT_TRUE(shows("本次记录尚未上传，联网后将自动补传"));
+    shot("fetal-unsent");
     EXPECT_EQ(depth(), 0);
     sandbox.restore("saveFetalMovementRecord.json");
     logOut();
