@@ -11,12 +11,38 @@
 #include "platform/pictures/Pictures.h"
 #include "routes/PlansRoutes.h"
 
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+constexpr qreal TabRadius = 5;
+
+enum class RoundedSide { Left, Bottom };
+
+/// A blue tab, rounded on the side that stands free and square where it meets the card's edge.
+Art::Painted blueTab(RoundedSide side, Art::Size size = 10)
+{
+    return {size, [side](QPainter& painter, const QRectF& rect) {
+                QPainterPath path;
+                path.setFillRule(Qt::WindingFill); // the square corner overlaps the rounded ground
+                path.addRoundedRect(rect, TabRadius, TabRadius);
+                const QRectF square = side == RoundedSide::Left ? rect.adjusted(rect.width() / 2, 0, 0, 0)
+                                                                : rect.adjusted(0, 0, 0, -rect.height() / 2);
+                path.addRect(square);
+                painter.setRenderHint(QPainter::Antialiasing);
+                painter.fillPath(path, Theme::Blue);
+            }};
+}
+
+} // namespace
+
 void registerPlansModule()
 {
     using namespace Art;
     Pictures::add({
-        {"rp_back_today", Plain{box(Theme::Blue, 5)}},
-        {"rp_day_badge", Plain{box(Theme::Blue, 5), {40, 45}}},
+        {"rp_back_today", blueTab(RoundedSide::Left)},
+        {"rp_day_badge", blueTab(RoundedSide::Bottom, {40, 45})},
         {"rp_icon_placeholder", Plain{circle(PlanLook::PageBackground), 45}},
         {"rp_finish_back", Plain{box(Qt::white, 5).outlined(PlanLook::FinishOrange, 0.5)}},
         {"rp_finish_back_grey", Plain{box(Qt::white, 5).outlined(Theme::HintText, 0.5)}},

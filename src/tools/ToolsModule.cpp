@@ -6,6 +6,7 @@
 #include "tools/discover/UQHealthTestVC.h"
 #include "tools/eating/UQEatHealthyVC.h"
 #include "tools/fetal/UQFetalMovementMainVC.h"
+#include "tools/fetal/UnsentFetalRecords.h"
 #include "tools/pedometer/PedometerController.h"
 #include "ui/Theme.h"
 
@@ -161,4 +162,5 @@ void registerToolsModule()
     routes::add<routes::FindHealth, UQFindHealthVC>();
     routes::add<routes::HealthyEating, UQEatHealthyVC>();
     routes::add<routes::HealthyEatingColumn, UQEatHealthyItemVC>();
+    UnsentFetalRecords::sendWhenPossible();
 }

@@ -25,6 +25,12 @@ TEST_F(Encyclopedia, OpensOnTheFollowedDepartmentAndRemembersEachKindsRow)
     EXPECT_EQ(sandbox.last("disease_list.json")["typeid"], "8");
     EXPECT_EQ(sandbox.last("getDeptId.json")["isfrom"], "2");
     shot("encyclopedia");
+    // The blue icons of the rows that are not chosen are fetched ahead.
+    const QString digestionIcon = "pictures/icon/restaurant"; // 消化内科
+    EXPECT_TRUE(waitUntil([&] {
+        return std::ranges::any_of(sandbox.requests(digestionIcon),
+                                   [](const auto& each) { return each["color"] == "339EE2"; });
+    }));
 
     tap("典型人群");
     EXPECT_EQ(sandbox.last("body_info.json")["type"], "1");

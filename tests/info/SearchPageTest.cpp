@@ -69,4 +69,21 @@ TEST_F(SearchPage, OnlySomeAreasHaveHotWordsAndAPlansOpensIt)
     EXPECT_TRUE(opened<routes::PlanStart>(Built::Yes));
 }
 
+TEST_F(SearchPage, TheHistoryStartsRightBelowTheRowsOfHotWords)
+{
+    sandbox.answer("my_list.json", sandbox::ok(QJsonArray{"膝关节置换"}));
+    for (const int count : {5, 0}) {
+        QJsonArray words;
+        for (int i = 0; i < count; ++i)
+            words << QJsonObject{{"id", i}, {"product_name", QString("康复计划%1").arg(i)}};
+        sandbox.answer("hot_search.json", sandbox::ok(words));
+        openSearch(Kind::RecoveryPlans);
+        // Both headings stand 3 points above their text's line: 16 from the top of their blocks, and 22.
+        const qreal rows = (count + 1) / 2;
+        EXPECT_EQ(rectOf("搜索历史").top() - rectOf("热门推荐").top(), rows * 50 + 32 + 22 - 16) << count;
+        shot(QString("search-hot-words-%1").arg(count));
+        back();
+    }
+}
+
 } // namespace

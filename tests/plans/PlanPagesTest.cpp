@@ -93,6 +93,11 @@ TEST_F(PlanJourney, APlanIsFoundStartedThroughTheLoginAndFollowedDayByDay)
     EXPECT_FALSE(canTap("去完成"));
     tap("回到今天");
     EXPECT_TRUE(waitUntil([] { return title() == "今天"; }));
+    // A fling moves on by one day, not several.
+    fling({300, PagerY}, {100, PagerY});
+    EXPECT_TRUE(shows("2026/03/17"));
+    tap("回到今天");
+    EXPECT_TRUE(waitUntil([] { return title() == "今天"; }));
 
     tap("查看注意事项");
     EXPECT_TRUE(shows("计划详情"));
@@ -107,7 +112,10 @@ TEST_F(PlanJourney, APlanIsFoundStartedThroughTheLoginAndFollowedDayByDay)
     EXPECT_TRUE(shows("第三天了，伤口不怎么疼了"));
     shot("plan-comments");
     back();
-    EXPECT_TRUE(shows("1  |  评论下吧"));
+    EXPECT_TRUE(shows("1  |"));
+    // The count opens the button; its glyph follows.
+    EXPECT_LT(rectOf("1  |").left() - rectOf("评论下吧").left(), 15);
+    shot("plan-comment-count");
 
     tap("分享给病友");
     EXPECT_TRUE(shows("邀请病友扫描上方二维码获取住院计划"));
@@ -228,6 +236,48 @@ TEST(PlanPagerLayout, CardsShrinkAwayFromTheCentreAndScrollsRestOnTheNearest)
                                              {700, 630}, {5000, 1890}, {-80, 0}};
     for (const auto& [proposed, rest] : rests)
         EXPECT_DOUBLE_EQ(UQRPDetailViewFlowLayout::targetOffset(proposed, 375, 315, 7), rest) << proposed;
+}
+
+} // namespace
+
+namespace {
+
+using PlanTaskPage = PageTest;
+
+TEST_F(PlanJourney, TheRunningPlansStartPageLeadsBackToIt)
+{
+    logIn();
+    open(routes::PlanStart{.planID = "301"});
+    EXPECT_TRUE(shows("计划正在执行中（点击查看）"));
+    shot("plan-start-running");
+    tap("计划正在执行中（点击查看）");
+    EXPECT_TRUE(routes::isOnTop<routes::RunningPlan>());
+    EXPECT_EQ(sandbox.count("saveUserHealthPlan.json"), 0);
+}
+
+using PlanPictures = PageTest;
+
+TEST_F(PlanPictures, TabsRoundOnlyTheSideThatStandsFree)
+{
+    const auto corners = [](const QString& name, QSize size) {
+        const QImage image = Picture(name).sized(size).toImage();
+        const int right = image.width() - 1;
+        const int bottom = image.height() - 1;
+        // Top left, top right, bottom left, bottom right: whether each is filled to its very corner.
+        return QList<bool>{qAlpha(image.pixel(0, 0)) > 200, qAlpha(image.pixel(right, 0)) > 200,
+                           qAlpha(image.pixel(0, bottom)) > 200, qAlpha(image.pixel(right, bottom)) > 200};
+    };
+    EXPECT_EQ(corners("rp_back_today", {30, 50}), QList<bool>({false, true, false, true}));
+    EXPECT_EQ(corners("rp_day_badge", {40, 45}), QList<bool>({true, true, false, false}));
+}
+
+TEST_F(PlanTaskPage, AnArticleTooLargeToShowSaysSo)
+{
+    // Percent-encoded, each of these characters takes nine bytes: well over the 2 MB that can be shown.
+    const QString article = "<html><body><p>" + QString(300'000, QChar(0x5065)) + "</p></body></html>";
+    sandbox.answer("getTaskDetail.json", sandbox::ok(article));
+    open(routes::PlanTask{.taskID = "9001"});
+    EXPECT_TRUE(shows("网页内容过多，无法显示"));
 }
 
 } // namespace

@@ -87,6 +87,16 @@ TEST_F(BmiPage, BothRulersSnapAndTheArticleFollowsTheLevel)
     EXPECT_EQ(depth(), 2);
 }
 
+TEST_F(BmiPage, AFlungRulerStopsNearlyWhereItWasLetGo)
+{
+    UQToolBMICollectionView& weight = wheel("体重");
+    const int before = *weight.indexPathAtCenter;
+    const QPoint middle = weight.frameInWindow().center().toPoint();
+    fling(middle, middle - QPoint(4 * 45, 0));
+    advance(1s);
+    EXPECT_NEAR(*weight.indexPathAtCenter - before, 4, 1);
+}
+
 TEST_F(BmiPage, PulledBeyondAnEndTheLastValueStays)
 {
     UQToolBMICollectionView& height = wheel("身高");

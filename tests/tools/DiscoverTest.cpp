@@ -1,3 +1,4 @@
+#include "routes/HomeRoutes.h"
 #include "routes/ToolsRoutes.h"
 #include "support/app/PageTest.h"
 #include "tools/discover/UQFindHealthVC.h"
@@ -46,7 +47,12 @@ TEST_F(HealthTools, TheDiscoverGridOpensEachEntrysScreen)
 
 TEST_F(HealthTools, AnEatingColumnPagesByTenAndOpensItsArticles)
 {
-    open(routes::HealthyEating{});
+    // The home page's own tools lead there.
+    open(routes::AllModules{});
+    tap("专属工具");
+    shot("home-tools");
+    tap("吃出健康");
+    EXPECT_TRUE(opened<routes::HealthyEating>());
     EXPECT_TRUE(shows("控糖餐桌"));
     shot("eating");
     tap("孕期饮食");
@@ -59,7 +65,7 @@ TEST_F(HealthTools, AnEatingColumnPagesByTenAndOpensItsArticles)
     EXPECT_TRUE(shows("孕期零食"));
     tap("孕期零食");
     EXPECT_TRUE(shows("坚果、酸奶更健康"));
-    EXPECT_EQ(depth(), 3);
+    EXPECT_EQ(depth(), 5);
 }
 
 TEST_F(HealthTools, TheColumnsNameComesFromTheServerAndEmptyListsSaySo)

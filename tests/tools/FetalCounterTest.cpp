@@ -1,5 +1,6 @@
 #include "platform/device/LocalNotifications.h"
 #include "routes/ToolsRoutes.h"
+#include "sandbox/server/Request.h"
 #include "support/app/AppTest.h"
 #include "tools/fetal/UQFetalMovementMainVC.h"
 
@@ -103,7 +104,7 @@ TEST_F(FetalCounter, EndingEarlyAsksFirstAndSendsNothing)
     EXPECT_EQ(sandbox.count("saveFetalMovementRecord.json"), 0);
 }
 
-/// The whole application, for the alert of a reminder.
+/// The whole application: for the alert of a reminder, and for what outlives a run.
 class FetalReminder : public AppTest {
 protected:
     void SetUp() override
@@ -135,6 +136,67 @@ TEST_F(FetalReminder, AReminderIsSetAndItsAlertOpensTheCounter)
     EXPECT_EQ(depth(), 1);
 }
 
+/// An hour that the server did not take is kept in the profile, under its user, until it does.
+TEST_F(FetalReminder, AnUnsentHourOutlivesThePageAndTheRunAndGoesUnderItsOwnUser)
+{
+    const QString hours =
+        QString("%1 - %2").arg(startTime().toString("HH:mm"), startTime().addSecs(3600).toString("HH:mm"));
+    tap("开始计数");
+    tap("有胎动时点我");
+    sandbox.fail("saveFetalMovementRecord.json");
+    advance(1h);
+    EXPECT_TRUE(shows("1次/小时"));
+    back();
+    EXPECT_TRUE(shows("本次记录尚未上传，联网后将自动补传"));
+    shot("fetal-unsent");
+    EXPECT_EQ(depth(), 0);
+    sandbox.restore("saveFetalMovementRecord.json");
+    logOut();
+
+    restart();
+    logIn("13900139000");
+    send({{"event", "network"}, {"kind", "none"}});
+    send({{"event", "network"}, {"kind", "4g"}});
+    EXPECT_EQ(sandbox.count("saveFetalMovementRecord.json"), 1) << "another user's hour stays unsent";
+
+    sandbox.fail("saveFetalMovementRecord.json");
+    logIn();
+    EXPECT_EQ(sandbox.count("saveFetalMovementRecord.json"), 2);
+    sandbox.restore("saveFetalMovementRecord.json");
+    open(routes::FetalMovement{});
+    EXPECT_EQ(sandbox.count("saveFetalMovementRecord.json"), 3);
+    EXPECT_EQ(sandbox.last("saveFetalMovementRecord.json")["count"], "1");
+    tap("历史记录");
+    EXPECT_TRUE(shows(hours));
+    back();
+    back();
+    open(routes::FetalMovement{});
+    EXPECT_EQ(sandbox.count("saveFetalMovementRecord.json"), 3) << "a sent hour is forgotten";
+}
+
+TEST_F(FetalReminder, AKeptHourIsOnItsWayOnceThoughAskedForTwice)
+{
+    tap("开始计数");
+    sandbox.answer("saveFetalMovementRecord.json", sandbox::refuse("保存失败"));
+    advance(1h);
+    EXPECT_TRUE(shows("保存失败"));
+    sandbox.restore("saveFetalMovementRecord.json");
+    sandbox.stall("saveFetalMovementRecord.json");
+    // Sent again as the network comes back, and shown again meanwhile: still one request.
+    send({{"event", "network"}, {"kind", "none"}});
+    send({{"event", "network"}, {"kind", "wifi"}});
+    tap("胎动小科普");
+    back();
+    EXPECT_EQ(sandbox.count("saveFetalMovementRecord.json"), 2);
+    release();
+    tap("胎动小科普");
+    back();
+    back();
+    EXPECT_FALSE(showsNow("本次记录尚未上传")) << "the hour went while the page stood";
+    open(routes::FetalMovement{});
+    EXPECT_EQ(sandbox.count("saveFetalMovementRecord.json"), 2);
+}
+
 TEST_F(FetalCounter, TheHistoryPagesPastFifteenAndTheCircleOpens)
 {
     tap("历史记录");
@@ -154,6 +216,39 @@ TEST_F(FetalCounter, TheHistoryPagesPastFifteenAndTheCircleOpens)
     tap("孕妈圈");
     EXPECT_EQ(depth(), 2);
     EXPECT_TRUE(shows("孕妈交流"));
+}
+
+TEST_F(FetalCounter, TheHistoryEndsOnlyAtAPageThatIsShortButNotEmpty)
+{
+    // Fifteen records in all.
+    sandbox.answerWith("findFetalMovementRecord.json", [](sandbox::Request& r) {
+        QJsonArray page;
+        for (int i = 0; r.number("pageNo", 1) == 1 && i < 15; ++i)
+            page << QJsonObject{
+                {"starttime", 1773600000 - i * 86400}, {"endtime", 1773603600 - i * 86400}, {"count", 4}};
+        return sandbox::ok(page);
+    });
+    tap("历史记录");
+    EXPECT_TRUE(shows("记录日期"));
+    const auto asked = [this] { return sandbox.count("findFetalMovementRecord.json"); };
+    fetchMore();
+    EXPECT_EQ(asked(), 2);
+    fetchMore();
+    EXPECT_EQ(asked(), 3) << "an empty page leaves the footer on";
+    EXPECT_EQ(sandbox.last("findFetalMovementRecord.json")["pageNo"], "3");
+
+    sandbox.fail("findFetalMovementRecord.json");
+    fetchMore();
+    EXPECT_EQ(asked(), 4);
+    sandbox.restore("findFetalMovementRecord.json");
+    sandbox.answer("findFetalMovementRecord.json",
+                   sandbox::ok(QJsonArray{
+                       QJsonObject{{"starttime", 1772000000}, {"endtime", 1772003600}, {"count", 2}}}));
+    fetchMore();
+    EXPECT_EQ(asked(), 5) << "so does a failure";
+    EXPECT_EQ(sandbox.last("findFetalMovementRecord.json")["pageNo"], "4");
+    fetchMore();
+    EXPECT_EQ(asked(), 5) << "a page of one ends the list";
 }
 
 } // namespace

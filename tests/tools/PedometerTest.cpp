@@ -91,16 +91,61 @@ TEST_F(Pedometer, ALoggedOutUserIsAskedToLogIn)
     EXPECT_TRUE(shows("密码登录"));
 }
 
-TEST_F(Pedometer, ADeviceWithoutStepsSaysSoAndSendsNothing)
+TEST_F(Pedometer, ADeviceWithoutAStepStoreSaysSoAndTheReadThatFollowsFails)
 {
     logIn();
     Runtime::current().configuration.set("device/simulated", "false");
     open(routes::Pedometer{});
-    EXPECT_TRUE(shows("这台设备不计步数"));
+    EXPECT_TRUE(showsNow("该设备不支持HealthKit"));
     shot("pedometer-no-steps");
+    EXPECT_FALSE(showsNow("获取步数权限失败")) << "one notice at a time";
+    EXPECT_TRUE(shows("获取步数权限失败"));
     advance(3s);
     EXPECT_EQ(sandbox.count("task/dailySportInfo.json"), 0);
+    EXPECT_TRUE(showsNow("0步"));
     EXPECT_TRUE(showsNow("没有数据"));
+}
+
+TEST_F(Pedometer, OnlyAShareBegunHereEarnsTheRewardOrSaysItFailed)
+{
+    logIn();
+    open(routes::Pedometer{});
+    ASSERT_TRUE(shows("立即去领取健康金"));
+    open(routes::FetalMovement{});
+    for (const QString outcome : {"模拟出错", "模拟发送"}) {
+        tap("分享");
+        tap("微博");
+        tap(outcome);
+        advance(3s);
+        EXPECT_FALSE(showsNow("分享失败!")) << outcome.toStdString();
+    }
+    EXPECT_EQ(sandbox.count("task/shareSportTask.json"), 0);
+    back();
+
+    tap("分享");
+    tap("QQ");
+    tap("模拟出错");
+    EXPECT_TRUE(shows("分享失败!"));
+    EXPECT_EQ(sandbox.count("task/shareSportTask.json"), 0);
+}
+
+TEST_F(Pedometer, ALogoutTakesThePreviousUsersRewardAway)
+{
+    logIn();
+    open(routes::Pedometer{});
+    tap("立即去领取健康金");
+    ASSERT_TRUE(shows("已成功领取0.86健康金"));
+    sandbox.stall("task/dailySportInfo.json");
+    logOut();
+    EXPECT_TRUE(canTap("登录就能领奖金"));
+    EXPECT_FALSE(showsNow("已成功领取"));
+
+    // A reply that was asked for the previous user is not shown to the next one.
+    logIn();
+    logOut();
+    release();
+    EXPECT_TRUE(canTap("登录就能领奖金"));
+    EXPECT_FALSE(showsNow("已成功领取"));
 }
 
 TEST_F(Pedometer, TheShareCardShowsTheCountInRed)

@@ -47,6 +47,9 @@ TEST(Pager, EndsByItsRule)
         {ListEnd::SinglePage, {1, 2}, {}, false},
         {ListEnd::ShortFirstPage, {1}, {}, false},
         {ListEnd::ShortFirstPage, {1, 2}, {}, true},
+        {ListEnd::ShortNonEmptyPage, {1}, {}, false},
+        {ListEnd::ShortNonEmptyPage, {}, {}, true},
+        {ListEnd::ShortNonEmptyPage, {1, 2}, {}, true},
     };
     for (const auto& each : cases) {
         Pager<int> pager({.pageSize = 2, .end = each.end});
@@ -62,9 +65,10 @@ TEST(Pager, EndsALaterPageByItsRule)
         QList<int> page;
         bool more;
     } cases[] = {
-        {ListEnd::ShortPage, {3}, false},     {ListEnd::EmptyPage, {3}, true},
-        {ListEnd::ShortFirstPage, {3}, true}, {ListEnd::ShortFirstPage, {}, false},
-        {ListEnd::Total, {3}, false},
+        {ListEnd::ShortPage, {3}, false},       {ListEnd::EmptyPage, {3}, true},
+        {ListEnd::ShortFirstPage, {3}, true},   {ListEnd::ShortFirstPage, {}, false},
+        {ListEnd::Total, {3}, false},           {ListEnd::ShortNonEmptyPage, {3}, false},
+        {ListEnd::ShortNonEmptyPage, {}, true},
     };
     for (const auto& each : cases) {
         Pager<int> pager({.pageSize = 2, .end = each.end});

@@ -202,6 +202,7 @@ constexpr Target targets[] = {
     {"67", Gate::None, openPedometer},
     {"68", Gate::None, openHospitalGuide},
     {"69", Gate::None, openPlain<routes::DoctorDirectory>},
+    {"70", Gate::None, openPlain<routes::HealthyEating>},
 };
 
 void passGate(Gate gate, const Action& action)

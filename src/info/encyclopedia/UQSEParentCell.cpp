@@ -1,5 +1,7 @@
 #include "info/encyclopedia/UQSEParentCell.h"
 
+#include "platform/core/Runtime.h"
+#include "platform/pictures/ImageLoader.h"
 #include "ui/Theme.h"
 
 UQSEParentCell::UQSEParentCell(const Frame& frame) : View(frame)
@@ -11,11 +13,14 @@ UQSEParentCell::UQSEParentCell(const Frame& frame) : View(frame)
                        TextStyle{.size = Theme::BodySize, .minimumSize = 11});
 }
 
-void UQSEParentCell::fill(const QString& name, const QString& iconAddress, bool selected)
+void UQSEParentCell::fill(const QString& name, const QString& normalIcon, const QString& selectedIcon,
+                          bool selected)
 {
     setBackgroundColor(selected ? QColor(Qt::white) : Theme::GroupedBackground);
     bar->setVisible(selected);
-    icon->setImageWithURL(iconAddress.trimmed());
+    icon->setImageWithURL((selected ? selectedIcon : normalIcon).trimmed());
+    if (const QString other = (selected ? normalIcon : selectedIcon).trimmed(); !other.isEmpty())
+        shared<ImageLoader>().load(other);
     title->setText(name);
     title->setTextColor(selected ? Theme::Blue : QColor(0x6a6a6a));
 }

@@ -13,11 +13,12 @@ public:
     template <class Category>
     void fillCellWithValue(const Category& category, bool selected)
     {
-        fill(category.name, selected ? category.selectedIcon : category.normalIcon, selected);
+        fill(category.name, category.normalIcon, category.selectedIcon, selected);
     }
 
-    /// Names, and icon addresses, as the category gives them.
-    void fill(const QString& name, const QString& iconAddress, bool selected);
+    /// Names, and icon addresses, as the category gives them. The icon that is not shown is fetched ahead,
+    /// so that a change of the selection shows its icon at once.
+    void fill(const QString& name, const QString& normalIcon, const QString& selectedIcon, bool selected);
 
 private:
     View* bar;

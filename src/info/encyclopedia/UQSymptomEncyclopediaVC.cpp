@@ -68,7 +68,7 @@ void UQSymptomEncyclopediaVC::layoutTable()
         auto* cell = parentTable->reuse<UQSEParentCell>();
         const UQSymptomTitleModel& category = parentDatas[index.row];
         const bool chosen = index.row == chosenRow();
-        cell->fill(category.place, chosen ? category.tag_img_b : category.tag_img_a, chosen);
+        cell->fill(category.place, category.tag_img_a, category.tag_img_b, chosen);
         return cell;
     };
     parentTable->onSelect = {this, [this](RowIndex index) { chooseCategory(index.row); }};

@@ -21,6 +21,8 @@ constexpr qreal HotWordsTop = 46;
 constexpr qreal HotWordGap = 10;
 constexpr qreal HotWordHeight = 40;
 constexpr qreal HotRowPitch = 50;
+/// Below the last row of hot words, or below the heading alone.
+constexpr qreal HotBlockFurniture = 32;
 constexpr qreal HistoryHeadingTop = 22;
 constexpr qreal HistoryRowsTop = 43;
 constexpr qreal HistoryWordLeft = 20;
@@ -78,7 +80,6 @@ void UQHealthSearchHotView::layoutHotView(const QList<UQSearchKeyModel>& words)
 {
     addHeading(hostRecommendView, "热门推荐：", HotHeadingTop);
     constexpr qreal width = (Screen::Width - 3 * HotWordGap) / 2;
-    qreal bottom = HotWordsTop - HotWordGap - 1;
     for (qsizetype index = 0; index < words.size(); ++index) {
         const qsizetype row = index / 2;
         auto* button = hostRecommendView->add<Button>(
@@ -86,9 +87,8 @@ void UQHealthSearchHotView::layoutHotView(const QList<UQSearchKeyModel>& words)
              HotWordHeight},
             words[index].key, TextStyle{.size = Theme::FootnoteSize, .color = Theme::Blue});
         button->filled(Qt::white, 2)->setOnTap({this, [this, word = words[index]] { openHotWord(word); }});
-        bottom = button->bottom();
     }
-    hostRecommendView->setHeight(bottom);
+    hostRecommendView->setHeight(HotRowPitch * qreal((words.size() + 1) / 2) + HotBlockFurniture);
     stackBlocks();
 }
 

@@ -127,6 +127,8 @@ void UQRecoveredPlanDetailVC::layoutViews()
     commentButton = bottomView->add<Button>({}, "评论下吧", white);
     commentButton->setBackgroundPicture("rp_comment_back");
     commentButton->setPicture("U+E62A");
+    commentCount = commentButton->add<Label>({}, QString(), white);
+    commentCount->setInteractive(false);
     commentButton->setOnTap({this, [this] {
                                  if (todayPlanModel)
                                      routes::push(routes::PlanComments{todayPlanModel->planID},
@@ -184,9 +186,13 @@ void UQRecoveredPlanDetailVC::reloadCommentCount()
     constexpr qreal ButtonHeight = 30;
     constexpr qreal MinimumWidth = 50;
     constexpr qreal TitlePadding = 24;
+    constexpr qreal CountGap = 8; ///< between "|" and the glyph
     const qreal margin = Screen::Width <= 320 ? NarrowScreenMargin : Margin;
-    commentButton->setTitle(todayPlanModel ? QString("%1  |  评论下吧").arg(todayPlanModel->commentCount)
-                                           : QString("评论下吧"));
+    // The count stands first, then the glyph and "评论下吧".
+    commentCount->setText(todayPlanModel ? QString("%1  |").arg(todayPlanModel->commentCount) : QString());
+    const qreal countWidth = todayPlanModel ? commentCount->sizeThatFits().width() : 0;
+    commentCount->setFrame({TitlePadding / 2, 0, countWidth, ButtonHeight});
+    commentButton->setInsets({todayPlanModel ? countWidth + CountGap : 0, 0, 0, 0});
     for (Button* button : {commentButton, shareButton}) {
         button->sizeToFit();
         button->setSize({std::max(MinimumWidth, button->frame().width() + TitlePadding), ButtonHeight});

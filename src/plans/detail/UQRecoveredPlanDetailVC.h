@@ -67,6 +67,7 @@ private:
     QList<UQRPPlanDetailHeaderCell*> cards;
     View* bottomView = nullptr;
     Button* commentButton = nullptr;
+    Label* commentCount = nullptr; ///< "N  |", ahead of the button's glyph
     Button* shareButton = nullptr;
 
     bool historyUnfold = false;

@@ -52,6 +52,12 @@ void UQRecoveredPlanStartVC::viewDidLoad()
     confirmButton = bottomView->add<Button>({10, 8, Screen::Width - 20, BottomBarHeight - 16}, "",
                                             TextStyle{.size = Theme::BodySize, .color = Qt::white});
     confirmButton->setOnTap({this, &UQRecoveredPlanStartVC::onStartPlan});
+    // A running plan's title is of two sizes, which a button's title is not.
+    runningTitle = confirmButton->add<Label>(
+        confirmButton->bounds(), QString(),
+        TextStyle{.size = Theme::BodySize, .color = Qt::white, .align = Qt::AlignCenter});
+    runningTitle->setPieces({{"计划正在执行中"}, {"（点击查看）", {.size = Theme::CaptionSize}}});
+    runningTitle->setInteractive(false);
 
     tableView = add<ListView>(
         {0, Screen::NavBarHeight, Screen::Width, Screen::Height - Screen::NavBarHeight - BottomBarHeight});
@@ -150,11 +156,8 @@ void UQRecoveredPlanStartVC::reloadButtonState()
 {
     const bool isRunning = planModel && planModel->isCurPlan;
     confirmButton->filled(isRunning ? RunningColor : Theme::Blue, 5);
-    if (isRunning) {
-        confirmButton->setTitle("计划正在执行中（点击查看）");
-    } else {
-        confirmButton->setTitle("开启我的住院计划");
-    }
+    confirmButton->setTitle(isRunning ? QString() : QString("开启我的住院计划"));
+    runningTitle->setVisible(isRunning);
 }
 
 qreal UQRecoveredPlanStartVC::heightOf(RowIndex index) const

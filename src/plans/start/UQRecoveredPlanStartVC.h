@@ -39,6 +39,7 @@ private:
     UQRPSegmentView* segmentView = nullptr;
     View* bottomView = nullptr;
     Button* confirmButton = nullptr;
+    Label* runningTitle = nullptr;
     View* overview = nullptr;
     Label* contentLabel = nullptr;
     std::optional<UQRecoveredPlanModel> planModel;

@@ -11,6 +11,7 @@ void UQRecoveredPlanItemVC::viewDidLoad()
     setCurrentTitle("计划详情");
     webView = add<WebView>(Screen::BelowNavBar);
     webView->setBackgroundColor(Qt::white);
+    webView->onLoadFail = {this, [this] { showError(webView->loadError(), this); }};
     if (taskID.isEmpty())
         return;
     showLoadingGif(this);

@@ -5,6 +5,7 @@
 namespace {
 
 constexpr qreal Shrink = 30; ///< how much narrower a card is one card away from the centre
+constexpr qreal Deceleration = 0.5;
 
 } // namespace
 
@@ -13,6 +14,7 @@ UQRPDetailViewFlowLayout::UQRPDetailViewFlowLayout(const Frame& frame, QSizeF it
 {
     showsScrollIndicator = false;
     alwaysBounceHorizontal = true;
+    decelerationRate = Deceleration; // a fling moves on by a card at most
     snapOffset = [this](QPointF proposed) {
         return QPointF(
             targetOffset(proposed.x(), this->frame().width(), this->itemSize.width(), int(items.size())),

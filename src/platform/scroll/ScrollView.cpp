@@ -4,6 +4,7 @@
 
 #include <QScopedValueRollback>
 #include <QWheelEvent>
+#include <cmath>
 
 namespace {
 constexpr qreal FlickSpeed = 250;
@@ -275,6 +276,10 @@ void ScrollView::release(QPointF velocity)
         return travelTo(pageOffset(std::abs(speed) > FlickSpeed ? flicked : qRound(position)),
                         Motion::Snapping);
     }
+    // A glide slows at the usual rate, so another rate scales the speed: the content then runs as far as
+    // that rate would take it.
+    if (decelerationRate > 0 && decelerationRate < 1 && decelerationRate != NormalDeceleration)
+        velocity *= std::log(NormalDeceleration) / std::log(decelerationRate);
     if (snapOffset) {
         const QPointF proposed = offset + QPointF(Glide::reach(velocity.x()), Glide::reach(velocity.y()));
         return travelTo(clamped(snapOffset(clamped(proposed))), Motion::Snapping);

@@ -79,6 +79,11 @@ public:
     bool showsScrollIndicator = true;
     /// How far one notch of the wheel scrolls.
     qreal wheelStep = 90;
+    /// As a phone has it, the share of its speed that released content keeps each millisecond: the usual
+    /// rate, `FastDeceleration`, or lower still for content that should stop almost where it was let go.
+    static constexpr qreal NormalDeceleration = 0.998;
+    static constexpr qreal FastDeceleration = 0.99;
+    qreal decelerationRate = NormalDeceleration;
     /// Where released content comes to rest, given where it would have.
     std::function<QPointF(QPointF proposed)> snapOffset;
 

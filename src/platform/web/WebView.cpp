@@ -15,6 +15,14 @@ constexpr Duration GlideDuration = 900ms;
 constexpr qreal GlideSeconds = 0.3;
 constexpr qreal SlowestFling = 100;
 constexpr qreal PointsPerWheelUnit = 0.5;
+/// The engine shows HTML as a percent-encoded data: address, and an address may not be longer than this.
+constexpr qsizetype LongestAddress = 2 * 1024 * 1024;
+constexpr qsizetype AddressPrefix = 64; ///< "data:", the type and the character set
+
+bool fitsAnAddress(const QString& html)
+{
+    return QUrl::toPercentEncoding(html.toUtf8()).size() + AddressPrefix <= LongestAddress;
+}
 
 QList<EmbeddedText::Piece> piecesFrom(const QJsonArray& list)
 {
@@ -83,6 +91,9 @@ void WebView::load(const QUrl& url)
 
 void WebView::loadHtml(const QString& html, const QUrl& baseUrl)
 {
+    // The engine would drop it without a word.
+    if (!fitsAnAddress(html))
+        return Clock::after(0ms, {this, [this] { failLoad("网页内容过多，无法显示"); }});
     if (WebPage* started = startedPage())
         started->openHtml(html, baseUrl);
     else

@@ -31,7 +31,8 @@ public:
     ~WebView() override;
 
     void load(const QUrl& url);
-    /// Shows HTML of up to 2 MB. Neither it nor the pages it leads to get the bridge.
+    /// Shows HTML of up to about 2 MB, less for text outside ASCII; more fails. Neither it nor the pages it
+    /// leads to get the bridge.
     void loadHtml(const QString& html, const QUrl& baseUrl = {});
     void reload();
     void stopLoading();

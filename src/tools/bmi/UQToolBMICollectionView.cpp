@@ -7,6 +7,7 @@ namespace {
 constexpr qreal CentreSize = 25;
 constexpr qreal NeighbourSize = 20;
 constexpr qreal FarSize = 18;
+constexpr qreal Deceleration = 0.5;
 
 } // namespace
 
@@ -19,6 +20,7 @@ UQToolBMICollectionView::UQToolBMICollectionView(const Frame& frame, Direction d
     : ScrollView(frame), direction(direction), size(cellSize)
 {
     showsScrollIndicator = false;
+    decelerationRate = Deceleration; // a fling moves the ruler on by an item or so
     snapOffset = [this](QPointF proposed) { return nearestTargetOffsetForOffset(proposed); };
     didScroll.connect({this, &UQToolBMICollectionView::scrolled});
 }

@@ -75,9 +75,10 @@ void UQFMHistoryVC::viewDidLoad()
     };
     tableView->bind<UQFMHistoryCell>(datas.items(), &UQFMHistoryCell::fillCellWithValue);
 
-    datas.attach(tableView,
-                 {.paging = {.pageSize = PageSize, .end = ListEnd::ShortPage}, .emptyText = "暂无历史记录"},
-                 [this](const PageLoad<UQFetalMovementModel>& page) { requestDataWithPageIndex(page); });
+    datas.attach(
+        tableView,
+        {.paging = {.pageSize = PageSize, .end = ListEnd::ShortNonEmptyPage}, .emptyText = "暂无历史记录"},
+        [this](const PageLoad<UQFetalMovementModel>& page) { requestDataWithPageIndex(page); });
     datas.onLoaded = {this, [this](const PageRequest&) { showHeader(); }};
     datas.refresh();
 }

@@ -14,6 +14,7 @@
 #include "tools/fetal/UQFMRemindView.h"
 #include "tools/fetal/UQFMRequest.h"
 #include "tools/fetal/UQFMScienceVC.h"
+#include "tools/fetal/UnsentFetalRecords.h"
 #include "ui/controls/VerticalButton.h"
 #include "ui/overlays/Messages.h"
 
@@ -40,6 +41,7 @@ constexpr qreal EntryWidth = 80;
 constexpr qreal MinimumContent = 504;
 constexpr Duration TouchFeedback = 200ms;
 constexpr Duration TipTime = 2s;
+constexpr char UnsentNotice[] = "本次记录尚未上传，联网后将自动补传";
 
 QString clockText(int seconds)
 {
@@ -58,6 +60,7 @@ void UQFetalMovementMainVC::viewDidLoad()
     setRightBy(ToolShare::glyph(), "分享", {this, [] { ToolShare::share(); }});
     setupUI();
     reloadData();
+    UnsentFetalRecords::sendAgain();
 }
 
 void UQFetalMovementMainVC::setupUI()
@@ -208,6 +211,7 @@ void UQFetalMovementMainVC::viewDidDisappear()
 void UQFetalMovementMainVC::onStart()
 {
     startDate = Clock::now();
+    countingUser = ZVUser_Info::getUserInfo().my_User_id;
     records.clear();
     startCountDownTimer();
     Analytics::event("stdksjsdj", "“数胎动”开始计数点击量");
@@ -287,6 +291,12 @@ void UQFetalMovementMainVC::uploadRecord()
 {
     if (!startDate || secondsLeft > 0 || isUploadRecord || isUploading)
         return;
+    // The kept hour may have been sent meanwhile, when the network came back.
+    if (triedUpload && !UnsentFetalRecords::holds(countingUser, *startDate)) {
+        isUploadRecord = true;
+        return;
+    }
+    triedUpload = true;
     isUploading = true;
     showLoading("上传记录...", this);
     const auto uploaded = [this] {
@@ -299,8 +309,7 @@ void UQFetalMovementMainVC::uploadRecord()
         hideAllHuds(this);
         showError(error.message(), this);
     };
-    UQFMRequest::saveFetalMovementRecordWithCount(int(records.size()), *startDate, {this, uploaded},
-                                                  {this, failed});
+    UnsentFetalRecords::send(countingUser, int(records.size()), *startDate, {this, uploaded}, {this, failed});
 }
 
 void UQFetalMovementMainVC::confirmEnd(const QString& message, Action ended)
@@ -318,8 +327,11 @@ void UQFetalMovementMainVC::onClose()
 
 void UQFetalMovementMainVC::goBack()
 {
-    if (secondsLeft <= 0)
+    if (secondsLeft <= 0) {
+        if (startDate && !isUploadRecord && UnsentFetalRecords::holds(countingUser, *startDate))
+            toast(UnsentNotice);
         return ZVSuperViewController::goBack();
+    }
     confirmEnd("现在退出，记录数据将不予保存，确定要结束吗？", {this, [this] {
                                                                     closeCount();
                                                                     ZVSuperViewController::goBack();

@@ -13,7 +13,8 @@ class ScrollView;
 /// "数胎动": one hour of counting the baby's movements, at most one every five minutes.
 ///
 /// The hour goes by the clock, so it runs on while the page is covered or the application is in the
-/// background; the page catches up whenever it is shown again. Only a complete hour reaches the server.
+/// background; the page catches up whenever it is shown again. Only a complete hour reaches the server; one
+/// that it did not accept is kept in the profile and sent again later.
 class UQFetalMovementMainVC : public ZVSuperViewController {
 public:
     static constexpr int CountingSeconds = 3600;
@@ -54,10 +55,12 @@ private:
     void openMothersCircle();
 
     std::optional<QDateTime> startDate;
+    QString countingUser; ///< whose hour it is: the server knows the user from the request
     int secondsLeft = 0;
     QList<int> records; ///< the seconds left at each counted movement
     bool isUploadRecord = false;
     bool isUploading = false;
+    bool triedUpload = false;
     std::optional<UQFMRemindModel> remindModel;
     Timer timer;
     Timer showTipsTimer;

@@ -53,11 +53,22 @@ void PedometerController::viewDidLoad()
     setupUI();
     startGetStepToday();
     Notifications::ShareResult.observe({this, &PedometerController::didReceiveShareData});
-    if (!ZVUser_Info::hasLogin()) {
-        btnWithdraw->setTitle("登录就能领奖金");
-        btnWithdraw->setEnabled(true);
-    }
+    if (!ZVUser_Info::hasLogin())
+        askToLogIn();
     Notifications::LoginStatusChange.observe({this, &PedometerController::userStatusChanged});
+}
+
+void PedometerController::viewDidDisappear()
+{
+    ZVSuperViewController::viewDidDisappear();
+    // A share that is answered while another page is in front was that page's.
+    awaitsShare = false;
+}
+
+void PedometerController::askToLogIn()
+{
+    btnWithdraw->setTitle("登录就能领奖金");
+    btnWithdraw->setEnabled(true);
 }
 
 void PedometerController::setupUI()
@@ -121,26 +132,37 @@ void PedometerController::updateRedMsg()
 
 void PedometerController::userStatusChanged()
 {
-    if (!ZVUser_Info::hasLogin())
-        return;
+    // Whatever was under way was the previous user's.
+    reward.drop();
+    myPedometerData = {};
+    awaitsShare = false;
+    if (!ZVUser_Info::hasLogin()) {
+        hideAllHuds(this);
+        bottomView->setBackgroundColor(Qt::white);
+        return askToLogIn();
+    }
     startGetStepYesterDay();
     updateRedMsg();
 }
 
 void PedometerController::startGetStepToday()
 {
-    if (!PedometerStep::isAvailableHealthDevice()) {
-        lblTodayMeter->setText("这台设备不计步数");
-        showError("这台设备不计步数", this);
-        return;
-    }
+    // The read is tried all the same, and tells why it failed, once the first notice has gone.
+    const bool hasStore = PedometerStep::isAvailableHealthDevice();
+    if (!hasStore)
+        showError("该设备不支持HealthKit", this);
     const auto counted = [this](int steps) {
         todayStep = steps;
         lblTodayMeter->setPieces(stepText(steps, 55, Theme::BodySize, Theme::Blue, Theme::SecondaryText));
         startGetStepYesterDay();
     };
-    PedometerStep::getAuthorDay(Today, {this, counted},
-                                {this, [this] { showError("获取步数权限失败", this); }});
+    const auto failed = [this, hasStore] {
+        const Action tell{this, [this] { showError("获取步数权限失败", this); }};
+        if (hasStore)
+            return tell();
+        noticeTimer.start(MessageLifetime, tell);
+    };
+    PedometerStep::getAuthorDay(Today, {this, counted}, {this, failed});
 }
 
 void PedometerController::startGetStepYesterDay()
@@ -164,14 +186,15 @@ void PedometerController::getPedometerDailyData()
     const auto failed = [this](const RequestError& error) {
         showError(error.isRefusal() ? error.errorMsg : error.message(), this);
     };
+    const QObject* request = reward.renew();
     PedometerRequest::getDailySportInfoRequestStepNum(
-        *yesterDayStep, {this, &PedometerController::showReward}, {this, failed});
+        *yesterDayStep, {request, [this](const PedometerModel& got) { showReward(got); }}, {request, failed});
 }
 
-void PedometerController::showReward(const PedometerModel& reward)
+void PedometerController::showReward(const PedometerModel& got)
 {
-    myPedometerData = reward;
-    switch (reward.receive) {
+    myPedometerData = got;
+    switch (got.receive) {
     case PedometerModel::NotEarned:
         btnWithdraw->setTitle("走1000步就能获得奖金噢");
         btnWithdraw->setEnabled(false);
@@ -181,7 +204,7 @@ void PedometerController::showReward(const PedometerModel& reward)
         btnWithdraw->setEnabled(true);
         break;
     case PedometerModel::Received:
-        btnWithdraw->setTitle(claimedText(reward.amount.toDouble()));
+        btnWithdraw->setTitle(claimedText(got.amount.toDouble()));
         btnWithdraw->setEnabled(false);
         bottomView->setBackgroundColor(ClaimedGround);
         break;
@@ -201,9 +224,10 @@ void PedometerController::getPedometerMoneyData()
     if (!yesterDayStep)
         return showError("数据错误", this);
     showLoading(QString(), this);
-    PedometerRequest::getDailySportAmountRequestStepNum(*yesterDayStep, myPedometerData,
-                                                        {this, &PedometerController::claimed},
-                                                        {this, &PedometerController::claimFailed});
+    const QObject* request = reward.renew();
+    PedometerRequest::getDailySportAmountRequestStepNum(
+        *yesterDayStep, myPedometerData, {request, [this](double amount) { claimed(amount); }},
+        {request, [this](const RequestError& error) { claimFailed(error); }});
 }
 
 void PedometerController::claimed(double amount)
@@ -254,11 +278,19 @@ void PedometerController::rightBtnClick()
                                        sheet->centrTitleLabel->setTextStyle({.size = Theme::CaptionSize,
                                                                              .color = Theme::SecondaryText,
                                                                              .align = Qt::AlignCenter});
+                                       // The clients' answers do not say who asked: only a share begun
+                                       // here earns the reward.
+                                       sheet->onChosen = {this, [this, share = sheet->onChosen](int target) {
+                                                              awaitsShare = true;
+                                                              share(target);
+                                                          }};
                                    }});
 }
 
 void PedometerController::didReceiveShareData(bool succeeded)
 {
+    if (!std::exchange(awaitsShare, false))
+        return;
     if (!succeeded)
         return toast("分享失败!");
     const auto rewarded = [] { toast("分享获取健康金成功"); };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/LatestRequest.h"
 #include "routes/ToolsRoutes.h"
 #include "tools/pedometer/PedometerRequest.h"
 #include "ui/page/ZVSuperViewController.h"
@@ -16,12 +17,14 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void viewDidDisappear() override;
 
 private:
     void setupUI();
     void addTopView();
     void addBottomView();
 
+    void askToLogIn();
     void updateRedMsg();
     void userStatusChanged();
     void startGetStepToday();
@@ -41,6 +44,9 @@ private:
     Label* lblYesterMeter = nullptr;
     Button* btnWithdraw = nullptr;
     PedometerModel myPedometerData;
+    LatestRequest reward;             ///< the reward's state or its claim, for the user who is logged in
     std::optional<int> yesterDayStep; ///< none until read
     int todayStep = 0;
+    bool awaitsShare = false; ///< a share begun on this page has not been answered
+    Timer noticeTimer;
 };

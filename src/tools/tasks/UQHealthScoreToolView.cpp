@@ -13,6 +13,7 @@ constexpr qreal IconLeft = 13;
 constexpr qreal TextGap = 12;
 constexpr QColor IconGround = Theme::GroupedBackground;
 constexpr QColor Divider = Theme::LightLine;
+constexpr qreal Deceleration = 0.5;
 
 QString textOf(const QJsonValue& tool, const char* key)
 {
@@ -53,6 +54,7 @@ UQHealthScoreToolView::UQHealthScoreToolView(const Frame& frame)
     : View(frame), collectionView(add<GridView>(bounds()))
 {
     collectionView->showsScrollIndicator = false;
+    collectionView->decelerationRate = Deceleration;
     collectionView->itemSize = {frame.width() / 2, ItemHeight};
     collectionView->rowCount = [this](int) { return int(datas.size()); };
     collectionView->rowFor = [this](RowIndex index) {

@@ -38,6 +38,8 @@ bool PageCounter::endsList(bool isFirst, int received, int rowCount, std::option
         return received == 0;
     case ListEnd::ShortFirstPage:
         return received == 0 || (isFirst && isShort);
+    case ListEnd::ShortNonEmptyPage:
+        return received > 0 && isShort;
     case ListEnd::Total:
         return received == 0 || (total ? rowCount >= *total : isShort);
     case ListEnd::SinglePage:

@@ -9,11 +9,12 @@
 /// How a list knows that it has had its last page. An empty page always ends it. Lists differ here, so each
 /// states its own.
 enum class ListEnd {
-    ShortPage,      ///< a page with fewer rows than were asked for
-    EmptyPage,      ///< nothing else
-    ShortFirstPage, ///< a first page with fewer rows than were asked for; a later one never
-    Total,          ///< as many rows as the reply's total; as ShortPage where it gives none
-    SinglePage,     ///< there is only one
+    ShortPage,         ///< a page with fewer rows than were asked for
+    EmptyPage,         ///< nothing else
+    ShortFirstPage,    ///< a first page with fewer rows than were asked for; a later one never
+    ShortNonEmptyPage, ///< a page with some rows, but fewer than were asked for; an empty one never
+    Total,             ///< as many rows as the reply's total; as ShortPage where it gives none
+    SinglePage,        ///< there is only one
 };
 
 struct Paging {

@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr Duration MessageLifetime = 2s;
 constexpr qreal BottomToastCenter = Screen::Height - Screen::TabBarHeight - 30;
 constexpr qreal TopToastCenter = Screen::Height / 2 - 94;
 constexpr qsizetype LoadingLineLength = 10;

@@ -8,6 +8,9 @@
 // overlay covers; none means the whole window. A toast or a picture over the whole window goes with the
 // page in front once the turn that showed it is over.
 
+/// How long a toast, an error or a success stays.
+inline constexpr Duration MessageLifetime = 2s;
+
 /// Words just above the tab bar, for two seconds.
 void toast(const QString& message, const QString& detail = {});
 void toastInCenter(const QString& message, View* view = nullptr);
