@@ -1,4 +1,5 @@
 #include "sandbox/circles/Community.h"
+#include "sandbox/points/Tasks.h"
 #include "sandbox/server/Server.h"
 
 namespace sandbox {
@@ -45,6 +46,7 @@ QJsonObject submitted(Request& r)
     if (!r["topic_id"].isEmpty())
         row["topic_id"] = r.number("topic_id");
     posts(r).prepend(row);
+    finishTask(r, Task::CirclePost);
     return shownPosts(r, {row}).first().toObject();
 }
 

@@ -33,13 +33,14 @@ TEST_F(RewardLedgers, TheStepRewardIsPaidAsHealthMoneyAndListed)
 TEST_F(RewardLedgers, AMedicationCheckInIsWrittenInThePointsLedger)
 {
     logIn();
-    sandbox.call("hos/medicationremind/saveRemindPlan.json", {{"token", sandbox.addAccount()["token"].toString()},
-                                                             {"drugname", "硝苯地平控释片"},
-                                                             {"frequencyid", "1"},
-                                                             {"timing", "10:00"},
-                                                             {"enddate", ""},
-                                                             {"hasring", "1"},
-                                                             {"hasshake", "0"}});
+    sandbox.call("hos/medicationremind/saveRemindPlan.json",
+                 {{"token", sandbox.addAccount()["token"].toString()},
+                  {"drugname", "硝苯地平控释片"},
+                  {"frequencyid", "1"},
+                  {"timing", "10:00"},
+                  {"enddate", ""},
+                  {"hasring", "1"},
+                  {"hasshake", "0"}});
     open(routes::MedicationReminders{});
     tap("打卡");
     EXPECT_TRUE(shows("获得5积分"));

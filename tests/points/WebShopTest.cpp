@@ -78,9 +78,8 @@ TEST_F(WebShop, APageThatTookTheShopsPlaceDuringTheLoginHearsNothing)
     EXPECT_TRUE(opened<routes::PromptLogin>());
 
     // Behind the login page, the shop's page sends the view to another site.
-    const auto shopPage = std::ranges::find_if(routes::mainNav()->pages(), [](Page* page) {
-        return dynamic_cast<YouzanWebVC*>(page);
-    });
+    const auto shopPage = std::ranges::find_if(routes::mainNav()->pages(),
+                                               [](Page* page) { return dynamic_cast<YouzanWebVC*>(page); });
     ASSERT_NE(shopPage, routes::mainNav()->pages().end());
     WebView* web = nullptr;
     for (QWidget* view : (*shopPage)->findChildren<QWidget*>())
