@@ -36,20 +36,80 @@ TEST_F(CreditsMall, AGridEntryLogsInAndTheCommandLinksMoveBetweenPages)
     EXPECT_EQ(sandbox.count("credits/autoLogin/autologin"), 1);
     shot("credits-mall");
 
-    tap("养生茶一盒");
+    tap("健康体检优惠券");
     EXPECT_EQ(depth(), 3);
-    EXPECT_TRUE(shows("兑换并返回首页"));
-    EXPECT_EQ(top()->currentTitle(), "养生茶一盒");
-    EXPECT_EQ(top()->webView()->WebView::url().toString(), mall("item?id=3&none"));
+    EXPECT_TRUE(shows("立即兑换"));
+    EXPECT_EQ(top()->currentTitle(), "健康体检优惠券");
+    EXPECT_EQ(top()->webView()->WebView::url().toString(), mall("item?id=2&none"));
 
+    // The mall tells the operator, who takes the points and writes them in the ledger.
+    tap("立即兑换");
+    EXPECT_TRUE(shows("已用200积分兑换健康体检优惠券，剩余300积分。"));
+    shot("credits-mall-exchanged");
     sandbox.clearRequests();
-    tap("兑换并返回首页");
+    tap("返回首页");
     EXPECT_EQ(depth(), 2);
     EXPECT_TRUE(waitUntil([&] { return sandbox.count("credits/home") > 0; }));
     EXPECT_TRUE(sandbox.last("credits/home").target.endsWith("home?none"));
-    EXPECT_TRUE(shows("欢迎你，用户" + userId));
+    EXPECT_TRUE(shows("可用积分：300"));
     // The refresh goes before the auto-login, which would cover it.
     EXPECT_EQ(sandbox.count(AutoLogin), 0);
+
+    back();
+    open(routes::PointsRecords{});
+    EXPECT_TRUE(shows("兑换健康体检优惠券"));
+}
+
+TEST_F(CreditsMall, AnExchangeBeyondThePointsIsRefusedWithTheReason)
+{
+    logIn();
+    open(routes::PointsMallWeb{});
+    tap("养生茶一盒");
+    tap("立即兑换");
+    EXPECT_TRUE(shows("积分不足：需要800积分，你现有500积分"));
+    EXPECT_EQ(top()->currentTitle(), "兑换失败");
+    shot("credits-mall-refused");
+    tap("返回");
+    EXPECT_TRUE(shows("可用积分：500"));
+}
+
+TEST_F(CreditsMall, TheMallLogsInOnlyTheUserOfTheToken)
+{
+    const QString userId = logIn();
+    open(routes::PointsMallWeb{});
+    EXPECT_TRUE(shows("欢迎你，用户" + userId));
+    // A login address that the operator did not sign, for someone else.
+    top()->webView()->load(QUrl(mall("autoLogin/autologin?uid=100002&dbredirect=") + mall("home")));
+    EXPECT_TRUE(shows("登录链接无效"));
+    top()->webView()->load(QUrl(mall("home")));
+    EXPECT_TRUE(shows("欢迎你，用户" + userId));
+}
+
+TEST_F(CreditsMall, TheAutoLoginGoesPastTheEngine)
+{
+    logIn();
+    QObject owner;
+    int failed = 0;
+    const auto ask = [&] {
+        DuiBaRequest::duiBaRequestWithUserID("1", {}, {}, {&owner, [&](const RequestError&) { ++failed; }});
+    };
+
+    // A 401 of the mall's address is no end of the login.
+    sandbox.fail(AutoLogin, 401);
+    ask();
+    settle();
+    EXPECT_EQ(failed, 1);
+    EXPECT_TRUE(ZVUser_Info::hasLogin());
+
+    // It waits a minute for an answer.
+    sandbox.stall(AutoLogin);
+    ask();
+    advance(50s);
+    EXPECT_EQ(sandbox.count(AutoLogin), 2);
+    EXPECT_EQ(failed, 1);
+    advance(15s);
+    EXPECT_EQ(failed, 2);
+    release();
 }
 
 TEST_F(CreditsMall, BackCommandsFindTheirPages)
@@ -97,7 +157,7 @@ TEST_F(CreditsMall, TheRedirectStaysOneValue)
     EXPECT_EQ(query.queryItemValue("timestamp").size(), 10);
 
     open(routes::PointsMallWeb{.duibaURL = redirect});
-    EXPECT_TRUE(shows("兑换并返回首页"));
+    EXPECT_TRUE(shows("立即兑换"));
     EXPECT_EQ(sandbox.last(AutoLogin)["dbredirect"], redirect);
 }
 
