@@ -88,6 +88,8 @@ Reply home(Request& r)
                                   : QString("<p class=\"note\">欢迎你，用户%1</p><p>可用积分：%2</p>")
                                         .arg(user)
                                         .arg(balanceOf(r, user).value("points").toInt());
+    // What a share of the home says.
+    body += "<meta name=\"description\" content=\"用积分兑换上网加速卡、体检优惠券和养生茶\">";
     for (const Item& item : Items)
         body += QString("<div class=\"card\">%1<p>%2积分</p></div>")
                     .arg(link(mallAddress(r, "item?id=%1&dbnewopen").arg(item.id), item.name))

@@ -1,10 +1,13 @@
 #include "Common/session/ZVUser_Info.h"
 #include "api/CreditsMallCalls.h"
+#include "platform/controls/Spinner.h"
 #include "platform/pages/NavigationStack.h"
 #include "points/mall/CreditWebView.h"
 #include "points/mall/CreditWebViewController.h"
 #include "routes/AccountRoutes.h"
 #include "routes/PointsRoutes.h"
+#include "routes/WebRoutes.h"
+#include "share/UQShareView.h"
 #include "support/app/PageTest.h"
 
 #include <QUrlQuery>
@@ -21,6 +24,14 @@ protected:
     }
 
     QString mall(const QString& page) { return sandbox.otherAddress() + "/credits/" + page; }
+
+    /// Whether the page in front shows that it is loading.
+    bool isBusy()
+    {
+        const QList<QWidget*> views = top()->findChildren<QWidget*>();
+        return std::ranges::any_of(
+            views, [](QWidget* view) { return dynamic_cast<Spinner*>(view) && view->isVisible(); });
+    }
 };
 
 TEST_F(CreditsMall, AGridEntryLogsInAndTheCommandLinksMoveBetweenPages)
@@ -35,11 +46,25 @@ TEST_F(CreditsMall, AGridEntryLogsInAndTheCommandLinksMoveBetweenPages)
     EXPECT_EQ(sandbox.last(AutoLogin)["uid"], userId);
     EXPECT_EQ(sandbox.count("credits/autoLogin/autologin"), 1);
     shot("credits-mall");
+    // Its pages know it by the user agent, which other pages never show.
+    EXPECT_TRUE(sandbox.last("credits/home").header("user-agent").endsWith(" Duiba/1.0.1"));
+    // The home describes itself for a share; the goods pages do not.
+    tap("分享");
+    EXPECT_TRUE(shows("朋友圈"));
+    const UQShareView* panel = nullptr;
+    for (const QWidget* view : window().findChildren<QWidget*>())
+        panel = panel ? panel : dynamic_cast<const UQShareView*>(view);
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->content, "用积分兑换上网加速卡、体检优惠券和养生茶");
+    EXPECT_EQ(panel->URL, mall("home"));
+    tap("取消");
+    EXPECT_TRUE(waitUntil([&] { return !showsNow("朋友圈"); }));
 
     tap("健康体检优惠券");
     EXPECT_EQ(depth(), 3);
     EXPECT_TRUE(shows("立即兑换"));
     EXPECT_EQ(top()->currentTitle(), "健康体检优惠券");
+    EXPECT_FALSE(canTap("分享"));
     EXPECT_EQ(top()->webView()->WebView::url().toString(), mall("item?id=2&none"));
 
     // The mall tells the operator, who takes the points and writes them in the ledger.
@@ -58,6 +83,10 @@ TEST_F(CreditsMall, AGridEntryLogsInAndTheCommandLinksMoveBetweenPages)
     back();
     open(routes::PointsRecords{});
     EXPECT_TRUE(shows("兑换健康体检优惠券"));
+
+    open(routes::Web{.url = sandbox.address() + "/h5/article.html?id=1"});
+    EXPECT_TRUE(waitUntil([&] { return sandbox.count("h5/article.html") > 0; }));
+    EXPECT_FALSE(sandbox.last("h5/article.html").header("user-agent").contains("Duiba"));
 }
 
 TEST_F(CreditsMall, AnExchangeBeyondThePointsIsRefusedWithTheReason)
@@ -65,8 +94,15 @@ TEST_F(CreditsMall, AnExchangeBeyondThePointsIsRefusedWithTheReason)
     logIn();
     open(routes::PointsMallWeb{});
     tap("养生茶一盒");
+    EXPECT_TRUE(shows("立即兑换"));
+    EXPECT_TRUE(waitUntil([&] { return !isBusy(); }));
+    sandbox.stall("credits/exchange");
     tap("立即兑换");
+    EXPECT_TRUE(waitUntil([&] { return isBusy(); }));
+    shot("credits-mall-loading");
+    release();
     EXPECT_TRUE(shows("积分不足：需要800积分，你现有500积分"));
+    EXPECT_TRUE(waitUntil([&] { return !isBusy(); }));
     EXPECT_EQ(top()->currentTitle(), "兑换失败");
     shot("credits-mall-refused");
     tap("返回");

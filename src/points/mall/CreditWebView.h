@@ -18,6 +18,9 @@ public:
     /// The view is loading an auto-login address, which logs the mall in again.
     static constexpr Notification<const CreditWebView*> AutoLoginVisit{"duiba-autologin-visit"};
 
+    /// The version that the mall's pages read in the user agent.
+    static constexpr auto AgentVersion = "1.0.1";
+
     /// `url` is kept, not loaded.
     CreditWebView(const Frame& frame, const QString& url = {});
 
