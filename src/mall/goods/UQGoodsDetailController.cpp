@@ -108,8 +108,9 @@ void UQGoodsDetailController::viewDidLoad()
     scrollView->setBackgroundColor(Qt::white);
     icon = scrollView->add<ImageView>({0, 0, Screen::Width, PictureHeight}, Picture(), ContentMode::Fill);
     icon->setBackgroundColor(Qt::white);
-    isEndImageView = scrollView->add<ImageView>({Screen::Width - StampSize - Screen::SideMargin,
-                                                 PictureHeight - StampSize / 2, StampSize, StampSize});
+    isEndImageView =
+        scrollView->add<ImageView>({Screen::Width - StampSize - Screen::SideMargin,
+                                    PictureHeight - StampSize - Screen::SideMargin, StampSize, StampSize});
     isEndImageView->hide();
     goodsNameLabel = scrollView->add<Label>({}, QString(),
                                             TextStyle{.size = Theme::HeadingSize, .bold = true, .lines = 2});
