@@ -102,10 +102,10 @@ Reply item(Request& r)
     const Item* found = itemOf(r);
     if (!found)
         return samplePage(r, "积分商城", "<p>该商品已下架</p>" + link(mallAddress(r, "home?dbback"), "返回"));
-    const QString body = QString("<p>%1积分</p>").arg(found->points)
-                         + link(mallAddress(r, "exchange?id=%1").arg(found->id), "立即兑换", true)
-                         + link(mallAddress(r, "home?dbback"), "返回")
-                         + link(mallAddress(r, "home?dbbackroot"), "回到首页");
+    const QString body =
+        QString("<p>%1积分</p>").arg(found->points)
+        + link(mallAddress(r, "exchange?id=%1&order=%2").arg(found->id, r.nextId()), "立即兑换", true)
+        + link(mallAddress(r, "home?dbback"), "返回") + link(mallAddress(r, "home?dbbackroot"), "回到首页");
     return samplePage(r, found->name, body);
 }
 
@@ -115,6 +115,10 @@ Reply spendNotice(Request& r)
 {
     const QString user = r["uid"];
     const int points = r["credits"].toInt();
+    // A notice that comes again, as after a reload of the mall's page, is answered as before.
+    QJsonObject& handled = r.state("points/credits-mall-orders");
+    if (const QJsonValue earlier = handled.value(r["orderNum"]); earlier.isObject())
+        return json(earlier);
     if (r.accounts().withId(user).isEmpty())
         return json(QJsonObject{{"status", "fail"}, {"errorMessage", "用户不存在"}});
     if (points <= 0)
@@ -128,7 +132,9 @@ Reply spendNotice(Request& r)
     }
     balance["points"] = held - points;
     addLedgerEntryFor(r, user, "B", points, r["description"]);
-    return json(QJsonObject{{"status", "ok"}, {"credits", held - points}, {"bizId", r.nextId()}});
+    const QJsonObject answer{{"status", "ok"}, {"credits", held - points}, {"bizId", r.nextId()}};
+    handled[r["orderNum"]] = answer;
+    return json(answer);
 }
 
 Reply exchange(Request& r)
@@ -139,6 +145,9 @@ Reply exchange(Request& r)
     const QString user = mallUser(r);
     if (user.isEmpty())
         return samplePage(r, found->name, loginLink());
+    if (r["order"].isEmpty())
+        return samplePage(r, "兑换失败",
+                          "<p class=\"note\">兑换链接无效</p>" + link(mallAddress(r, "home?dbback"), "返回"));
 
     // The mall tells the operator of the exchange, and goes by the answer.
     Request notice({.method = "GET",
@@ -146,7 +155,7 @@ Reply exchange(Request& r)
                     .parameters = {{"uid", user},
                                    {"credits", QString::number(found->points)},
                                    {"description", found->name},
-                                   {"orderNum", r.nextId()}}},
+                                   {"orderNum", r["order"]}}},
                    r.backend);
     const QJsonObject answer = QJsonDocument::fromJson(run(spendNotice, notice).body).object();
     if (answer["status"] != "ok") {

@@ -71,6 +71,11 @@ TEST_F(CreditsMall, AGridEntryLogsInAndTheCommandLinksMoveBetweenPages)
     tap("立即兑换");
     EXPECT_TRUE(shows("已用200积分兑换健康体检优惠券，剩余300积分。"));
     shot("credits-mall-exchanged");
+    // A reload is no second exchange.
+    sandbox.clearRequests();
+    top()->webView()->reload();
+    EXPECT_TRUE(waitUntil([&] { return sandbox.count("credits/exchange") > 0; }));
+    EXPECT_TRUE(shows("剩余300积分"));
     sandbox.clearRequests();
     tap("返回首页");
     EXPECT_EQ(depth(), 2);
