@@ -126,6 +126,19 @@ TEST_F(CreditsMall, TheMallLogsInOnlyTheUserOfTheToken)
     EXPECT_TRUE(shows("欢迎你，用户" + userId));
 }
 
+TEST_F(CreditsMall, APageAtALoginAddressIsNotOfferedForSharing)
+{
+    logIn();
+    sandbox.answerRaw("credits/autoLogin/autologin",
+                      "<html><head><title>积分商城</title><meta name=\"description\" content=\"好礼\"></head>"
+                      "<body>欢迎</body></html>",
+                      "text/html");
+    open(routes::PointsMallWeb{});
+    EXPECT_TRUE(shows("欢迎"));
+    settle();
+    EXPECT_FALSE(canTap("分享"));
+}
+
 TEST_F(CreditsMall, TheAutoLoginGoesPastTheEngine)
 {
     logIn();

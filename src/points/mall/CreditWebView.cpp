@@ -45,12 +45,17 @@ CreditWebView::CreditWebView(const Frame& frame, const QString& url) : WebView(f
                     }};
 }
 
+bool CreditWebView::isAutoLogin(const QString& address)
+{
+    return address.contains("autoLogin/autologin", Qt::CaseInsensitive);
+}
+
 bool CreditWebView::shouldStartLoad(const QUrl& url)
 {
     const QString address = url.toString(QUrl::FullyEncoded);
     if (url.isEmpty())
         return false;
-    if (address.contains("autoLogin/autologin", Qt::CaseInsensitive))
+    if (isAutoLogin(address))
         AutoLoginVisit.post(this);
     if (isLoginLink(address)) {
         LoginClick.post(this, WebView::url().toString(QUrl::FullyEncoded));

@@ -29,6 +29,9 @@ public:
 
     const QString& url() const { return startUrl; }
 
+    /// An address that logs a user in to the mall: never one to pass on.
+    static bool isAutoLogin(const QString& address);
+
     /// Decides on one address; false when it must not load.
     bool shouldStartLoad(const QUrl& address);
 
