@@ -136,6 +136,7 @@ TEST_F(CreditsMall, APageAtALoginAddressIsNotOfferedForSharing)
     open(routes::PointsMallWeb{});
     EXPECT_TRUE(shows("欢迎"));
     settle();
+    advance(1s);
     EXPECT_FALSE(canTap("分享"));
 }
 

@@ -57,7 +57,11 @@ void CreditWebViewController::loadFinished()
         setCurrentTitle(web->title());
     PageMeta::read(*web, {this, [this](const PageMeta& meta) {
                               shareDescription = meta.description;
-                              shareButton->setVisible(!shareDescription.isEmpty());
+                              // A page that is still the user's login to the mall would log in whoever
+                              // opened the share.
+                              shareButton->setVisible(
+                                  !shareDescription.isEmpty()
+                                  && !CreditWebView::isAutoLogin(web->WebView::url().toString()));
                           }});
 }
 
