@@ -1,5 +1,6 @@
 #include "platform/controls/TextLimit.h"
 #include "sandbox/circles/Community.h"
+#include "sandbox/points/Tasks.h"
 #include "sandbox/server/Server.h"
 
 namespace sandbox {
@@ -49,6 +50,7 @@ QJsonObject submitted(Request& r)
     if (!r["topic_id"].isEmpty())
         row["topic_id"] = r.number("topic_id");
     posts(r).prepend(row);
+    finishTask(r, Task::CirclePost);
     return shownPosts(r, {row}).first().toObject();
 }
 

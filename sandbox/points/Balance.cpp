@@ -7,7 +7,12 @@ namespace sandbox {
 
 QJsonObject& balanceOf(Request& r)
 {
-    QJsonObject& balance = r.myState("points/balance");
+    return balanceOf(r, r.userId());
+}
+
+QJsonObject& balanceOf(Request& r, const QString& userId)
+{
+    QJsonObject& balance = r.state("points/balance@" + userId);
     if (balance.isEmpty())
         balance = {{"points", 500}, {"h_score", 60}, {"wallet_cents", 880}};
     return balance;

@@ -8,5 +8,8 @@ namespace sandbox {
 /// caller's points ledger. It does not change the balance.
 void addLedgerEntry(Request& r, const QString& type, int points, const QString& name,
                     const QString& picture = {});
+/// The same for a user whom a partner names.
+void addLedgerEntryFor(Request& r, const QString& userId, const QString& type, int points,
+                       const QString& name, const QString& picture = {});
 
 } // namespace sandbox

@@ -9,8 +9,12 @@ enum class Task {
     Register = 1,
     Avatar = 2,
     HealthRecord = 3,
+    /// Asking a question or answering one.
+    Question = 4,
+    ReadNews = 5,
     Nickname = 6,
     SignIn = 7,
+    CirclePost = 8,
     Favourite = 12,
 };
 

@@ -1,5 +1,6 @@
 #include "sandbox/points/Balance.h"
 #include "sandbox/server/Server.h"
+#include "sandbox/wallet/Wallet.h"
 
 namespace sandbox {
 namespace {
@@ -36,6 +37,7 @@ Reply claim(Request& r)
     claims(r).append({{"task_id", r["task_id"]}, {"time", r.timestamp()}});
     QJsonObject& balance = balanceOf(r);
     balance["wallet_cents"] = balance["wallet_cents"].toInt() + task["cents"].toInt();
+    addBalanceFlow(r, task["task_name"].toString(), task["cents"].toInt());
     return ok();
 }
 

@@ -1,3 +1,4 @@
+#include "sandbox/points/Tasks.h"
 #include "sandbox/qa/QaState.h"
 
 namespace sandbox {
@@ -85,6 +86,7 @@ Reply answer(Request& r)
     }
     answers(r).append(row);
     questions(r).update("id", question["id"], {{"reply_count", question["reply_count"].toInt() + 1}});
+    finishTask(r, Task::Question);
     return ok(served(r, row));
 }
 

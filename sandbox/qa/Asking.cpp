@@ -1,4 +1,5 @@
 #include "sandbox/points/Balance.h"
+#include "sandbox/points/Tasks.h"
 #include "sandbox/qa/QaState.h"
 #include "sandbox/server/Server.h"
 
@@ -47,6 +48,7 @@ QJsonObject asked(Request& r)
                                {"imgList", pictures},
                                {"hide_name", r["hide_id"] == "1" ? "1" : "0"}};
     qa::questions(r).prepend(question);
+    finishTask(r, Task::Question);
     return question;
 }
 

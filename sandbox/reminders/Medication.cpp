@@ -1,4 +1,5 @@
 #include "sandbox/points/Balance.h"
+#include "sandbox/points/Ledger.h"
 #include "sandbox/reminders/DoseBook.h"
 #include "sandbox/server/Server.h"
 
@@ -26,6 +27,7 @@ Reply punch(Request& r)
     DoseBook(r).punch(r["id"]);
     QJsonObject& balance = balanceOf(r);
     balance["points"] = balance["points"].toInt() + PunchReward;
+    addLedgerEntry(r, "A", PunchReward, "按时服药打卡");
     return ok();
 }
 

@@ -1,4 +1,5 @@
 #include "sandbox/server/Server.h"
+#include "sandbox/wallet/Wallet.h"
 
 namespace sandbox {
 namespace {
@@ -42,6 +43,7 @@ const Topic pedometer([](Server& server) {
             return refuse("昨天走了不到1000步，没有奖励", "20087");
         day["amount"] = amountFor(steps);
         rewards(r)[yesterday(r)] = day;
+        addHealthMoney(r, "天天运动奖励", qRound64(day["amount"].toString().toDouble() * 100));
         return ok(day["amount"].toString().toDouble());
     });
     server.on("V2.0/task/shareSportTask.json", [](Request& r) {

@@ -101,10 +101,7 @@ Reply useCard(Request& r)
     if (card["is_expired"].toInt() != 0)
         return refuse("这张兑换卡已过期");
     cards(r).update("cardId", card["cardId"], {{"is_used", 1}});
-    const qint64 cents = centsOf(text(card["exchange_money"]));
-    QJsonObject& wallet = walletOf(r);
-    wallet["health_cents"] = wallet["health_cents"].toInteger() + cents;
-    addFlow(r, HealthFlow, text(card["prize_name"]), cents);
+    addHealthMoney(r, text(card["prize_name"]), centsOf(text(card["exchange_money"])));
     return ok();
 }
 
@@ -134,6 +131,13 @@ Reply withdraw(Request& r)
 void addBalanceFlow(Request& r, const QString& title, qint64 cents)
 {
     addFlow(r, BalanceFlow, title, cents);
+}
+
+void addHealthMoney(Request& r, const QString& title, qint64 cents)
+{
+    QJsonObject& wallet = walletOf(r);
+    wallet["health_cents"] = wallet["health_cents"].toInteger() + cents;
+    addFlow(r, HealthFlow, title, cents);
 }
 
 namespace {

@@ -86,6 +86,12 @@ const Topic articles([](Server& server) {
         finishTask(r, Task::Favourite);
         return ok();
     });
+    // The article page reports its reading for the user whose token the application gave it.
+    server.on("h5/read.json", [](Request& r) {
+        r.user();
+        finishTask(r, Task::ReadNews);
+        return ok();
+    });
     server.on("V2.0/hosInfoComments/delCollectionHosInfo.json", [](Request& r) {
         r.myTable("web/favourites").remove("hos_info_id", r["hos_info_id"]);
         return ok();

@@ -1,9 +1,13 @@
 #include "api/CreditsMallCalls.h"
 
 #include "Common/http/Address.h"
+#include "Common/http/HttpClient.h"
+#include "Common/http/UQHTTPEngine.h"
 #include "Common/json/Readers.h"
 #include "api/frame/Call.h"
 #include "platform/core/Clock.h"
+
+#include <QJsonDocument>
 
 using namespace api;
 
@@ -27,15 +31,20 @@ QString DuiBaRequest::gainURLWithUserID(const QString& userId, const QString& db
 void DuiBaRequest::duiBaRequestWithUserID(const QString& userId, const QString& dbredirect, OnText complete,
                                           OnError error)
 {
-    const auto answered = [complete, error](const QJsonValue& reply) {
-        const QString address = reply.isObject() ? getStringValueForKey(reply, "result") : QString();
+    // Past the engine: the mall's login is no business of the operator's session, so nothing here checks the
+    // network first or ends the login on a 401.
+    HttpRequest request{.url = gainURLWithUserID(userId, dbredirect), .timeout = 60s};
+    PublicConfig::upDataHttpBodyByRequest(request);
+    const auto answered = [complete, error](const HttpResponse& response) {
+        if (response.error)
+            return error(*response.error);
+        const QJsonValue reply = QJsonDocument::fromJson(response.body).object();
+        const QString address = getStringValueForKey(reply, "result");
         if (!address.isEmpty())
             return complete(address);
-        if (reply.isObject() && !isSuccess(reply))
+        if (!isSuccess(reply) && !errorMsgOf(reply).isEmpty())
             return error(RequestError::refusal(errorMsgOf(reply)));
         error(RequestError::refusal("服务器错误"));
     };
-    get(Base::Main, "duiba/autologin.json")
-        .with(autoLoginFields(userId, dbredirect))
-        .raw({appLifetime(), answered}, error);
+    HttpClient::send(request, {appLifetime(), answered});
 }

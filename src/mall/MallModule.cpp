@@ -14,7 +14,9 @@
 
 namespace {
 
-constexpr QColor Stamp{0xb0, 0xb0, 0xb0};
+/// The mark of goods that can no longer be had, which must read at a glance over any picture.
+constexpr QColor Stamp = Theme::Red;
+constexpr QColor StampGround{255, 255, 255, 240};
 
 void addPictures()
 {
@@ -25,10 +27,8 @@ void addPictures()
         {"xianliang", Words{"限量", Qt::white, 11, {34, 18}, box(Theme::Red, 2)}},
         {"xianshi", Words{"限时", Qt::white, 11, {34, 18}, box(Theme::Orange, 2)}},
         {"jieri", Words{"节日", Qt::white, 11, {34, 18}, box(Theme::Green, 2)}},
-        {"yiduiwan",
-         Words{"已兑完", Stamp, 13, 64, circle(QColor(255, 255, 255, 220)).outlined(Stamp, 2), true}},
-        {"yijieshu",
-         Words{"已结束", Stamp, 13, 64, circle(QColor(255, 255, 255, 220)).outlined(Stamp, 2), true}},
+        {"yiduiwan", Words{"已兑完", Stamp, 13, 64, circle(StampGround).outlined(Stamp, 2), true}},
+        {"yijieshu", Words{"已结束", Stamp, 13, 64, circle(StampGround).outlined(Stamp, 2), true}},
         {"pointSelect", Icon{"check_circle", Theme::Blue, 22}},
         {"pointUnSelect", Icon{"radio_button_unchecked", Theme::IconGrey, 22}},
         {"pointDisable", Icon{"block", Theme::Disabled, 22}},
@@ -39,8 +39,7 @@ void addPictures()
         {"order_arrow", Icon{"chevron_right", Theme::IconGrey, 14}},
         {"scorecardprompt", Icon{"credit_card", Theme::IconGrey, {72, 38}, box(Theme::PaleBackground, 6)}},
         {"order_commit_off", Plain{box(Theme::Disabled)}},
-        {"icon_yixiajia",
-         Words{"已下架", Stamp, 13, 64, circle(QColor(255, 255, 255, 220)).outlined(Stamp, 2), true}},
+        {"icon_yixiajia", Words{"已下架", Stamp, 13, 64, circle(StampGround).outlined(Stamp, 2), true}},
     });
 }
 

@@ -5,6 +5,7 @@
 #include "routes/MallRoutes.h"
 #include "routes/PointsRoutes.h"
 #include "routes/WalletRoutes.h"
+#include "routes/WebRoutes.h"
 #include "support/app/PageTest.h"
 
 namespace {
@@ -72,6 +73,30 @@ TEST_F(Shop, TheCountdownOfATimeLimitEndsWhenTheGoodsLeavesTheStack)
     back();
     settle();
     EXPECT_FALSE(Clock::nextDue() && *Clock::nextDue() <= 1s);
+}
+
+TEST_F(Shop, OnlyATapOnALinkOfAnExplanationFollowsIt)
+{
+    open(routes::Goods{.goodsId = "103"});
+    EXPECT_TRUE(shows("400-826-1120"));
+    const QRect explanation = rectOf("上臂式测量");
+    shot("goods-detail-links");
+
+    // The plain words around the links do nothing.
+    tap(explanation.left() + 10, explanation.top() + 8);
+    tap(explanation.right() - 10, explanation.bottom() - 6);
+    settle();
+    EXPECT_FALSE(showsNow("确定拨打电话"));
+    EXPECT_FALSE(showsNow("取消"));
+    EXPECT_TRUE(opened<routes::Goods>());
+
+    tap("400-826-1120");
+    EXPECT_TRUE(shows("确定拨打电话"));
+    tap("取消");
+    EXPECT_FALSE(showsNow("确定拨打电话"));
+
+    tap(sandbox.address() + "/pages/manual?title=使用说明");
+    EXPECT_TRUE(opened<routes::Web>());
 }
 
 TEST_F(Shop, OffSaleAndSoldOutGoodsOfferNoBuying)

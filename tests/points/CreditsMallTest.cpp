@@ -1,10 +1,13 @@
 #include "Common/session/ZVUser_Info.h"
 #include "api/CreditsMallCalls.h"
+#include "platform/controls/Spinner.h"
 #include "platform/pages/NavigationStack.h"
 #include "points/mall/CreditWebView.h"
 #include "points/mall/CreditWebViewController.h"
 #include "routes/AccountRoutes.h"
 #include "routes/PointsRoutes.h"
+#include "routes/WebRoutes.h"
+#include "share/UQShareView.h"
 #include "support/app/PageTest.h"
 
 #include <QUrlQuery>
@@ -21,6 +24,14 @@ protected:
     }
 
     QString mall(const QString& page) { return sandbox.otherAddress() + "/credits/" + page; }
+
+    /// Whether the page in front shows that it is loading.
+    bool isBusy()
+    {
+        const QList<QWidget*> views = top()->findChildren<QWidget*>();
+        return std::ranges::any_of(
+            views, [](QWidget* view) { return dynamic_cast<Spinner*>(view) && view->isVisible(); });
+    }
 };
 
 TEST_F(CreditsMall, AGridEntryLogsInAndTheCommandLinksMoveBetweenPages)
@@ -35,21 +46,125 @@ TEST_F(CreditsMall, AGridEntryLogsInAndTheCommandLinksMoveBetweenPages)
     EXPECT_EQ(sandbox.last(AutoLogin)["uid"], userId);
     EXPECT_EQ(sandbox.count("credits/autoLogin/autologin"), 1);
     shot("credits-mall");
+    // Its pages know it by the user agent, which other pages never show.
+    EXPECT_TRUE(sandbox.last("credits/home").header("user-agent").endsWith(" Duiba/1.0.1"));
+    // The home describes itself for a share; the goods pages do not.
+    tap("分享");
+    EXPECT_TRUE(shows("朋友圈"));
+    const UQShareView* panel = nullptr;
+    for (const QWidget* view : window().findChildren<QWidget*>())
+        panel = panel ? panel : dynamic_cast<const UQShareView*>(view);
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->content, "用积分兑换上网加速卡、体检优惠券和养生茶");
+    EXPECT_EQ(panel->URL, mall("home"));
+    tap("取消");
+    EXPECT_TRUE(waitUntil([&] { return !showsNow("朋友圈"); }));
 
-    tap("养生茶一盒");
+    tap("健康体检优惠券");
     EXPECT_EQ(depth(), 3);
-    EXPECT_TRUE(shows("兑换并返回首页"));
-    EXPECT_EQ(top()->currentTitle(), "养生茶一盒");
-    EXPECT_EQ(top()->webView()->WebView::url().toString(), mall("item?id=3&none"));
+    EXPECT_TRUE(shows("立即兑换"));
+    EXPECT_EQ(top()->currentTitle(), "健康体检优惠券");
+    EXPECT_FALSE(canTap("分享"));
+    EXPECT_EQ(top()->webView()->WebView::url().toString(), mall("item?id=2&none"));
 
+    // The mall tells the operator, who takes the points and writes them in the ledger.
+    tap("立即兑换");
+    EXPECT_TRUE(shows("已用200积分兑换健康体检优惠券，剩余300积分。"));
+    shot("credits-mall-exchanged");
+    // A reload is no second exchange.
     sandbox.clearRequests();
-    tap("兑换并返回首页");
+    top()->webView()->reload();
+    EXPECT_TRUE(waitUntil([&] { return sandbox.count("credits/exchange") > 0; }));
+    EXPECT_TRUE(shows("剩余300积分"));
+    sandbox.clearRequests();
+    tap("返回首页");
     EXPECT_EQ(depth(), 2);
     EXPECT_TRUE(waitUntil([&] { return sandbox.count("credits/home") > 0; }));
     EXPECT_TRUE(sandbox.last("credits/home").target.endsWith("home?none"));
-    EXPECT_TRUE(shows("欢迎你，用户" + userId));
+    EXPECT_TRUE(shows("可用积分：300"));
     // The refresh goes before the auto-login, which would cover it.
     EXPECT_EQ(sandbox.count(AutoLogin), 0);
+
+    back();
+    open(routes::PointsRecords{});
+    EXPECT_TRUE(shows("兑换健康体检优惠券"));
+
+    open(routes::Web{.url = sandbox.address() + "/h5/article.html?id=1"});
+    EXPECT_TRUE(waitUntil([&] { return sandbox.count("h5/article.html") > 0; }));
+    EXPECT_FALSE(sandbox.last("h5/article.html").header("user-agent").contains("Duiba"));
+}
+
+TEST_F(CreditsMall, AnExchangeBeyondThePointsIsRefusedWithTheReason)
+{
+    logIn();
+    open(routes::PointsMallWeb{});
+    tap("养生茶一盒");
+    EXPECT_TRUE(shows("立即兑换"));
+    EXPECT_TRUE(waitUntil([&] { return !isBusy(); }));
+    sandbox.stall("credits/exchange");
+    tap("立即兑换");
+    EXPECT_TRUE(waitUntil([&] { return isBusy(); }));
+    shot("credits-mall-loading");
+    release();
+    EXPECT_TRUE(shows("积分不足：需要800积分，你现有500积分"));
+    EXPECT_TRUE(waitUntil([&] { return !isBusy(); }));
+    EXPECT_EQ(top()->currentTitle(), "兑换失败");
+    shot("credits-mall-refused");
+    tap("返回");
+    EXPECT_TRUE(shows("可用积分：500"));
+}
+
+TEST_F(CreditsMall, TheMallLogsInOnlyTheUserOfTheToken)
+{
+    const QString userId = logIn();
+    open(routes::PointsMallWeb{});
+    EXPECT_TRUE(shows("欢迎你，用户" + userId));
+    // A login address that the operator did not sign, for someone else.
+    top()->webView()->load(QUrl(mall("autoLogin/autologin?uid=100002&dbredirect=") + mall("home")));
+    EXPECT_TRUE(shows("登录链接无效"));
+    top()->webView()->load(QUrl(mall("home")));
+    EXPECT_TRUE(shows("欢迎你，用户" + userId));
+}
+
+TEST_F(CreditsMall, APageAtALoginAddressIsNotOfferedForSharing)
+{
+    logIn();
+    sandbox.answerRaw("credits/autoLogin/autologin",
+                      "<html><head><title>积分商城</title><meta name=\"description\" content=\"好礼\"></head>"
+                      "<body>欢迎</body></html>",
+                      "text/html");
+    open(routes::PointsMallWeb{});
+    EXPECT_TRUE(shows("欢迎"));
+    settle();
+    advance(1s);
+    EXPECT_FALSE(canTap("分享"));
+}
+
+TEST_F(CreditsMall, TheAutoLoginGoesPastTheEngine)
+{
+    logIn();
+    QObject owner;
+    int failed = 0;
+    const auto ask = [&] {
+        DuiBaRequest::duiBaRequestWithUserID("1", {}, {}, {&owner, [&](const RequestError&) { ++failed; }});
+    };
+
+    // A 401 of the mall's address is no end of the login.
+    sandbox.fail(AutoLogin, 401);
+    ask();
+    settle();
+    EXPECT_EQ(failed, 1);
+    EXPECT_TRUE(ZVUser_Info::hasLogin());
+
+    // It waits a minute for an answer.
+    sandbox.stall(AutoLogin);
+    ask();
+    advance(50s);
+    EXPECT_EQ(sandbox.count(AutoLogin), 2);
+    EXPECT_EQ(failed, 1);
+    advance(15s);
+    EXPECT_EQ(failed, 2);
+    release();
 }
 
 TEST_F(CreditsMall, BackCommandsFindTheirPages)
@@ -97,7 +212,7 @@ TEST_F(CreditsMall, TheRedirectStaysOneValue)
     EXPECT_EQ(query.queryItemValue("timestamp").size(), 10);
 
     open(routes::PointsMallWeb{.duibaURL = redirect});
-    EXPECT_TRUE(shows("兑换并返回首页"));
+    EXPECT_TRUE(shows("立即兑换"));
     EXPECT_EQ(sandbox.last(AutoLogin)["dbredirect"], redirect);
 }
 

@@ -54,6 +54,15 @@ TEST_F(PrivilegeCentre, ItsEntriesLeadToTheirPages)
     EXPECT_TRUE(opened<routes::Medal>());
     EXPECT_TRUE(shows("已拥有"));
     back();
+    // The medals beyond the fifth are a drag away.
+    EXPECT_FALSE(canTap("健步如飞"));
+    const QPoint strip = rectOf("热心肠").center();
+    drag(strip, strip - QPoint(250, 0));
+    settle();
+    tap("健步如飞");
+    EXPECT_TRUE(opened<routes::Medal>());
+    EXPECT_TRUE(shows("单日步数达到20000步"));
+    back();
     tap("等级权益");
     EXPECT_TRUE(opened<routes::LevelRights>());
     back();

@@ -1,6 +1,9 @@
 #include "Common/session/ZVUser_Info.h"
 #include "ads/AdEntry.h"
 #include "platform/device/Outside.h"
+#include "platform/pages/NavigationStack.h"
+#include "platform/web/WebView.h"
+#include "points/shop/YouzanWebVC.h"
 #include "routes/AccountRoutes.h"
 #include "routes/MallRoutes.h"
 #include "support/app/PageTest.h"
@@ -30,6 +33,9 @@ TEST_F(WebShop, ATypeFiveEntryOpensTheShopWhichAsksForTheLogin)
     tap("分享");
     EXPECT_TRUE(shows("数据已经复制到黏贴版"));
     EXPECT_EQ(Device::clipboardText(), "健康好物\r" + shop("home"));
+    // The alert shows the link on a line of its own.
+    EXPECT_TRUE(showsNow("健康好物\n" + shop("home")));
+    shot("web-shop-share");
     tap("好的");
 }
 
@@ -61,6 +67,32 @@ TEST_F(WebShop, AnotherSiteHearsNothingOfTheUser)
     EXPECT_FALSE(showsNow("（13800138000）"));
     // Its "web_ready" is not heard either.
     EXPECT_FALSE(canTap("分享"));
+}
+
+TEST_F(WebShop, APageThatTookTheShopsPlaceDuringTheLoginHearsNothing)
+{
+    sandbox.addAccount();
+    open(routes::WebShop{shop("home")});
+    EXPECT_TRUE(shows("家用电子血压计"));
+    advance(1s);
+    EXPECT_TRUE(opened<routes::PromptLogin>());
+
+    // Behind the login page, the shop's page sends the view to another site.
+    const auto shopPage = std::ranges::find_if(routes::mainNav()->pages(),
+                                               [](Page* page) { return dynamic_cast<YouzanWebVC*>(page); });
+    ASSERT_NE(shopPage, routes::mainNav()->pages().end());
+    WebView* web = nullptr;
+    for (QWidget* view : (*shopPage)->findChildren<QWidget*>())
+        web = web ? web : dynamic_cast<WebView*>(view);
+    ASSERT_TRUE(web);
+    web->runScript(QString("location.href = '%1'").arg(sandbox.address() + "/webshop/goods?id=2"));
+    EXPECT_TRUE(waitUntil([&] { return web->title() == "无糖燕麦片"; }));
+
+    logInBySms();
+    advance(3s);
+    EXPECT_TRUE(opened<routes::WebShop>());
+    EXPECT_TRUE(shows("正品保障，七天无理由退换。"));
+    EXPECT_FALSE(showsNow("13800138000"));
 }
 
 } // namespace

@@ -38,6 +38,11 @@ TEST_F(WelfareTab, ARewardIsClaimedOnceAndReachesTheWallet)
     tap("首页");
     tap("福利社");
     EXPECT_TRUE(shows("10.80"));
+    // It is listed with the balance's flows, beside the sample's own 2.00.
+    open(routes::Wallet{});
+    EXPECT_TRUE(shows("10.80元"));
+    EXPECT_EQ(texts().count("+2.00"), 2);
+    back();
 
     tap("每日任务");
     EXPECT_TRUE(shows("+5积分+2经验"));

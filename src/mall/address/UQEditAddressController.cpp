@@ -65,7 +65,8 @@ void UQEditAddressController::viewDidLoad()
     ZVSuperViewController::viewDidLoad();
     setCurrentTitle(isAddNewAddress ? "新增地址" : "编辑地址");
     setBackgroundColor(Theme::GroupedBackground);
-    setRightBy("确定", {this, &UQEditAddressController::commit});
+    // An action of the form, not a hint: set as dark as the text that it saves.
+    setRightBy("确定", {this, &UQEditAddressController::commit})->setTitleColor(Theme::Text);
 
     qreal y = Screen::NavBarHeight + Gap;
     View* row = addRow(this, y, RowHeight, "收货人");

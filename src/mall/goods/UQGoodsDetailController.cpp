@@ -7,6 +7,7 @@
 #include "platform/controls/ImageView.h"
 #include "platform/device/Outside.h"
 #include "platform/scroll/ScrollView.h"
+#include "platform/view/EmbeddedText.h"
 #include "routes/WebRoutes.h"
 #include "services/LoginGate.h"
 #include "services/PublicStatistics.h"
@@ -29,31 +30,63 @@ constexpr QColor PriceRed{0xff, 0x59, 0x59};
 const TextStyle ExplanationStyle{
     .size = Theme::FootnoteSize, .color = Theme::SecondaryText, .lines = 0, .lineSpacing = 3};
 
-/// Web addresses and telephone numbers in a text, in order.
-QList<QUrl> linksIn(const QString& text)
-{
-    static const QRegularExpression pattern(
-        R"((https?://[^\s，。；、）)]+)|((?:\+?86[- ]?)?(?:1\d{10}|0\d{2,3}-?\d{7,8}|400-?\d{3}-?\d{4})))");
-    QList<QUrl> links;
-    for (const QRegularExpressionMatch& match : pattern.globalMatch(text)) {
-        if (match.capturedLength(1))
-            links.append(QUrl(match.captured(1)));
-        else
-            links.append(QUrl("tel:" + match.captured(2).remove(' ').remove('-')));
-    }
-    return links;
-}
-
-void emphasizeLinks(Label& label)
-{
-    static const QRegularExpression pattern(
-        R"(https?://[^\s，。；、）)]+|(?:\+?86[- ]?)?(?:1\d{10}|0\d{2,3}-?\d{7,8}|400-?\d{3}-?\d{4}))");
-    for (const QRegularExpressionMatch& match : pattern.globalMatch(label.text()))
-        label.emphasize(match.capturedStart(), match.capturedLength(),
-                        {.color = Theme::Blue, .underline = true});
-}
+/// A finger is wider than a character: a tap this near a link takes it.
+constexpr qreal LinkSlack = 4;
 
 } // namespace
+
+/// An explanation whose web addresses and telephone numbers, and only they, answer a tap.
+class UQGoodsDetailController::Explanation : public Label, public EmbeddedText {
+public:
+    explicit Explanation(const Frame& frame) : Label(frame, {}, ExplanationStyle) {}
+
+    Callback<const QUrl&> onLink;
+
+    void setExplanation(const QString& text)
+    {
+        static const QRegularExpression pattern(
+            R"((https?://[^\s，。；、）)]+)|((?:\+?86[- ]?)?(?:1\d{10}|0\d{2,3}-?\d{7,8}|400-?\d{3}-?\d{4})))");
+        setText(text);
+        links.clear();
+        for (const QRegularExpressionMatch& match : pattern.globalMatch(text)) {
+            const QUrl url = match.capturedLength(1)
+                                 ? QUrl(match.captured(1))
+                                 : QUrl("tel:" + match.captured(2).remove(' ').remove('-'));
+            links.append({match.capturedStart(), match.capturedLength(), url});
+            emphasize(match.capturedStart(), match.capturedLength(),
+                      {.color = Theme::Blue, .underline = true});
+        }
+        setInteractive(!links.isEmpty());
+    }
+
+    bool wantsTap() const override { return !links.isEmpty(); }
+
+    void tapped(QPointF point) override
+    {
+        for (const Link& link : links)
+            for (const QRectF& rect : rectsOf(link.start, link.length))
+                if (rect.adjusted(-LinkSlack, -LinkSlack, LinkSlack, LinkSlack).contains(point))
+                    return onLink(link.url);
+    }
+
+    /// Each link where it begins, so that it can be found by its text.
+    QList<EmbeddedText::Piece> textPieces() const override
+    {
+        QList<EmbeddedText::Piece> pieces;
+        for (const Link& link : links)
+            if (const QList<QRectF> rects = rectsOf(link.start, link.length); !rects.isEmpty())
+                pieces.append({text().mid(link.start, link.length), rects.first().toAlignedRect()});
+        return pieces;
+    }
+
+private:
+    struct Link {
+        qsizetype start = 0;
+        qsizetype length = 0;
+        QUrl url;
+    };
+    QList<Link> links;
+};
 
 QString UQGoodsDetailController::getDownCountString(qint64 seconds)
 {
@@ -75,8 +108,9 @@ void UQGoodsDetailController::viewDidLoad()
     scrollView->setBackgroundColor(Qt::white);
     icon = scrollView->add<ImageView>({0, 0, Screen::Width, PictureHeight}, Picture(), ContentMode::Fill);
     icon->setBackgroundColor(Qt::white);
-    isEndImageView = scrollView->add<ImageView>({Screen::Width - StampSize - Screen::SideMargin,
-                                                 PictureHeight - StampSize / 2, StampSize, StampSize});
+    isEndImageView =
+        scrollView->add<ImageView>({Screen::Width - StampSize - Screen::SideMargin,
+                                    PictureHeight - StampSize - Screen::SideMargin, StampSize, StampSize});
     isEndImageView->hide();
     goodsNameLabel = scrollView->add<Label>({}, QString(),
                                             TextStyle{.size = Theme::HeadingSize, .bold = true, .lines = 2});
@@ -89,10 +123,10 @@ void UQGoodsDetailController::viewDidLoad()
     const TextStyle caption{.size = Theme::BodySize, .bold = true};
     goodsInfoCaption = scrollView->add<Label>(Frame(), "兑换说明", caption);
     buyInfoCaption = scrollView->add<Label>(Frame(), "商品说明", caption);
-    goodsInfoLabel = scrollView->add<Label>({}, QString(), ExplanationStyle);
-    buyInfoLabel = scrollView->add<Label>({}, QString(), ExplanationStyle);
-    goodsInfoLabel->setOnTap({this, [this] { clickLinks(goodsInfoLabel->text()); }});
-    buyInfoLabel->setOnTap({this, [this] { clickLinks(buyInfoLabel->text()); }});
+    goodsInfoLabel = scrollView->add<Explanation>(Frame());
+    buyInfoLabel = scrollView->add<Explanation>(Frame());
+    for (Explanation* explanation : {goodsInfoLabel, buyInfoLabel})
+        explanation->onLink = {this, &UQGoodsDetailController::clickLink};
 
     bottomView = add<View>({0, Screen::Height, Screen::Width, BottomHeight});
     bottomView->setBackgroundColor(Qt::white);
@@ -161,10 +195,8 @@ void UQGoodsDetailController::initView()
                           ComponentsFactory::drawOriginalWhiteImage(icon->frame().size()));
     UQShopCell::showPrice(*goodsPriceLabel, goods);
     pointsInfoLabel->setText(UQShopCell::deductionText(goods));
-    goodsInfoLabel->setText(goods.exchangeExplanation);
-    emphasizeLinks(*goodsInfoLabel);
-    buyInfoLabel->setText(goods.commodityExplanation);
-    emphasizeLinks(*buyInfoLabel);
+    goodsInfoLabel->setExplanation(goods.exchangeExplanation);
+    buyInfoLabel->setExplanation(goods.commodityExplanation);
     initGoodsLimitInfo();
     addImages();
     layOutContent();
@@ -230,27 +262,14 @@ void UQGoodsDetailController::buy()
     PublicConfig::authenticateRun({this, [order] { routes::push(order); }});
 }
 
-void UQGoodsDetailController::clickLinks(const QString& text)
+void UQGoodsDetailController::clickLink(const QUrl& link)
 {
-    const QList<QUrl> links = linksIn(text);
-    const auto follow = [this](const QUrl& link) {
-        if (link.scheme() == "tel") {
-            return void(showAlert(
-                "温馨提示", "确定拨打电话",
-                {AlertAction::cancel("取消"), {"确定", {this, [link] { Device::openOutside(link); }}}}));
-        }
-        routes::push(routes::Web{.url = link.toString(), .needHideShare = true});
-    };
-    if (links.size() == 1)
-        return follow(links.first());
-    if (links.isEmpty())
-        return;
-    QList<AlertAction> choices;
-    for (const QUrl& link : links)
-        choices.append({link.scheme() == "tel" ? link.path() : link.toString(),
-                        {this, [follow, link] { follow(link); }}});
-    choices.append(AlertAction::cancel("取消"));
-    showActionSheet({}, choices);
+    if (link.scheme() == "tel") {
+        return void(showAlert(
+            "温馨提示", "确定拨打电话",
+            {AlertAction::cancel("取消"), {"确定", {this, [link] { Device::openOutside(link); }}}}));
+    }
+    routes::push(routes::Web{.url = link.toString(), .needHideShare = true});
 }
 
 void UQGoodsDetailController::addImages()

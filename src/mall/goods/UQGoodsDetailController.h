@@ -36,7 +36,8 @@ private:
     void downCount();
     void changeQuantity(int step);
     void buy();
-    void clickLinks(const QString& text);
+    class Explanation;
+    void clickLink(const QUrl& link);
     void addImages();
     void layOutContent();
 
@@ -54,9 +55,9 @@ private:
     Label* pointsInfoLabel = nullptr;
     Label* leftInfoLabel = nullptr;
     Label* goodsInfoCaption = nullptr;
-    Label* goodsInfoLabel = nullptr;
+    Explanation* goodsInfoLabel = nullptr;
     Label* buyInfoCaption = nullptr;
-    Label* buyInfoLabel = nullptr;
+    Explanation* buyInfoLabel = nullptr;
     QList<ImageView*> pictures;
     View* bottomView = nullptr;
     Button* reduceButton = nullptr;

@@ -127,6 +127,11 @@ void Label::draw(QPainter& painter)
     block().paint(painter, area, look.color);
 }
 
+QList<QRectF> Label::rectsOf(qsizetype start, qsizetype length) const
+{
+    return block().rectsOf(start, length, QRectF(rect()) - insets);
+}
+
 const TextBlock& Label::block() const
 {
     const QSizeF room = frame().size().shrunkBy(insets);

@@ -45,6 +45,8 @@ public:
     /// Takes the text's height and keeps its width.
     void fitHeight();
     int lineCount() const { return block().lineCount(); }
+    /// Where a run of characters is drawn, in the label's own coordinates: a rectangle on each of its lines.
+    QList<QRectF> rectsOf(qsizetype start, qsizetype length) const;
     bool isTruncated() const { return block().isTruncated(); }
 
     QStringList visibleTexts() const override;

@@ -140,26 +140,53 @@ void TextBlock::stackLines(const QList<EmphasizedRange>& ranges)
     extent = QSizeF(std::ceil(widest), std::ceil(top - style.lineSpacing - 0.001));
 }
 
-void TextBlock::paint(QPainter& painter, const QRectF& rect, const QColor& color) const
+qreal TextBlock::topIn(const QRectF& rect) const
 {
     const qreal spare = rect.height() - extent.height();
-    qreal top = rect.top() + spare / 2;
     if (spare < 0)
-        top -= hasTails(layout.text()) ? std::min(-spare / 2, style.size / 20) : 0;
-    else if (style.align & Qt::AlignTop)
-        top = rect.top();
-    else if (style.align & Qt::AlignBottom)
-        top = rect.top() + spare;
+        return rect.top() + spare / 2 - (hasTails(layout.text()) ? std::min(-spare / 2, style.size / 20) : 0);
+    if (style.align & Qt::AlignTop)
+        return rect.top();
+    if (style.align & Qt::AlignBottom)
+        return rect.top() + spare;
+    return rect.top() + spare / 2;
+}
 
+qreal TextBlock::lineLeft(int index, const QRectF& rect) const
+{
+    const QTextLine line = layout.lineAt(index);
+    const qreal free = std::max(rect.width() - indentOf(index) - line.naturalTextWidth(), 0.0);
+    const qreal shift = style.align & Qt::AlignHCenter ? free / 2 : style.align & Qt::AlignRight ? free : 0;
+    return rect.left() + indentOf(index) + shift;
+}
+
+void TextBlock::paint(QPainter& painter, const QRectF& rect, const QColor& color) const
+{
+    const qreal top = topIn(rect);
     painter.setPen(color.isValid() ? color : style.color);
     for (int index = 0; index < baselines.size(); ++index) {
         const QTextLine line = layout.lineAt(index);
-        const qreal free = std::max(rect.width() - indentOf(index) - line.naturalTextWidth(), 0.0);
-        const qreal shift = style.align & Qt::AlignHCenter ? free / 2
-                            : style.align & Qt::AlignRight ? free
-                                                           : 0;
-        line.draw(&painter, {rect.left() + indentOf(index) + shift, top + baselines[index] - line.ascent()});
+        line.draw(&painter, {lineLeft(index, rect), top + baselines[index] - line.ascent()});
     }
+}
+
+QList<QRectF> TextBlock::rectsOf(qsizetype start, qsizetype length, const QRectF& rect) const
+{
+    QList<QRectF> rects;
+    const qreal top = topIn(rect);
+    for (int index = 0; index < baselines.size(); ++index) {
+        const QTextLine line = layout.lineAt(index);
+        const int from = int(std::max<qsizetype>(start, line.textStart()));
+        const int to = int(std::min<qsizetype>(start + length, line.textStart() + line.textLength()));
+        if (from >= to)
+            continue;
+        const qreal left = lineLeft(index, rect);
+        const qreal baseline = top + baselines[index];
+        const qreal x = left + line.cursorToX(from);
+        rects << QRectF(x, baseline - line.ascent(), left + line.cursorToX(to) - x,
+                        line.ascent() + line.descent());
+    }
+    return rects;
 }
 
 QSizeF textSize(const QString& text, const TextStyle& style, qreal maxWidth)

@@ -26,12 +26,18 @@ public:
     QString shownText() const { return layout.text(); }
 
     void paint(QPainter& painter, const QRectF& rect, const QColor& color = {}) const;
+    /// Where a run of characters of the shown text is painted within `rect`: a rectangle on each of its
+    /// lines.
+    QList<QRectF> rectsOf(qsizetype start, qsizetype length, const QRectF& rect) const;
 
 private:
     void shrinkToFit(const QString& text, qreal width);
     void breakLines(const QString& text, qreal width, int mostLines, const QList<EmphasizedRange>& ranges);
     void stackLines(const QList<EmphasizedRange>& ranges);
     qreal indentOf(int line) const { return line == 0 ? style.firstLineIndent : 0; }
+    /// Where the first line's box begins in `rect`, and where a line's text begins.
+    qreal topIn(const QRectF& rect) const;
+    qreal lineLeft(int line, const QRectF& rect) const;
 
     TextStyle style;
     QTextLayout layout;

@@ -31,7 +31,7 @@ void allowSharedContexts()
 
 } // namespace
 
-WebProfile::WebProfile() = default;
+WebProfile::WebProfile(const QString& userAgentMark) : userAgentMark(userAgentMark) {}
 
 WebProfile::~WebProfile() = default;
 
@@ -42,7 +42,7 @@ WebContext* WebProfile::context()
     allowSharedContexts();
     const auto make = reinterpret_cast<MakeWebContext>(Modules::function("web", MakeWebContextName));
     if (make)
-        started.reset(make({.userAgent = Device::webUserAgent(),
+        started.reset(make({.userAgent = Device::webUserAgent() + userAgentMark,
                             .acceptLanguage = "zh-CN,zh",
                             .fontFamily = systemFont(16).family()}));
     return started.get();

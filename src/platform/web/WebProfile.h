@@ -4,10 +4,12 @@
 
 class QUrl;
 
-/// What all web pages of one run share. Pages must not outlive it.
+/// What the web pages of one run share, unless a view names a profile of its own. Pages must not outlive
+/// it.
 class WebProfile {
 public:
-    WebProfile();
+    /// `userAgentMark` follows the device's web user agent, as in " Partner/1.0".
+    explicit WebProfile(const QString& userAgentMark = {});
     ~WebProfile();
 
     /// Loads and starts the engine. Null when its module is missing.
@@ -15,6 +17,7 @@ public:
     void clearCache();
 
 private:
+    const QString userAgentMark;
     std::unique_ptr<WebContext> started;
 };
 

@@ -56,7 +56,7 @@ WebPage* WebView::startedPage()
 {
     if (page)
         return page.get();
-    WebContext* context = shared<WebProfile>().context();
+    WebContext* context = (ownProfile ? *ownProfile : shared<WebProfile>()).context();
     if (!context)
         return nullptr;
     page = std::make_unique<WebPage>(*this, *context);

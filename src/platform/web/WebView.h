@@ -5,6 +5,7 @@
 #include "platform/web/WebBridge.h"
 
 class WebPage;
+class WebProfile;
 
 /// A web page, tapped and dragged as on a phone. It loads only http and https and reaches no local file.
 /// The engine is loaded and started with the first page.
@@ -29,6 +30,9 @@ public:
 
     explicit WebView(const Frame& frame = {});
     ~WebView() override;
+
+    /// Its pages are made in this profile rather than the run's usual one. Set before the first load.
+    void setProfile(WebProfile& profile) { ownProfile = &profile; }
 
     void load(const QUrl& url);
     /// Shows HTML of up to about 2 MB, less for text outside ASCII; more fails. Neither it nor the pages it
@@ -91,6 +95,7 @@ private:
     void readTexts();
     void becameIdle();
 
+    WebProfile* ownProfile = nullptr;
     std::unique_ptr<WebPage> page;
     QWidget* surface = nullptr;
     QString failure;

@@ -9,6 +9,7 @@
 #include "platform/clients/Analytics.h"
 #include "platform/controls/ImageView.h"
 #include "platform/controls/Label.h"
+#include "platform/scroll/ScrollView.h"
 #include "points/level/UQMedalVC.h"
 #include "points/welfare/AwardLayoutComponent.h"
 #include "points/welfare/AwardTaskCell.h"
@@ -32,7 +33,8 @@ constexpr qreal RightsHeight = 28;
 constexpr qreal MedalRowHeight = 118;
 constexpr qreal MedalSize = 50;
 constexpr qreal MedalCaptionTop = 36;
-constexpr int MedalsInRow = 5;
+/// As many as fit across at once; the rest are a drag away.
+constexpr qsizetype MedalsInRow = 5;
 constexpr qreal TabBarHeight = 45;
 constexpr qreal SectionGap = 8;
 constexpr qreal FailedHeight = 260;
@@ -204,11 +206,15 @@ void UQHealthTaskVC::showMedals()
     medalStrip->removeAllSubviews();
     medalStrip->add<Label>({Screen::SideMargin, 0, Screen::Width, 36}, "成就勋章",
                            TextStyle{.size = Theme::LeadSize, .bold = true});
-    const qreal tile = Screen::Width / MedalsInRow;
-    for (int index = 0; index < std::min<int>(MedalsInRow, int(medals.size())); ++index) {
+    // When there are more, half of the next one peeks in, so that the strip is seen to go on.
+    const qreal tile = Screen::Width / (medals.size() > MedalsInRow ? MedalsInRow + 0.5 : MedalsInRow);
+    auto* strip =
+        medalStrip->add<ScrollView>({0, MedalCaptionTop, Screen::Width, MedalRowHeight - MedalCaptionTop});
+    strip->showsScrollIndicator = false;
+    strip->setContentWidth(tile * qreal(medals.size()));
+    for (int index = 0; index < int(medals.size()); ++index) {
         const UQAchievementMedalModel& medal = medals[index];
-        auto* cell =
-            medalStrip->add<View>({tile * index, MedalCaptionTop, tile, MedalRowHeight - MedalCaptionTop});
+        auto* cell = strip->add<View>({tile * index, 0, tile, MedalRowHeight - MedalCaptionTop});
         auto* picture = cell->add<ImageView>({(tile - MedalSize) / 2, 0, MedalSize, MedalSize});
         picture->round()->setImageWithURL(medal.img_url);
         if (!medal.isFinished)

@@ -1,8 +1,16 @@
 #include "points/mall/CreditWebView.h"
 
 #include "Common/http/Address.h"
+#include "platform/core/Runtime.h"
+#include "platform/web/WebProfile.h"
 
 namespace {
+
+/// The mall's pages learn from the user agent that they are shown inside the application.
+class MallProfile : public WebProfile {
+public:
+    MallProfile() : WebProfile(QString(" Duiba/%1").arg(CreditWebView::AgentVersion)) {}
+};
 
 /// Tested in this order, for each later one is contained in an earlier one or in "dbback".
 constexpr std::pair<const char*, const Notification<const CreditWebView*, QString>*> BackCommands[] = {
@@ -30,10 +38,16 @@ QString withoutCommand(QString address, const QString& command)
 
 CreditWebView::CreditWebView(const Frame& frame, const QString& url) : WebView(frame), startUrl(url)
 {
+    setProfile(shared<MallProfile>());
     onNavigation = {this, [this](Navigation& navigation) {
                         if (!shouldStartLoad(navigation.url))
                             navigation.refuse();
                     }};
+}
+
+bool CreditWebView::isAutoLogin(const QString& address)
+{
+    return address.contains("autoLogin/autologin", Qt::CaseInsensitive);
 }
 
 bool CreditWebView::shouldStartLoad(const QUrl& url)
@@ -41,7 +55,7 @@ bool CreditWebView::shouldStartLoad(const QUrl& url)
     const QString address = url.toString(QUrl::FullyEncoded);
     if (url.isEmpty())
         return false;
-    if (address.contains("autoLogin/autologin", Qt::CaseInsensitive))
+    if (isAutoLogin(address))
         AutoLoginVisit.post(this);
     if (isLoginLink(address)) {
         LoginClick.post(this, WebView::url().toString(QUrl::FullyEncoded));

@@ -18,6 +18,9 @@ public:
     /// The view is loading an auto-login address, which logs the mall in again.
     static constexpr Notification<const CreditWebView*> AutoLoginVisit{"duiba-autologin-visit"};
 
+    /// The version that the mall's pages read in the user agent.
+    static constexpr auto AgentVersion = "1.0.1";
+
     /// `url` is kept, not loaded.
     CreditWebView(const Frame& frame, const QString& url = {});
 
@@ -25,6 +28,9 @@ public:
     Action jumpUQMakePointsController;
 
     const QString& url() const { return startUrl; }
+
+    /// An address that logs a user in to the mall: never one to pass on.
+    static bool isAutoLogin(const QString& address);
 
     /// Decides on one address; false when it must not load.
     bool shouldStartLoad(const QUrl& address);

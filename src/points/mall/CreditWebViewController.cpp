@@ -2,9 +2,20 @@
 
 #include "Common/session/ZVUser_Info.h"
 #include "api/CreditsMallCalls.h"
+#include "platform/controls/Spinner.h"
 #include "platform/pages/NavigationStack.h"
 #include "points/mall/CreditWebView.h"
 #include "services/LoginGate.h"
+#include "share/UQShareView.h"
+#include "web/PageMeta.h"
+
+namespace {
+
+constexpr qreal SpinnerSize = 20;
+constexpr qreal ShareWidth = 50;
+constexpr qreal ShareGlyphSize = 20;
+
+} // namespace
 
 CreditWebViewController::CreditWebViewController(const routes::PointsMallWeb& route)
     : duibaURL(route.duibaURL), logsIn(true)
@@ -24,11 +35,39 @@ void CreditWebViewController::viewDidLoad()
     ZVSuperViewController::viewDidLoad();
     setCurrentTitle("加载中");
     web = add<CreditWebView>(Screen::BelowNavBar, logsIn ? duibaURL : request);
-    web->onLoadFinish = {this, [this] {
-                             if (!web->title().isEmpty())
-                                 setCurrentTitle(web->title());
-                         }};
+    shareButton = navgationView->add<Button>(
+        {Screen::Width - ShareWidth, Screen::StatusBarHeight, ShareWidth, Screen::BarHeight},
+        Picture::glyph(0xE629, ShareGlyphSize, Theme::SecondaryText), "分享");
+    shareButton->setOnTap({this, &CreditWebViewController::share});
+    shareButton->hide();
+    spinner = navgationView->add<Spinner>({Screen::Width - ShareWidth - SpinnerSize,
+                                           Screen::StatusBarHeight + (Screen::BarHeight - SpinnerSize) / 2,
+                                           SpinnerSize, SpinnerSize});
+    spinner->hide();
+    web->onLoadStart = {this, [this] { spinner->show(); }};
+    web->onLoadFail = {this, [this] { spinner->hide(); }};
+    web->onLoadFinish = {this, &CreditWebViewController::loadFinished};
     observe();
+}
+
+void CreditWebViewController::loadFinished()
+{
+    spinner->hide();
+    if (!web->title().isEmpty())
+        setCurrentTitle(web->title());
+    PageMeta::read(*web, {this, [this](const PageMeta& meta) {
+                              shareDescription = meta.description;
+                              // A page that is still the user's login to the mall would log in whoever
+                              // opened the share.
+                              shareButton->setVisible(
+                                  !shareDescription.isEmpty()
+                                  && !CreditWebView::isAutoLogin(web->WebView::url().toString()));
+                          }});
+}
+
+void CreditWebViewController::share()
+{
+    UQShareView::showInView(this, web->WebView::url().toString(), currentTitle(), shareDescription);
 }
 
 void CreditWebViewController::observe()

@@ -3,7 +3,9 @@
 #include "routes/PointsRoutes.h"
 #include "ui/page/ZVSuperViewController.h"
 
+class Button;
 class CreditWebView;
+class Spinner;
 
 /// A page of the partner's points mall. The first is opened with the mall page to show, and logs the user
 /// in to the mall each time it comes back; those that the mall opens from it load their address as it is.
@@ -24,6 +26,9 @@ protected:
 private:
     CreditWebViewController() = default;
 
+    void loadFinished();
+    /// Offers the page as it describes itself.
+    void share();
     void observe();
     bool isMine(const CreditWebView* view) const;
     bool isFront() const;
@@ -37,4 +42,7 @@ private:
     /// The address of the page that a login returns to is under way.
     bool returning = false;
     CreditWebView* web = nullptr;
+    Button* shareButton = nullptr;
+    Spinner* spinner = nullptr;
+    QString shareDescription;
 };

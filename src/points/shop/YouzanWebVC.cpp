@@ -62,8 +62,12 @@ void YouzanWebVC::loadFinished()
 
 void YouzanWebVC::decide(WebView::Navigation& navigation)
 {
-    if (navigation.url.scheme().startsWith("http"))
+    if (navigation.url.scheme().startsWith("http")) {
+        // Another document takes the view: what the one before asked is no longer its to hear.
+        if (navigation.isMainFrame)
+            ++document;
         return;
+    }
     const QString message = WebShopClient::messageName(navigation.url);
     if (message.isEmpty())
         return;
@@ -76,12 +80,13 @@ void YouzanWebVC::decide(WebView::Navigation& navigation)
     if (message == "check_login") {
         if (ZVUser_Info::getUserInfo().my_isLogin)
             return layoutLoginInfo();
-        PublicConfig::authenticateRun({this,
-                                       [this] {
-                                           if (ZVUser_Info::getUserInfo().my_isLogin)
-                                               layoutLoginInfo();
-                                       }},
-                                      {this, [this] { goBack(); }});
+        // The login page covers the shop meanwhile, and the page may move on: only the page that asked is
+        // answered, and only while it is still the shop's.
+        const auto loggedIn = [this, asker = document] {
+            if (ZVUser_Info::getUserInfo().my_isLogin && asker == document && isShopPage(webView->url()))
+                layoutLoginInfo();
+        };
+        PublicConfig::authenticateRun({this, loggedIn}, {this, [this] { goBack(); }});
     } else if (message == "share_data") {
         parseShareData(navigation.url);
     } else if (message == "web_ready") {
@@ -110,7 +115,8 @@ void YouzanWebVC::parseShareData(const QUrl& link)
 {
     const WebShopClient::ShareInfo info = WebShopClient::shareInfo(link);
     const QString text = info.title + "\r" + info.link;
-    UQAlertController::showAlert("数据已经复制到黏贴版", text, "好的");
+    // An alert breaks lines only at a line feed.
+    UQAlertController::showAlert("数据已经复制到黏贴版", QString(text).replace('\r', '\n'), "好的");
     Device::copyToClipboard(text);
 }
 

@@ -27,6 +27,8 @@ private:
     void hideCloseBtn();
 
     QString loadUrl;
+    /// Counts the documents that the view has been given.
+    int document = 0;
     WebView* webView = nullptr;
     Button* shareButton = nullptr;
     Button* closeBtn = nullptr;

@@ -96,9 +96,17 @@ void AwardViewController::viewDidLoad()
 void AwardViewController::viewWillAppear()
 {
     ZVSuperViewController::viewWillAppear();
+    // The banners turn only while the tab is shown.
+    myBannerScrollView->addTimer();
     forgetFormerUser();
     getUserData();
     Analytics::event("Welfare_vist", "福利社_页面访问");
+}
+
+void AwardViewController::viewDidDisappear()
+{
+    ZVSuperViewController::viewDidDisappear();
+    myBannerScrollView->removeTimer();
 }
 
 void AwardViewController::setupUI()

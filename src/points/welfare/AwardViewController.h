@@ -20,6 +20,7 @@ class AwardViewController : public ZVSuperViewController {
 protected:
     void viewDidLoad() override;
     void viewWillAppear() override;
+    void viewDidDisappear() override;
 
 private:
     void setupUI();
