@@ -11,7 +11,7 @@ TEST_F(HealthRecords, ListTheAccountsPatientsAndTakeANewOne)
     open(routes::MyServices{});
     tap("我的健康档案");
     ASSERT_TRUE(shows("张晓雯"));
-    EXPECT_TRUE(shows("身份证号：3301**********0020"));
+    EXPECT_TRUE(shows("身份证号：3301**********0026"));
     EXPECT_TRUE(shows("张德明"));
     EXPECT_FALSE(showsNow("登录查看"));
     shot("health-records");
@@ -19,7 +19,7 @@ TEST_F(HealthRecords, ListTheAccountsPatientsAndTakeANewOne)
     tap("新建健康档案");
     ASSERT_TRUE(shows("请输入就诊人姓名"));
     type("请输入就诊人姓名", "林小满");
-    type("请输入身份证号", "330106201506010030");
+    type("请输入身份证号", "33010620150601003X");
     type("用于接收预约短信", "13900139000");
     tap("保存");
     EXPECT_TRUE(shows("健康档案已保存"));
