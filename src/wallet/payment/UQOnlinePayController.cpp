@@ -9,9 +9,9 @@
 #include "platform/scroll/ListView.h"
 #include "routes/WebRoutes.h"
 #include "services/PublicStatistics.h"
+#include "services/payment/PaymentConfirmation.h"
 #include "services/payment/UQOrderAliPayTool.h"
 #include "ui/overlays/Messages.h"
-#include "wallet/payment/PaymentConfirmation.h"
 #include "wallet/payment/UQOnlinePayViews.h"
 
 namespace {
