@@ -1,3 +1,4 @@
+#include "sandbox/points/EarlyBird.h"
 #include "sandbox/common/SamplePage.h"
 #include "sandbox/points/Balance.h"
 #include "sandbox/server/Server.h"
@@ -84,15 +85,22 @@ Reply lotteryInfo(Request& r)
                           {"nextInfo", "下一期报名将于" + drawn + "开始"}});
 }
 
+/// Whose stake an order is, for a payment notice that names no user.
+QJsonObject& stakeOwners(Request& r)
+{
+    return r.state("points/early-bird-orders");
+}
+
+/// The stake is paid through Alipay, whose verified notice joins the user to the issue.
 Reply order(Request& r)
 {
     needsUser(r);
     if (punchStatus(r) != 0)
         return refuse("你已参加本期活动");
-    // Paying happens elsewhere: the sandbox counts an order as the payment.
-    r.myState("points/early-bird")["joined"] = true;
+    const QString orderId = "YY" + r.nextId();
+    stakeOwners(r)[orderId] = r.userId();
     return ok(QJsonObject{
-        {"order_id", "YY" + r.nextId()},
+        {"order_id", orderId},
         {"goods_name", "天天早起第121期"},
         {"desc", "报名费"},
         {"pay_money", QString::number(r["order_money"].toInt() * r["quantity"].toInt()) + ".00"}});
@@ -153,4 +161,14 @@ const Topic earlyBird([](Server& server) {
 });
 
 } // namespace
+
+bool earlyBird::markPaid(Request& r, const QString& orderId)
+{
+    const QString owner = stakeOwners(r).take(orderId).toString();
+    if (owner.isEmpty())
+        return false;
+    r.state("points/early-bird@" + owner)["joined"] = true;
+    return true;
+}
+
 } // namespace sandbox

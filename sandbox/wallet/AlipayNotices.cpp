@@ -1,5 +1,6 @@
 #include "sandbox/cards/Cards.h"
 #include "sandbox/mall/Mall.h"
+#include "sandbox/points/EarlyBird.h"
 #include "sandbox/server/Server.h"
 #include "sandbox/web/Merchant.h"
 
@@ -48,8 +49,27 @@ QString field(const QString& order, const QString& name)
     return QRegularExpression("(?:^|&)" + name + "=\"([^\"]*)\"").match(order).captured(1);
 }
 
-/// Why a notice of a paid order is not to be believed, or empty when it is.
-QString doubt(Request& r)
+const Topic notices([](Server& server) {
+    // Where the payment service tells of a paid order. On a simulated device the order that the application
+    // signed comes along, and is checked here as the service would check it; a mall or card order or an
+    // early-bird stake so paid is paid.
+    server.on("V2.0/alipay/alipay_notify_url.htm", [](Request& r) {
+        const QString problem = merchant::doubt(r);
+        QJsonObject& log = r.state("wallet/alipay-notices");
+        const QString list = problem.isEmpty() ? "verified" : "refused";
+        QJsonArray orders = log[list].toArray();
+        orders << r["out_trade_no"];
+        log[list] = orders;
+        const QString orderId = r["out_trade_no"];
+        if (problem.isEmpty() && !mall::markPaid(r, orderId) && !cards::markPaid(r, orderId))
+            earlyBird::markPaid(r, orderId);
+        return html(problem.isEmpty() ? "success" : "fail");
+    });
+});
+
+} // namespace
+
+QString merchant::doubt(Request& r)
 {
     const QString text = r["request_text"];
     if (!merchant::signs(QByteArray::fromBase64(r["request_sign"].toLatin1()), text.toUtf8()))
@@ -60,25 +80,6 @@ QString doubt(Request& r)
         return "the notice is not of the order that was signed";
     return {};
 }
-
-const Topic notices([](Server& server) {
-    // Where the payment service tells of a paid order. On a simulated device the order that the application
-    // signed comes along, and is checked here as the service would check it; a mall or card order so paid is
-    // paid.
-    server.on("V2.0/alipay/alipay_notify_url.htm", [](Request& r) {
-        const QString problem = doubt(r);
-        QJsonObject& log = r.state("wallet/alipay-notices");
-        const QString list = problem.isEmpty() ? "verified" : "refused";
-        QJsonArray orders = log[list].toArray();
-        orders << r["out_trade_no"];
-        log[list] = orders;
-        if (problem.isEmpty() && !mall::markPaid(r, r["out_trade_no"]))
-            cards::markPaid(r, r["out_trade_no"]);
-        return html(problem.isEmpty() ? "success" : "fail");
-    });
-});
-
-} // namespace
 
 bool merchant::signs(const QByteArray& signature, const QByteArray& text)
 {

@@ -2,6 +2,7 @@
 
 #include "sandbox/points/Tasks.h"
 #include "sandbox/server/Server.h"
+#include "sandbox/web/Merchant.h"
 
 #include <QUrl>
 
@@ -101,14 +102,19 @@ const Topic articles([](Server& server) {
     });
 });
 
+/// A new consultation to pay for, or with `id` the one that the page showed before, paid or not.
 Reply paymentPage(Request& r)
 {
-    const QJsonObject order = r.table("web/consultations")
-                                  .append({{"id", r.nextId()},
-                                           {"title", "专家图文咨询"},
-                                           {"description", "24 小时内不限次数"},
-                                           {"price", "39.9"}});
-    return bridgePage(r, "在线咨询", "web/payment.html", escaped(order));
+    Table consultations = r.table("web/consultations");
+    QJsonObject order = consultations.find("id", r["id"]);
+    if (r["id"].isEmpty() || order.isEmpty())
+        order = consultations.append({{"id", r.nextId()},
+                                      {"title", "专家图文咨询"},
+                                      {"description", "24 小时内不限次数"},
+                                      {"price", "39.9"}});
+    Values markup = escaped(order);
+    markup["paid"] = order["paid"].toBool() ? "true" : "false";
+    return bridgePage(r, "在线咨询", "web/payment.html", markup);
 }
 
 const Topic services([](Server& server) {
@@ -126,9 +132,13 @@ const Topic services([](Server& server) {
             return ok(QJsonValue::Null);
         return ok(merged(order, {{"url", r.address() + "/sandbox/consultation-paid"}}));
     });
+    // The payment service's notice of a paid consultation, which is believed only of the order that the
+    // merchant signed.
     server.on("sandbox/consultation-paid", [](Request& r) {
+        if (!merchant::doubt(r).isEmpty())
+            return html("fail");
         const bool isKnown = r.table("web/consultations").update("id", r["out_trade_no"], {{"paid", true}});
-        return isKnown ? ok() : refuse("订单不存在");
+        return html(isKnown ? "success" : "fail");
     });
 });
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sandbox/server/Request.h"
+
 #include <QByteArray>
 
 // The merchant account that the sandbox's settings give the application for paying by Alipay.
@@ -21,5 +23,8 @@ inline constexpr auto PrivateKey =
 
 /// Whether `signature` is the merchant's RSA signature (SHA-1) of `text`, checked with its public key.
 bool signs(const QByteArray& signature, const QByteArray& text);
+/// Why a payment service's notice of a paid order is not to be believed, or empty when it is: the order that
+/// it tells of must be the one that the merchant signed.
+QString doubt(Request& r);
 
 } // namespace sandbox::merchant

@@ -2,10 +2,6 @@
 
 #include "Common/json/Readers.h"
 
-#include <QRegularExpression>
-
-#include <cmath>
-
 namespace {
 
 /// Two decimals of an amount, or the server's own text of what is none.
@@ -95,25 +91,6 @@ UQOrderDetailModel UQOrderDetailModel::from(const QJsonValue& json)
         .favorable = UQstringForKey(json, "favorable"),
         .surplusTime = UQstringForKey(json, "surplus_time"),
     };
-}
-
-std::optional<qint64> centsOfAmount(const QJsonValue& yuan)
-{
-    if (yuan.isDouble()) {
-        const double value = yuan.toDouble();
-        if (!std::isfinite(value) || value < 0 || value > 1e12)
-            return std::nullopt;
-        const qint64 cents = std::llround(value * 100);
-        // A binary fraction is never exact: what lies within a millionth of a cent is that cent.
-        if (std::abs(double(cents) - value * 100) > 1e-6)
-            return std::nullopt;
-        return cents;
-    }
-    static const QRegularExpression decimal(R"(^\s*(\d{1,12})(?:\.(\d{0,2})0*)?\s*$)");
-    const QRegularExpressionMatch match = decimal.match(yuan.toString());
-    if (!yuan.isString() || !match.hasMatch())
-        return std::nullopt;
-    return match.captured(1).toLongLong() * 100 + (match.captured(2) + "00").left(2).toLongLong();
 }
 
 std::optional<qint64> UQOrderResult::totalCents() const

@@ -13,10 +13,6 @@
 // The records of the points mall. Amounts in yuan are kept as the server wrote them, for showing, and are
 // reckoned in cents where the phone computes with them.
 
-/// An amount of yuan that can be charged: a number or a decimal text, not negative, in whole cents. None for
-/// anything else, a fraction of a cent included, so that no amount is rounded on its way to a payment.
-std::optional<qint64> centsOfAmount(const QJsonValue& yuan);
-
 /// A goods of the mall, in its lists and on its detail page.
 struct UQGoodsDetailModel {
     enum Restraint { NoLimit = 0, LimitedQuantity = 1, LimitedTime = 2, Holiday = 3 };

@@ -5,38 +5,59 @@
 #include "Common/text/Escaping.h"
 #include "api/OrderCalls.h"
 #include "models/MallRecords.h"
+#include "platform/controls/Alert.h"
 #include "routes/AccountRoutes.h"
+#include "services/payment/PaymentConfirmation.h"
 #include "services/payment/UQOrderAliPayTool.h"
 #include "ui/overlays/Messages.h"
 
 namespace {
 
-void paymentEnded(WebView* web, const PaymentClient::Result& result)
+/// The client's word is no proof: the page hears of the payment once the server has the order as paid.
+void confirmPaid(WebView* web, const QString& orderId)
 {
-    if (result.resultStatus == PaymentClient::Result::Cancelled) {
-        toast("你已取消支付");
-    } else if (result.resultStatus == PaymentClient::Result::Paid) {
+    showLoading("正在确认支付结果...", web);
+    const auto answered = [web](bool paid) {
+        hideAllHuds(web);
+        if (!paid) {
+            showAlert("支付结果待确认", "如已付款，请稍后刷新本页查看订单状态",
+                      {AlertAction::cancel("知道了"), {"刷新", {web, [web] { web->reload(); }}}});
+            return;
+        }
         toastInCenter("支付成功");
         web->runScript("javascript:ailpay_add();");
-    }
+    };
+    PaymentConfirmation::webOrder(orderId, {web, answered});
 }
 
-void jhPay(WebView* web, const QString& orderId)
+void paymentEnded(WebView* web, const QString& orderId, const PaymentClient::Result& result,
+                  const Callback<const AlixPayResultExt&>& kept)
+{
+    if (result.resultStatus == PaymentClient::Result::Cancelled)
+        return toast("你已取消支付");
+    if (result.resultStatus != PaymentClient::Result::Paid)
+        return;
+    kept(AlixPayResultExt::from(result.resultStatus, result.result));
+    confirmPaid(web, orderId);
+}
+
+void jhPay(WebView* web, const QString& orderId, const Callback<const AlixPayResultExt&>& kept)
 {
     const auto failed = [] { toastInCenter("获取订单失败,支付失败"); };
-    const auto found = [web, orderId, failed](const QJsonValue& reply) {
+    const auto found = [web, orderId, failed, kept](const QJsonValue& reply) {
         const QJsonObject order = resultOf(reply).toObject();
         // An order without a price that can be charged is no order to pay.
         const std::optional<qint64> cents = centsOfAmount(order["price"]);
         if (order.isEmpty() || !cents)
             return failed();
-        UQOrderAliPayTool::aliPayByOrderId(
-            {.id = orderId,
-             .goodsName = UQstringForKey(order, "title"),
-             .goodsDescription = UQstringForKey(order, "description"),
-             .cents = *cents,
-             .notifyUrl = UQstringForKey(order, "url")},
-            {web, [web](const PaymentClient::Result& result) { paymentEnded(web, result); }});
+        UQOrderAliPayTool::aliPayByOrderId({.id = orderId,
+                                            .goodsName = UQstringForKey(order, "title"),
+                                            .goodsDescription = UQstringForKey(order, "description"),
+                                            .cents = *cents,
+                                            .notifyUrl = UQstringForKey(order, "url")},
+                                           {web, [web, orderId, kept](const PaymentClient::Result& result) {
+                                                paymentEnded(web, orderId, result, kept);
+                                            }});
     };
     HTTPRequest::getOrderByOrderId(orderId, {web, found}, {web, failed});
 }
@@ -52,12 +73,12 @@ void ghLogin(WebView* web, const QJsonObject& extras)
 
 } // namespace
 
-void lanjieJump(WebView* web, const QString& actionText)
+void lanjieJump(WebView* web, const QString& actionText, const Callback<const AlixPayResultExt&>& paid)
 {
     const QMap<QString, QString> pairs = PublicConfig::getDicBy(actionText);
     const QJsonValue params = parseJson(pairs["params"].toUtf8());
     if (pairs["action"] == "pay" && params.isObject())
-        jhPay(web, UQstringForKey(params, "order_id"));
+        jhPay(web, UQstringForKey(params, "order_id"), paid);
     else if (pairs["action"] == "login")
         ghLogin(web, params.toObject());
 }

@@ -199,8 +199,11 @@ void ZVWebViewController::askForAction(WebView::Navigation& navigation, const In
                                                         : mywebview->url();
     if (!Address::isTrustedHost(asker))
         return;
-    Clock::after(100ms,
-                 {mywebview, [web = mywebview, interception] { lanjieJump(web, interception.actionText); }});
+    const Callback<const AlixPayResultExt&> paid{
+        this, [this](const AlixPayResultExt& result) { alipayResult = result; }};
+    Clock::after(100ms, {mywebview, [web = mywebview, interception, paid] {
+                             lanjieJump(web, interception.actionText, paid);
+                         }});
 }
 
 void ZVWebViewController::loadStarted()

@@ -2,6 +2,7 @@
 
 #include "platform/web/WebView.h"
 #include "routes/WebRoutes.h"
+#include "services/payment/UQOrderAliPayTool.h"
 #include "ui/page/ZVSuperViewController.h"
 #include "web/PageSharing.h"
 
@@ -70,4 +71,6 @@ private:
     PageSharing sharing;
     std::unique_ptr<PhotoUpload> photoUpload;
     QString h5_maidian;
+    /// The payment client's result of the last payment that the page asked for and the client called paid.
+    std::optional<AlixPayResultExt> alipayResult;
 };

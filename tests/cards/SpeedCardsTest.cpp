@@ -1,5 +1,6 @@
 #include "Common/Notifications.h"
 #include "Common/identity/ZVCommonTool.h"
+#include "Common/json/Readers.h"
 #include "routes/CardsRoutes.h"
 #include "routes/MallRoutes.h"
 #include "support/app/PageTest.h"
@@ -135,9 +136,14 @@ TEST_F(CardPurchase, ARefusedOrderSaysWhy)
 TEST_F(CardPurchase, APriceThatIsNoAmountOrdersNothing)
 {
     logIn();
-    for (const QJsonValue& money : {QJsonValue("八元"), QJsonValue(-8), QJsonValue()}) {
+    for (const QJsonValue& money : {QJsonValue("八元"), QJsonValue(-8), QJsonValue("1e999"), QJsonValue()}) {
         open(routes::CardOrderConfirm{
             .product = {{"id", "9002"}, {"name", "12小时加速卡"}, {"money", money}}});
+        EXPECT_TRUE(showsNow("单价：--")) << textOf(money).toStdString();
+        EXPECT_EQ(texts().count("--"), 1);
+        tap("增加数量");
+        EXPECT_EQ(texts().count("--"), 1);
+        shot("card-order-unpriced");
         tap("提交订单");
         EXPECT_TRUE(shows("商品价格有误，暂不能购买"));
     }

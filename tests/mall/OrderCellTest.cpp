@@ -30,7 +30,7 @@ using CardOrderRow = Shown<ZVOrderCell>;
 TEST_F(OrderCells, ACardOrdersStateDecidesItsButtonsWhateverTheRowShowedBefore)
 {
     const std::pair<const char*, QString> states[] = {
-        {R"({"order_status": "0", "order_money": "9.90"})", "等待付款|付款|取消订单"},
+        {R"({"order_status": "0", "order_money": "15.00"})", "等待付款|付款|取消订单"},
         {R"({"order_status": "1"})", "已付款|使用"},
         {R"({"order_status": "1", "is_used": 1})", "已使用|已使用(off)"},
         {R"({"order_status": "0", "is_cancel": 12})", "已取消"},

@@ -1,5 +1,6 @@
 #include "Common/json/Readers.h"
 #include "mall/order/OrderConfirmRows.h"
+#include "platform/controls/ImageView.h"
 #include "platform/controls/Label.h"
 #include "routes/MallRoutes.h"
 #include "routes/WalletRoutes.h"
@@ -32,6 +33,7 @@ TEST_F(OrderConfirm, SumsAreWrittenAsTheServerWritesItsPrices)
     EXPECT_TRUE(showsExactly("总计 ￥ 59.8"));
     tap("可用100积分抵扣1元");
     EXPECT_TRUE(showsExactly("总计 ￥ 58.8"));
+    shot("order-confirm-deduction");
     open(routes::OrderConfirm{.goodsId = "106", .goodsNum = 1});
     tap("可用200积分抵扣2元");
     EXPECT_TRUE(showsExactly("总计 ￥ 3"));
@@ -42,6 +44,9 @@ TEST_F(OrderConfirm, ARowsTitleEndsWhereItsValueBegins)
     open(routes::Shop{});
     UQOrderComfirmContentCell row({0, 0, Screen::Width, 50});
     EXPECT_EQ(row.titleLabel->right(), row.valueLabel->left());
+    UQOrderComfirmPointsCell points({0, 0, Screen::Width, 50});
+    EXPECT_EQ(points.titleLabel->right(), points.contenLabel->left());
+    EXPECT_LE(points.contenLabel->right(), points.icon->left());
 }
 
 TEST_F(OrderConfirm, OnlyATotalOfNothingIsPaidByPoints)

@@ -67,6 +67,32 @@ TEST_F(EarlyBird, AStakeThatTheBalanceDoesNotCoverGoesToAlipayWithItsReceipt)
     EXPECT_TRUE(paidOrder.startsWith("YY"));
     EXPECT_EQ(sandbox.last("generate_orderV2.json")["order_money"], "1");
     EXPECT_EQ(sandbox.count("payByRest.json"), 0);
+    EXPECT_EQ(sandbox.last("alipay_notify_url.htm")["out_trade_no"], paidOrder);
+    back();
+    EXPECT_TRUE(shows("1倍"));
+}
+
+TEST_F(EarlyBird, AStakeThatTheServerHasNotTakenIsNoSuccess)
+{
+    logIn();
+    sandbox.answer("myWalletInfo.json", QJsonObject{{"code", "0"}, {"result", QJsonObject()}});
+    open(routes::EarlyBird{});
+    QObject listener;
+    int changes = 0;
+    Notifications::OrderStatusDidChanged.observe({&listener, [&changes](const QString&) { ++changes; }});
+    // The client says paid, but the operator refuses the service's notice, or never answers it.
+    for (const sandbox::Reply& notice : {sandbox::html("fail"), sandbox::json(QJsonObject(), 500)}) {
+        sandbox.answer("alipay_notify_url.htm", notice);
+        tap("一元加入");
+        tap("模拟支付成功");
+        advance(5s);
+        EXPECT_TRUE(shows("支付结果待确认"));
+        EXPECT_FALSE(opened<routes::PayResult>());
+        shot("early-bird-unconfirmed");
+        tap("确定");
+        EXPECT_TRUE(shows("一元加入"));
+    }
+    EXPECT_EQ(changes, 0);
 }
 
 TEST_F(EarlyBird, TheServerRefusesASignInAfterEight)

@@ -284,6 +284,30 @@ TEST_F(Payment, AWordOfSuccessThatTheServerDoesNotBearOutIsNoSuccess)
     EXPECT_TRUE(shows("3小时加速卡"));
 }
 
+TEST_F(Payment, ASpeedUpCardPaidAtTheBankLeadsToTheCards)
+{
+    logIn();
+    sandbox.answer(Ways, QJsonObject{{"code", "0"}, {"result", QJsonArray{way(2, "银行卡", "5.00", "600")}}});
+    const UQOrderResult result = order();
+    open(routes::OnlinePay{.orderId = result.orderId,
+                           .goodsId = "106",
+                           .goodsName = result.goodsName,
+                           .totalCents = 500,
+                           .pointResult = {{"pro_type", 1}}});
+    std::optional<routes::Web> bank;
+    routes::add<routes::Web>([&bank](const routes::Web& route) {
+        bank = route;
+        return new Page;
+    });
+    tap("确认支付");
+    ASSERT_TRUE(bank);
+    sandbox.call("bank/notify", {{"order_id", result.orderId}});
+    bank->cmbPlayBlock(routes::BankPayment::Paid);
+    EXPECT_TRUE(shows("订单支付成功"));
+    tap("我的加速卡");
+    EXPECT_TRUE(opened<routes::SpeedCards>());
+}
+
 TEST_F(Payment, TheHeaderShowsWhatTheChosenWayCharges)
 {
     logIn();

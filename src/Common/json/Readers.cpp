@@ -82,6 +82,45 @@ std::optional<qint64> secondsOfTimeText(const QString& text)
     return std::nullopt;
 }
 
+/// What becomes of the digits beyond the cent: dropped from a price that is shown, refused in an amount that
+/// is charged, so that no amount is rounded on its way to a payment.
+enum class SubCent { Dropped, Refused };
+
+/// Yuan as a number or a decimal text ("12", "12.5", " .5 "), in cents. None for what is no amount: a
+/// negative, infinite or unreadable value, or one of a thousand million yuan or more, which no shop asks and
+/// no wallet holds.
+std::optional<qint64> yuanInCents(const QJsonValue& value, SubCent subCent)
+{
+    constexpr double Beyond = 1e9;
+    constexpr qsizetype WholeDigits = 9;
+    if (value.isDouble()) {
+        const double yuan = value.toDouble();
+        if (!std::isfinite(yuan) || yuan < 0 || yuan >= Beyond)
+            return std::nullopt;
+        if (subCent == SubCent::Dropped) {
+            // Ten-thousandths first, so that 0.29 is 29 cents and not 28.999...
+            return std::llround(yuan * 10000) / 100;
+        }
+        const qint64 cents = std::llround(yuan * 100);
+        // A binary fraction is never exact: what lies within a millionth of a cent is that cent.
+        if (std::abs(double(cents) - yuan * 100) > 1e-6)
+            return std::nullopt;
+        return cents;
+    }
+    if (!value.isString())
+        return std::nullopt;
+    // Leading zeros are no digits of the amount; a text without a digit is none.
+    static const QRegularExpression decimal(R"(^\s*(?=\.?[0-9])0*([0-9]*)(?:\.([0-9]*))?\s*$)");
+    const QRegularExpressionMatch match = decimal.match(value.toString());
+    if (!match.hasMatch() || match.captured(1).size() > WholeDigits)
+        return std::nullopt;
+    const QString fraction = match.captured(2);
+    const QString beyondCents = fraction.mid(2);
+    if (subCent == SubCent::Refused && beyondCents.count('0') != beyondCents.size())
+        return std::nullopt;
+    return match.captured(1).toLongLong() * 100 + (fraction + "00").left(2).toLongLong();
+}
+
 } // namespace
 
 QString textOf(const QJsonValue& value)
@@ -131,26 +170,12 @@ qint64 centsOf(const QJsonValue& value)
 
 std::optional<qint64> priceCentsOf(const QJsonValue& value)
 {
-    // Nine digits of yuan at most: beyond that lies no price that a shop asks or a wallet holds.
-    constexpr double Beyond = 1e9;
-    if (value.isDouble()) {
-        const double yuan = value.toDouble();
-        if (!std::isfinite(yuan) || yuan < 0 || yuan >= Beyond)
-            return std::nullopt;
-        // Ten-thousandths first, so that 0.29 is 29 cents and not 28.999...
-        return std::llround(yuan * 10000) / 100;
-    }
-    if (!value.isString())
-        return std::nullopt;
-    // Leading zeros are no digits of the price; a text without a digit is none.
-    static const QRegularExpression decimal(R"(^\s*(?=\.?[0-9])0*([0-9]*)(?:\.([0-9]*))?\s*$)");
-    const QRegularExpressionMatch match = decimal.match(value.toString());
-    if (!match.hasMatch())
-        return std::nullopt;
-    const QString whole = match.captured(1);
-    if (whole.size() > 9)
-        return std::nullopt;
-    return whole.toLongLong() * 100 + (match.captured(2) + "00").left(2).toLongLong();
+    return yuanInCents(value, SubCent::Dropped);
+}
+
+std::optional<qint64> centsOfAmount(const QJsonValue& yuan)
+{
+    return yuanInCents(yuan, SubCent::Refused);
 }
 
 std::optional<qint64> pointsOf(const QJsonValue& value)

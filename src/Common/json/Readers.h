@@ -24,8 +24,11 @@ bool boolOf(const QJsonValue& value);
 qint64 centsOf(const QJsonValue& value);
 /// A price or an amount of money in yuan, as a number or a decimal text ("12", "12.5", " .5 "), in cents;
 /// what lies beyond the cent is dropped, never rounded up. None for what is no price: a negative, infinite or
-/// unreadable value, or one of a hundred million yuan or more. What is none is neither shown nor ordered at.
+/// unreadable value, or one of a thousand million yuan or more. What is none is neither shown nor ordered at.
 std::optional<qint64> priceCentsOf(const QJsonValue& value);
+/// The same of an amount of yuan that is to be charged, except that a fraction of a cent makes it none too,
+/// so that no amount is rounded on its way to a payment.
+std::optional<qint64> centsOfAmount(const QJsonValue& yuan);
 /// A count of points: a whole number, or a text of digits. None for a negative, fractional or unreadable one.
 std::optional<qint64> pointsOf(const QJsonValue& value);
 /// The texts and numbers of a list.

@@ -4,7 +4,6 @@
 #include "Common/json/Readers.h"
 #include "Common/text/Quantities.h"
 #include "api/OrderCalls.h"
-#include "models/MallRecords.h"
 #include "platform/controls/Hairline.h"
 #include "platform/controls/ImageView.h"
 #include "ui/controls/InputNumberView.h"
@@ -19,9 +18,10 @@ constexpr qreal PictureHeight = 58;
 constexpr qreal RowHeight = 50;
 constexpr QColor TotalColour{245, 100, 85};
 
-qint64 centsOfPrice(const QJsonObject& product)
+/// Yuan, or NoFigure where there is no price.
+QString yuanOrNone(std::optional<qint64> cents)
 {
-    return centsForKey(product, "money");
+    return cents ? yuanText(*cents) + "元" : QString(NoFigure);
 }
 
 } // namespace
@@ -45,7 +45,7 @@ void ZVProductConfirmViewController::viewDidLoad()
                       UQstringForKey(product, "pay_desc"),
                       TextStyle{.size = Theme::FootnoteSize, .color = Theme::SecondaryText});
     goods->add<Label>({textLeft, Inset + 52, Screen::Width - textLeft - Inset, 18},
-                      "单价：" + yuanText(centsOfPrice(product)) + "元",
+                      "单价：" + yuanOrNone(price),
                       TextStyle{.size = Theme::FootnoteSize, .color = Theme::SecondaryText});
 
     auto* count = add<View>({0, goods->bottom() + 10, Screen::Width, RowHeight});
@@ -78,26 +78,29 @@ void ZVProductConfirmViewController::viewDidLoad()
     showTotal();
 }
 
-qint64 ZVProductConfirmViewController::totalCents() const
+std::optional<qint64> ZVProductConfirmViewController::totalCents() const
 {
-    return timesQuantity(centsOfPrice(product), std::max(numberView->number(), 1));
+    if (!price)
+        return std::nullopt;
+    return timesQuantity(*price, std::max(numberView->number(), 1));
 }
 
 void ZVProductConfirmViewController::showTotal()
 {
-    totalLabel->setText(yuanText(totalCents()) + "元");
+    totalLabel->setText(yuanOrNone(totalCents()));
 }
 
 void ZVProductConfirmViewController::submit()
 {
     if (submitting)
         return;
-    // A price that is no amount orders nothing, rather than a card for nothing.
-    if (!centsOfAmount(product["money"]))
+    // A price that is no price orders nothing, rather than a card for nothing or for less.
+    const std::optional<qint64> total = totalCents();
+    if (!total)
         return toast("商品价格有误，暂不能购买");
     submitting = true;
     const int quantity = std::max(numberView->number(), 1);
-    const QString money = yuanText(totalCents());
+    const QString money = yuanText(*total);
     showLoadingView();
     const auto created = [this, quantity, money](const QJsonValue& reply) {
         submitting = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/json/Readers.h"
 #include "routes/CardsRoutes.h"
 #include "ui/page/ZVSuperViewController.h"
 
@@ -8,7 +9,10 @@ class InputNumberView;
 /// The order form of a card: how many, and what they cost; the order is then paid.
 class ZVProductConfirmViewController : public ZVSuperViewController {
 public:
-    explicit ZVProductConfirmViewController(const routes::CardOrderConfirm& route) : product(route.product) {}
+    explicit ZVProductConfirmViewController(const routes::CardOrderConfirm& route)
+        : product(route.product), price(priceCentsForKey(product, "money"))
+    {
+    }
 
 protected:
     void viewDidLoad() override;
@@ -16,9 +20,12 @@ protected:
 private:
     void showTotal();
     void submit();
-    qint64 totalCents() const;
+    /// None without a price.
+    std::optional<qint64> totalCents() const;
 
     const QJsonObject product;
+    /// None where the server's price is no price: such a card is never ordered.
+    const std::optional<qint64> price;
     InputNumberView* numberView = nullptr;
     Label* totalLabel = nullptr;
     Button* submitButton = nullptr;

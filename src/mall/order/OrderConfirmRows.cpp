@@ -15,6 +15,11 @@ constexpr qreal TextLeft = 45;
 constexpr qreal MarkSize = 20;
 constexpr qreal ArrowSize = 14;
 constexpr qreal SwitchSize = 22;
+constexpr qreal SwitchGap = 8;
+/// The points left take what "剩余123456积分" needs; the deduction's title has the rest of the row.
+constexpr qreal PointsValueWidth = 120;
+constexpr qreal PointsValueLeft =
+    Screen::Width - Screen::SideMargin - SwitchSize - SwitchGap - PointsValueWidth;
 constexpr qreal AddressFontSize = 9;
 constexpr qreal AddressTextWidth = Screen::Width - 81;
 constexpr int AddressLines = 3;
@@ -83,10 +88,9 @@ UQOrderComfirmContentCell::UQOrderComfirmContentCell(const Frame& frame)
 
 UQOrderComfirmPointsCell::UQOrderComfirmPointsCell(const Frame& frame)
     : View(frame),
-      titleLabel(add<Label>({Screen::SideMargin, 0, 220, RowHeight}, QString(), RowTitle)),
-      contenLabel(add<Label>(
-          {Screen::Width / 2, 0, Screen::Width / 2 - Screen::SideMargin - SwitchSize - 8, RowHeight},
-          QString(), RowValue)),
+      titleLabel(add<Label>({Screen::SideMargin, 0, PointsValueLeft - Screen::SideMargin, RowHeight},
+                            QString(), RowTitle)),
+      contenLabel(add<Label>({PointsValueLeft, 0, PointsValueWidth, RowHeight}, QString(), RowValue)),
       icon(add<ImageView>({Screen::Width - Screen::SideMargin - SwitchSize, (RowHeight - SwitchSize) / 2,
                            SwitchSize, SwitchSize}))
 {

@@ -1,5 +1,6 @@
 #include "mall/order/UQOrderComfirmController.h"
 
+#include "Common/json/Readers.h"
 #include "api/PointsShopCalls.h"
 #include "mall/order/OrderConfirmRows.h"
 #include "platform/clients/Analytics.h"

@@ -11,6 +11,7 @@
 #include "routes/PointsRoutes.h"
 #include "routes/WalletRoutes.h"
 #include "services/LoginGate.h"
+#include "services/payment/PaymentConfirmation.h"
 #include "services/payment/UQOrderAliPayTool.h"
 #include "ui/overlays/Messages.h"
 
@@ -230,8 +231,22 @@ void UQBirdVC::alipay(const QJsonValue& order)
         alipayOrder, {this, [this, payment](const PaymentClient::Result& result) {
                           if (result.resultStatus != PaymentClient::Result::Paid)
                               return routes::push(routes::PayResult{.isFromYiYuanDuoBao = true});
-                          joined(payment);
+                          confirmPaid(payment);
                       }});
+}
+
+/// The client's word is no proof: the stake counts once the server has the user in the issue.
+void UQBirdVC::confirmPaid(const QJsonObject& payment)
+{
+    showLoading("正在确认支付结果...", this);
+    const auto answered = [this, payment](bool paid) {
+        hideAllHuds(this);
+        if (paid)
+            return joined(payment);
+        requestSignInfo();
+        showAlert("支付结果待确认", "如已付款，稍后在本页即可看到报名状态");
+    };
+    PaymentConfirmation::earlyBirdStake(payment["orderId"].toString(), {this, answered});
 }
 
 void UQBirdVC::joined(const QJsonObject& payment)

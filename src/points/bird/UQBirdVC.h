@@ -23,6 +23,7 @@ private:
     void payByAlipay();
     void signIn();
     void alipay(const QJsonValue& order);
+    void confirmPaid(const QJsonObject& payment);
     void joined(const QJsonObject& payment);
 
     Label* issueLabel = nullptr;

@@ -13,10 +13,10 @@
 #include "platform/core/Runtime.h"
 #include "platform/pages/NavigationStack.h"
 #include "services/PageJumps.h"
+#include "services/payment/PaymentConfirmation.h"
 #include "services/payment/UQOrderAliPayTool.h"
 #include "ui/overlays/Messages.h"
 #include "wallet/WalletLook.h"
-#include "wallet/payment/PaymentConfirmation.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "platform/scroll/ListView.h"
 #include "routes/WebRoutes.h"
 #include "services/PublicStatistics.h"
+#include "services/payment/PaymentConfirmation.h"
 #include "services/payment/UQOrderAliPayTool.h"
 #include "ui/overlays/Messages.h"
-#include "wallet/payment/PaymentConfirmation.h"
 #include "wallet/payment/UQOnlinePayViews.h"
 
 namespace {
@@ -296,7 +296,7 @@ void UQOnlinePayController::alipay(const UQPaymentModel& payment)
         paying = false;
         if (result.resultStatus != PaymentClient::Result::Paid)
             return routes::push(routes::PayResult{});
-        confirmPaid(payment, route.pointResult);
+        confirmPaid(payment);
     };
     UQOrderAliPayTool::aliPayByOrderId(order, {this, done});
 }
@@ -327,10 +327,10 @@ void UQOnlinePayController::jumpResult(bool paid, const UQPaymentModel& payment)
         stack->pop(false);
     if (!paid)
         return routes::push(routes::PayResult{});
-    confirmPaid(payment, {});
+    confirmPaid(payment);
 }
 
-void UQOnlinePayController::confirmPaid(const UQPaymentModel& payment, const QJsonObject& pointResult)
+void UQOnlinePayController::confirmPaid(const UQPaymentModel& payment)
 {
     // The bank's page may say so more than once.
     if (paying)
@@ -338,7 +338,7 @@ void UQOnlinePayController::confirmPaid(const UQPaymentModel& payment, const QJs
     paying = true;
     dismissLoading();
     loading = showLoading("正在确认支付结果...", this);
-    const auto answered = [this, payment, pointResult](bool paid) {
+    const auto answered = [this, payment](bool paid) {
         paying = false;
         dismissLoading();
         if (!paid) {
@@ -347,8 +347,9 @@ void UQOnlinePayController::confirmPaid(const UQPaymentModel& payment, const QJs
                                                    .note = "如已付款，请稍后在“我的订单”中查看",
                                                    .orderId = route.orderId}});
         }
+        // The kind of purchase goes along whichever way paid, so that a speed-up card leads to the cards.
         routes::push(routes::PayResult{
-            .payment = paymentJson(payment), .vipInfo = route.vipInfo, .pointResult = pointResult});
+            .payment = paymentJson(payment), .vipInfo = route.vipInfo, .pointResult = route.pointResult});
         postOrderStatusDidChanged(route.orderId);
     };
     PaymentConfirmation::mallOrder(route.orderId, {this, answered});

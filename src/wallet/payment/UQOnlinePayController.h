@@ -46,7 +46,7 @@ private:
     void bankPay(const QString& address, const UQPaymentModel& payment);
     void jumpResult(bool paid, const UQPaymentModel& payment);
     /// Shows the payment as done only once the server has the order as paid.
-    void confirmPaid(const UQPaymentModel& payment, const QJsonObject& pointResult);
+    void confirmPaid(const UQPaymentModel& payment);
     QJsonObject paymentJson(const UQPaymentModel& payment) const;
     void dismissLoading();
 

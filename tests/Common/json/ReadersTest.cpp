@@ -51,35 +51,44 @@ TEST(Readers, MoneyIsRoundedToCents)
     EXPECT_EQ(centsOf("1e999"), 0);
 }
 
-TEST(Readers, APriceIsAPlainAmountOrNone)
+TEST(Readers, APriceDropsWhatLiesBeyondTheCentAndAChargeRefusesIt)
 {
     struct Case {
         QJsonValue value;
-        std::optional<qint64> cents;
+        std::optional<qint64> price;
+        /// What may be charged: the price without a fraction of a cent.
+        std::optional<qint64> charged;
     };
     const Case cases[] = {
-        {19.99, 1999},
-        {0.29, 29},
-        {"12", 1200},
-        {" 12.5 ", 1250},
-        {".5", 50},
-        {"0", 0},
-        {"007.10", 710},
-        {"1.239", 123},
-        {-3, std::nullopt},
-        {"-11", std::nullopt},
-        {"NaN", std::nullopt},
-        {"1e+23", std::nullopt},
-        {1e23, std::nullopt},
-        {"¥199.00", std::nullopt},
-        {".", std::nullopt},
-        {"", std::nullopt},
-        {true, std::nullopt},
-        {QJsonValue(), std::nullopt},
-        {"1000000000", std::nullopt},
+        {19.99, 1999, 1999},
+        {0.29, 29, 29},
+        {"12", 1200, 1200},
+        {" 12.5 ", 1250, 1250},
+        {".5", 50, 50},
+        {"0", 0, 0},
+        {"007.10", 710, 710},
+        {"12.3400", 1234, 1234},
+        {"1.239", 123, std::nullopt},
+        {12.345, 1234, std::nullopt},
+        {"0.005", 0, std::nullopt},
+        {"999999999.99", 99999999999, 99999999999},
+        {-3, std::nullopt, std::nullopt},
+        {"-11", std::nullopt, std::nullopt},
+        {"NaN", std::nullopt, std::nullopt},
+        {"1e+23", std::nullopt, std::nullopt},
+        {1e23, std::nullopt, std::nullopt},
+        {"¥199.00", std::nullopt, std::nullopt},
+        {".", std::nullopt, std::nullopt},
+        {"", std::nullopt, std::nullopt},
+        {true, std::nullopt, std::nullopt},
+        {QJsonValue(), std::nullopt, std::nullopt},
+        {"1000000000", std::nullopt, std::nullopt},
+        {1e9, std::nullopt, std::nullopt},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(priceCentsOf(c.value), c.cents) << textOf(c.value).toStdString();
+    for (const Case& c : cases) {
+        EXPECT_EQ(priceCentsOf(c.value), c.price) << textOf(c.value).toStdString();
+        EXPECT_EQ(centsOfAmount(c.value), c.charged) << textOf(c.value).toStdString();
+    }
     EXPECT_EQ(priceText(priceCentsOf("-3")), "--");
     EXPECT_EQ(priceText(priceCentsOf(8)), "8.00");
 }

@@ -1,6 +1,7 @@
-#include "wallet/payment/PaymentConfirmation.h"
+#include "services/payment/PaymentConfirmation.h"
 
 #include "Common/json/Readers.h"
+#include "api/EarlyBirdCalls.h"
 #include "api/OrderCalls.h"
 #include "api/PointsShopCalls.h"
 #include "platform/core/Clock.h"
@@ -14,21 +15,21 @@ constexpr int PageSize = 20;
 /// A paid order is among the latest; further back than this the lists are not searched.
 constexpr int Pages = 5;
 
-/// Reads one page of a list of orders, and answers true when the order is on it as paid; false when it is on
-/// it otherwise, when the page ends the list without it, or could not be had; and nothing when the order may
-/// lie on a later page.
-using PageLookUp = std::function<void(int page, Callback<std::optional<bool>> answered)>;
+/// One look at the server's record of orders, page by page where it is a list (counted from 1). It answers
+/// true when the order is there as paid; false when it is there otherwise, when the list ends without it, or
+/// when the record could not be had; and nothing when the order may lie on a later page.
+using LookUp = std::function<void(int page, Callback<std::optional<bool>> answered)>;
 
-void search(const PageLookUp& lookUp, int page, int tries, Callback<bool> paid);
+void search(const LookUp& lookUp, int page, int tries, Callback<bool> paid);
 
-void tryAgain(const PageLookUp& lookUp, int tries, Callback<bool> paid)
+void tryAgain(const LookUp& lookUp, int tries, Callback<bool> paid)
 {
     if (tries <= 1)
         return paid(false);
     Clock::after(BetweenTries, {appLifetime(), [=] { search(lookUp, 1, tries - 1, paid); }});
 }
 
-void search(const PageLookUp& lookUp, int page, int tries, Callback<bool> paid)
+void search(const LookUp& lookUp, int page, int tries, Callback<bool> paid)
 {
     if (!paid)
         return;
@@ -41,14 +42,6 @@ void search(const PageLookUp& lookUp, int page, int tries, Callback<bool> paid)
                   }});
 }
 
-/// An order without a number is none that the server could have.
-void start(const QString& orderId, const PageLookUp& lookUp, Callback<bool> paid)
-{
-    if (orderId.isEmpty())
-        return Clock::after(0ms, {appLifetime(), [paid] { paid(false); }});
-    search(lookUp, 1, Tries, std::move(paid));
-}
-
 std::optional<bool> judged(bool listed, bool paid, qsizetype rows)
 {
     if (listed)
@@ -58,12 +51,20 @@ std::optional<bool> judged(bool listed, bool paid, qsizetype rows)
     return std::nullopt;
 }
 
+/// An order without a number is none that the server could have.
+void confirm(const QString& orderId, const LookUp& lookUp, Callback<bool> paid)
+{
+    if (orderId.isEmpty())
+        return Clock::after(0ms, {appLifetime(), [paid] { paid(false); }});
+    search(lookUp, 1, Tries, std::move(paid));
+}
+
 } // namespace
 
 void PaymentConfirmation::mallOrder(const QString& orderId, Callback<bool> paid)
 {
     constexpr int Completed = 1;
-    const PageLookUp lookUp = [orderId](int page, Callback<std::optional<bool>> answered) {
+    const LookUp lookUp = [orderId](int page, Callback<std::optional<bool>> answered) {
         const auto listed = [orderId, answered](const QList<UQOrderModel>& orders) {
             const auto order = std::ranges::find(orders, orderId, &UQOrderModel::orderId);
             answered(judged(order != orders.end(), order != orders.end() && order->orderStatus == Completed,
@@ -73,13 +74,13 @@ void PaymentConfirmation::mallOrder(const QString& orderId, Callback<bool> paid)
                                      {appLifetime(), listed},
                                      {appLifetime(), [answered] { answered(false); }});
     };
-    start(orderId, lookUp, std::move(paid));
+    confirm(orderId, lookUp, std::move(paid));
 }
 
 void PaymentConfirmation::cardOrder(const QString& orderId, Callback<bool> paid)
 {
     const QString Paid = "1";
-    const PageLookUp lookUp = [orderId, Paid](int page, Callback<std::optional<bool>> answered) {
+    const LookUp lookUp = [orderId, Paid](int page, Callback<std::optional<bool>> answered) {
         const auto listed = [orderId, Paid, answered](const QJsonValue& reply) {
             const QJsonArray orders = resultOf(reply).toArray();
             const auto order = std::ranges::find_if(
@@ -91,5 +92,31 @@ void PaymentConfirmation::cardOrder(const QString& orderId, Callback<bool> paid)
         HTTPRequest::newGetUserOrderPro_type({}, Paid, {}, page, PageSize, {appLifetime(), listed},
                                              {appLifetime(), [answered] { answered(false); }});
     };
-    start(orderId, lookUp, std::move(paid));
+    confirm(orderId, lookUp, std::move(paid));
+}
+
+void PaymentConfirmation::earlyBirdStake(const QString& orderId, Callback<bool> paid)
+{
+    constexpr int MayJoin = 0;
+    const LookUp lookUp = [](int, Callback<std::optional<bool>> answered) {
+        UQHomeRequest::birdsHasSignInfoV2Success({appLifetime(),
+                                                  [answered](const QJsonValue& result) {
+                                                      answered(UQBirdSignInfoModel::from(result).punchStatus
+                                                               != MayJoin);
+                                                  }},
+                                                 {appLifetime(), [answered] { answered(false); }});
+    };
+    confirm(orderId, lookUp, std::move(paid));
+}
+
+void PaymentConfirmation::webOrder(const QString& orderId, Callback<bool> paid)
+{
+    const LookUp lookUp = [orderId](int, Callback<std::optional<bool>> answered) {
+        HTTPRequest::getOrderByOrderId(
+            orderId,
+            {appLifetime(),
+             [answered](const QJsonValue& reply) { answered(boolForKey(resultOf(reply), "paid")); }},
+            {appLifetime(), [answered] { answered(false); }});
+    };
+    confirm(orderId, lookUp, std::move(paid));
 }
