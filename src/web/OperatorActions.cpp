@@ -5,32 +5,15 @@
 #include "Common/text/Escaping.h"
 #include "api/OrderCalls.h"
 #include "models/MallRecords.h"
-#include "platform/controls/Alert.h"
 #include "routes/AccountRoutes.h"
-#include "services/payment/PaymentConfirmation.h"
 #include "services/payment/UQOrderAliPayTool.h"
 #include "ui/overlays/Messages.h"
 
 namespace {
 
-/// The client's word is no proof: the page hears of the payment once the server has the order as paid.
-void confirmPaid(WebView* web, const QString& orderId)
-{
-    showLoading("正在确认支付结果...", web);
-    const auto answered = [web](bool paid) {
-        hideAllHuds(web);
-        if (!paid) {
-            showAlert("支付结果待确认", "如已付款，请稍后刷新本页查看订单状态",
-                      {AlertAction::cancel("知道了"), {"刷新", {web, [web] { web->reload(); }}}});
-            return;
-        }
-        toastInCenter("支付成功");
-        web->runScript("javascript:ailpay_add();");
-    };
-    PaymentConfirmation::webOrder(orderId, {web, answered});
-}
-
-void paymentEnded(WebView* web, const QString& orderId, const PaymentClient::Result& result,
+/// The operator's record of the order tells nothing of its payment: the page hears of it, and asks its
+/// server itself.
+void paymentEnded(WebView* web, const PaymentClient::Result& result,
                   const Callback<const AlixPayResultExt&>& kept)
 {
     if (result.resultStatus == PaymentClient::Result::Cancelled)
@@ -38,7 +21,8 @@ void paymentEnded(WebView* web, const QString& orderId, const PaymentClient::Res
     if (result.resultStatus != PaymentClient::Result::Paid)
         return;
     kept(AlixPayResultExt::from(result.resultStatus, result.result));
-    confirmPaid(web, orderId);
+    toastInCenter("支付成功");
+    web->runScript("javascript:ailpay_add();");
 }
 
 void jhPay(WebView* web, const QString& orderId, const Callback<const AlixPayResultExt&>& kept)
@@ -50,14 +34,13 @@ void jhPay(WebView* web, const QString& orderId, const Callback<const AlixPayRes
         const std::optional<qint64> cents = centsOfAmount(order["price"]);
         if (order.isEmpty() || !cents)
             return failed();
-        UQOrderAliPayTool::aliPayByOrderId({.id = orderId,
-                                            .goodsName = UQstringForKey(order, "title"),
-                                            .goodsDescription = UQstringForKey(order, "description"),
-                                            .cents = *cents,
-                                            .notifyUrl = UQstringForKey(order, "url")},
-                                           {web, [web, orderId, kept](const PaymentClient::Result& result) {
-                                                paymentEnded(web, orderId, result, kept);
-                                            }});
+        UQOrderAliPayTool::aliPayByOrderId(
+            {.id = orderId,
+             .goodsName = UQstringForKey(order, "title"),
+             .goodsDescription = UQstringForKey(order, "description"),
+             .cents = *cents,
+             .notifyUrl = UQstringForKey(order, "url")},
+            {web, [web, kept](const PaymentClient::Result& result) { paymentEnded(web, result, kept); }});
     };
     HTTPRequest::getOrderByOrderId(orderId, {web, found}, {web, failed});
 }

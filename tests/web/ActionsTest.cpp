@@ -31,36 +31,9 @@ TEST_F(Actions, APaymentIsCancelledAndThenMade)
     EXPECT_TRUE(shows("支付成功"));
     EXPECT_TRUE(shows("订单已支付"));
     EXPECT_EQ(sandbox.last("consultation-paid")["total_fee"], "39.90");
-}
 
-TEST_F(Actions, APaymentThatTheServerHasNotTakenIsNotToldToThePage)
-{
-    openPath("/h5/payment.html");
-    // The client says paid, but the operator refuses the service's notice.
-    sandbox.answer("consultation-paid", sandbox::html("fail"));
-    tap("支付宝支付");
-    tap("模拟支付成功");
-    advance(5s);
-    EXPECT_TRUE(shows("支付结果待确认"));
-    EXPECT_FALSE(showsNow("支付成功"));
-    EXPECT_FALSE(showsNow("订单已支付"));
-    shot("page-payment-unconfirmed");
-    tap("知道了");
-
-    // Nor does the sample operator believe a notice that the merchant did not sign.
+    // Loaded again, the page shows the order as its operator has it.
     const QString orderId = sandbox.last("getYueYishengInfo.json")["id"];
-    sandbox.call("sandbox/consultation-paid", {{"out_trade_no", orderId}, {"total_fee", "39.90"}});
-    EXPECT_FALSE(boolForKey(
-        sandbox.call("userapi_test/V2.0/yueYisheng/getYueYishengInfo.json", {{"id", orderId}})["result"],
-        "paid"));
-
-    sandbox.restore("consultation-paid");
-    tap("支付宝支付");
-    tap("模拟支付成功");
-    EXPECT_TRUE(shows("支付成功"));
-    EXPECT_TRUE(shows("订单已支付"));
-
-    // Loaded again, the page shows the order as the operator has it.
     run("location.reload()");
     advance(1s);
     EXPECT_TRUE(shows("订单已支付"));

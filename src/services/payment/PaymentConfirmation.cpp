@@ -108,15 +108,3 @@ void PaymentConfirmation::earlyBirdStake(const QString& orderId, Callback<bool> 
     };
     confirm(orderId, lookUp, std::move(paid));
 }
-
-void PaymentConfirmation::webOrder(const QString& orderId, Callback<bool> paid)
-{
-    const LookUp lookUp = [orderId](int, Callback<std::optional<bool>> answered) {
-        HTTPRequest::getOrderByOrderId(
-            orderId,
-            {appLifetime(),
-             [answered](const QJsonValue& reply) { answered(boolForKey(resultOf(reply), "paid")); }},
-            {appLifetime(), [answered] { answered(false); }});
-    };
-    confirm(orderId, lookUp, std::move(paid));
-}

@@ -15,7 +15,5 @@ void cardOrder(const QString& orderId, Callback<bool> paid);
 /// The same of the stake of an early-bird issue. The server keeps no list of stakes: a stake is paid once the
 /// server has the user in the running issue.
 void earlyBirdStake(const QString& orderId, Callback<bool> paid);
-/// The same of an order that an operator's web page put up, in the server's record of that order.
-void webOrder(const QString& orderId, Callback<bool> paid);
 
 } // namespace PaymentConfirmation
