@@ -226,7 +226,7 @@ TEST_F(Seams, EveryHomeEntryOpensItsPage)
     // The codes that name a page; every other opens nothing.
     std::set<QString> pages{"", "0", "1", "2", "35"};
     for (const int code :
-         {38, 39, 40, 41, 42, 43, 44, 45, 47, 48, 49, 50, 51, 52, 55, 57, 58, 63, 64, 65, 66, 67, 68, 69})
+         {38, 39, 40, 41, 42, 43, 44, 45, 47, 48, 49, 50, 51, 52, 55, 57, 58, 63, 64, 65, 66, 67, 68, 69, 70})
         pages.insert(QString::number(code));
     QStringList codes{"", "01"};
     for (int code = 0; code < 100; ++code)
