@@ -65,22 +65,22 @@ void HTTPRequest::getHospitalInfo(OnReply success, OnError failure)
         .result(success, failure);
 }
 
-void HTTPRequest::getNewHospitallist(OnList success, OnError failure)
+void HTTPRequest::getNewHospitallist(OnRecords<UQHOspitalInfoCategoryModel> success, OnError failure)
 {
     get(Base::Hospital, "user_hospital/hospital_list.json",
         {common::deviceId, common::platformOs, common::appVersion})
         .afterMac()
         .refusal(TryAgainLater)
-        .list(success, failure);
+        .records(success, failure);
 }
 
-void HTTPRequest::del_hospital_records(const QString& hospitalId, const QString& type, OnList success,
+void HTTPRequest::del_hospital_records(const QString& hospitalId, const QString& type, Action success,
                                        OnError failure)
 {
     get(Base::Hospital, "user_hospital/del_hospital_records.json",
         {common::deviceId, {"type", type}, {"hospital_id", hospitalId}})
         .refusal("删除失败")
-        .list(success, failure);
+        .done(success, failure);
 }
 
 void HTTPRequest::getHospital(OnReply success, OnError failure)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/frame/Callbacks.h"
+#include "models/HospitalChannelRecords.h"
 
 // The hospital directory and the hospitals' services. An OnReply receives a granted reply's `result` unless
 // noted.
@@ -12,8 +13,8 @@ void getCityList(OnReply success, OnError failure);
 /// About the hospital whose Wi-Fi the phone was last on.
 void getHospitalInfo(OnReply success, OnError failure);
 /// This device's hospitals in groups: visited, favourite and browsed.
-void getNewHospitallist(OnList success, OnError failure);
-void del_hospital_records(const QString& hospitalId, const QString& type, OnList success, OnError failure);
+void getNewHospitallist(OnRecords<UQHOspitalInfoCategoryModel> success, OnError failure);
+void del_hospital_records(const QString& hospitalId, const QString& type, Action success, OnError failure);
 
 void getHospital(OnReply success, OnError failure);
 void gethospitalBanner(OnReply success, OnError failure);
