@@ -39,6 +39,12 @@ void getServicesElsewhere(const QString& mac, const OnReply& success, const OnEr
     servicesCall(mac, Current::LastSerial).reply(arrived, failure);
 }
 
+/// An address, or nothing when the server gives no text.
+QString addressOf(const QJsonValue& result)
+{
+    return result.isString() ? result.toString() : QString();
+}
+
 QString servicesCopyKey()
 {
     return Address::make(Base::Hospital, "getServices.html");
@@ -58,11 +64,11 @@ void HTTPRequest::getCityList(OnReply success, OnError failure)
     get(Base::Hospital, "getCityList.html").result(success, failure);
 }
 
-void HTTPRequest::getHospitalInfo(OnReply success, OnError failure)
+void HTTPRequest::getHospitalInfo(OnRecord<UQHospitalInfoModel> success, OnError failure)
 {
     get(Base::Hospital, "getHospitalInfo.html",
         {{"sn", Current::LastSerial}, common::platformOs, common::appVersion})
-        .result(success, failure);
+        .record(success, failure);
 }
 
 void HTTPRequest::getNewHospitallist(OnRecords<UQHOspitalInfoCategoryModel> success, OnError failure)
@@ -136,13 +142,10 @@ void HTTPRequest::getHomeCategory(OnReply success, OnError failure)
 
 void HTTPRequest::getQueueCallForStationId(const QString& stationId, OnText success, OnError failure)
 {
-    const auto address = [](const QJsonValue& result) {
-        return result.isString() ? result.toString() : QString();
-    };
     get(Base::Hospital, "/getQueueCallUrl.json",
         {{"station_id", stationId}, {"latform_os", "2"}, {"app_type", "1"}})
         .refusal(ServerFault)
-        .read(address, success, failure);
+        .read(addressOf, success, failure);
 }
 
 void HTTPRequest::findAccompanyListSuccess(OnReply success, OnError failure)
@@ -150,7 +153,7 @@ void HTTPRequest::findAccompanyListSuccess(OnReply success, OnError failure)
     get(Base::Hospital, "nurse/findAccompanyList.json?").refusal(loadError).result(success, failure);
 }
 
-void HTTPRequest::getNurseLoginAddressSuccess(OnReply success, OnError failure)
+void HTTPRequest::getNurseLoginAddressSuccess(OnText success, OnError failure)
 {
-    get(Base::Hospital, "nurse/getLoginAddress.json?").refusal(loadError).result(success, failure);
+    get(Base::Hospital, "nurse/getLoginAddress.json?").refusal(loadError).read(addressOf, success, failure);
 }

@@ -2,6 +2,7 @@
 
 #include "api/frame/Callbacks.h"
 #include "models/HospitalChannelRecords.h"
+#include "models/UQHospitalInfoModel.h"
 
 // The hospital directory and the hospitals' services. An OnReply receives a granted reply's `result` unless
 // noted.
@@ -11,7 +12,7 @@ namespace HTTPRequest {
 void getHospitalList(const QString& cityName, OnReply success, OnError failure);
 void getCityList(OnReply success, OnError failure);
 /// About the hospital whose Wi-Fi the phone was last on.
-void getHospitalInfo(OnReply success, OnError failure);
+void getHospitalInfo(OnRecord<UQHospitalInfoModel> success, OnError failure);
 /// This device's hospitals in groups: visited, favourite and browsed.
 void getNewHospitallist(OnRecords<UQHOspitalInfoCategoryModel> success, OnError failure);
 void del_hospital_records(const QString& hospitalId, const QString& type, Action success, OnError failure);
@@ -33,7 +34,7 @@ void getHomeCategory(OnReply success, OnError failure);
 void getQueueCallForStationId(const QString& stationId, OnText success, OnError failure);
 /// Success receives `result`.
 void findAccompanyListSuccess(OnReply success, OnError failure);
-/// Success receives `result`: the accompany service's web address.
-void getNurseLoginAddressSuccess(OnReply success, OnError failure);
+/// The accompany service's web address; empty when `result` is no text.
+void getNurseLoginAddressSuccess(OnText success, OnError failure);
 
 } // namespace HTTPRequest

@@ -275,12 +275,17 @@ TEST_F(FeatureCalls, ResultsThatAreNoListsReachTheirPages)
     const auto column = [](OnReply success, OnError failure) {
         UQHTTPRequest::gethealth_centerPagelist("1", 10, 1, success, failure);
     };
+    const auto accompany = [](OnText success, OnError failure) {
+        HTTPRequest::getNurseLoginAddressSuccess(success, failure);
+    };
     const QJsonValue lists = parseJson(R"({"yy_list": [1]})");
     EXPECT_EQ(ask(ok(lists), search), lists);
     EXPECT_FALSE(ask<Hospital>(ok("无"), hospital).value());
     EXPECT_FALSE(ask<Hospital>(ok(QJsonValue::Null), hospital).value());
     EXPECT_EQ(ask<Hospital>(ok(parseJson(R"({"station_id": "12"})")), hospital).value()->station_id, "12");
     EXPECT_EQ(ask(ok(""), column), QJsonValue(QJsonObject()));
+    EXPECT_EQ(ask<QString>(ok("https://nurse.test/login"), accompany), "https://nurse.test/login");
+    EXPECT_EQ(ask<QString>(ok(3), accompany), "");
 }
 
 TEST_F(FeatureCalls, OwnAdvertisementsTakeTheSeatThatWasAskedFor)
