@@ -45,6 +45,9 @@ QString addressOf(const QJsonValue& result)
     return result.isString() ? result.toString() : QString();
 }
 
+/// The last reply whose tools were not empty.
+constexpr auto KeptTools = "getHomeCategoryNew1.json";
+
 QString servicesCopyKey()
 {
     return Address::make(Base::Hospital, "getServices.html");
@@ -128,16 +131,26 @@ void HTTPRequest::updateDataServicesToLocalData(const QJsonValue& reply)
     PublicConfig::updateDataServicesToLocalData(reply, servicesCopyKey());
 }
 
-void HTTPRequest::getHomeCategory(OnReply success, OnError failure)
+void HTTPRequest::getHomeCategory(OnRecords<UQHomeServicePlateModel> success, OnError failure)
 {
     const OnReply keep{appLifetime(), [success](const QJsonValue& reply) {
                            PublicConfig::updateDataServicesToLocalData(reply, CacheKey::HomeCategory);
-                           success(reply);
+                           const auto tools = recordsFrom<UQHomeServicePlateModel>(resultOf(reply));
+                           if (!tools.isEmpty())
+                               PublicConfig::updateDataServicesToLocalData(reply, KeptTools);
+                           if (success)
+                               success(tools);
                        }};
     get(Base::Hospital, "service/homeService.json",
         {common::platformOs, {"app_type", "1"}, common::appVersion, common::sn})
         .refusal(ServerFault)
         .reply(keep, failure);
+}
+
+QList<UQHomeServicePlateModel> HTTPRequest::homeCategoryKept()
+{
+    return recordsFrom<UQHomeServicePlateModel>(
+        resultOf(PublicConfig::getDataServicesByLocalData(KeptTools)));
 }
 
 void HTTPRequest::getQueueCallForStationId(const QString& stationId, OnText success, OnError failure)

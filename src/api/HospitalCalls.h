@@ -2,6 +2,7 @@
 
 #include "api/frame/Callbacks.h"
 #include "models/HospitalChannelRecords.h"
+#include "models/UQHomeServicePlateModel.h"
 #include "models/UQHospitalInfoModel.h"
 
 // The hospital directory and the hospitals' services. An OnReply receives a granted reply's `result` unless
@@ -28,8 +29,11 @@ void getServices(OnReply success, OnError failure);
 QJsonValue getDataServicesByLocalData();
 void updateDataServicesToLocalData(const QJsonValue& reply);
 
-/// Success receives the whole granted reply, which is also kept in the local data cache.
-void getHomeCategory(OnReply success, OnError failure);
+/// The tools of the home page's strip. The whole granted reply is kept in the local data cache, and a list of
+/// tools that is not empty also for homeCategoryKept().
+void getHomeCategory(OnRecords<UQHomeServicePlateModel> success, OnError failure);
+/// The tools of the last list that was not empty; none before the first.
+QList<UQHomeServicePlateModel> homeCategoryKept();
 /// The address of the hospital's queue page; empty when `result` is no text.
 void getQueueCallForStationId(const QString& stationId, OnText success, OnError failure);
 /// Success receives `result`.
