@@ -1,14 +1,20 @@
 #include "api/BookingCalls.h"
 
+#include "Common/cache/LocalData.h"
 #include "Common/json/Readers.h"
 #include "api/frame/Call.h"
-#include "api/frame/Payloads.h"
 
 using namespace api;
 
-void HTTPRequest::GH_hosDepartmentList(const QString& stationId, OnList success, OnError failure)
+namespace {
+constexpr auto KeptCities = "CityDataList";
+}
+
+void HTTPRequest::GH_hosDepartmentList(const QString& stationId, OnRecords<UQDepartmentParentModel> success,
+                                       OnError failure)
 {
-    get(Base::Hospital, "guahao/getDepartmentList.html", {{"station_id", stationId}}).list(success, failure);
+    get(Base::Hospital, "guahao/getDepartmentList.html", {{"station_id", stationId}})
+        .records(success, failure);
 }
 
 void HTTPRequest::GH_depDoctorList(const QString& deptCode, int pageNo, int pageSize,
@@ -84,18 +90,31 @@ void HTTPRequest::getWaitVisitCount(OnReply success, OnError failure)
         .result(success, failure);
 }
 
-void HTTPRequest::getGHprovCityList(OnList success, OnError failure)
+void HTTPRequest::getGHprovCityList(OnRecords<UQCityNewModel> success, OnError failure)
 {
-    get(Base::Hospital, "guahao/prov_city.json").afterMac().refusal(TryAgainLater).list(success, failure);
+    const auto kept = [](const QJsonValue& result) {
+        if (!result.toArray().isEmpty())
+            PublicConfig::updateDataServicesToLocalData(result, KeptCities);
+        return recordsFrom<UQCityNewModel>(result);
+    };
+    get(Base::Hospital, "guahao/prov_city.json")
+        .afterMac()
+        .refusal(TryAgainLater)
+        .read(kept, success, failure);
+}
+
+QList<UQCityNewModel> HTTPRequest::citiesKept()
+{
+    return recordsFrom<UQCityNewModel>(PublicConfig::getDataServicesByLocalData(KeptCities));
 }
 
 void HTTPRequest::reviewDoctorList(const QString& deptCode, const QString& docCode, int pageNo, int pageSize,
-                                   OnList success, OnError failure)
+                                   OnRecords<UQReviewDoctorModel> success, OnError failure)
 {
     get(Base::Hospital, "pingjia/reviewDoctorList.html",
         {{"doc_code", docCode}, {"pageNo", pageNo}, {"pageSize", pageSize}, {"dept_code", deptCode}})
         .refusal(QString())
-        .list(success, failure);
+        .records(success, failure);
 }
 
 void HTTPRequest::reviewDoctorLevelAndCount(const QString& deptCode, const QString& docCode,
@@ -121,7 +140,8 @@ void HTTPRequest::reviewDoctor(const QString& bookingId, const QString& content,
 
 void UQHTTPRequest::getGHHospitallistByprov_code(const QString& provinceCode, const QString& cityCode,
                                                  const QString& sort, const QString& level, int pageSize,
-                                                 int pageNo, OnList success, OnError failure)
+                                                 int pageNo, OnRecords<UQGHHospitalListModel> success,
+                                                 OnError failure)
 {
     get(Base::Hospital, "guahao/hospital_List.json",
         {{"prov_code", provinceCode},
@@ -136,19 +156,23 @@ void UQHTTPRequest::getGHHospitallistByprov_code(const QString& provinceCode, co
          common::platformOs,
          common::appVersion})
         .refusal(TryAgainLater)
-        .list(success, failure);
+        .records(success, failure);
 }
 
-void UQHTTPRequest::getGHCurentHospital(OnReply success, OnError failure)
+void UQHTTPRequest::getGHCurentHospital(OnRecord<std::optional<UQGHHospitalListModel>> success,
+                                        OnError failure)
 {
+    const auto hospital = [](const QJsonValue& result) {
+        return result.isObject() ? std::optional(UQGHHospitalListModel::from(result)) : std::nullopt;
+    };
     get(Base::Hospital, "guahao/current_hospital.json",
         {common::userId, common::token, common::sn, common::platformOs, common::appVersion, common::deviceId})
         .refusal(TryAgainLater)
-        .read(orEmptyList, success, failure);
+        .read(hospital, success, failure);
 }
 
-void UQHTTPRequest::getGHHospitallistByKey(const QString& words, int pageSize, int pageNo, OnList success,
-                                           OnError failure)
+void UQHTTPRequest::getGHHospitallistByKey(const QString& words, int pageSize, int pageNo,
+                                           OnRecords<UQGHHospitalListModel> success, OnError failure)
 {
     get(Base::Hospital, "guahao/search_hospital",
         {common::sn,
@@ -160,5 +184,5 @@ void UQHTTPRequest::getGHHospitallistByKey(const QString& words, int pageSize, i
          {"pageSize", pageSize},
          {"pageNo", pageNo}})
         .refusal(TryAgainLater)
-        .list(success, failure);
+        .records(success, failure);
 }

@@ -2,14 +2,22 @@
 
 #include "api/frame/Callbacks.h"
 #include "models/DoctorRecords.h"
+#include "models/UQCityNewModel.h"
+#include "models/UQDepartmentModel.h"
 #include "models/UQGHBookingModel.h"
+#include "models/UQGHHospitalListModel.h"
+#include "models/UQReviewDoctorModel.h"
 #include "models/UQSubcribeInfoModel.h"
+
+#include <optional>
 
 // Registration booking and doctors' reviews. An OnReply receives a granted reply's `result`.
 
 namespace HTTPRequest {
 
-void GH_hosDepartmentList(const QString& stationId, OnList success, OnError failure);
+/// The hospital's departments in their groups.
+void GH_hosDepartmentList(const QString& stationId, OnRecords<UQDepartmentParentModel> success,
+                          OnError failure);
 /// A refusal carries no words.
 void GH_depDoctorList(const QString& deptCode, int pageNo, int pageSize,
                       OnRecords<UQDepartmentDoctorModel> success, OnError failure);
@@ -31,11 +39,14 @@ void GH_subcribeDetail(const QString& bookingId, const QString& fromList,
 /// Success means the booking is cancelled; the refusal "20001" means the hospital is cancelling it.
 void GH_cancelSubcribe(const QString& bookingId, Action success, OnError failure);
 void getWaitVisitCount(OnReply success, OnError failure);
-void getGHprovCityList(OnList success, OnError failure);
+/// The provinces and their cities. A list that is not empty is also kept, for citiesKept().
+void getGHprovCityList(OnRecords<UQCityNewModel> success, OnError failure);
+/// The provinces of the last list that was not empty; none before the first.
+QList<UQCityNewModel> citiesKept();
 
 /// A refusal carries no words.
 void reviewDoctorList(const QString& deptCode, const QString& docCode, int pageNo, int pageSize,
-                      OnList success, OnError failure);
+                      OnRecords<UQReviewDoctorModel> success, OnError failure);
 void reviewDoctorLevelAndCount(const QString& deptCode, const QString& docCode,
                                OnRecord<UQReviewLevelCountModel> success, OnError failure);
 void reviewDoctor(const QString& bookingId, const QString& content, const QString& anonymous,
@@ -46,10 +57,12 @@ void reviewDoctor(const QString& bookingId, const QString& content, const QStrin
 namespace UQHTTPRequest {
 
 void getGHHospitallistByprov_code(const QString& provinceCode, const QString& cityCode, const QString& sort,
-                                  const QString& level, int pageSize, int pageNo, OnList success,
-                                  OnError failure);
-/// Success receives `result` whatever its type: it is a text when the user is in no hospital.
-void getGHCurentHospital(OnReply success, OnError failure);
-void getGHHospitallistByKey(const QString& words, int pageSize, int pageNo, OnList success, OnError failure);
+                                  const QString& level, int pageSize, int pageNo,
+                                  OnRecords<UQGHHospitalListModel> success, OnError failure);
+/// The hospital that the user is in; none when `result` is no object, as it is a text when the user is in no
+/// hospital.
+void getGHCurentHospital(OnRecord<std::optional<UQGHHospitalListModel>> success, OnError failure);
+void getGHHospitallistByKey(const QString& words, int pageSize, int pageNo,
+                            OnRecords<UQGHHospitalListModel> success, OnError failure);
 
 } // namespace UQHTTPRequest

@@ -4,13 +4,13 @@
 
 using namespace api;
 
-void UQHealthVCRequest::getHotProvinceAnCity(OnList success, OnError failure)
+void UQHealthVCRequest::getHotProvinceAnCity(OnProvinces success, OnError failure)
 {
     getHotProvinceAnCity(true, success, failure);
 }
 
-void UQHealthVCRequest::getHotProvinceAnCity(bool isHot, OnList success, OnError failure)
+void UQHealthVCRequest::getHotProvinceAnCity(bool isHot, OnProvinces success, OnError failure)
 {
     get(Base::Main, "circle/provAndcity.json", isHot ? Fields{{"isfrom", 1}} : Fields())
-        .list(success, failure);
+        .read(placesFrom, success, failure);
 }

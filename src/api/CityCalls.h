@@ -1,12 +1,15 @@
 #pragma once
 
 #include "api/frame/Callbacks.h"
+#include "models/UQCityNewModel.h"
 
-/// Provinces with `prov_code`, `prov_name` and `clist`, whose cities have `city_code` and `city_name`.
+/// The provinces and their cities.
 namespace UQHealthVCRequest {
 
+using OnProvinces = OnRecords<UQCityNewModel>;
+
 /// With the popular cities as a province of their own.
-void getHotProvinceAnCity(OnList success, OnError failure);
-void getHotProvinceAnCity(bool isHot, OnList success, OnError failure);
+void getHotProvinceAnCity(OnProvinces success, OnError failure);
+void getHotProvinceAnCity(bool isHot, OnProvinces success, OnError failure);
 
 } // namespace UQHealthVCRequest

@@ -39,6 +39,15 @@ void getServicesElsewhere(const QString& mac, const OnReply& success, const OnEr
     servicesCall(mac, Current::LastSerial).reply(arrived, failure);
 }
 
+/// An address, or nothing when the server gives no text.
+QString addressOf(const QJsonValue& result)
+{
+    return result.isString() ? result.toString() : QString();
+}
+
+/// The last reply whose tools were not empty.
+constexpr auto KeptTools = "getHomeCategoryNew1.json";
+
 QString servicesCopyKey()
 {
     return Address::make(Base::Hospital, "getServices.html");
@@ -58,29 +67,29 @@ void HTTPRequest::getCityList(OnReply success, OnError failure)
     get(Base::Hospital, "getCityList.html").result(success, failure);
 }
 
-void HTTPRequest::getHospitalInfo(OnReply success, OnError failure)
+void HTTPRequest::getHospitalInfo(OnRecord<UQHospitalInfoModel> success, OnError failure)
 {
     get(Base::Hospital, "getHospitalInfo.html",
         {{"sn", Current::LastSerial}, common::platformOs, common::appVersion})
-        .result(success, failure);
+        .record(success, failure);
 }
 
-void HTTPRequest::getNewHospitallist(OnList success, OnError failure)
+void HTTPRequest::getNewHospitallist(OnRecords<UQHOspitalInfoCategoryModel> success, OnError failure)
 {
     get(Base::Hospital, "user_hospital/hospital_list.json",
         {common::deviceId, common::platformOs, common::appVersion})
         .afterMac()
         .refusal(TryAgainLater)
-        .list(success, failure);
+        .records(success, failure);
 }
 
-void HTTPRequest::del_hospital_records(const QString& hospitalId, const QString& type, OnList success,
+void HTTPRequest::del_hospital_records(const QString& hospitalId, const QString& type, Action success,
                                        OnError failure)
 {
     get(Base::Hospital, "user_hospital/del_hospital_records.json",
         {common::deviceId, {"type", type}, {"hospital_id", hospitalId}})
         .refusal("删除失败")
-        .list(success, failure);
+        .done(success, failure);
 }
 
 void HTTPRequest::getHospital(OnReply success, OnError failure)
@@ -122,11 +131,15 @@ void HTTPRequest::updateDataServicesToLocalData(const QJsonValue& reply)
     PublicConfig::updateDataServicesToLocalData(reply, servicesCopyKey());
 }
 
-void HTTPRequest::getHomeCategory(OnReply success, OnError failure)
+void HTTPRequest::getHomeCategory(OnRecords<UQHomeServicePlateModel> success, OnError failure)
 {
     const OnReply keep{appLifetime(), [success](const QJsonValue& reply) {
                            PublicConfig::updateDataServicesToLocalData(reply, CacheKey::HomeCategory);
-                           success(reply);
+                           const auto tools = recordsFrom<UQHomeServicePlateModel>(resultOf(reply));
+                           if (!tools.isEmpty())
+                               PublicConfig::updateDataServicesToLocalData(reply, KeptTools);
+                           if (success)
+                               success(tools);
                        }};
     get(Base::Hospital, "service/homeService.json",
         {common::platformOs, {"app_type", "1"}, common::appVersion, common::sn})
@@ -134,15 +147,18 @@ void HTTPRequest::getHomeCategory(OnReply success, OnError failure)
         .reply(keep, failure);
 }
 
+QList<UQHomeServicePlateModel> HTTPRequest::homeCategoryKept()
+{
+    return recordsFrom<UQHomeServicePlateModel>(
+        resultOf(PublicConfig::getDataServicesByLocalData(KeptTools)));
+}
+
 void HTTPRequest::getQueueCallForStationId(const QString& stationId, OnText success, OnError failure)
 {
-    const auto address = [](const QJsonValue& result) {
-        return result.isString() ? result.toString() : QString();
-    };
     get(Base::Hospital, "/getQueueCallUrl.json",
         {{"station_id", stationId}, {"latform_os", "2"}, {"app_type", "1"}})
         .refusal(ServerFault)
-        .read(address, success, failure);
+        .read(addressOf, success, failure);
 }
 
 void HTTPRequest::findAccompanyListSuccess(OnReply success, OnError failure)
@@ -150,7 +166,7 @@ void HTTPRequest::findAccompanyListSuccess(OnReply success, OnError failure)
     get(Base::Hospital, "nurse/findAccompanyList.json?").refusal(loadError).result(success, failure);
 }
 
-void HTTPRequest::getNurseLoginAddressSuccess(OnReply success, OnError failure)
+void HTTPRequest::getNurseLoginAddressSuccess(OnText success, OnError failure)
 {
-    get(Base::Hospital, "nurse/getLoginAddress.json?").refusal(loadError).result(success, failure);
+    get(Base::Hospital, "nurse/getLoginAddress.json?").refusal(loadError).read(addressOf, success, failure);
 }

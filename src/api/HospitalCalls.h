@@ -1,6 +1,9 @@
 #pragma once
 
 #include "api/frame/Callbacks.h"
+#include "models/HospitalChannelRecords.h"
+#include "models/UQHomeServicePlateModel.h"
+#include "models/UQHospitalInfoModel.h"
 
 // The hospital directory and the hospitals' services. An OnReply receives a granted reply's `result` unless
 // noted.
@@ -10,10 +13,10 @@ namespace HTTPRequest {
 void getHospitalList(const QString& cityName, OnReply success, OnError failure);
 void getCityList(OnReply success, OnError failure);
 /// About the hospital whose Wi-Fi the phone was last on.
-void getHospitalInfo(OnReply success, OnError failure);
+void getHospitalInfo(OnRecord<UQHospitalInfoModel> success, OnError failure);
 /// This device's hospitals in groups: visited, favourite and browsed.
-void getNewHospitallist(OnList success, OnError failure);
-void del_hospital_records(const QString& hospitalId, const QString& type, OnList success, OnError failure);
+void getNewHospitallist(OnRecords<UQHOspitalInfoCategoryModel> success, OnError failure);
+void del_hospital_records(const QString& hospitalId, const QString& type, Action success, OnError failure);
 
 void getHospital(OnReply success, OnError failure);
 void gethospitalBanner(OnReply success, OnError failure);
@@ -26,13 +29,16 @@ void getServices(OnReply success, OnError failure);
 QJsonValue getDataServicesByLocalData();
 void updateDataServicesToLocalData(const QJsonValue& reply);
 
-/// Success receives the whole granted reply, which is also kept in the local data cache.
-void getHomeCategory(OnReply success, OnError failure);
+/// The tools of the home page's strip. The whole granted reply is kept in the local data cache, and a list of
+/// tools that is not empty also for homeCategoryKept().
+void getHomeCategory(OnRecords<UQHomeServicePlateModel> success, OnError failure);
+/// The tools of the last list that was not empty; none before the first.
+QList<UQHomeServicePlateModel> homeCategoryKept();
 /// The address of the hospital's queue page; empty when `result` is no text.
 void getQueueCallForStationId(const QString& stationId, OnText success, OnError failure);
 /// Success receives `result`.
 void findAccompanyListSuccess(OnReply success, OnError failure);
-/// Success receives `result`: the accompany service's web address.
-void getNurseLoginAddressSuccess(OnReply success, OnError failure);
+/// The accompany service's web address; empty when `result` is no text.
+void getNurseLoginAddressSuccess(OnText success, OnError failure);
 
 } // namespace HTTPRequest

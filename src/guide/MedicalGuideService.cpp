@@ -1,8 +1,8 @@
 #include "guide/MedicalGuideService.h"
 
 #include "Common/location/UQLocationService.h"
-#include "guide/MedicalGuideRecords.h"
 #include "guide/MedicalGuideRequest.h"
+#include "models/GuideHospitalRecords.h"
 #include "platform/core/Runtime.h"
 #include "routes/GuideRoutes.h"
 #include "ui/overlays/Messages.h"
@@ -19,11 +19,11 @@ QString presentCity()
 void openGuide(const QJsonValue& result)
 {
     hideAllHuds();
-    const auto hospital = MedicalGuideHospitalModel::from(result).info;
-    if (hospital.hos_type == HospitalRelation::Inside)
-        routes::push(routes::HospitalGuide{.stationId = hospital.station_id});
+    const auto found = MedicalGuideHospitalModel::from(result);
+    if (found.info.hos_type == HospitalRelation::Inside)
+        routes::push(routes::HospitalGuide{.stationId = found.info.station_id});
     else
-        routes::push(routes::CityGuide{.myData = result.toObject()});
+        routes::push(routes::CityGuide{.myData = found});
 }
 
 void showFailure(const RequestError& error)

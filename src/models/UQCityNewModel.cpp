@@ -17,6 +17,18 @@ UQCityNewModel UQCityNewModel::from(const QJsonValue& json)
     };
 }
 
+QList<UQCityNewModel> placesFrom(const QJsonValue& list)
+{
+    QList<UQCityNewModel> provinces;
+    for (const QJsonValue entry : list.toArray()) {
+        UQCityNewModel province{UQstringForKey(entry, "prov_code"), UQstringForKey(entry, "prov_name")};
+        for (const QJsonValue city : arrayObjectForKey(entry, "clist"))
+            province.city_list.append({UQstringForKey(city, "city_code"), UQstringForKey(city, "city_name")});
+        provinces.append(province);
+    }
+    return provinces;
+}
+
 std::optional<CityIndex> findCity(const QList<UQCityNewModel>& provinces,
                                   const std::function<bool(const UQCityNewModelItem&)>& matches)
 {

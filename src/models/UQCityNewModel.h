@@ -24,6 +24,10 @@ struct UQCityNewModel {
     static UQCityNewModel from(const QJsonValue& json);
 };
 
+/// The provinces of the other list of places, whose provinces have `prov_code`, `prov_name` and `clist`, and
+/// whose cities have `city_code` and `city_name`.
+QList<UQCityNewModel> placesFrom(const QJsonValue& list);
+
 /// Where a city stands in a list of provinces.
 struct CityIndex {
     int province = 0;

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "models/GuideHospitalRecords.h"
 #include "routes/Routes.h"
-
-#include <QJsonObject>
 
 #include <optional>
 
@@ -10,8 +9,8 @@ namespace routes {
 
 /// MedicalGuideController: the hospitals of a city that have a guide.
 struct CityGuide {
-    /// The reply of the look-up by position, when the opener has it.
-    std::optional<QJsonObject> myData;
+    /// What the look-up by position found, when the opener has it.
+    std::optional<MedicalGuideHospitalModel> myData;
 };
 
 /// MedicalGuideHomeController: one hospital's guide.

@@ -227,6 +227,25 @@ TEST_F(FeatureCalls, OnlyGrantedServicesAreKept)
     EXPECT_EQ(resultOf(HTTPRequest::getDataServicesByLocalData()), "outside");
 }
 
+TEST_F(FeatureCalls, TheBookingCitiesAreKeptUnlessTheListIsEmpty)
+{
+    using Provinces = QList<UQCityNewModel>;
+    const auto cities = [](OnRecords<UQCityNewModel> success, OnError failure) {
+        HTTPRequest::getGHprovCityList(success, failure);
+    };
+    EXPECT_TRUE(HTTPRequest::citiesKept().isEmpty());
+    const auto zhejiang = ok(parseJson(R"([{"code": "33", "name": "浙江省",
+                                            "city_list": [{"code": "3301", "name": "杭州市"}]}])"));
+    EXPECT_EQ(ask<Provinces>(zhejiang, cities).value().first().city_list.first().cityName, "杭州市");
+    EXPECT_TRUE(ask<Provinces>(ok(QJsonArray()), cities).value().isEmpty());
+    EXPECT_FALSE(ask<Provinces>(refuse("不行"), cities));
+
+    restart();
+    const Provinces kept = HTTPRequest::citiesKept();
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(kept.first().provinceCode, "33");
+}
+
 TEST_F(FeatureCalls, YesOrNoCallsTakeARefusalForNo)
 {
     const auto isFavourite = [](OnFlag success, OnError failure) {
@@ -249,17 +268,24 @@ TEST_F(FeatureCalls, ResultsThatAreNoListsReachTheirPages)
     const auto search = [](OnReply success, OnError failure) {
         HTTPRequest::getSearchHealthBy("咳", "home", success, failure);
     };
-    const auto hospital = [](OnReply success, OnError failure) {
+    using Hospital = std::optional<UQGHHospitalListModel>;
+    const auto hospital = [](OnRecord<Hospital> success, OnError failure) {
         UQHTTPRequest::getGHCurentHospital(success, failure);
     };
     const auto column = [](OnReply success, OnError failure) {
         UQHTTPRequest::gethealth_centerPagelist("1", 10, 1, success, failure);
     };
+    const auto accompany = [](OnText success, OnError failure) {
+        HTTPRequest::getNurseLoginAddressSuccess(success, failure);
+    };
     const QJsonValue lists = parseJson(R"({"yy_list": [1]})");
     EXPECT_EQ(ask(ok(lists), search), lists);
-    EXPECT_EQ(ask(ok("无"), hospital), QJsonValue("无"));
-    EXPECT_EQ(ask(ok(QJsonValue::Null), hospital), QJsonValue(QJsonArray()));
+    EXPECT_FALSE(ask<Hospital>(ok("无"), hospital).value());
+    EXPECT_FALSE(ask<Hospital>(ok(QJsonValue::Null), hospital).value());
+    EXPECT_EQ(ask<Hospital>(ok(parseJson(R"({"station_id": "12"})")), hospital).value()->station_id, "12");
     EXPECT_EQ(ask(ok(""), column), QJsonValue(QJsonObject()));
+    EXPECT_EQ(ask<QString>(ok("https://nurse.test/login"), accompany), "https://nurse.test/login");
+    EXPECT_EQ(ask<QString>(ok(3), accompany), "");
 }
 
 TEST_F(FeatureCalls, OwnAdvertisementsTakeTheSeatThatWasAskedFor)

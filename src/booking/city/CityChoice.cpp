@@ -1,17 +1,8 @@
 #include "booking/city/CityChoice.h"
 
-#include "Common/cache/LocalData.h"
 #include "api/BookingCalls.h"
-#include "models/Records.h"
 
-namespace {
-constexpr auto CacheEntry = "CityDataList";
-}
-
-CityChoice::CityChoice()
-    : dataSource(recordsFrom<UQCityNewModel>(PublicConfig::getDataServicesByLocalData(CacheEntry)))
-{
-}
+CityChoice::CityChoice() : dataSource(HTTPRequest::citiesKept()) {}
 
 std::optional<CityIndex> CityChoice::chosen() const
 {
@@ -26,12 +17,10 @@ void CityChoice::requestCityList()
                                        {this, [this] { isLoading = false; }});
 }
 
-void CityChoice::listArrived(const QJsonArray& list)
+void CityChoice::listArrived(const QList<UQCityNewModel>& list)
 {
     isLoading = false;
-    dataSource = recordsFrom<UQCityNewModel>(list);
-    if (!list.isEmpty())
-        PublicConfig::updateDataServicesToLocalData(list, CacheEntry);
+    dataSource = list;
     chooseAutomatically();
     onListChanged();
 }

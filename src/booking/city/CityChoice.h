@@ -3,8 +3,6 @@
 #include "models/UQCityNewModel.h"
 #include "platform/core/Callback.h"
 
-#include <QJsonArray>
-
 /// The cities that have booking hospitals, and the one that is chosen. The list is cached, so that the next
 /// visit has a city at once.
 class CityChoice : public QObject {
@@ -33,7 +31,7 @@ public:
     Action onListChanged;
 
 private:
-    void listArrived(const QJsonArray& list);
+    void listArrived(const QList<UQCityNewModel>& list);
     void chooseAutomatically();
 
     QList<UQCityNewModel> dataSource;

@@ -1,7 +1,7 @@
 /// A hospital's departments for booking, as a grid of buttons.
 #pragma once
 
-#include "booking/departments/UQDepartmentModel.h"
+#include "models/UQDepartmentModel.h"
 #include "platform/scroll/ScrollView.h"
 
 /// Departments as a grid of buttons, each of which opens its doctors.

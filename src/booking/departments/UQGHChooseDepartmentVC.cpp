@@ -1,6 +1,5 @@
 #include "booking/departments/UQGHChooseDepartmentVC.h"
 
-#include "Common/json/Readers.h"
 #include "api/BookingCalls.h"
 #include "api/StatisticsCalls.h"
 #include "booking/BookingLook.h"
@@ -72,10 +71,10 @@ void UQGHChooseDepartmentVC::request()
                                        }});
 }
 
-void UQGHChooseDepartmentVC::departmentsArrived(const QJsonArray& departments)
+void UQGHChooseDepartmentVC::departmentsArrived(const QList<UQDepartmentParentModel>& departments)
 {
     removeLoadingView();
-    arrayData = recordsFrom<UQDepartmentParentModel>(departments);
+    arrayData = departments;
     if (arrayData.isEmpty())
         hasNodata();
     else

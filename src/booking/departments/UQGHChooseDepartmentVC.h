@@ -1,7 +1,7 @@
 /// The booking page that chooses a hospital's department.
 #pragma once
 
-#include "booking/departments/UQDepartmentModel.h"
+#include "models/UQDepartmentModel.h"
 #include "platform/scroll/ListView.h"
 #include "routes/BookingRoutes.h"
 #include "ui/page/ZVSuperViewController.h"
@@ -16,7 +16,7 @@ protected:
 
 private:
     void request();
-    void departmentsArrived(const QJsonArray& departments);
+    void departmentsArrived(const QList<UQDepartmentParentModel>& departments);
     void layoutTable();
     ListView* addTable(qreal left, const QColor& background);
     void selectGroup(RowIndex index);

@@ -1,6 +1,5 @@
 #include "booking/doctor/UQGHNewView.h"
 
-#include "Common/json/Readers.h"
 #include "api/BookingCalls.h"
 #include "booking/BookingLook.h"
 #include "booking/doctor/DoctorIntroPanel.h"
@@ -63,11 +62,8 @@ void UQGHNewView::layOutLists()
                     .emptyLook = NoDataPrompt::Look::Words,
                     .showsFailedView = false},
                    [this](const PageLoad<UQReviewDoctorModel>& page) {
-                       const OnList rows{this, [page](const QJsonArray& list) {
-                                             page.success(recordsFrom<UQReviewDoctorModel>(list));
-                                         }};
                        HTTPRequest::reviewDoctorList(doctor.departmentId, doctor.doctorId, page.number,
-                                                     page.size, rows, page.failure);
+                                                     page.size, page.success, page.failure);
                    });
 }
 

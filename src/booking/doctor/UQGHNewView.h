@@ -1,8 +1,8 @@
 /// The body of the doctor's page: its introduction, slots or reviews.
 #pragma once
 
-#include "booking/reviews/UQReviewDoctorModel.h"
 #include "models/DoctorRecords.h"
+#include "models/UQReviewDoctorModel.h"
 #include "routes/BookingRoutes.h"
 #include "ui/lists/PagedList.h"
 #include "ui/lists/ZVViewWithPullRefresh.h"

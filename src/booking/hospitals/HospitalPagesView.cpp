@@ -1,6 +1,5 @@
 #include "booking/hospitals/HospitalPagesView.h"
 
-#include "models/Records.h"
 #include "routes/BookingRoutes.h"
 #include "services/PageJumps.h"
 #include "ui/overlays/UQLoadFailseView.h"
@@ -38,10 +37,7 @@ void HospitalPagesView::ask(const PageLoad<UQGHHospitalListModel>& page)
 {
     clearFilaseView();
     askedForFirst = page.isFirst;
-    const auto arrived = [page](const QJsonArray& rows) {
-        page.success(recordsFrom<UQGHHospitalListModel>(rows));
-    };
-    requestHospital(page, {this, arrived}, page.failure);
+    requestHospital(page, page.success, page.failure);
 }
 
 void HospitalPagesView::requestFailed()

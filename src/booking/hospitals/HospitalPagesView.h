@@ -13,7 +13,8 @@ class HospitalPagesView : public ZVViewWithPullRefresh {
 protected:
     HospitalPagesView(const Frame& frame, int pageSize, const QString& emptyText);
 
-    virtual void requestHospital(const PageRequest& page, OnList success, OnError failure) = 0;
+    virtual void requestHospital(const PageRequest& page, OnRecords<UQGHHospitalListModel> success,
+                                 OnError failure) = 0;
     virtual void requestFailed();
     void reLoadView() override;
 

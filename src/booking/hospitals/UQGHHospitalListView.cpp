@@ -172,7 +172,8 @@ void UQGHHospitalListView::refreshView()
     requestMyHospital();
 }
 
-void UQGHHospitalListView::requestHospital(const PageRequest& page, OnList success, OnError failure)
+void UQGHHospitalListView::requestHospital(const PageRequest& page, OnRecords<UQGHHospitalListModel> success,
+                                           OnError failure)
 {
     listFailed = false;
     UQHTTPRequest::getGHHospitallistByprov_code(
@@ -222,19 +223,18 @@ void UQGHHospitalListView::requestMyHospital()
     if (shell::network().status() != NetworkState::HospitalWifi)
         return showMyHospital({});
     UQHTTPRequest::getGHCurentHospital(
-        {request, [this](const QJsonValue& record) { showMyHospital(record); }}, {request, [this] {
-                                                                                      myHospitalFailed = true;
-                                                                                      showMyHospital({});
-                                                                                  }});
+        {request, [this](const std::optional<UQGHHospitalListModel>& hospital) { showMyHospital(hospital); }},
+        {request, [this] {
+             myHospitalFailed = true;
+             showMyHospital({});
+         }});
 }
 
-void UQGHHospitalListView::showMyHospital(const QJsonValue& record)
+void UQGHHospitalListView::showMyHospital(const std::optional<UQGHHospitalListModel>& hospital)
 {
-    currentHispital.reset();
-    if (record.isObject()) {
-        currentHispital = UQGHHospitalListModel::from(record);
+    currentHispital = hospital;
+    if (currentHispital)
         clearFilaseView();
-    }
     hospitals.setEmptyText(currentHispital ? "" : NoHospitalsText);
     hospitals.itemsChanged();
     // Without the hospital that stood in for it, a list that failed says so and offers to retry.

@@ -22,7 +22,8 @@ public:
     Callback<const QString&> setLeftTitleCity;
 
 protected:
-    void requestHospital(const PageRequest& page, OnList success, OnError failure) override;
+    void requestHospital(const PageRequest& page, OnRecords<UQGHHospitalListModel> success,
+                         OnError failure) override;
     void requestFailed() override;
     void reLoadView() override;
     void layoutSubviews() override;
@@ -45,7 +46,7 @@ private:
     void refreshView();
     void requestBanner();
     void requestMyHospital();
-    void showMyHospital(const QJsonValue& record);
+    void showMyHospital(const std::optional<UQGHHospitalListModel>& hospital);
 
     UQCommonSegmentView* const uqCommonSegmentView;
     const std::shared_ptr<CityChoice> cities;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "booking/reviews/UQReviewDoctorModel.h"
+#include "models/UQReviewDoctorModel.h"
 #include "platform/controls/ImageView.h"
 #include "platform/controls/Label.h"
 

@@ -27,7 +27,8 @@ void UqHealthGHSearchHospitalView::refreshView(const QString& keyword)
     hospitals.restart();
 }
 
-void UqHealthGHSearchHospitalView::requestHospital(const PageRequest& page, OnList success, OnError failure)
+void UqHealthGHSearchHospitalView::requestHospital(const PageRequest& page,
+                                                   OnRecords<UQGHHospitalListModel> success, OnError failure)
 {
     UQHTTPRequest::getGHHospitallistByKey(searchKey, page.size, page.number, success, failure);
 }

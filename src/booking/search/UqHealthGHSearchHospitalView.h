@@ -12,7 +12,8 @@ public:
     void refreshView(const QString& keyword);
 
 protected:
-    void requestHospital(const PageRequest& page, OnList success, OnError failure) override;
+    void requestHospital(const PageRequest& page, OnRecords<UQGHHospitalListModel> success,
+                         OnError failure) override;
 
 private:
     QString searchKey;

@@ -107,10 +107,10 @@ void UQHospitalVC::requestHospital()
     clearFilaseView();
     hideAllHuds(body);
     showLoadingGif(body);
-    const auto loaded = [this](const QJsonArray& groups) {
+    const auto loaded = [this](const QList<Group>& groups) {
         hideAllHuds(body);
         clearFilaseView();
-        arrayData = recordsFrom<Group>(groups);
+        arrayData = groups;
         reload();
     };
     const auto failed = [this](const RequestError& error) {

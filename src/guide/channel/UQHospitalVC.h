@@ -2,7 +2,7 @@
 #pragma once
 
 #include "guide/GuidePage.h"
-#include "guide/channel/ChannelRecords.h"
+#include "models/HospitalChannelRecords.h"
 #include "platform/scroll/ListView.h"
 
 /// The user's own hospitals: visited, favourite and browsed.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "guide/channel/ChannelRecords.h"
+#include "models/HospitalChannelRecords.h"
 #include "platform/controls/ImageView.h"
 #include "platform/controls/Label.h"
 

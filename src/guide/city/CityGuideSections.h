@@ -1,6 +1,6 @@
 #pragma once
 
-#include "guide/MedicalGuideRecords.h"
+#include "models/GuideHospitalRecords.h"
 
 struct CityGuideSection {
     /// Empty over the hospital that the user is in, and on a page with nothing to show.

@@ -32,7 +32,7 @@ void MedicalGuideController::viewDidLoad()
     if (!handedIn)
         return getHospitalList();
 
-    myData = MedicalGuideHospitalModel::from(*handedIn);
+    myData = *handedIn;
     // Without a fix the server has picked the city; stay with it.
     if (!UQLocationService::instanceService().locationNocache() && !myData.commlist.isEmpty())
         myCurrentCityData = {.cityName = myData.commlist.first().city_name};

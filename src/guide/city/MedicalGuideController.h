@@ -30,7 +30,7 @@ private:
     /// The city that the button shows.
     QString cityToShow() const;
 
-    const std::optional<QJsonObject> handedIn;
+    const std::optional<MedicalGuideHospitalModel> handedIn;
     MedicalGuideHospitalModel myData;
     std::optional<routes::PickCity::Place> myCurrentCityData;
     QList<CityGuideSection> itemArray;

@@ -9,12 +9,12 @@ void CityPanel::willOpen()
     if (!myCityOriginData.provinces.isEmpty())
         return showCities();
     const QObject* request = startLoading();
-    const OnList loaded{request, [this](const QJsonArray& list) {
-                            stopLoading();
-                            myCityOriginData = ProvinceList::from(list);
-                            if (!myCityOriginData.provinces.isEmpty())
-                                showCities();
-                        }};
+    const UQHealthVCRequest::OnProvinces loaded{request, [this](const QList<UQCityNewModel>& list) {
+                                                    stopLoading();
+                                                    myCityOriginData = ProvinceList::from(list);
+                                                    if (!myCityOriginData.provinces.isEmpty())
+                                                        showCities();
+                                                }};
     UQHealthVCRequest::getHotProvinceAnCity(loaded, showingFailure(request));
 }
 

@@ -1,7 +1,5 @@
 #include "guide/filter/ProvinceList.h"
 
-#include <QJsonArray>
-
 namespace {
 
 constexpr auto PopularCities = "000000";
@@ -19,11 +17,15 @@ std::optional<FilterRow> cityContaining(const QList<QList<FilterRow>>& lists, co
 
 } // namespace
 
-ProvinceList ProvinceList::from(const QJsonValue& list)
+ProvinceList ProvinceList::from(const QList<UQCityNewModel>& list)
 {
-    ProvinceList result{.provinces = filterRowsFrom(list, "prov_code", "prov_name")};
-    for (const QJsonValue province : list.toArray())
-        result.cities.append(filterRowsFrom(province["clist"], "city_code", "city_name"));
+    ProvinceList result;
+    for (const UQCityNewModel& province : list) {
+        result.provinces.append({province.provinceCode, province.provinceName});
+        QList<FilterRow>& cities = result.cities.emplace_back();
+        for (const UQCityNewModelItem& city : province.city_list)
+            cities.append({city.cityCode, city.cityName});
+    }
     return result;
 }
 

@@ -2,6 +2,7 @@
 
 #include "guide/directory/OfficeStaffModel.h"
 #include "guide/filter/FilterRows.h"
+#include "models/UQCityNewModel.h"
 #include "platform/scroll/RowIndex.h"
 
 /// The rows of the city panel.
@@ -10,7 +11,7 @@ struct ProvinceList {
     /// One list for each province.
     QList<QList<FilterRow>> cities;
 
-    static ProvinceList from(const QJsonValue& list);
+    static ProvinceList from(const QList<UQCityNewModel>& list);
 
     /// Puts the city that the phone is in at the head of the popular ones.
     void placeLocatedCity(const QString& name);

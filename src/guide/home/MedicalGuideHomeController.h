@@ -2,6 +2,7 @@
 
 #include "guide/GuidePage.h"
 #include "guide/MedicalGuideRecords.h"
+#include "models/GuideHospitalRecords.h"
 #include "platform/scroll/GridView.h"
 #include "routes/GuideRoutes.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "guide/MedicalGuideRecords.h"
+#include "models/GuideHospitalRecords.h"
 #include "platform/controls/ImageView.h"
 #include "platform/controls/Label.h"
 

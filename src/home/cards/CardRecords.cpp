@@ -32,12 +32,3 @@ UQEnterModel UQEnterModel::from(const QJsonValue& json)
         .info_url = UQstringForKey(json, "info_url"),
     };
 }
-
-UQHomeServicePlateModel UQHomeServicePlateModel::from(const QJsonValue& json)
-{
-    return {
-        .name = UQstringForKey(json, "name"),
-        .type = longForKey(json, "type"),
-        .img_url = UQstringForKey(json, "img_url"),
-    };
-}

@@ -117,9 +117,9 @@ void openMedicationReminders(const Entry&)
 
 void openEscortBookings(const Entry&)
 {
-    const auto open = [](const QJsonValue& address) {
-        if (!address.toString().isEmpty())
-            PublicConfig::jumpNoneCodeWebView(address.toString(), "我的陪诊预约");
+    const auto open = [](const QString& address) {
+        if (!address.isEmpty())
+            PublicConfig::jumpNoneCodeWebView(address, "我的陪诊预约");
     };
     HTTPRequest::getNurseLoginAddressSuccess({appLifetime(), open}, {});
 }

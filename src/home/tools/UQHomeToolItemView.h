@@ -1,6 +1,6 @@
 #pragma once
 
-#include "home/cards/CardRecords.h"
+#include "models/UQHomeServicePlateModel.h"
 #include "platform/view/View.h"
 
 class ImageView;

@@ -1,18 +1,15 @@
 #include "home/tools/UQHomeToolView.h"
 
 #include "Common/Notifications.h"
-#include "Common/cache/LocalData.h"
 #include "Common/json/Readers.h"
 #include "Common/session/ZVUser_Info.h"
 #include "api/HealthCentreCalls.h"
 #include "api/HospitalCalls.h"
 #include "home/tools/UQHomeToolItemView.h"
-#include "models/Records.h"
 #include "platform/scroll/ScrollView.h"
 
 namespace {
 
-constexpr auto CachedTools = "getHomeCategoryNew1.json";
 constexpr qsizetype ToolsInSight = 5;
 
 } // namespace
@@ -22,7 +19,7 @@ UQHomeToolView::UQHomeToolView(const Frame& frame) : View(frame), scrollView(add
     scrollView->bounces = false;
     scrollView->showsScrollIndicator = false;
 
-    loadData(PublicConfig::getDataServicesByLocalData(CachedTools));
+    reloadData(HTTPRequest::homeCategoryKept());
     refresh();
     reFreshStatus();
     for (const auto& change :
@@ -32,15 +29,7 @@ UQHomeToolView::UQHomeToolView(const Frame& frame) : View(frame), scrollView(add
 
 void UQHomeToolView::refresh()
 {
-    HTTPRequest::getHomeCategory({this, &UQHomeToolView::loadData}, {});
-}
-
-void UQHomeToolView::loadData(const QJsonValue& reply)
-{
-    const auto tools = recordsFrom<UQHomeServicePlateModel>(resultOf(reply));
-    if (!tools.isEmpty())
-        PublicConfig::updateDataServicesToLocalData(reply, CachedTools);
-    reloadData(tools);
+    HTTPRequest::getHomeCategory({this, &UQHomeToolView::reloadData}, {});
 }
 
 void UQHomeToolView::reloadData(const QList<UQHomeServicePlateModel>& tools)

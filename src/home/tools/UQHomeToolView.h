@@ -1,6 +1,6 @@
 #pragma once
 
-#include "home/cards/CardRecords.h"
+#include "models/UQHomeServicePlateModel.h"
 #include "platform/view/View.h"
 
 class ScrollView;
@@ -20,7 +20,6 @@ public:
     Action reFreshTool;
 
 private:
-    void loadData(const QJsonValue& reply);
     void reloadData(const QList<UQHomeServicePlateModel>& tools);
     void markSignIn(bool due);
 

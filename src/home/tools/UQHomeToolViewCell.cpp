@@ -1,7 +1,6 @@
 #include "home/tools/UQHomeToolViewCell.h"
 
 #include "Common/Notifications.h"
-#include "Common/json/Readers.h"
 #include "Common/shell/Network.h"
 #include "api/HospitalCalls.h"
 #include "home/cards/CardLook.h"
@@ -57,12 +56,12 @@ void UQHomeToolViewCell::showAway()
     hospitalPromptEnd->hide();
 }
 
-void UQHomeToolViewCell::showHospital(const QJsonValue& hospital)
+void UQHomeToolViewCell::showHospital(const UQHospitalInfoModel& hospital)
 {
     if (!onHospitalWifi())
         return;
-    const QString name = UQstringForKey(hospital, "hospital_name");
-    const QString page = UQstringForKey(hospital, "h5_url");
+    const QString name = hospital.hospital_name;
+    const QString page = hospital.h5_url;
 
     hospitalPrompt->setText(name);
     hospitalPrompt->setTextColor(Theme::Blue);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/UQHospitalInfoModel.h"
 #include "platform/view/View.h"
 
 class Label;
@@ -14,7 +15,7 @@ public:
 private:
     void requesthospital_name();
     void showAway();
-    void showHospital(const QJsonValue& hospital);
+    void showHospital(const UQHospitalInfoModel& hospital);
 
     Label* const hospitalPrompt;
     Label* const hospitalPromptEnd;

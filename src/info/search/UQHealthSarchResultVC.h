@@ -1,7 +1,7 @@
 #pragma once
 
-#include "guide/channel/ChannelRecords.h"
 #include "info/search/SearchRecords.h"
+#include "models/HospitalChannelRecords.h"
 #include "models/UQHealthHomeModel.h"
 #include "platform/scroll/RowIndex.h"
 #include "routes/InfoRoutes.h"

@@ -1,22 +1,9 @@
 #include "community/circles/address/UQSelecteAddressForCircleVC.h"
 
-#include "Common/json/Readers.h"
 #include "api/CityCalls.h"
 #include "ui/overlays/Messages.h"
 
 namespace {
-
-QList<UQCityNewModel> provincesOf(const QJsonArray& list)
-{
-    QList<UQCityNewModel> provinces;
-    for (const QJsonValue entry : list) {
-        UQCityNewModel province{UQstringForKey(entry, "prov_code"), UQstringForKey(entry, "prov_name")};
-        for (const QJsonValue city : arrayObjectForKey(entry, "clist"))
-            province.city_list.append({UQstringForKey(city, "city_code"), UQstringForKey(city, "city_name")});
-        provinces.append(province);
-    }
-    return provinces;
-}
 
 template <class Record>
 std::optional<int> rowNamed(const QList<Record>& records, QString Record::*field, const QString& name)
@@ -47,9 +34,8 @@ void UQSelecteAddressForCircleVC::viewWillDisappear()
 
 void UQSelecteAddressForCircleVC::downLoadInfo()
 {
-    const auto arrived = [this](const QJsonArray& list) {
+    const auto arrived = [this](const QList<UQCityNewModel>& provinces) {
         removeLoadingView();
-        const QList<UQCityNewModel> provinces = provincesOf(list);
         if (pick.kept)
             pick.kept->provinces = provinces;
         initIndexForProvinceAndCity(provinces);

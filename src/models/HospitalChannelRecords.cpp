@@ -1,4 +1,4 @@
-#include "guide/channel/ChannelRecords.h"
+#include "models/HospitalChannelRecords.h"
 
 #include "Common/json/Readers.h"
 #include "models/Records.h"

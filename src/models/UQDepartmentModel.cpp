@@ -1,4 +1,4 @@
-#include "booking/departments/UQDepartmentModel.h"
+#include "models/UQDepartmentModel.h"
 
 #include "Common/json/Readers.h"
 #include "models/Records.h"

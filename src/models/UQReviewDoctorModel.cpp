@@ -1,4 +1,4 @@
-#include "booking/reviews/UQReviewDoctorModel.h"
+#include "models/UQReviewDoctorModel.h"
 
 #include "Common/json/Readers.h"
 
