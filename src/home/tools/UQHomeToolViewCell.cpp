@@ -4,9 +4,9 @@
 #include "Common/json/Readers.h"
 #include "Common/shell/Network.h"
 #include "api/HospitalCalls.h"
-#include "home/cards/CardLook.h"
 #include "services/PageJumps.h"
 #include "ui/Theme.h"
+#include "ui/cards/CardLook.h"
 #include "ui/helpers/ViewTools.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "info/encyclopedia/UQSEParentCell.h"
+#include "ui/cards/UQSEParentCell.h"
 
 #include "ui/Theme.h"
 
