@@ -77,7 +77,7 @@ inline constexpr Notification<bool> ShowAwardRedView{"showAwardRedView"};
 inline constexpr Notification<> UserSignedChange{"kUserSignedChange"};
 /// A health task is about to be celebrated, and has then been stored as finished.
 inline constexpr Notification<> TaskAlertView{"taskAlertView"};
-/// The celebrated task has been stored as finished. Nothing observes it: TaskAlertView comes first.
+/// The celebrated task has been stored as finished. Nothing observes it: the ask page hears TaskAlertView.
 inline constexpr Notification<> FinshTaskOfAlertView{"finshTaskOfAlertView"};
 /// The id of a mall order that was paid, cancelled or has expired.
 inline constexpr Notification<QString> OrderStatusDidChanged{"UQOrderStatusDidChanged"};
