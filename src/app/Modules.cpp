@@ -16,7 +16,6 @@
 #include "plans/PlansModule.h"
 #include "points/PointsModule.h"
 #include "qa/QaModule.h"
-#include "qa/ranking/QaRankingModule.h"
 #include "records/RecordsModule.h"
 #include "reminders/RemindersModule.h"
 #include "share/ShareModule.h"
@@ -46,7 +45,6 @@ void registerModules()
     registerPostsModule();
     registerPeopleModule();
     registerQaModule();
-    registerQaRankingModule();
     registerPointsModule();
     registerCardsModule();
     registerMallModule();

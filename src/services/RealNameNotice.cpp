@@ -3,6 +3,7 @@
 #include "platform/controls/Alert.h"
 #include "services/LoginGate.h"
 #include "services/PageJumps.h"
+#include "services/WifiAlerts.h"
 
 namespace {
 
@@ -10,9 +11,7 @@ struct OpenNotice : QPointer<Alert> {};
 
 void noticeClosed()
 {
-    WifiAlerts& alerts = shared<WifiAlerts>();
-    alerts.alertIsClosed = true;
-    alerts.needShowLogin = true;
+    shared<WifiAlerts>().closed();
 }
 
 void loginChosen()
@@ -27,11 +26,10 @@ void PublicConfig::showNeedLoginAlert()
 {
     QPointer<Alert>& notice = shared<OpenNotice>();
     WifiAlerts& alerts = shared<WifiAlerts>();
-    if (cureentIsHomeVC() || !alerts.needShowLogin || !alerts.netIsChange || !alerts.alertIsClosed || notice)
+    if (cureentIsHomeVC() || notice || !alerts.takeChange())
         return;
 
-    alerts.netIsChange = false;
-    alerts.alertIsClosed = false;
+    alerts.noticeOpened();
     notice = showAlert("", "根据公安部要求，公共场所使用无线网络需要实名认证，给您带来不便敬请谅解。",
                        {AlertAction::cancel("取消", {appLifetime(), noticeClosed}),
                         {"立即登录", {appLifetime(), loginChosen}}});

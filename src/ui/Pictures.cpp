@@ -109,6 +109,10 @@ void addControlPictures()
         {"text_bg", Plain{box(Qt::white).outlined(Theme::LightLine, 0.5), {250, 40}}},
         {"v_s1", Words{"V", Qt::white, 9, 14, circle(Theme::Orange).outlined(Qt::white), true}},
         {"v_s2", Words{"V", Qt::white, 9, 14, circle(Theme::Blue).outlined(Qt::white), true}},
+        // The marks of a question row.
+        {"qapic", Icon{"image", Theme::Blue, 16}},
+        {"wd_icon_jifen", Icon{"monetization_on", Theme::Orange, 11}},
+        {"wd_icon_lable", Icon{"local_offer", Theme::Placeholder, 13}},
     });
 }
 

@@ -10,7 +10,7 @@
 #include "routes/AccountRoutes.h"
 #include "routes/WebRoutes.h"
 #include "sandbox/server/Accounts.h"
-#include "services/RealNameNotice.h"
+#include "services/WifiAlerts.h"
 #include "support/app/AppTest.h"
 
 using namespace sandbox;
@@ -133,12 +133,12 @@ TEST_F(Networks, TheFollowAlertSparesTheHomePageAndShowsOncePerChange)
     EXPECT_EQ(sandbox.count("gzwxlc/index.html"), 1);
     EXPECT_FALSE(ask());
 
-    shared<WifiAlerts>().netIsChange = true;
+    shared<WifiAlerts>().networkChanged();
     EXPECT_TRUE(ask());
     tap("查看步骤");
     EXPECT_EQ(depth(), 1) << "the steps are open already";
 
-    shared<WifiAlerts>().netIsChange = true;
+    shared<WifiAlerts>().networkChanged();
     EXPECT_TRUE(ask());
     moveTo("wifi", "Home");
     EXPECT_FALSE(showsNow("立即关注"));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "home/cards/CardLook.h"
 #include "support/app/PageTest.h"
+#include "ui/cards/CardLook.h"
 
 /// Shows cards on a bare page, and puts blank pages in the place of those that they open.
 class CardTest : public PageTest {

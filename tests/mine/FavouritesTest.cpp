@@ -170,12 +170,15 @@ TEST_F(Favourites, ARemovalTakesOutItsOwnVideoWhereverItStandsByNow)
     tap("影视(3)");
     EXPECT_TRUE(shows("乙片"));
 
+    // A pull loads the list anew, with the second one gone to the top, while the removal is under way.
+    sandbox.answer(Videos, videoPage({video(2, "乙片"), video(3, "丙片"), video(1, "甲片")}, 3));
+    sandbox.stall(Videos);
+    pullDown();
     sandbox.stall("user/delFavorites.html");
     swipeDelete("乙片");
-    // Meanwhile the list is loaded anew, with the second one gone to the top.
-    sandbox.answer(Videos, videoPage({video(2, "乙片"), video(3, "丙片"), video(1, "甲片")}, 3));
-    Notifications::MovieDetailHasChange.post();
+    sandbox.release(Videos);
     settle();
+    ASSERT_EQ(sandbox.count(Videos), 2);
     release();
     settle();
     EXPECT_FALSE(showsNow("乙片"));
@@ -213,7 +216,8 @@ TEST_F(Favourites, VideosComeByPagesOfAHundredUntilTheTotalAndAZeroTotalShowsThe
     EXPECT_TRUE(showsNow("影视(130)")) << "a later page leaves the total";
 
     sandbox.answer(Videos, videoPage(hundred, 0));
-    Notifications::MovieDetailHasChange.post();
+    videos->scrollToTop(false);
+    pullDown();
     settle();
     EXPECT_TRUE(shows("影视(0)"));
     EXPECT_TRUE(showsNow("快快找点自己喜欢的内容吧"));

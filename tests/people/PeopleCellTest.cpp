@@ -1,6 +1,6 @@
-#include "community/people/experts/UQTopManCell.h"
 #include "routes/AccountRoutes.h"
 #include "support/app/PageTest.h"
+#include "ui/people/UQTopManCell.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "routes/AccountRoutes.h"
 #include "services/RealNameNotice.h"
 #include "services/ServicesTest.h"
+#include "services/WifiAlerts.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ TEST_F(LoginGate, TheRealNameNoticeComesOncePerNetworkChangeAndNotOverHome)
         return bool(showsNow(notice));
     };
     WifiAlerts& alerts = shared<WifiAlerts>();
-    alerts = {.netIsChange = true, .needShowLogin = true, .alertIsClosed = true};
+    alerts.reset();
     EXPECT_FALSE(noticeAppears());
 
     tabs().select(Tab::News);
@@ -81,7 +82,7 @@ TEST_F(LoginGate, TheRealNameNoticeComesOncePerNetworkChangeAndNotOverHome)
     tap("取消");
     EXPECT_FALSE(noticeAppears());
 
-    alerts.netIsChange = true;
+    alerts.networkChanged();
     EXPECT_TRUE(noticeAppears());
     tap("立即登录");
     EXPECT_TRUE(PublicConfig::isCurentLoginVC());

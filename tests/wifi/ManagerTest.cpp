@@ -5,7 +5,7 @@
 #include "WifiTest.h"
 #include "api/HospitalBoxCalls.h"
 #include "platform/device/LocalNotifications.h"
-#include "services/RealNameNotice.h"
+#include "services/WifiAlerts.h"
 #include "wifi/manager/UQNetMangerTool.h"
 
 using testing::ElementsAre;
@@ -76,7 +76,7 @@ TEST_F(WifiManager, ClosedAccessAsksForWhatIsMissing)
 
     setPolicy("access", "login");
     push(new Page);
-    shared<WifiAlerts>() = {.netIsChange = true, .needShowLogin = true, .alertIsClosed = true};
+    shared<WifiAlerts>().reset();
     ZVCommonTool::saveAlisa("known");
     EXPECT_THAT(check(), ElementsAre("reload"));
     EXPECT_FALSE(showsNow("实名"));

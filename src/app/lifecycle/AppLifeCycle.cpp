@@ -12,8 +12,8 @@
 #include "platform/device/SystemNotifications.h"
 #include "platform/pages/Window.h"
 #include "services/HealthTasks.h"
-#include "services/RealNameNotice.h"
 #include "services/StartUpRefreshes.h"
+#include "services/WifiAlerts.h"
 #include "web/ZVWebViewController.h"
 
 #include <QCoreApplication>
@@ -64,7 +64,7 @@ void AppLifeCycle::applicationDidBecomeActive()
 {
     PedometerDot::downloadRedInfo();
     Device::setBadgeNumber(0);
-    shared<WifiAlerts>().netIsChange = true;
+    shared<WifiAlerts>().networkChanged();
     UQHTTPRequest::refreshUserTokenSuccess({}, {});
     network.refreshWifiInfo();
     PublicConfig::getLotteryActivity();

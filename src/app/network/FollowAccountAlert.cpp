@@ -6,6 +6,7 @@
 #include "routes/WebRoutes.h"
 #include "services/PageJumps.h"
 #include "services/RealNameNotice.h"
+#include "services/WifiAlerts.h"
 #include "ui/alerts/UQAlertView.h"
 #include "ui/overlays/Messages.h"
 
@@ -22,14 +23,10 @@ void openWeChat()
 void FollowAccountAlert::show(const QString& accountName)
 {
     WifiAlerts& alerts = shared<WifiAlerts>();
-    if (PublicConfig::cureentIsHomeVC() || !alerts.needShowLogin || !alerts.netIsChange
-        || !alerts.alertIsClosed)
-        return;
-    alerts.netIsChange = false;
-    if (uqAlert)
+    if (PublicConfig::cureentIsHomeVC() || !alerts.takeChange() || uqAlert)
         return;
 
-    alerts.needShowLogin = false;
+    alerts.followAlertOpened();
     uqAlert = new UQAlertView;
     uqAlert->setPrompt1Title(QString("关注院方微信公众号\"%1\"后点击\"上网\"才能上网哦~").arg(accountName));
     uqAlert->setLeftTitle("查看步骤");
@@ -45,8 +42,7 @@ void FollowAccountAlert::close()
 {
     if (UQAlertView* alert = std::exchange(uqAlert, nullptr))
         alert->dismiss();
-    shared<WifiAlerts>().alertIsClosed = true;
-    shared<WifiAlerts>().needShowLogin = true;
+    shared<WifiAlerts>().closed();
 }
 
 void FollowAccountAlert::hideAlertView()
@@ -54,7 +50,7 @@ void FollowAccountAlert::hideAlertView()
     if (uqAlert)
         close();
     PublicConfig::hideNeedLoginAlert();
-    shared<WifiAlerts>().alertIsClosed = true;
+    shared<WifiAlerts>().hidden();
 }
 
 void FollowAccountAlert::showSteps()

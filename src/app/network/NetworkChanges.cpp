@@ -4,11 +4,11 @@
 #include "Common/shell/Network.h"
 #include "api/AccessPointCalls.h"
 #include "api/NetworkStateCheck.h"
-#include "home/page/ZVHomeViewController.h"
+#include "home/page/HomeWifiHint.h"
 #include "platform/controls/Alert.h"
 #include "platform/controls/Hud.h"
 #include "platform/device/Network.h"
-#include "services/RealNameNotice.h"
+#include "services/WifiAlerts.h"
 
 namespace {
 
@@ -47,8 +47,8 @@ NetworkChanges::NetworkChanges(View* host) : QObject(host), host(host)
 
 void NetworkChanges::reachabilityChanged()
 {
-    shared<WifiAlerts>().netIsChange = true;
-    shared<HomeWifiHint>().netIsChangeForHomeVC = true;
+    shared<WifiAlerts>().networkChanged();
+    shared<HomeWifiHint>().renew();
     // The check answers before it stores the state, and the reaction needs the stored one.
     Reachability::currentNetWorkState({this, [this](NetworkState state) {
                                            Clock::after(0ms, {this, [this, state] { reactTo(state); }});

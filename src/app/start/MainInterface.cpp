@@ -13,8 +13,8 @@
 #include "platform/pages/Window.h"
 #include "platform/web/WebEngine.h"
 #include "routes/Routes.h"
-#include "services/RealNameNotice.h"
 #include "services/SystemSettings.h"
+#include "services/WifiAlerts.h"
 #include "share/screenshot/UQJPView.h"
 #include "ui/page/XXNavigationController.h"
 
@@ -24,7 +24,7 @@ constexpr Duration NetworkTipDelay = 2s;
 
 void resetNetworkState()
 {
-    shared<WifiAlerts>() = {.netIsChange = true, .needShowLogin = true, .alertIsClosed = true};
+    shared<WifiAlerts>().reset();
     shell::network().setStatus(NetworkState::Unknown);
 }
 

@@ -7,7 +7,7 @@
 #include "app/guides/UQGuidePagesVC.h"
 #include "app/start/MainInterface.h"
 #include "app/start/StartUpRequests.h"
-#include "home/page/ZVHomeViewController.h"
+#include "home/page/HomeWifiHint.h"
 #include "home/prompt/UQHomeTableHeadView.h"
 #include "platform/clients/Analytics.h"
 #include "platform/controls/ImageView.h"
@@ -52,7 +52,7 @@ void StartUp::afterHold(bool hasErrand)
 {
     shared<CrowdedBandwidth>().netRand =
         QRandomGenerator::global()->bounded(LowestBandwidth, HighestBandwidth + 1);
-    shared<HomeWifiHint>().netIsChangeForHomeVC = true;
+    shared<HomeWifiHint>().renew();
     Device::setBadgeNumber(0);
     Notifications::GetFirstLocationTion.observe(
         {this, StartUpRequests::startAddUserLogAndUploadDeviceInfoRequest});

@@ -1,7 +1,7 @@
 #include "booking/confirm/UQGHBookingSuccessView.h"
 
-#include "qa/list/UQQuestionsAndAnswersMainCell.h"
 #include "routes/QaRoutes.h"
+#include "ui/cards/UQQuestionsAndAnswersMainCell.h"
 
 UQGHBookingSuccessView::UQGHBookingSuccessView(const Frame& frame) : ZVViewWithPullRefresh(frame)
 {

@@ -1,7 +1,7 @@
 #include "home/cards/HeadlinePair.h"
 
-#include "home/cards/CardLook.h"
 #include "ui/Theme.h"
+#include "ui/cards/CardLook.h"
 
 namespace {
 

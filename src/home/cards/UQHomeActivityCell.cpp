@@ -1,10 +1,10 @@
 #include "home/cards/UQHomeActivityCell.h"
 
-#include "home/cards/CardLook.h"
 #include "platform/clients/Analytics.h"
 #include "routes/GuideRoutes.h"
 #include "services/PageJumps.h"
 #include "ui/Theme.h"
+#include "ui/cards/CardLook.h"
 
 namespace {
 

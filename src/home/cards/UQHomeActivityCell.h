@@ -1,7 +1,7 @@
 #pragma once
 
 #include "home/cards/CardRecords.h"
-#include "home/cards/UQHomeCommonTopView.h"
+#include "ui/cards/UQHomeCommonTopView.h"
 
 class ImageView;
 

@@ -4,11 +4,11 @@
 #include "Common/shell/Tabs.h"
 #include "ads/UQAdvModelTool.h"
 #include "api/StatisticsCalls.h"
-#include "home/cards/CardLook.h"
 #include "platform/clients/Analytics.h"
 #include "services/PageJumps.h"
 #include "services/PublicStatistics.h"
 #include "ui/Theme.h"
+#include "ui/cards/CardLook.h"
 #include "ui/cards/UQHomeHealTipView.h"
 
 namespace {

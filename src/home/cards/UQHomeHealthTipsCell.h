@@ -1,7 +1,7 @@
 #pragma once
 
-#include "home/cards/UQHomeCommonTopView.h"
 #include "models/UQHealthHomeModel.h"
+#include "ui/cards/UQHomeCommonTopView.h"
 
 class UQAdvModelTool;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "home/cards/UQHomeCommonTopView.h"
+#include "ui/cards/UQHomeCommonTopView.h"
 
 class cycleScrollView;
 

@@ -1,10 +1,10 @@
 #include "home/cards/UQHomeZZBKCell.h"
 
-#include "home/cards/CardLook.h"
-#include "home/cards/UQHomeCommonTopView.h"
 #include "routes/InfoRoutes.h"
 #include "services/PageJumps.h"
 #include "services/PublicStatistics.h"
+#include "ui/cards/CardLook.h"
+#include "ui/cards/UQHomeCommonTopView.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include "Common/shell/Services.h"
 #include "Common/shell/Tabs.h"
-#include "home/cards/CardLook.h"
 #include "home/circle/UQCycleDownView.h"
 #include "routes/CirclesRoutes.h"
 #include "services/PageJumps.h"
 #include "ui/Theme.h"
+#include "ui/cards/CardLook.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "home/circle/UQHomeFindCicleCell.h"
 
 #include "Common/json/Readers.h"
-#include "home/cards/CardLook.h"
 #include "platform/clients/Analytics.h"
 #include "routes/PostsRoutes.h"
 #include "services/PublicStatistics.h"
 #include "ui/Theme.h"
+#include "ui/cards/CardLook.h"
 
 UQHomeFindCicleCell::UQHomeFindCicleCell(const Frame& frame)
     : View(frame),

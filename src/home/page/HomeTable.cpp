@@ -1,7 +1,6 @@
 #include "home/page/HomeTable.h"
 
 #include "home/banners/UQHomeTopBannerCell.h"
-#include "home/cards/CardLook.h"
 #include "home/cards/UQHomeActivityCell.h"
 #include "home/cards/UQHomeDiscussedCell.h"
 #include "home/cards/UQHomeHealthTipsCell.h"
@@ -14,6 +13,7 @@
 #include "home/plan/UQHomeRecoveredPlanCell.h"
 #include "home/prompt/HomePromptRow.h"
 #include "ui/Theme.h"
+#include "ui/cards/CardLook.h"
 #include "ui/cards/UQHomeHealTipView.h"
 
 namespace {

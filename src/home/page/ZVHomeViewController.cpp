@@ -9,6 +9,7 @@
 #include "home/department/UQSelectDepartmentWindow.h"
 #include "home/page/HomeTable.h"
 #include "home/page/HomeTopBar.h"
+#include "home/page/HomeWifiHint.h"
 #include "home/page/UQHomeView.h"
 #include "home/page/WifiDrawer.h"
 #include "home/prompt/HomePromptRow.h"
@@ -227,8 +228,8 @@ void ZVHomeViewController::showStatus()
 {
     topBar->netDownRateInfo();
 
-    const bool hasJustJoined = shell::network().status() == NetworkState::HospitalWifi
-                               && shared<HomeWifiHint>().netIsChangeForHomeVC;
+    const bool hasJustJoined =
+        shell::network().status() == NetworkState::HospitalWifi && shared<HomeWifiHint>().isDue();
     if (hasJustJoined && PublicConfig::cureentIsHomeVC() && wifiStateViewHashidden()
         && UserDefaults::flag("isFirstShowGHAndTool"))
         showWifiHint();
@@ -236,7 +237,7 @@ void ZVHomeViewController::showStatus()
 
 void ZVHomeViewController::showWifiHint()
 {
-    shared<HomeWifiHint>().netIsChangeForHomeVC = false;
+    shared<HomeWifiHint>().shown();
     dianwoIV->show();
     hintHiding.start(HintTime, {dianwoIV, &QWidget::hide});
 }

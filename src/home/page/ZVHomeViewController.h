@@ -10,12 +10,6 @@ class UQHomeView;
 class UQSelectDepartmentWindow;
 class WifiDrawer;
 
-/// Whether the home page's hint at the Wi-Fi bar is due: the run has begun, or the network has changed, since
-/// it last showed. One for the run, as `shared<HomeWifiHint>()`.
-struct HomeWifiHint {
-    bool netIsChangeForHomeVC = false;
-};
-
 /// The root of the home tab: the top bar over the home view, and what opens over both (the Wi-Fi bar, the
 /// search and, on a first run, the choice of a department).
 class ZVHomeViewController : public ZVSuperViewController, public shell::Provides<shell::Home> {

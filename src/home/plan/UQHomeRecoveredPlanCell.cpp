@@ -1,11 +1,11 @@
 #include "home/plan/UQHomeRecoveredPlanCell.h"
 
-#include "home/cards/CardLook.h"
 #include "home/plan/UQHomeRecoveredPlanItemView.h"
 #include "plans/UQRecoveredPlanRequest.h"
 #include "platform/clients/Analytics.h"
 #include "routes/PlansRoutes.h"
 #include "ui/Theme.h"
+#include "ui/cards/CardLook.h"
 #include "ui/overlays/Messages.h"
 
 namespace {

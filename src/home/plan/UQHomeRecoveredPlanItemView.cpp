@@ -1,8 +1,8 @@
 #include "home/plan/UQHomeRecoveredPlanItemView.h"
 
-#include "home/cards/CardLook.h"
 #include "routes/PlansRoutes.h"
 #include "ui/Theme.h"
+#include "ui/cards/CardLook.h"
 
 #include <QPainter>
 

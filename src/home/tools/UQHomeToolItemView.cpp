@@ -1,6 +1,5 @@
 #include "home/tools/UQHomeToolItemView.h"
 
-#include "home/cards/CardLook.h"
 #include "home/cards/RedDot.h"
 #include "platform/clients/Analytics.h"
 #include "routes/PointsRoutes.h"
@@ -8,6 +7,7 @@
 #include "routes/WifiRoutes.h"
 #include "services/LoginGate.h"
 #include "ui/Theme.h"
+#include "ui/cards/CardLook.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "Common/Notifications.h"
 #include "Common/shell/Network.h"
 #include "api/HospitalCalls.h"
-#include "home/cards/CardLook.h"
 #include "services/PageJumps.h"
 #include "ui/Theme.h"
+#include "ui/cards/CardLook.h"
 #include "ui/helpers/ViewTools.h"
 
 namespace {

@@ -3,12 +3,12 @@
 #include "Common/json/Readers.h"
 #include "api/DepartmentCalls.h"
 #include "api/HealthInfoCalls.h"
-#include "info/encyclopedia/UQSEParentCell.h"
 #include "info/encyclopedia/UQSESegmentControl.h"
 #include "models/Records.h"
 #include "models/UQDeptModel.h"
 #include "platform/controls/Button.h"
 #include "ui/Theme.h"
+#include "ui/cards/UQSEParentCell.h"
 #include "ui/overlays/Messages.h"
 
 namespace {

@@ -15,7 +15,6 @@
 #include "models/UQHealthServicesModel.h"
 #include "plans/UQRecoveredPlanRequest.h"
 #include "platform/scroll/ListView.h"
-#include "qa/list/UQQuestionsAndAnswersMainCell.h"
 #include "routes/GuideRoutes.h"
 #include "routes/PlansRoutes.h"
 #include "routes/QaRoutes.h"
@@ -23,6 +22,7 @@
 #include "services/PublicStatistics.h"
 #include "ui/Theme.h"
 #include "ui/cards/UQHomeHealTipView.h"
+#include "ui/cards/UQQuestionsAndAnswersMainCell.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include "platform/clients/Analytics.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Hairline.h"
-#include "qa/list/UQQuestionsAndAnswersMainCell.h"
 #include "routes/QaRoutes.h"
 #include "services/LoginGate.h"
 #include "services/PublicStatistics.h"
 #include "ui/Theme.h"
+#include "ui/cards/UQQuestionsAndAnswersMainCell.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "qa/ranking/UQAnsweredKingCell.h"
 
-#include "home/cards/UQHomeCommonTopView.h"
 #include "platform/clients/Analytics.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/ImageView.h"
@@ -8,6 +7,7 @@
 #include "services/LoginGate.h"
 #include "services/PageJumps.h"
 #include "ui/Theme.h"
+#include "ui/cards/UQHomeCommonTopView.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "qa/ranking/UQQARankingVC.h"
 
 #include "api/CirclePeopleCalls.h"
-#include "community/people/experts/ExpertsList.h"
+#include "ui/people/ExpertsList.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include "Common/json/Readers.h"
 #include "api/DepartmentCalls.h"
 #include "api/SearchWordCalls.h"
-#include "info/encyclopedia/UQSEParentCell.h"
 #include "platform/clients/Analytics.h"
 #include "records/browse/ExaminationItemList.h"
 #include "records/browse/UQMLHotItemsView.h"
@@ -12,6 +11,7 @@
 #include "routes/RecordsRoutes.h"
 #include "services/PageJumps.h"
 #include "ui/Theme.h"
+#include "ui/cards/UQSEParentCell.h"
 #include "ui/overlays/Messages.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "community/people/experts/UQMoreTopManController.h"
 
 #include "api/CirclePeopleCalls.h"
-#include "community/people/experts/ExpertsList.h"
 #include "platform/clients/Analytics.h"
+#include "ui/people/ExpertsList.h"
 
 namespace {
 

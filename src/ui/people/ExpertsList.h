@@ -1,7 +1,7 @@
 #pragma once
 
-#include "community/people/experts/UQTopManCell.h"
 #include "ui/lists/PagedList.h"
+#include "ui/people/UQTopManCell.h"
 
 /// A list of community people in expert rows, which the rankings and the followed people share. A row's
 /// avatar opens the person's page; following goes through the usual toggle.

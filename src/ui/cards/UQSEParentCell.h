@@ -1,4 +1,4 @@
-/// A category row of the examinations page's left-hand list.
+/// A category row of a left-hand list, as the encyclopedia and the examinations pages have.
 #pragma once
 
 #include "platform/controls/ImageView.h"

@@ -1,4 +1,4 @@
-#include "info/encyclopedia/UQSEParentCell.h"
+#include "ui/cards/UQSEParentCell.h"
 
 #include "platform/core/Runtime.h"
 #include "platform/pictures/ImageLoader.h"

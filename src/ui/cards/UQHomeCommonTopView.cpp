@@ -1,7 +1,7 @@
-#include "home/cards/UQHomeCommonTopView.h"
+#include "ui/cards/UQHomeCommonTopView.h"
 
-#include "home/cards/CardLook.h"
 #include "ui/Theme.h"
+#include "ui/cards/CardLook.h"
 
 UQHomeCommonTopView::UQHomeCommonTopView(const Frame& frame)
     : View(frame),

@@ -6,7 +6,7 @@ class Button;
 class Hairline;
 class Label;
 
-/// The title bar of a home card, with its button for more.
+/// The title bar of a home card, or of one that looks like it, with its button for more.
 class UQHomeCommonTopView : public View {
 public:
     static constexpr qreal Height = 45;

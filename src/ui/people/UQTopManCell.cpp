@@ -1,4 +1,4 @@
-#include "community/people/experts/UQTopManCell.h"
+#include "ui/people/UQTopManCell.h"
 
 #include "Common/session/ZVUser_Info.h"
 #include "api/CirclePeopleCalls.h"

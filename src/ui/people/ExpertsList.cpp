@@ -1,4 +1,4 @@
-#include "community/people/experts/ExpertsList.h"
+#include "ui/people/ExpertsList.h"
 
 #include "platform/scroll/ListView.h"
 #include "routes/PeopleRoutes.h"

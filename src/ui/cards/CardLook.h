@@ -6,7 +6,7 @@
 #include "platform/controls/Label.h"
 #include "ui/Theme.h"
 
-/// What the home page's cards have in common.
+/// What the home page's cards, and those that look like them, have in common.
 namespace CardLook {
 
 inline View* addWhiteArea(View* card, const Frame& frame)

@@ -1,4 +1,4 @@
-#include "qa/list/UQQuestionsAndAnswersMainCell.h"
+#include "ui/cards/UQQuestionsAndAnswersMainCell.h"
 
 #include "platform/controls/Hairline.h"
 #include "ui/Theme.h"
