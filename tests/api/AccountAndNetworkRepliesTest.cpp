@@ -40,7 +40,7 @@ protected:
             {"get_ifSpeedBillOpen.json", [this] { getIfSpeedBillOpen(flag, failure); }},
             {"score/use_goods.html", [this] { useGoods("9", CardPayment::Score, success, failure); }},
             {"data/datalog.json", [this] { dataLog(DataLogCode::CirclesOpened, done, failure); }},
-            {"user/addUserLog.html", [this] { addUserLogNewWithSuccess(success, failure); }},
+            {"user/addUserLog.html", [this] { addUserLogNewWithSuccess(done, failure); }},
             {"updateNickName.json", [this] { UQHTTPRequest::modifyTheNickname("名", done, failure); }},
             {"list_my_pushInfo.html", [this] { mssageListRequestUrl(success, failure); }},
             {"suggest/suggest.html",
@@ -48,8 +48,6 @@ protected:
             {"WiFi-Hot.html", [this] { getHotActivity(success, failure); }},
         };
     }
-
-    const Action done{&owner, [this] { values.append(QJsonValue()); }};
 };
 
 TEST_F(AccountAndNetworkReplies, OnlyAGrantedReplyReachesSuccess)
