@@ -94,18 +94,18 @@ void UQHomeRequest::getHomeHealthplanPageSize(int /*pageSize*/, int /*pageNo*/, 
 }
 
 void UQHomeRequest::setHealthplanTask_timeId(const QString& planId, int hours, int minutes, bool pushOn,
-                                             OnReply success, OnError failure)
+                                             Action success, OnError failure)
 {
     get(Base::Hospital, "healthplan/set_task_time.json",
         {{"dd", hours}, {"mm", minutes}, {"push_on", pushOn}, {"id", planId}})
-        .reply(success, failure);
+        .done(success, failure);
 }
 
-void UQHomeRequest::getAppHomePageTopTieZi(OnList success, OnError failure)
+void UQHomeRequest::getAppHomePageTopTieZi(OnRecords<HotPost> success, OnError failure)
 {
     get(Base::Main, "circle/appCircleTopList.json", {{"sn", Current::LastSerial}})
         .refusal(loadError)
-        .list(success, failure);
+        .records(success, failure);
 }
 
 void UQHomeRequest::appNurseInfoSuccess(OnRecord<UQAppNurseInfoModel> success, OnError failure)
