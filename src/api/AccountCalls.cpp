@@ -62,12 +62,12 @@ void HTTPRequest::loginSuccessUploadWithUser_id(const QString& userId, const QSt
         .done(success, failure);
 }
 
-void HTTPRequest::logOutWith(OnReply success, OnError failure)
+void HTTPRequest::logOutWith(Action success, OnError failure)
 {
     get(Base::Main, "user/logout.html",
         {common::deviceId, common::userId, common::token, common::sn, common::mac})
         .refusal(ServerFault)
-        .result(success, failure);
+        .done(success, failure);
 }
 
 void HTTPRequest::registrationPassword(const QString& password, const QString& phone, const QString& smsCode,

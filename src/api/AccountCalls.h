@@ -28,7 +28,7 @@ void hosUserLoginWithUser_id(const QString& phone, const QString& password, cons
 /// Reports a finished login.
 void loginSuccessUploadWithUser_id(const QString& userId, const QString& pushAlias, const QString& token,
                                    const QString& registrationId, Action success, OnError failure);
-void logOutWith(OnReply success, OnError failure);
+void logOutWith(Action success, OnError failure);
 
 void registrationPassword(const QString& password, const QString& phone, const QString& smsCode,
                           const QString& invitationCode, const QJsonObject& extras, OnReply success,
