@@ -60,11 +60,22 @@ void HTTPRequest::getNetOpenType(OnReply success, OnError failure)
     get(Base::Main, "get_netOpenType.html", {common::sn}).result(success, failure);
 }
 
-void HTTPRequest::getUserNetworkSpeed(OnReply success, OnError failure)
+void HTTPRequest::getUserNetworkSpeed(OnRecord<ZVUserNetInfo> success, OnError failure)
 {
     post(Base::User, "user/user_network_speed.html")
         .query({common::userId, common::token})
-        .result(success, failure);
+        .record(success, failure);
+}
+
+void HTTPRequest::get_NetisLimit(OnRecord<NetLimit> success, OnError failure)
+{
+    const auto granted = [success, failure](const QJsonValue& result) {
+        if (result.isObject())
+            success(NetLimit::from(result));
+        else
+            failure(RequestError::loadError());
+    };
+    get(Base::Main, "get_isLimit.json").refusal(loadError).result({appLifetime(), granted}, failure);
 }
 
 void HTTPRequest::getApIsSpeed(OnReply success, OnError failure)
