@@ -20,11 +20,6 @@ QList<UQServiceModel> speedUpServices(const QJsonValue& result)
     return entries;
 }
 
-QJsonObject objectOrEmpty(const QJsonValue& result)
-{
-    return result.toObject();
-}
-
 } // namespace
 
 void UQHomeRequest::getHomeHeartServiceSuccess(OnList success, OnError failure)
@@ -115,11 +110,9 @@ void UQHomeRequest::appNurseInfoSuccess(OnRecord<UQAppNurseInfoModel> success, O
         .record(success, failure);
 }
 
-void UQHomeRequest::getNetDownRateInfo(Callback<const QJsonObject&> success, OnError failure)
+void UQHomeRequest::getNetDownRateInfo(OnRecord<NetRate> success, OnError failure)
 {
-    get(Base::SecondRoot, "api/ap/net_downRate.json")
-        .refusal(loadError)
-        .read(objectOrEmpty, success, failure);
+    get(Base::SecondRoot, "api/ap/net_downRate.json").refusal(loadError).record(success, failure);
 }
 
 void UQHomeRequest::getIsRepairWithCompletion(Callback<bool> success, OnError failure)

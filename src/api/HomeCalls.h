@@ -4,6 +4,7 @@
 #include "api/frame/Callbacks.h"
 #include "models/HomePageBannerItem.h"
 #include "models/HotPost.h"
+#include "models/NetworkTerms.h"
 #include "models/UQAppNurseInfoModel.h"
 #include "models/UQHomeHospitalModel.h"
 #include "models/UQHuzhuTopModel.h"
@@ -33,7 +34,7 @@ void setHealthplanTask_timeId(const QString& planId, int hours, int minutes, boo
 /// The hot posts.
 void getAppHomePageTopTieZi(OnRecords<HotPost> success, OnError failure);
 void appNurseInfoSuccess(OnRecord<UQAppNurseInfoModel> success, OnError failure);
-void getNetDownRateInfo(Callback<const QJsonObject&> success, OnError failure);
+void getNetDownRateInfo(OnRecord<NetRate> success, OnError failure);
 void getIsRepairWithCompletion(Callback<bool> success, OnError failure);
 
 } // namespace UQHomeRequest

@@ -1,6 +1,5 @@
 #include "api/NetworkAccessCalls.h"
 
-#include "Common/json/Readers.h"
 #include "api/frame/Call.h"
 #include "platform/clients/Analytics.h"
 
@@ -97,10 +96,9 @@ void HTTPRequest::get_isDownRateSuccess(OnFlag success, OnError failure)
 
 void HTTPRequest::getDownRateInfoSuccess(OnFlag success, OnError failure)
 {
-    const auto answered = [success](const QJsonValue& rate) {
-        const bool fullRate = boolForKey(rate, "net_status");
-        shared<LastRate>() = {fullRate, fullRate ? QString() : UQstringForKey(rate, "net_title")};
-        success(fullRate);
+    const auto answered = [success](const NetRate& rate) {
+        shared<LastRate>() = {rate.net_status, rate.net_status ? QString() : rate.net_title};
+        success(rate.net_status);
     };
     const auto failed = [failure](const RequestError& error) {
         if (error.isRefusal())
@@ -109,7 +107,7 @@ void HTTPRequest::getDownRateInfoSuccess(OnFlag success, OnError failure)
     };
     get(Base::SecondRoot, "api/ap/net_downRate.json")
         .refusal(loadError)
-        .result({appLifetime(), answered}, {appLifetime(), failed});
+        .record<NetRate>({appLifetime(), answered}, {appLifetime(), failed});
 }
 
 bool HTTPRequest::rateIsSpeed()

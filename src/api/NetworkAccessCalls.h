@@ -1,7 +1,7 @@
 #pragma once
 
 #include "api/frame/Callbacks.h"
-#include "models/NetLimit.h"
+#include "models/NetworkTerms.h"
 #include "models/ZVUserNetInfo.h"
 
 /// Whether the hospital network is open to this phone, and at which speed. Each hands on `result` unless

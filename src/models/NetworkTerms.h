@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonValue>
+#include <QString>
 
 /// How the hospital's network limits this phone.
 struct NetLimit {
@@ -8,4 +9,12 @@ struct NetLimit {
     int type = 0;         ///< the lease of the phone's access
 
     static NetLimit from(const QJsonValue& json);
+};
+
+/// The rate at which the hospital's network runs.
+struct NetRate {
+    bool net_status = false; ///< the full rate
+    QString net_title;       ///< the server's notice about the rate
+
+    static NetRate from(const QJsonValue& json);
 };
