@@ -145,8 +145,9 @@ void HTTPRequest::realValicodeWithPhone(const QString& phone, const QString& typ
         .done(success, failure);
 }
 
-void HTTPRequest::uploadImg(const QImage& picture, OnReply success, OnError failure)
+void HTTPRequest::uploadImg(const QImage& picture, OnText success, OnError failure)
 {
+    const OnReply address{appLifetime(), [success](const QJsonValue& result) { success(result.toString()); }};
     uploadPicture("user/uploadImg.html", encodedPicture(picture, "JPEG", AvatarQuality), "头像上传失败",
-                  success, failure);
+                  address, failure);
 }

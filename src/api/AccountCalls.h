@@ -50,8 +50,8 @@ void tempGetValicodeWithPhone(const QString& phone, const QString& type, Action 
 void realValicodeWithPhone(const QString& phone, const QString& type, const QString& smsCode, Action success,
                            OnError failure);
 
-/// Uploads the user's avatar, and hands on its address; with a null picture, only the user's identity is
-/// sent.
-void uploadImg(const QImage& picture, OnReply success, OnError failure);
+/// Uploads the user's avatar, and hands on its address, empty when the server names none; with a null
+/// picture, only the user's identity is sent.
+void uploadImg(const QImage& picture, OnText success, OnError failure);
 
 } // namespace HTTPRequest

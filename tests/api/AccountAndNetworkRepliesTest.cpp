@@ -32,7 +32,7 @@ protected:
             {"user/login.html", [this] { loginWithUser_id("138", "pw", success, failure); }},
             {"valicode/getcode.html",
              [this] { getValicodeWithPhone("138", CodeType::Login, done, failure); }},
-            {"user/uploadImg.html", [this] { uploadImg({}, success, failure); }},
+            {"user/uploadImg.html", [this] { uploadImg({}, keep<const QString&>(), failure); }},
             {"speedBill/open.html", [this] { speedBillOpen(done, failure); }},
             {"speedBill/user_list.json", [this] { speedBillUserList(success, failure); }},
             {"user_network_speed.html",
