@@ -1,11 +1,16 @@
 #include "api/NetworkAccessCalls.h"
 
+#include "Common/crypto/Digests.h"
+#include "Common/identity/ZVCommonTool.h"
+#include "Common/session/ZVUser_Info.h"
 #include "api/frame/Call.h"
 #include "platform/clients/Analytics.h"
 
 using namespace api;
 
 namespace {
+
+const QString PcCenterId = QStringLiteral("uyiqjy_ohh");
 
 struct LastRate {
     bool isSpeed = false;
@@ -75,6 +80,23 @@ void HTTPRequest::get_NetisLimit(OnRecord<NetLimit> success, OnError failure)
             failure(RequestError::loadError());
     };
     get(Base::Main, "get_isLimit.json").refusal(loadError).result({appLifetime(), granted}, failure);
+}
+
+void HTTPRequest::openPcNet(const QString& sn, const QString& mac, Action success, OnError failure)
+{
+    const QString key = configuredKey("pc_net_sign");
+    if (key.isEmpty())
+        return failure(RequestError::refusal(TryAgainLater));
+    get(Base::Main, "net/openPcNet.json",
+        {{"sn", sn},
+         {"mac", mac},
+         {"center_id", PcCenterId},
+         {"sign", md5HexDigest(QStringList{PcCenterId, sn, mac, key}.join('|'))},
+         {"user_id", ZVUser_Info::getUserInfo().my_User_id},
+         // The server wants the push token here, not the session's.
+         {"token", ZVCommonTool::getDeviceToken()},
+         {"app_mac", ZVCommonTool::getMac()}})
+        .done(success, failure);
 }
 
 void HTTPRequest::getApIsSpeed(OnReply success, OnError failure)
