@@ -2,6 +2,7 @@
 
 #include "Common/cache/LocalData.h"
 #include "Common/identity/ZVCommonTool.h"
+#include "Common/json/Readers.h"
 #include "api/SpeedBillCalls.h"
 #include "api/frame/Call.h"
 #include "platform/core/Runtime.h"
@@ -21,13 +22,13 @@ QJsonObject withEmptyTextForNull(QJsonObject object)
 
 /// The one look-up that may be out at a time, with everyone who waits for its answer.
 struct AccessPointLookUp {
-    QList<std::pair<OnReply, OnError>> waiting;
+    QList<std::pair<OnRecord<ZVAPModel>, OnError>> waiting;
     bool lastFailed = false;
 };
 
 /// Stores the server's answer in the shared record, which any failure returns to its defaults. A caller
 /// that comes while a look-up is out takes that one's answer.
-void lookUpAccessPoint(OnReply stored, OnError failure)
+void lookUpAccessPoint(OnRecord<ZVAPModel> stored, OnError failure)
 {
     auto& lookUp = shared<AccessPointLookUp>();
     lookUp.waiting.append({std::move(stored), std::move(failure)});
@@ -51,17 +52,18 @@ void lookUpAccessPoint(OnReply stored, OnError failure)
         const QJsonObject members = withEmptyTextForNull(ap.toObject());
         ZVCommonTool::setAPModel(members);
         PublicConfig::setLastApsn(currentValue(Current::Serial));
+        const ZVAPModel accessPoint = ZVCommonTool::getAPModel();
         for (const auto& [stored, _] : std::exchange(lookUp.waiting, {}))
-            stored(members);
+            stored(accessPoint);
     };
     get(Base::AppRoot, "ap.html").raw({appLifetime(), answered}, {appLifetime(), failed});
 }
 
-void askForSpeedServices(const QJsonValue& ap, const OnReply& success)
+void askForSpeedServices(const OnRecord<ZVAPModel>& success)
 {
-    const auto finish = [ap, success](bool speedBillOpen) {
+    const auto finish = [success](bool speedBillOpen) {
         ZVCommonTool::getAPModel().isSpeedBillOpen = speedBillOpen;
-        success(ap);
+        success(ZVCommonTool::getAPModel());
     };
     const bool isOperators = currentValue(Current::Serial) != NoAccessPointSerial;
     ZVCommonTool::getAPModel().apIsSpeed = isOperators;
@@ -74,13 +76,13 @@ void askForSpeedServices(const QJsonValue& ap, const OnReply& success)
 
 } // namespace
 
-void HTTPRequest::getAPInformationExtSuccess(OnReply success, OnError failure)
+void HTTPRequest::getAPInformationExtSuccess(OnRecord<ZVAPModel> success, OnError failure)
 {
-    lookUpAccessPoint({appLifetime(), [success](const QJsonValue& ap) { askForSpeedServices(ap, success); }},
+    lookUpAccessPoint({appLifetime(), [success](const ZVAPModel&) { askForSpeedServices(success); }},
                       failure);
 }
 
-void HTTPRequest::getFirstAPInformationExtSuccess(OnReply success, OnError failure)
+void HTTPRequest::getFirstAPInformationExtSuccess(OnRecord<ZVAPModel> success, OnError failure)
 {
     lookUpAccessPoint(success, failure);
 }
@@ -90,7 +92,8 @@ bool HTTPRequest::accessPointLookUpFailed()
     return shared<AccessPointLookUp>().lastFailed;
 }
 
-void HTTPRequest::getMacSuccess(OnReply success, OnError failure)
+void HTTPRequest::getMacSuccess(OnText success, OnError failure)
 {
-    get(Base::AppRoot, "get_mac.html").raw(success, failure);
+    const auto answered = [success](const QJsonValue& reply) { success(UQstringForKey(reply, "mac")); };
+    get(Base::AppRoot, "get_mac.html").raw({appLifetime(), answered}, failure);
 }

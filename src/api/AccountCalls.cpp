@@ -62,12 +62,12 @@ void HTTPRequest::loginSuccessUploadWithUser_id(const QString& userId, const QSt
         .done(success, failure);
 }
 
-void HTTPRequest::logOutWith(OnReply success, OnError failure)
+void HTTPRequest::logOutWith(Action success, OnError failure)
 {
     get(Base::Main, "user/logout.html",
         {common::deviceId, common::userId, common::token, common::sn, common::mac})
         .refusal(ServerFault)
-        .result(success, failure);
+        .done(success, failure);
 }
 
 void HTTPRequest::registrationPassword(const QString& password, const QString& phone, const QString& smsCode,
@@ -145,8 +145,9 @@ void HTTPRequest::realValicodeWithPhone(const QString& phone, const QString& typ
         .done(success, failure);
 }
 
-void HTTPRequest::uploadImg(const QImage& picture, OnReply success, OnError failure)
+void HTTPRequest::uploadImg(const QImage& picture, OnText success, OnError failure)
 {
+    const OnReply address{appLifetime(), [success](const QJsonValue& result) { success(result.toString()); }};
     uploadPicture("user/uploadImg.html", encodedPicture(picture, "JPEG", AvatarQuality), "头像上传失败",
-                  success, failure);
+                  address, failure);
 }

@@ -28,7 +28,7 @@ void hosUserLoginWithUser_id(const QString& phone, const QString& password, cons
 /// Reports a finished login.
 void loginSuccessUploadWithUser_id(const QString& userId, const QString& pushAlias, const QString& token,
                                    const QString& registrationId, Action success, OnError failure);
-void logOutWith(OnReply success, OnError failure);
+void logOutWith(Action success, OnError failure);
 
 void registrationPassword(const QString& password, const QString& phone, const QString& smsCode,
                           const QString& invitationCode, const QJsonObject& extras, OnReply success,
@@ -50,8 +50,8 @@ void tempGetValicodeWithPhone(const QString& phone, const QString& type, Action 
 void realValicodeWithPhone(const QString& phone, const QString& type, const QString& smsCode, Action success,
                            OnError failure);
 
-/// Uploads the user's avatar, and hands on its address; with a null picture, only the user's identity is
-/// sent.
-void uploadImg(const QImage& picture, OnReply success, OnError failure);
+/// Uploads the user's avatar, and hands on its address, empty when the server names none; with a null
+/// picture, only the user's identity is sent.
+void uploadImg(const QImage& picture, OnText success, OnError failure);
 
 } // namespace HTTPRequest

@@ -11,11 +11,6 @@ Call targetedBanner(const QString& path)
     return get(Base::Main, path, {common::sn, common::mac, common::appVersion});
 }
 
-QJsonArray bannerEntries(const QJsonValue& result)
-{
-    return result["banner"].toArray();
-}
-
 } // namespace
 
 void HTTPRequest::getHotActivity(OnReply success, OnError failure)
@@ -23,14 +18,14 @@ void HTTPRequest::getHotActivity(OnReply success, OnError failure)
     get(Base::Main, "banner/ios/WiFi-Hot.html", {common::sn}).result(success, failure);
 }
 
-void HTTPRequest::getFreeFifiActivity(OnReply success, OnError failure)
+void HTTPRequest::getFreeFifiActivity(OnRecords<HomePageBannerItem> success, OnError failure)
 {
-    get(Base::Main, "banner/ios/free_wifi.html", {common::sn}).result(success, failure);
+    get(Base::Main, "banner/ios/free_wifi.html", {common::sn}).records("banner", success, failure);
 }
 
-void HTTPRequest::getIntegralActivity(OnReply success, OnError failure)
+void HTTPRequest::getIntegralActivity(OnRecords<HomePageBannerItem> success, OnError failure)
 {
-    get(Base::Main, "banner/ios/Integral_mall_banner", {common::sn}).result(success, failure);
+    get(Base::Main, "banner/ios/Integral_mall_banner", {common::sn}).records("banner", success, failure);
 }
 
 void HTTPRequest::getLottery_activity(OnReply success, OnError failure)
@@ -38,16 +33,14 @@ void HTTPRequest::getLottery_activity(OnReply success, OnError failure)
     targetedBanner("banner/ios/Lottery_activity_2.json").refusal("首页配置获取失败").reply(success, failure);
 }
 
-void HTTPRequest::getHomeBigActivity(OnList success, OnError failure)
+void HTTPRequest::getHomeBigActivity(OnRecords<HomePageBannerItem> success, OnError failure)
 {
-    targetedBanner("banner/ios/home_big_banner.html")
-        .refusal("获取失败")
-        .read(bannerEntries, success, failure);
+    targetedBanner("banner/ios/home_big_banner.html").refusal("获取失败").records("banner", success, failure);
 }
 
-void HTTPRequest::getHomeSuspendBanner(OnList success, OnError failure)
+void HTTPRequest::getHomeSuspendBanner(OnRecords<HomePageBannerItem> success, OnError failure)
 {
     targetedBanner("banner/ios/home_suspend_banner.html")
         .refusal("获取失败")
-        .read(bannerEntries, success, failure);
+        .records("banner", success, failure);
 }

@@ -1,22 +1,22 @@
 #pragma once
 
 #include "api/frame/Callbacks.h"
+#include "models/HomePageBannerItem.h"
 
 /// The banners of promotions.
 namespace HTTPRequest {
 
-// These three hand on `result`, whose `banner` holds the entries.
-
+/// Hands on `result`, whose `banner` holds the entries: the home page keeps the newest as it came.
 void getHotActivity(OnReply success, OnError failure);
-void getFreeFifiActivity(OnReply success, OnError failure);
-void getIntegralActivity(OnReply success, OnError failure);
 /// Hands on the whole granted reply.
 void getLottery_activity(OnReply success, OnError failure);
 
-// These two hand on the banner entries.
+// These hand on the banner entries.
 
-void getHomeBigActivity(OnList success, OnError failure);
+void getFreeFifiActivity(OnRecords<HomePageBannerItem> success, OnError failure);
+void getIntegralActivity(OnRecords<HomePageBannerItem> success, OnError failure);
+void getHomeBigActivity(OnRecords<HomePageBannerItem> success, OnError failure);
 /// The floating banner of the home page.
-void getHomeSuspendBanner(OnList success, OnError failure);
+void getHomeSuspendBanner(OnRecords<HomePageBannerItem> success, OnError failure);
 
 } // namespace HTTPRequest

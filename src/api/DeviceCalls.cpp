@@ -20,17 +20,17 @@ Call deviceUpload()
 
 } // namespace
 
-void HTTPRequest::getAppVersionSuccess(OnReply success, OnError failure)
+void HTTPRequest::getAppVersionSuccess(OnRecord<ZVAppVersionModel> success, OnError failure)
 {
     const QJsonObject question{
         {"data", QJsonObject{{"app_os", "ios"}, {"sn", currentValue(Current::Serial)}}}};
     const QString text = QJsonDocument(question).toJson(QJsonDocument::Compact);
     get(Base::Main, "app_getAppVersion.html", {{"jsonString", text}})
         .refusal(ServerFault)
-        .result(success, failure);
+        .record(success, failure);
 }
 
-void HTTPRequest::uploadDeviceInfoNewWithSuccess(OnReply success, OnError failure)
+void HTTPRequest::uploadDeviceInfoNewWithSuccess(Action success, OnError failure)
 {
     const auto upload = [success, failure](const QString& mac) {
         const Position position = lastPosition().value_or(Position{});
@@ -46,12 +46,12 @@ void HTTPRequest::uploadDeviceInfoNewWithSuccess(OnReply success, OnError failur
                     {"station_x", position.longitude},
                     {"station_y", position.latitude}})
             .refusal("访问接口出错")
-            .reply(success, failure);
+            .done(success, failure);
     };
     startGetMacRequestExt({appLifetime(), upload});
 }
 
-void HTTPRequest::uploadDeviceInfoByDeviceTokenSuccess(OnReply success, OnError failure)
+void HTTPRequest::uploadDeviceInfoByDeviceTokenSuccess(Action success, OnError failure)
 {
     const QString pushToken = ZVCommonTool::getDeviceToken();
     if (pushToken.isEmpty())
@@ -62,5 +62,5 @@ void HTTPRequest::uploadDeviceInfoByDeviceTokenSuccess(OnReply success, OnError 
                 {"mac", pushToken},
                 {"jPushid", Current::PushId}})
         .refusal(ServerFault)
-        .reply(success, failure);
+        .done(success, failure);
 }

@@ -25,10 +25,11 @@ void HTTPRequest::proposalWithContent(const QString& content, const QString& con
     post(Base::Main, "suggest/suggest.html", form).done(success, failure);
 }
 
-void HTTPRequest::suggestProblemList(int pageNo, int pageSize, OnReply success, OnError failure)
+void HTTPRequest::suggestProblemList(int pageNo, int pageSize, OnRecords<UQQuestionModel> success,
+                                     OnError failure)
 {
     get(Base::Main, "suggest/problem_list.json", {common::sn, {"pageNo", pageNo}, {"pageSize", pageSize}})
-        .result(success, failure);
+        .records(success, failure);
 }
 
 void HTTPRequest::suggestProblemClick(const QString& problemId, Action success, OnError failure)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/frame/Callbacks.h"
+#include "models/UQQuestionModel.h"
 
 /// Feedback and the list of common problems.
 namespace HTTPRequest {
@@ -9,8 +10,8 @@ namespace HTTPRequest {
 void proposalWithContent(const QString& content, const QString& contact, const QString& linkMan,
                          const QString& problemId, const QString& networkEnvironment, const QString& feedType,
                          Action success, OnError failure);
-/// Hands on `result`, a page of the problems.
-void suggestProblemList(int pageNo, int pageSize, OnReply success, OnError failure);
+/// A page of the problems.
+void suggestProblemList(int pageNo, int pageSize, OnRecords<UQQuestionModel> success, OnError failure);
 /// Counts a tap on a common problem.
 void suggestProblemClick(const QString& problemId, Action success, OnError failure);
 

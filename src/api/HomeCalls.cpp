@@ -20,11 +20,6 @@ QList<UQServiceModel> speedUpServices(const QJsonValue& result)
     return entries;
 }
 
-QJsonObject objectOrEmpty(const QJsonValue& result)
-{
-    return result.toObject();
-}
-
 } // namespace
 
 void UQHomeRequest::getHomeHeartServiceSuccess(OnList success, OnError failure)
@@ -94,18 +89,18 @@ void UQHomeRequest::getHomeHealthplanPageSize(int /*pageSize*/, int /*pageNo*/, 
 }
 
 void UQHomeRequest::setHealthplanTask_timeId(const QString& planId, int hours, int minutes, bool pushOn,
-                                             OnReply success, OnError failure)
+                                             Action success, OnError failure)
 {
     get(Base::Hospital, "healthplan/set_task_time.json",
         {{"dd", hours}, {"mm", minutes}, {"push_on", pushOn}, {"id", planId}})
-        .reply(success, failure);
+        .done(success, failure);
 }
 
-void UQHomeRequest::getAppHomePageTopTieZi(OnList success, OnError failure)
+void UQHomeRequest::getAppHomePageTopTieZi(OnRecords<HotPost> success, OnError failure)
 {
     get(Base::Main, "circle/appCircleTopList.json", {{"sn", Current::LastSerial}})
         .refusal(loadError)
-        .list(success, failure);
+        .records(success, failure);
 }
 
 void UQHomeRequest::appNurseInfoSuccess(OnRecord<UQAppNurseInfoModel> success, OnError failure)
@@ -115,11 +110,9 @@ void UQHomeRequest::appNurseInfoSuccess(OnRecord<UQAppNurseInfoModel> success, O
         .record(success, failure);
 }
 
-void UQHomeRequest::getNetDownRateInfo(Callback<const QJsonObject&> success, OnError failure)
+void UQHomeRequest::getNetDownRateInfo(OnRecord<NetRate> success, OnError failure)
 {
-    get(Base::SecondRoot, "api/ap/net_downRate.json")
-        .refusal(loadError)
-        .read(objectOrEmpty, success, failure);
+    get(Base::SecondRoot, "api/ap/net_downRate.json").refusal(loadError).record(success, failure);
 }
 
 void UQHomeRequest::getIsRepairWithCompletion(Callback<bool> success, OnError failure)

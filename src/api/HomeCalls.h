@@ -3,6 +3,8 @@
 #include "Common/http/Parameters.h"
 #include "api/frame/Callbacks.h"
 #include "models/HomePageBannerItem.h"
+#include "models/HotPost.h"
+#include "models/NetworkTerms.h"
 #include "models/UQAppNurseInfoModel.h"
 #include "models/UQHomeHospitalModel.h"
 #include "models/UQHuzhuTopModel.h"
@@ -27,13 +29,12 @@ void getHealthTestInfo(OnRecords<HomePageBannerItem> success, OnError failure);
 void getHealthHuzhuTopSuccess(OnRecord<UQHuzhuTopModel> success, OnError failure);
 /// The server sends all plans at once: the paging is not passed on.
 void getHomeHealthplanPageSize(int /*pageSize*/, int /*pageNo*/, OnList success, OnError failure);
-/// Success receives the whole reply.
-void setHealthplanTask_timeId(const QString& planId, int hours, int minutes, bool pushOn, OnReply success,
+void setHealthplanTask_timeId(const QString& planId, int hours, int minutes, bool pushOn, Action success,
                               OnError failure);
 /// The hot posts.
-void getAppHomePageTopTieZi(OnList success, OnError failure);
+void getAppHomePageTopTieZi(OnRecords<HotPost> success, OnError failure);
 void appNurseInfoSuccess(OnRecord<UQAppNurseInfoModel> success, OnError failure);
-void getNetDownRateInfo(Callback<const QJsonObject&> success, OnError failure);
+void getNetDownRateInfo(OnRecord<NetRate> success, OnError failure);
 void getIsRepairWithCompletion(Callback<bool> success, OnError failure);
 
 } // namespace UQHomeRequest

@@ -22,14 +22,14 @@ QList<UQPushNewsListModel> pushedGoods(const QJsonValue& result)
 
 } // namespace
 
-void UQHomeRequest::getMyMessageSuccess(OnList success, OnError failure)
+void UQHomeRequest::getMyMessageSuccess(OnRecords<UQMyMessageModel> success, OnError failure)
 {
-    get(Base::Main, "helpTalk/message.json").list(success, failure);
+    get(Base::Main, "helpTalk/message.json").records(success, failure);
 }
 
-void UQHomeRequest::delMessageRedById(const QString& groupId, OnReply success, OnError failure)
+void UQHomeRequest::delMessageRedById(const QString& groupId, Action success, OnError failure)
 {
-    get(Base::Main, "user/delMessageRed.json", {{"type", groupId}}).reply(success, failure);
+    get(Base::Main, "user/delMessageRed.json", {{"type", groupId}}).done(success, failure);
 }
 
 void UQHomeRequest::getHomeMessageCountSuccess(Callback<int> success, OnError failure)
@@ -40,13 +40,14 @@ void UQHomeRequest::getHomeMessageCountSuccess(Callback<int> success, OnError fa
         .read(intOf, success, failure);
 }
 
-void UQHomeRequest::getNoticeListPageSize(int pageSize, int type, int pageNo, OnList success, OnError failure)
+void UQHomeRequest::getNoticeListPageSize(int pageSize, int type, int pageNo,
+                                          OnRecords<UQNotificationListModel> success, OnError failure)
 {
     const auto path = type == welfareNotices ? "helpTalk/getFuLiSheList.json" : "helpTalk/getNoticeList.json";
     get(Base::Main, path, {{"pageSize", pageSize}, {"pageNo", pageNo}})
         .refusal(loadError)
         .logoutOn401()
-        .list(success, failure);
+        .records(success, failure);
 }
 
 void UQHomeRequest::getPushGoodsPageSize(int pageSize, int pageNo, OnRecords<UQPushNewsListModel> success,

@@ -2,6 +2,8 @@
 
 #include "api/frame/Callbacks.h"
 #include "models/UQFollowCirclesModel.h"
+#include "models/UQMyMessageModel.h"
+#include "models/UQNotificationListModel.h"
 #include "models/UQPushNewsListModel.h"
 #include "models/UQReceivePostsMsgModel.h"
 
@@ -10,12 +12,13 @@
 namespace UQHomeRequest {
 
 /// The message groups.
-void getMyMessageSuccess(OnList success, OnError failure);
-/// Success receives the whole reply.
-void delMessageRedById(const QString& groupId, OnReply success, OnError failure);
+void getMyMessageSuccess(OnRecords<UQMyMessageModel> success, OnError failure);
+/// Clears the unread mark of a group.
+void delMessageRedById(const QString& groupId, Action success, OnError failure);
 void getHomeMessageCountSuccess(Callback<int> success, OnError failure);
 /// Type 1 asks for the welfare notices, any other for the system notices.
-void getNoticeListPageSize(int pageSize, int type, int pageNo, OnList success, OnError failure);
+void getNoticeListPageSize(int pageSize, int type, int pageNo, OnRecords<UQNotificationListModel> success,
+                           OnError failure);
 void getPushGoodsPageSize(int pageSize, int pageNo, OnRecords<UQPushNewsListModel> success, OnError failure);
 void gethealthZixunPageSize(int pageSize, int pageNo, OnRecords<UQPushNewsListModel> success,
                             OnError failure);

@@ -1,12 +1,16 @@
 #include "api/NetworkAccessCalls.h"
 
-#include "Common/json/Readers.h"
+#include "Common/crypto/Digests.h"
+#include "Common/identity/ZVCommonTool.h"
+#include "Common/session/ZVUser_Info.h"
 #include "api/frame/Call.h"
 #include "platform/clients/Analytics.h"
 
 using namespace api;
 
 namespace {
+
+const QString PcCenterId = QStringLiteral("uyiqjy_ohh");
 
 struct LastRate {
     bool isSpeed = false;
@@ -60,11 +64,39 @@ void HTTPRequest::getNetOpenType(OnReply success, OnError failure)
     get(Base::Main, "get_netOpenType.html", {common::sn}).result(success, failure);
 }
 
-void HTTPRequest::getUserNetworkSpeed(OnReply success, OnError failure)
+void HTTPRequest::getUserNetworkSpeed(OnRecord<ZVUserNetInfo> success, OnError failure)
 {
     post(Base::User, "user/user_network_speed.html")
         .query({common::userId, common::token})
-        .result(success, failure);
+        .record(success, failure);
+}
+
+void HTTPRequest::get_NetisLimit(OnRecord<NetLimit> success, OnError failure)
+{
+    const auto granted = [success, failure](const QJsonValue& result) {
+        if (result.isObject())
+            success(NetLimit::from(result));
+        else
+            failure(RequestError::loadError());
+    };
+    get(Base::Main, "get_isLimit.json").refusal(loadError).result({appLifetime(), granted}, failure);
+}
+
+void HTTPRequest::openPcNet(const QString& sn, const QString& mac, Action success, OnError failure)
+{
+    const QString key = configuredKey("pc_net_sign");
+    if (key.isEmpty())
+        return failure(RequestError::refusal(TryAgainLater));
+    get(Base::Main, "net/openPcNet.json",
+        {{"sn", sn},
+         {"mac", mac},
+         {"center_id", PcCenterId},
+         {"sign", md5HexDigest(QStringList{PcCenterId, sn, mac, key}.join('|'))},
+         {"user_id", ZVUser_Info::getUserInfo().my_User_id},
+         // The server wants the push token here, not the session's.
+         {"token", ZVCommonTool::getDeviceToken()},
+         {"app_mac", ZVCommonTool::getMac()}})
+        .done(success, failure);
 }
 
 void HTTPRequest::getApIsSpeed(OnReply success, OnError failure)
@@ -86,10 +118,9 @@ void HTTPRequest::get_isDownRateSuccess(OnFlag success, OnError failure)
 
 void HTTPRequest::getDownRateInfoSuccess(OnFlag success, OnError failure)
 {
-    const auto answered = [success](const QJsonValue& rate) {
-        const bool fullRate = boolForKey(rate, "net_status");
-        shared<LastRate>() = {fullRate, fullRate ? QString() : UQstringForKey(rate, "net_title")};
-        success(fullRate);
+    const auto answered = [success](const NetRate& rate) {
+        shared<LastRate>() = {rate.net_status, rate.net_status ? QString() : rate.net_title};
+        success(rate.net_status);
     };
     const auto failed = [failure](const RequestError& error) {
         if (error.isRefusal())
@@ -98,7 +129,7 @@ void HTTPRequest::getDownRateInfoSuccess(OnFlag success, OnError failure)
     };
     get(Base::SecondRoot, "api/ap/net_downRate.json")
         .refusal(loadError)
-        .result({appLifetime(), answered}, {appLifetime(), failed});
+        .record<NetRate>({appLifetime(), answered}, {appLifetime(), failed});
 }
 
 bool HTTPRequest::rateIsSpeed()

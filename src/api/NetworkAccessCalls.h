@@ -1,6 +1,8 @@
 #pragma once
 
 #include "api/frame/Callbacks.h"
+#include "models/NetworkTerms.h"
+#include "models/ZVUserNetInfo.h"
 
 /// Whether the hospital network is open to this phone, and at which speed. Each hands on `result` unless
 /// noted.
@@ -16,8 +18,12 @@ void getHasNetOpened(bool forVideo, OnReply success, OnError failure);
 void getHasNetOpenedFirstsSuccess(OnReply success, OnError failure);
 void getNetOpenType(OnReply success, OnError failure);
 
-/// `result` holds `is_speed`.
-void getUserNetworkSpeed(OnReply success, OnError failure);
+void getUserNetworkSpeed(OnRecord<ZVUserNetInfo> success, OnError failure);
+/// A `result` that is no object is a failure.
+void get_NetisLimit(OnRecord<NetLimit> success, OnError failure);
+/// Lets a computer online in the user's name, with the serial and MAC that its login page shows. The
+/// request is signed; without the key keys/pc_net_sign it is refused unsent.
+void openPcNet(const QString& sn, const QString& mac, Action success, OnError failure);
 void getApIsSpeed(OnReply success, OnError failure);
 
 // These two tell whether the network runs at its full rate, and keep the answer for rateIsSpeed().

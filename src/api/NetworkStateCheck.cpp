@@ -1,7 +1,6 @@
 #include "api/NetworkStateCheck.h"
 
 #include "Common/identity/ZVCommonTool.h"
-#include "Common/json/Readers.h"
 #include "Common/shell/Network.h"
 #include "api/AccessPointCalls.h"
 #include "platform/core/Clock.h"
@@ -51,8 +50,8 @@ bool Reachability::isMervalonWifi()
 
 void Reachability::isMervalonWifiWithCompletion(Callback<bool> done)
 {
-    const auto found = [done](const QJsonValue& accessPoint) {
-        done(isPartnerHospitalSerial(UQstringForKey(accessPoint, "ap_sn")));
+    const auto found = [done](const ZVAPModel& accessPoint) {
+        done(isPartnerHospitalSerial(accessPoint.ap_sn));
     };
     HTTPRequest::getAPInformationExtSuccess({appLifetime(), found}, {appLifetime(), [done] { done(false); }});
 }

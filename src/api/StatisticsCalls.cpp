@@ -25,16 +25,16 @@ void HTTPRequest::dataHospitalLog(const QString& code, Action success, OnError f
     featureLog("data/hospitallog.json", code).done(success, failure);
 }
 
-void HTTPRequest::activityCatClick(const QString& categoryId, OnReply success, OnError failure)
+void HTTPRequest::activityCatClick(const QString& categoryId, Action success, OnError failure)
 {
     get(Base::Data, "activity/cat_click.json",
         {{"cat_id", categoryId}, common::sn, common::platformOs, common::mac})
         .refusal(ServerFault)
-        .reply(success, failure);
+        .done(success, failure);
 }
 
 void HTTPRequest::appData(const QString& type, const QString& model1, const QString& model2,
-                          const QString& model3, const QString& time, OnReply success, OnError failure)
+                          const QString& model3, const QString& time, Action success, OnError failure)
 {
     const QJsonObject record{
         {"type", type}, {"model_1", model1}, {"model_2", model2}, {"model_3", model3}, {"time", time}};
@@ -42,22 +42,22 @@ void HTTPRequest::appData(const QString& type, const QString& model1, const QStr
     get(Base::App, "data/app_data.html",
         {common::sn, common::mac, common::platformOs, common::appVersion, {"data_param", text}})
         .refusal("上传数据失败")
-        .reply(success, failure);
+        .done(success, failure);
 }
 
 void HTTPRequest::addlogBy(const QString& type, const QString& advertiserId, const QString& seatId,
-                           const QString& adId, OnList success, OnError failure)
+                           const QString& adId, Action success, OnError failure)
 {
     Fields report{
         common::mac,        common::sn,         {"ad_vert_id", advertiserId}, {"ad_seat_id", seatId},
         common::platformOs, {"data_type", type}};
     if (!adId.isEmpty())
         report.append({"ad_id", adId});
-    get(Base::Data, "data/adlog.json", report).refusal(TryAgainLater).list(success, failure);
+    get(Base::Data, "data/adlog.json", report).refusal(TryAgainLater).done(success, failure);
 }
 
 void HTTPRequest::addlogBy(const QString& type, const QString& advertiserId, const QString& seatId,
-                           OnList success, OnError failure)
+                           Action success, OnError failure)
 {
     addlogBy(type, advertiserId, seatId, {}, success, failure);
 }

@@ -29,18 +29,16 @@ namespace HTTPRequest {
 void dataLog(const QString& code, Action success, OnError failure);
 void dataHospitalLog(const QString& code, Action success, OnError failure);
 
-// These two hand on the whole reply, once it is granted.
-
 /// Counts a tap on a banner.
-void activityCatClick(const QString& categoryId, OnReply success, OnError failure);
+void activityCatClick(const QString& categoryId, Action success, OnError failure);
 /// A page view with its duration in `time`, or a tap with none.
 void appData(const QString& type, const QString& model1, const QString& model2, const QString& model3,
-             const QString& time, OnReply success, OnError failure);
+             const QString& time, Action success, OnError failure);
 
 /// Reports what became of an advertisement.
 void addlogBy(const QString& type, const QString& advertiserId, const QString& seatId, const QString& adId,
-              OnList success, OnError failure);
-void addlogBy(const QString& type, const QString& advertiserId, const QString& seatId, OnList success,
+              Action success, OnError failure);
+void addlogBy(const QString& type, const QString& advertiserId, const QString& seatId, Action success,
               OnError failure);
 
 } // namespace HTTPRequest

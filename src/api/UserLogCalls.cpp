@@ -39,36 +39,36 @@ Call userLog(const QString& path, const QString& mac, const QString& phone = {},
 
 } // namespace
 
-void HTTPRequest::addUserLogNewWithSuccess(OnReply success, OnError failure)
+void HTTPRequest::addUserLogNewWithSuccess(Action success, OnError failure)
 {
     const auto send = [success, failure](const QString& mac) {
         userLog("user/addUserLog.html", mac, currentValue(Current::Phone), lastPosition().value_or(Nowhere))
-            .result(success, failure);
+            .done(success, failure);
     };
     startGetMacRequestExt({appLifetime(), send});
 }
 
-void HTTPRequest::userLeaveLogWithSuccess(OnReply success, OnError failure)
+void HTTPRequest::userLeaveLogWithSuccess(Action success, OnError failure)
 {
     const auto send = [success, failure](const QString& mac) {
-        userLog("user/userLeaveLog.html", mac).result(success, failure);
+        userLog("user/userLeaveLog.html", mac).done(success, failure);
     };
     startGetMacRequestExt({appLifetime(), send});
 }
 
-void HTTPRequest::addUserLogByDeviceTokenWithSuccess(OnReply success, OnError failure)
+void HTTPRequest::addUserLogByDeviceTokenWithSuccess(Action success, OnError failure)
 {
     if (ZVCommonTool::getDeviceToken().isEmpty())
         return failure(RequestError::refusal(TryAgainLater));
     addUserLogOnlyByDeviceTokenWithSuccess(success, failure);
 }
 
-void HTTPRequest::addUserLogOnlyByDeviceTokenWithSuccess(OnReply success, OnError failure)
+void HTTPRequest::addUserLogOnlyByDeviceTokenWithSuccess(Action success, OnError failure)
 {
     const auto send = [success, failure](const QString& mac) {
         if (ZVCommonTool::getDeviceToken().isEmpty())
             return failure(RequestError::refusal(TryAgainLater));
-        userLog("user/addUserLog.html", mac).result(success, failure);
+        userLog("user/addUserLog.html", mac).done(success, failure);
     };
     startGetMacRequestExt({appLifetime(), send});
 }

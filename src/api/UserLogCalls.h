@@ -2,14 +2,14 @@
 
 #include "api/frame/Callbacks.h"
 
-/// Reports that the user has opened or left the application. Each hands on `result`.
+/// Reports that the user has opened or left the application.
 namespace HTTPRequest {
 
 /// Carries the user's phone number and position.
-void addUserLogNewWithSuccess(OnReply success, OnError failure);
-void userLeaveLogWithSuccess(OnReply success, OnError failure);
+void addUserLogNewWithSuccess(Action success, OnError failure);
+void userLeaveLogWithSuccess(Action success, OnError failure);
 /// The older log, which fails unsent without a push token. This form fails before the MAC look-up.
-void addUserLogByDeviceTokenWithSuccess(OnReply success, OnError failure);
-void addUserLogOnlyByDeviceTokenWithSuccess(OnReply success, OnError failure);
+void addUserLogByDeviceTokenWithSuccess(Action success, OnError failure);
+void addUserLogOnlyByDeviceTokenWithSuccess(Action success, OnError failure);
 
 } // namespace HTTPRequest

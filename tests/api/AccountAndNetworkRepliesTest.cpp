@@ -32,15 +32,16 @@ protected:
             {"user/login.html", [this] { loginWithUser_id("138", "pw", success, failure); }},
             {"valicode/getcode.html",
              [this] { getValicodeWithPhone("138", CodeType::Login, done, failure); }},
-            {"user/uploadImg.html", [this] { uploadImg({}, success, failure); }},
+            {"user/uploadImg.html", [this] { uploadImg({}, keep<const QString&>(), failure); }},
             {"speedBill/open.html", [this] { speedBillOpen(done, failure); }},
             {"speedBill/user_list.json", [this] { speedBillUserList(success, failure); }},
-            {"user_network_speed.html", [this] { getUserNetworkSpeed(success, failure); }},
+            {"user_network_speed.html",
+             [this] { getUserNetworkSpeed(arrival<const ZVUserNetInfo&>(), failure); }},
             {"get_ifNetOpened.html", [this] { getHasNetOpenedSuccess(success, failure); }},
             {"get_ifSpeedBillOpen.json", [this] { getIfSpeedBillOpen(flag, failure); }},
             {"score/use_goods.html", [this] { useGoods("9", CardPayment::Score, success, failure); }},
             {"data/datalog.json", [this] { dataLog(DataLogCode::CirclesOpened, done, failure); }},
-            {"user/addUserLog.html", [this] { addUserLogNewWithSuccess(success, failure); }},
+            {"user/addUserLog.html", [this] { addUserLogNewWithSuccess(done, failure); }},
             {"updateNickName.json", [this] { UQHTTPRequest::modifyTheNickname("名", done, failure); }},
             {"list_my_pushInfo.html", [this] { mssageListRequestUrl(success, failure); }},
             {"suggest/suggest.html",
@@ -48,8 +49,6 @@ protected:
             {"WiFi-Hot.html", [this] { getHotActivity(success, failure); }},
         };
     }
-
-    const Action done{&owner, [this] { values.append(QJsonValue()); }};
 };
 
 TEST_F(AccountAndNetworkReplies, OnlyAGrantedReplyReachesSuccess)

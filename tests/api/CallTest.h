@@ -49,10 +49,18 @@ protected:
         return {&owner, [this](Value value) { values.append(value); }};
     }
 
+    /// For a success that hears records: only that it was called is kept.
+    template <class Value>
+    Callback<Value> arrival()
+    {
+        return {&owner, [this](Value) { values.append(QJsonValue()); }};
+    }
+
     QList<QJsonValue> values;
     QList<RequestError> errors;
     const OnReply success = keep<const QJsonValue&>();
     const Callback<const QJsonArray&> list = keep<const QJsonArray&>();
     const Callback<bool> flag = keep<bool>();
+    const Action done{&owner, [this] { values.append(QJsonValue()); }};
     const OnError failure{&owner, [this](const RequestError& error) { errors.append(error); }};
 };

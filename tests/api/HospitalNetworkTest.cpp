@@ -33,6 +33,9 @@ protected:
     }
 
     static const ZVAPModel& accessPoint() { return ZVCommonTool::getAPModel(); }
+
+    /// Keeps the serial of the record that success hears.
+    const OnRecord<ZVAPModel> found{&owner, [this](const ZVAPModel& ap) { values.append(ap.ap_sn); }};
 };
 
 struct NetworkChecks : shell::Provides<shell::Network> {
@@ -45,19 +48,19 @@ TEST_F(HospitalNetwork, APartnerAccessPointIsReportedOnceItsSpeedServiceIsKnown)
     answerAccessPoint("499999999999");
     sandbox.answer("get_ifSpeedBillOpen.json", ok("1"));
     sandbox.stall("get_ifSpeedBillOpen.json");
-    getAPInformationExtSuccess(success, failure);
+    getAPInformationExtSuccess(found, failure);
     settle();
     EXPECT_TRUE(values.isEmpty());
 
     release();
-    EXPECT_EQ(granted()["station_name"], "");
+    EXPECT_EQ(granted(), "499999999999");
     EXPECT_TRUE(accessPoint().apIsSpeed);
     EXPECT_TRUE(accessPoint().isSpeedBillOpen);
     EXPECT_EQ(PublicConfig::getLastApsn(), "499999999999");
     EXPECT_EQ(sandbox.last("adHospitalLog.json")["sn"], "499999999999");
 
     sandbox.fail("get_ifSpeedBillOpen.json");
-    getAPInformationExtSuccess(success, failure);
+    getAPInformationExtSuccess(found, failure);
     granted();
     EXPECT_TRUE(accessPoint().apIsSpeed);
     EXPECT_FALSE(accessPoint().isSpeedBillOpen);
@@ -66,12 +69,12 @@ TEST_F(HospitalNetwork, APartnerAccessPointIsReportedOnceItsSpeedServiceIsKnown)
 TEST_F(HospitalNetwork, ElsewhereAndAtStartUpNothingMoreIsAsked)
 {
     answerAccessPoint("499999999999");
-    getFirstAPInformationExtSuccess(success, failure);
-    EXPECT_EQ(granted()["ap_sn"], "499999999999");
+    getFirstAPInformationExtSuccess(found, failure);
+    EXPECT_EQ(granted(), "499999999999");
 
     ZVCommonTool::getAPModel().apIsSpeed = true;
     answerAccessPoint(NoAccessPointSerial);
-    getAPInformationExtSuccess(success, failure);
+    getAPInformationExtSuccess(found, failure);
     granted();
     EXPECT_FALSE(accessPoint().apIsSpeed);
     EXPECT_EQ(PublicConfig::getLastApsn(), "499999999999");
@@ -85,7 +88,7 @@ TEST_F(HospitalNetwork, AFailedLookUpForgetsTheAccessPoint)
           sandbox::json(QJsonObject(), 500)}) {
         ZVCommonTool::setAPModel(QJsonObject{{"ap_sn", Serial}});
         sandbox.answer("ap.html", reply);
-        getAPInformationExtSuccess(success, failure);
+        getAPInformationExtSuccess(found, failure);
         EXPECT_EQ(failed().description == "获取ap失败", reply.status == 200);
         EXPECT_EQ(accessPoint().ap_sn, NoAccessPointSerial);
     }

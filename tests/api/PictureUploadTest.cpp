@@ -19,7 +19,7 @@ protected:
 TEST_F(PictureUpload, TheServerReadsTheFieldsAndThePicture)
 {
     sandbox.answer("uploadImg.html", sandbox::ok("/uploads/1.jpeg"));
-    HTTPRequest::uploadImg(picture(), success, failure);
+    HTTPRequest::uploadImg(picture(), keep<const QString&>(), failure);
     EXPECT_EQ(granted(), "/uploads/1.jpeg");
 
     const sandbox::Received request = sandbox.last("user/uploadImg.html");
@@ -34,7 +34,7 @@ TEST_F(PictureUpload, TheServerReadsTheFieldsAndThePicture)
 
 TEST_F(PictureUpload, OnlyAQuestionsUploadHasAFilePartWithoutAPicture)
 {
-    HTTPRequest::uploadImg({}, success, failure);
+    HTTPRequest::uploadImg({}, keep<const QString&>(), failure);
     granted();
     EXPECT_EQ(sandbox.last().files.size(), 0);
     HTTPRequest::uploadhelpTalkImg({}, success, failure);

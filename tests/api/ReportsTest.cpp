@@ -29,7 +29,7 @@ protected:
 TEST_F(Reports, DeviceInformationCarriesThePositionOnceItIsKnown)
 {
     ZVCommonTool::saveDeviceToken("AB12");
-    uploadDeviceInfoNewWithSuccess(success, failure);
+    uploadDeviceInfoNewWithSuccess(done, failure);
     granted();
     EXPECT_EQ(
         sandbox.last().keys().join(' '),
@@ -38,7 +38,7 @@ TEST_F(Reports, DeviceInformationCarriesThePositionOnceItIsKnown)
     EXPECT_EQ(sandbox.last()["station_x"], "");
 
     locate();
-    uploadDeviceInfoNewWithSuccess(success, failure);
+    uploadDeviceInfoNewWithSuccess(done, failure);
     granted();
     EXPECT_EQ(sandbox.last()["station_x"], "120.12345678");
     EXPECT_EQ(sandbox.last()["station_y"], "30.50000000");
@@ -47,19 +47,19 @@ TEST_F(Reports, DeviceInformationCarriesThePositionOnceItIsKnown)
 TEST_F(Reports, OnlyTheOpeningLogOfALoggedInUserCarriesPhoneAndPosition)
 {
     locate();
-    addUserLogNewWithSuccess(success, failure);
+    addUserLogNewWithSuccess(done, failure);
     const QJsonValue opened = lastLog();
     EXPECT_EQ(opened.toObject().size(), 14);
     EXPECT_EQ(opened["phone"], "13800138000");
     EXPECT_EQ(opened["x_code"], "120.12345678");
 
-    userLeaveLogWithSuccess(success, failure);
+    userLeaveLogWithSuccess(done, failure);
     const QJsonValue left = lastLog();
     EXPECT_EQ(left["phone"], "");
     EXPECT_EQ(left["x_code"], "0");
 
     ZVUser_Info::getUserInfo().logOut();
-    addUserLogNewWithSuccess(success, failure);
+    addUserLogNewWithSuccess(done, failure);
     EXPECT_EQ(lastLog()["phone"], "");
 }
 
@@ -69,12 +69,12 @@ TEST_F(Reports, TheOlderFormsFailUnsentWithoutAPushToken)
                               addUserLogOnlyByDeviceTokenWithSuccess}) {
         sandbox.clearRequests();
         ZVCommonTool::saveDeviceToken("");
-        report(success, failure);
+        report(done, failure);
         failed();
         EXPECT_EQ(sandbox.requests().size(), 0);
 
         ZVCommonTool::saveDeviceToken("AB12");
-        report(success, failure);
+        report(done, failure);
         granted();
         EXPECT_TRUE(sandbox.last().target.contains("AB12"));
     }

@@ -127,17 +127,23 @@ TEST_F(WireForm, SomeValuesAreEscapedTwice)
 
 TEST_F(WireForm, RepliesAreUnwrappedAsEachCallerExpects)
 {
-    sandbox.answer("home_big_banner.html", sandbox::ok(QJsonObject{{"banner", QJsonArray{"a"}}}));
-    getHomeBigActivity(list, failure);
-    EXPECT_EQ(granted(), QJsonArray{"a"});
+    sandbox.answer("home_big_banner.html",
+                   sandbox::ok(QJsonObject{{"banner", QJsonArray{QJsonObject{{"img_url", "a"}}}}}));
+    getHomeBigActivity({&owner,
+                        [this](const QList<HomePageBannerItem>& banners) {
+                            for (const HomePageBannerItem& banner : banners)
+                                values.append(banner.img_url);
+                        }},
+                       failure);
+    EXPECT_EQ(granted(), "a");
 
     sandbox.answer("title_Info.json", sandbox::ok(QJsonValue::Null));
     getTopicDetailWithID("1", success, failure);
     EXPECT_EQ(granted(), QJsonObject());
 
     sandbox.answer("logout.html", QJsonObject{{"code", 0}});
-    logOutWith(success, failure);
-    EXPECT_TRUE(granted().isUndefined());
+    logOutWith(done, failure);
+    granted();
 
     sandbox.answer("talk_submit.json", sandbox::refuse("积分不足"));
     helpTalk_submit({}, "问", "1", "0", "5", success, failure);

@@ -42,7 +42,7 @@ TEST_F(Cards, HotPostsAndQuestionsOpenWhatTheyShow)
     auto* questions = place<UQHomeDiscussedCell>({0, posts->bottom(), 375, UQHomeDiscussedCell::Height});
     const auto asked =
         recordsFrom<UQQATalkListHomeModel>(sandbox.call("V2.0/helpTalk/talk_list_home.json")["result"]);
-    posts->reloadData(sandbox.call("V2.0/circle/appCircleTopList.json")["result"].toArray());
+    posts->reloadData(recordsFrom<HotPost>(sandbox.call("V2.0/circle/appCircleTopList.json")["result"]));
     questions->reloadData(asked);
     shot("headlines");
 

@@ -3,6 +3,7 @@
 #include "Common/shell/MyCenter.h"
 #include "WifiTest.h"
 #include "cards/tool/UQScoreTool.h"
+#include "models/ZVUserNetInfo.h"
 #include "platform/controls/Label.h"
 #include "routes/AccountRoutes.h"
 #include "routes/CardsRoutes.h"
@@ -11,7 +12,6 @@
 #include "wifi/bar/UQWifiNetDriftingView.h"
 #include "wifi/bar/UQWifiProgressView.h"
 #include "wifi/bar/UQWifiStateNewView.h"
-#include "wifi/bar/ZVUserNetInfo.h"
 
 using sandbox::ok;
 

@@ -18,9 +18,8 @@ void toastFailure(const QString& reason)
     toast(reason.isEmpty() ? "头像上传失败" : reason);
 }
 
-void avatarAnswered(const QJsonValue& result)
+void avatarAnswered(const QString& address)
 {
-    const QString address = result.toString();
     if (address.isEmpty())
         return toastFailure({});
     ZVUser_Info::getUserInfo().setImageUrl(address);

@@ -1,7 +1,6 @@
 #include "api/frame/MacLookup.h"
 
 #include "Common/identity/ZVCommonTool.h"
-#include "Common/json/Readers.h"
 #include "Common/shell/Network.h"
 #include "api/AccessPointCalls.h"
 
@@ -12,8 +11,7 @@ constexpr int StandInLength = 6;
 void askServer(const OnText& gotMac)
 {
     const auto useStored = [gotMac] { gotMac(ZVCommonTool::getMac()); };
-    const auto answered = [gotMac, useStored](const QJsonValue& reply) {
-        const QString mac = UQstringForKey(reply, "mac");
+    const auto answered = [gotMac, useStored](const QString& mac) {
         const bool isAnotherStandIn =
             mac.size() == StandInLength && ZVCommonTool::getMac().size() == StandInLength;
         if (mac.isEmpty() || isAnotherStandIn)

@@ -4,7 +4,6 @@
 #include "Common/json/Readers.h"
 #include "api/DeviceCalls.h"
 #include "api/ProfileCalls.h"
-#include "app/lifecycle/ZVAppVersionModel.h"
 #include "home/ads/HomePopUpAd.h"
 #include "platform/controls/Alert.h"
 #include "platform/core/UserDefaults.h"
@@ -59,8 +58,7 @@ void AppStore::jumpAppstore()
 void AppStore::checkVersion()
 {
     HTTPRequest::getAppVersionSuccess(
-        {appLifetime(), [](const QJsonValue& result) { offer(ZVAppVersionJsonToAppVersionModel(result)); }},
-        {});
+        {appLifetime(), [](const ZVAppVersionModel& release) { offer(release); }}, {});
 }
 
 bool AppStore::judgeIsNewVersion(const QString& version, const QString& than)

@@ -35,9 +35,9 @@ void requestSpeedStatus()
 {
     if (!ZVUser_Info::hasLogin())
         return;
-    const auto answered = [userId = ZVUser_Info::getUserInfo().my_User_id](const QJsonValue& status) {
+    const auto answered = [userId = ZVUser_Info::getUserInfo().my_User_id](const ZVUserNetInfo& status) {
         if (ZVUser_Info::isMySelf(userId))
-            ZVUser_Info::getUserInfo().isSpeedStatus = boolForKey(status, "is_speed");
+            ZVUser_Info::getUserInfo().isSpeedStatus = status.is_speed;
     };
     HTTPRequest::getUserNetworkSpeed({appLifetime(), answered}, {});
 }

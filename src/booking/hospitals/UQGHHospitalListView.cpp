@@ -202,8 +202,8 @@ void UQGHHospitalListView::reLoadView()
 void UQGHHospitalListView::requestBanner()
 {
     bannerFailed = false;
-    const auto arrived = [this](const QJsonArray& banners) {
-        bigActArray = recordsFrom<HomePageBannerItem>(banners);
+    const auto arrived = [this](const QList<HomePageBannerItem>& banners) {
+        bigActArray = banners;
         if (bigActArray.isEmpty())
             Analytics::event("homeBigActivityNome", "首页大活动请求接口无数据");
         m_tableView->reloadData();

@@ -45,11 +45,11 @@ void FloatingActivity::requestSuspendAct()
         HTTPRequest::getHomeSuspendBanner({this, &FloatingActivity::activitiesArrived}, {});
 }
 
-void FloatingActivity::activitiesArrived(const QJsonArray& activities)
+void FloatingActivity::activitiesArrived(const QList<HomePageBannerItem>& activities)
 {
     if (activities.isEmpty())
         return;
-    activity = HomePageBannerItem::from(activities.first());
+    activity = activities.first();
     if (showsOnce(activity) && wasOpened(activity))
         return;
     // Without its picture the icon would be an unseen trap over the list.

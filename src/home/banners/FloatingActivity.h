@@ -18,7 +18,7 @@ public:
     void dragMoved(const Drag& drag) override;
 
 private:
-    void activitiesArrived(const QJsonArray& activities);
+    void activitiesArrived(const QList<HomePageBannerItem>& activities);
     void suspendViewDidselect();
 
     HomePageBannerItem activity;

@@ -1,6 +1,5 @@
 #include "home/circle/UQHomeFindCicleCell.h"
 
-#include "Common/json/Readers.h"
 #include "platform/clients/Analytics.h"
 #include "routes/PostsRoutes.h"
 #include "services/PublicStatistics.h"
@@ -15,12 +14,12 @@ UQHomeFindCicleCell::UQHomeFindCicleCell(const Frame& frame)
     setBackgroundColor(Theme::GroupedBackground);
 }
 
-void UQHomeFindCicleCell::reloadData(const QJsonArray& posts)
+void UQHomeFindCicleCell::reloadData(const QList<HotPost>& posts)
 {
     dataSource = posts;
     QStringList headlines;
-    for (const QJsonValue post : posts)
-        headlines.append(UQstringForKey(post, "descp"));
+    for (const HotPost& post : posts)
+        headlines.append(post.descp);
     strip->showHeadlines(headlines);
 }
 
@@ -28,7 +27,7 @@ void UQHomeFindCicleCell::cicleLabelClick(int index)
 {
     if (index >= dataSource.size())
         return;
-    routes::push(routes::Post{.contentId = longForKey(dataSource.at(index), "id")});
+    routes::push(routes::Post{.contentId = dataSource.at(index).id});
     Analytics::event("app_homepage_topposts_clickrate", "APP首页热帖点击量");
     PublicConfig::statisticsJumpHealthCicle();
 }

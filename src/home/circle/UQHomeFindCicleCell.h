@@ -1,8 +1,7 @@
 #pragma once
 
 #include "home/cards/HeadlinePair.h"
-
-#include <QJsonArray>
+#include "models/HotPost.h"
 
 /// The two hottest posts of the circle of the user's hospital.
 class UQHomeFindCicleCell : public View {
@@ -12,14 +11,13 @@ public:
 
     explicit UQHomeFindCicleCell(const Frame& frame = {0, 0, Screen::Width, Height});
 
-    static qreal getCellHeightBy(const QJsonArray& posts) { return posts.isEmpty() ? 0 : Height; }
+    static qreal getCellHeightBy(const QList<HotPost>& posts) { return posts.isEmpty() ? 0 : Height; }
 
-    /// Takes the posts as the server sends them.
-    void reloadData(const QJsonArray& posts);
+    void reloadData(const QList<HotPost>& posts);
 
 private:
     void cicleLabelClick(int index);
 
     HeadlinePair* const strip;
-    QJsonArray dataSource;
+    QList<HotPost> dataSource;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "home/plan/TodayPlan.h"
+#include "models/HotPost.h"
 #include "models/QuestionRecords.h"
 #include "models/UQAdvModel.h"
 #include "models/UQHealthHomeModel.h"
@@ -33,7 +34,7 @@ public:
     Callback<const QList<UQAdvModel>&> onBanners;
     Callback<const QList<UQHomeModuleModel>&> onModules;
     Callback<const TodayPlan&> onPlan;
-    Callback<const QJsonArray&> onPosts;
+    Callback<const QList<HotPost>&> onPosts;
     Callback<const QList<UQQATalkListHomeModel>&> onQuestions;
     Callback<const QList<UQHealthHomeModel>&> onNews;
     /// The user's own tags, selected, and then the others.

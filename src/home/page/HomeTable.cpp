@@ -118,7 +118,7 @@ void HomeTable::showPlan(const TodayPlan& plan)
     reloadData();
 }
 
-void HomeTable::showPosts(const QJsonArray& posts)
+void HomeTable::showPosts(const QList<HotPost>& posts)
 {
     hasPosts = !posts.isEmpty();
     circleCell->reloadData(posts);

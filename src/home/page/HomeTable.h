@@ -3,6 +3,7 @@
 #include "home/cards/CardRecords.h"
 #include "home/page/HomeNewsRows.h"
 #include "home/plan/TodayPlan.h"
+#include "models/HotPost.h"
 #include "models/QuestionRecords.h"
 #include "models/UQHomeModuleModel.h"
 #include "platform/scroll/ListView.h"
@@ -26,7 +27,7 @@ public:
 
     void showModules(const QList<UQHomeModuleModel>& modules);
     void showPlan(const TodayPlan& plan);
-    void showPosts(const QJsonArray& posts);
+    void showPosts(const QList<HotPost>& posts);
     void showQuestions(const QList<UQQATalkListHomeModel>& questions);
     void showHealthServices(const QList<UQHomeHealthServiceModel>& services);
     void showNews(const QList<UQHealthHomeModel>& articles);

@@ -1,7 +1,6 @@
 #include "home/page/HomeTopBar.h"
 
 #include "Common/identity/ZVCommonTool.h"
-#include "Common/json/Readers.h"
 #include "Common/network/Reachability.h"
 #include "api/HomeCalls.h"
 #include "platform/controls/ImageView.h"
@@ -51,9 +50,8 @@ void HomeTopBar::netDownRateInfo()
     if (!ZVCommonTool::isInHospital())
         return showNetwork("未连接Quorin网络", 0x98cfff);
 
-    const auto answered = [this](const QJsonObject& rate) {
-        showNetwork(UQstringForKey(rate, "net_title"),
-                    boolForKey(rate, "net_status") ? Qt::white : Qt::yellow);
+    const auto answered = [this](const NetRate& rate) {
+        showNetwork(rate.net_title, rate.net_status ? Qt::white : Qt::yellow);
     };
     UQHomeRequest::getNetDownRateInfo({asked, answered}, {});
 }

@@ -25,8 +25,8 @@ void SpeedCardFlow::checkSpeed(bool animated)
     const Action goOn{this, [this, animated] {
                           countCards({this, [this, animated] { openCards(animated); }});
                       }};
-    const auto answered = [goOn](const QJsonValue& status) {
-        if (!boolForKey(status, "is_speed"))
+    const auto answered = [goOn](const ZVUserNetInfo& status) {
+        if (!status.is_speed)
             goOn();
     };
     // A user whom the server will not tell about is not sent to the cards; one whom it cannot tell about is.

@@ -17,10 +17,10 @@
 
 namespace {
 
-void storeSpeedStatus(const QJsonValue& status)
+void storeSpeedStatus(const ZVUserNetInfo& status)
 {
     if (ZVUser_Info::hasLogin())
-        ZVUser_Info::getUserInfo().isSpeedStatus = boolForKey(status, "is_speed");
+        ZVUser_Info::getUserInfo().isSpeedStatus = status.is_speed;
 }
 
 } // namespace

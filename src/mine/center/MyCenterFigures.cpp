@@ -2,9 +2,9 @@
 
 #include "Common/session/LocalLogout.h"
 #include "Common/session/ZVUser_Info.h"
-#include "account/profile/UQCenterRequest.h"
 #include "api/GoodsCalls.h"
 #include "api/OrderCalls.h"
+#include "api/UserCentreCalls.h"
 #include "ui/factory/Prompts.h"
 
 namespace {
@@ -32,9 +32,9 @@ void MyCenterFigures::loginStatusChange()
                                        return refused(error.errorMsg);
                                    requestFailed(error);
                                }};
-    const auto tasksCounted = [this](const QJsonValue& result) {
-        healthPoint = intForKey(result, "h_score");
-        unCompleteTastk = intForKey(result, "undone_task_num");
+    const auto tasksCounted = [this](const CentreFigures& figures) {
+        healthPoint = figures.h_score;
+        unCompleteTastk = figures.undone_task_num;
         changed();
     };
     HTTPRequest::newGetUSerOrderCountPro_type(AnyProduct, Paid, Unused, storeIn(cardCount), figureFailed);

@@ -76,11 +76,7 @@ UQQuestionListView::UQQuestionListView(const Frame& frame) : UQSuperTableView(fr
 
 void UQQuestionListView::request(const PageLoad<UQQuestionModel>& page)
 {
-    HTTPRequest::suggestProblemList(
-        page.number, page.size,
-        {this,
-         [success = page.success](const QJsonValue& list) { success(recordsFrom<UQQuestionModel>(list)); }},
-        page.failure);
+    HTTPRequest::suggestProblemList(page.number, page.size, page.success, page.failure);
 }
 
 void UQQuestionListView::open(const UQQuestionModel& question)

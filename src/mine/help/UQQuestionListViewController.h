@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mine/help/UQQuestionModel.h"
+#include "models/UQQuestionModel.h"
 #include "routes/MineRoutes.h"
 #include "ui/lists/ZVViewWithPullRefresh.h"
 #include "ui/page/ZVSuperViewController.h"

@@ -1,6 +1,6 @@
 #include "mine/messages/MessageGroups.h"
 
-#include "mine/messages/UQMyMessageModel.h"
+#include "models/UQMyMessageModel.h"
 #include "platform/clients/Analytics.h"
 #include "routes/BookingRoutes.h"
 #include "routes/MineRoutes.h"

@@ -1,6 +1,6 @@
 #include "mine/messages/UQMyMessageCell.h"
 
-#include "mine/messages/UQMyMessageModel.h"
+#include "models/UQMyMessageModel.h"
 #include "platform/controls/Hairline.h"
 #include "platform/controls/ImageView.h"
 #include "platform/controls/Label.h"

@@ -54,13 +54,14 @@ void UQMyMessageVC::loadData()
 void UQMyMessageVC::request()
 {
     const QObject* load = latestLoad.renew();
-    UQHomeRequest::getMyMessageSuccess({load, [this](const QJsonArray& list) { showGroups(list); }},
-                                       {load, [this](const RequestError& error) { showFailure(error); }});
+    UQHomeRequest::getMyMessageSuccess(
+        {load, [this](const QList<UQMyMessageModel>& list) { showGroups(list); }},
+        {load, [this](const RequestError& error) { showFailure(error); }});
 }
 
-void UQMyMessageVC::showGroups(const QJsonArray& list)
+void UQMyMessageVC::showGroups(const QList<UQMyMessageModel>& list)
 {
-    groups = recordsFrom<UQMyMessageModel>(list);
+    groups = list;
     m_tableView->reloadData();
     if (groups.isEmpty())
         showNoDataPrompt(m_tableView, "暂无我的消息记录");
@@ -96,8 +97,7 @@ void UQMyMessageVC::open(RowIndex index)
     isSelectedItem = true;
     groups[index.row].count = 0;
     const UQMyMessageModel group = groups[index.row];
-    UQHomeRequest::delMessageRedById(group.Id,
-                                     {this, [this](const QJsonValue&) { m_tableView->reloadData(); }}, {});
+    UQHomeRequest::delMessageRedById(group.Id, {this, [this] { m_tableView->reloadData(); }}, {});
     openMessageGroup(group);
 }
 

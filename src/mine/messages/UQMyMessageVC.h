@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mine/messages/UQMyMessageModel.h"
+#include "models/UQMyMessageModel.h"
 #include "platform/core/LatestRequest.h"
 #include "ui/lists/UQTableListSuperVC.h"
 
@@ -14,7 +14,7 @@ protected:
 private:
     void loadData();
     void request();
-    void showGroups(const QJsonArray& list);
+    void showGroups(const QList<UQMyMessageModel>& list);
     void showFailure(const RequestError& error);
     void loginChanged();
     void open(RowIndex index);

@@ -1,6 +1,7 @@
 #include "mine/notices/UQNotificationCell.h"
 
-#include "mine/notices/UQNotificationListModel.h"
+#include "Common/text/Measuring.h"
+#include "models/UQNotificationListModel.h"
 #include "platform/controls/Hairline.h"
 #include "platform/controls/Label.h"
 #include "ui/Theme.h"
@@ -15,6 +16,8 @@ constexpr qreal TimeTop = 33;
 constexpr qreal TimeHeight = 16;
 constexpr qreal RuleTop = 56;
 constexpr qreal ContentTop = 65;
+constexpr qreal ContentInset = 18;
+constexpr qreal MostContentHeight = 1000;
 
 } // namespace
 
@@ -34,11 +37,19 @@ UQNotificationCell::UQNotificationCell(const Frame& frame) : View(frame)
         TextStyle{.size = Theme::BodySize, .color = Theme::SecondaryText, .align = Qt::AlignTop, .lines = 0});
 }
 
+int UQNotificationCell::contentHeight(const UQNotificationListModel& notice)
+{
+    const QSizeF room = PublicConfig::autoLabelSize(
+        notice.content, {Screen::Width - ContentInset, MostContentHeight}, Theme::BodySize);
+    return int(room.height() + 1);
+}
+
 void UQNotificationCell::updateByModel(const UQNotificationListModel& notice)
 {
+    const int height = contentHeight(notice);
     notificationNameLabel->setText(notice.title);
     timelabel->setText(notice.gmt_creattime);
     contentLabel->setText(notice.content);
-    contentLabel->setHeight(notice.height);
-    card->setFrame({0, CardTop, Screen::Width, ChromeHeight - CardTop + notice.height});
+    contentLabel->setHeight(height);
+    card->setFrame({0, CardTop, Screen::Width, ChromeHeight - CardTop + height});
 }

@@ -13,6 +13,9 @@ public:
 
     explicit UQNotificationCell(const Frame& frame);
 
+    /// What the notice's text needs, in whole points.
+    static int contentHeight(const UQNotificationListModel& notice);
+
     void updateByModel(const UQNotificationListModel& notice);
 
 private:

@@ -50,7 +50,8 @@ void UQNotificationListVC::viewDidLoad()
     m_tableView = addTable();
     m_tableView->showsSeparators = false;
     m_tableView->heightFor = [this](RowIndex index) {
-        return notices.items()[index.row].height + UQNotificationCell::ChromeHeight;
+        return UQNotificationCell::contentHeight(notices.items()[index.row])
+               + UQNotificationCell::ChromeHeight;
     };
     m_tableView->bind<UQNotificationCell>(notices.items(), &UQNotificationCell::updateByModel,
                                           {this, &UQNotificationListVC::open});
@@ -66,12 +67,7 @@ void UQNotificationListVC::viewDidLoad()
 
 void UQNotificationListVC::request(const PageLoad<UQNotificationListModel>& page)
 {
-    UQHomeRequest::getNoticeListPageSize(page.size, int(type), page.number,
-                                         {this,
-                                          [success = page.success](const QJsonArray& list) {
-                                              success(recordsFrom<UQNotificationListModel>(list));
-                                          }},
-                                         page.failure);
+    UQHomeRequest::getNoticeListPageSize(page.size, int(type), page.number, page.success, page.failure);
 }
 
 void UQNotificationListVC::open(const UQNotificationListModel& notice)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mine/notices/UQNotificationListModel.h"
+#include "models/UQNotificationListModel.h"
 #include "routes/MineRoutes.h"
 #include "ui/lists/UQTableListSuperVC.h"
 

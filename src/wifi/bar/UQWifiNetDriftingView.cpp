@@ -4,6 +4,7 @@
 #include "Common/session/ZVUser_Info.h"
 #include "Common/shell/Home.h"
 #include "api/NetworkAccessCalls.h"
+#include "models/ZVUserNetInfo.h"
 #include "platform/clients/Analytics.h"
 #include "platform/controls/Hairline.h"
 #include "platform/controls/ImageView.h"
@@ -13,7 +14,6 @@
 #include "ui/Theme.h"
 #include "wifi/bar/UQLocalHispitalServiceView.h"
 #include "wifi/bar/UQWifiNetTopView.h"
-#include "wifi/bar/ZVUserNetInfo.h"
 
 namespace {
 
@@ -64,9 +64,8 @@ void UQWifiNetDriftingView::getUserSpeedStatus()
                                       }});
 }
 
-void UQWifiNetDriftingView::statusAnswered(const QJsonValue& result)
+void UQWifiNetDriftingView::statusAnswered(const ZVUserNetInfo& status)
 {
-    const auto status = ZVUserNetInfo::from(result);
     ZVUser_Info::getUserInfo().isSpeedStatus = status.is_speed;
     uqWifiNetTopView->updateByUserNetInfo(status);
 }

@@ -5,6 +5,7 @@
 
 class UQLocalHispitalServiceView;
 class UQWifiNetTopView;
+struct ZVUserNetInfo;
 
 /// The hospital Wi-Fi panel: the speed-up header over the hospital's services. It sets its own height.
 class UQWifiNetDriftingView : public View {
@@ -20,7 +21,7 @@ public:
 
 private:
     void layoutNote();
-    void statusAnswered(const QJsonValue& result);
+    void statusAnswered(const ZVUserNetInfo& status);
     void loginRefused();
     void openShop();
 

@@ -8,6 +8,7 @@
 #include "Common/shell/Network.h"
 #include "api/OrderCalls.h"
 #include "api/SpeedBillCalls.h"
+#include "models/ZVUserNetInfo.h"
 #include "platform/clients/Analytics.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Hairline.h"
@@ -22,7 +23,6 @@
 #include "ui/factory/Prompts.h"
 #include "ui/overlays/Messages.h"
 #include "wifi/bar/UQWifiProgressView.h"
-#include "wifi/bar/ZVUserNetInfo.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "wifi/manager/BackgroundHints.h"
 
 #include "Common/identity/ZVCommonTool.h"
-#include "Common/json/Readers.h"
 #include "Common/session/ZVUser_Info.h"
 #include "Common/shell/Reminders.h"
 #include "Common/time/OncePerDay.h"
+#include "api/NetworkAccessCalls.h"
 #include "platform/core/Clock.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/device/LocalNotifications.h"
@@ -31,15 +31,14 @@ bool mayBeDue()
                                                      : ZVCommonTool::isInHospital();
 }
 
-void scheduleDue(const QJsonValue& limit)
+void scheduleDue(const NetLimit& limit)
 {
     if (!UserDefaults::contains(ReopenReminderKey)) {
-        const int hours = intForKey(limit, "type") == ShortLease ? 8 : 24;
+        const int hours = limit.type == ShortLease ? 8 : 24;
         schedule(QString("为保证您能正常上网,每隔%1小时需重新打开APP哦~").arg(hours));
         UserDefaults::set(ReopenReminderKey, "");
     }
-    if (boolForKey(limit, "islimit") && mayBeDue() && ZVCommonTool::isInHospital()
-        && UQNetMangerTool::hasnet())
+    if (limit.islimit && mayBeDue() && ZVCommonTool::isInHospital() && UQNetMangerTool::hasnet())
         UQNetMangerTool::addUserNotificeByTitle("因医院带宽资源有限，看视频需使用加速卡哦~");
 }
 
@@ -49,11 +48,11 @@ void UQNetMangerTool::addNetUserNotice(Action done)
 {
     if (!mayBeDue())
         return done();
-    const auto answered = [done](const QJsonValue& limit) {
+    const auto answered = [done](const NetLimit& limit) {
         scheduleDue(limit);
         done();
     };
-    get_NetisLimit({appLifetime(), answered}, {appLifetime(), done});
+    HTTPRequest::get_NetisLimit({appLifetime(), answered}, {appLifetime(), done});
 }
 
 void UQNetMangerTool::addUserNotificeByTitle(const QString& text)

@@ -1,5 +1,6 @@
 #include "wifi/manager/UQNetMangerTool.h"
 
+#include "Common/http/Address.h"
 #include "Common/http/HttpClient.h"
 #include "Common/identity/ZVCommonTool.h"
 #include "Common/json/Readers.h"
@@ -7,7 +8,6 @@
 #include "Common/shell/Home.h"
 #include "Common/shell/Network.h"
 #include "api/NetworkAccessCalls.h"
-#include "api/frame/Call.h"
 #include "services/RealNameNotice.h"
 #include "wifi/manager/UQNetMangerModel.h"
 
@@ -30,14 +30,14 @@ QString probeAddress()
     return Address::escape(Address::partner("internet_probe"));
 }
 
-void promptByLimit(const QJsonValue& limit)
+void promptByLimit(const NetLimit& limit)
 {
-    const bool limited = boolForKey(limit, "islimit");
+    const bool limited = limit.islimit;
     if (!ZVUser_Info::hasLogin())
         return showDataBylimit(limited);
 
-    const auto answered = [limited](const QJsonValue& status) {
-        if (boolForKey(status, "is_speed"))
+    const auto answered = [limited](const ZVUserNetInfo& status) {
+        if (status.is_speed)
             showNetPromptDic(getDicByType(NetPrompt::SpedUp, "已是加速状态,尽情上网吧"));
         else
             showDataBylimit(limited);
@@ -48,7 +48,7 @@ void promptByLimit(const QJsonValue& limit)
 void promptByRate(bool isFine)
 {
     if (isFine)
-        get_NetisLimit({appLifetime(), promptByLimit}, {});
+        HTTPRequest::get_NetisLimit({appLifetime(), promptByLimit}, {});
     else
         showNetPromptDic(getDicByType(NetPrompt::PoorRate, "该医院带宽资源有限，导致网络不给力哦~"));
 }
@@ -124,19 +124,6 @@ bool UQNetMangerTool::hasnet()
 void UQNetMangerTool::setNetStatus(bool reachable)
 {
     shared<LastProbe>().reachable = reachable;
-}
-
-void UQNetMangerTool::get_NetisLimit(OnReply success, OnError failure)
-{
-    const auto granted = [success, failure](const QJsonValue& result) {
-        if (result.isObject())
-            success(result);
-        else
-            failure(RequestError::loadError());
-    };
-    api::get(Base::Main, "get_isLimit.json")
-        .refusal(api::loadError)
-        .result({appLifetime(), granted}, failure);
 }
 
 void UQNetMangerTool::showNetPrompt()

@@ -26,9 +26,6 @@ void pingHasNet(OnFlag done);
 bool hasnet();
 void setNetStatus(bool reachable);
 
-/// Success receives {"islimit", "type"}.
-void get_NetisLimit(OnReply success, OnError failure);
-
 /// Has the home page work out its prompt from the online state.
 void showNetPrompt();
 void showNetPromptDic(const QJsonObject& prompt);

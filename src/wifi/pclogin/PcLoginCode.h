@@ -11,7 +11,4 @@ struct PcLoginCode {
 
     /// None for any other code.
     static std::optional<PcLoginCode> read(const QString& text);
-    /// The signed request that lets the computer online in the user's name; empty unless keys/pc_net_sign
-    /// is set.
-    QString loginAddress() const;
 };

@@ -1,6 +1,6 @@
 #include "wifi/pclogin/UQScanSuccessViewController.h"
 
-#include "api/frame/Call.h"
+#include "api/NetworkAccessCalls.h"
 #include "platform/clients/Analytics.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/ImageView.h"
@@ -71,20 +71,17 @@ void UQScanSuccessViewController::loginAction()
 {
     if (!code)
         return close();
-    const QString address = code->loginAddress();
-    if (address.isEmpty())
-        return toast(LoginFailed);
-
     actionButton->setEnabled(false);
-    api::get(address).done({this, &UQScanSuccessViewController::loginAnswered},
-                           {this, [this](const RequestError& error) {
-                                actionButton->setEnabled(true);
-                                // A refusal, or a reply that says nothing, is simply a failed login.
-                                if (error.isRefusal() || error.message().isEmpty())
-                                    toast(LoginFailed);
-                                else
-                                    showError(error.message(), this);
-                            }});
+    const auto failed = [this](const RequestError& error) {
+        actionButton->setEnabled(true);
+        // A refusal, or a reply that says nothing, is simply a failed login.
+        if (error.isRefusal() || error.message().isEmpty())
+            toast(LoginFailed);
+        else
+            showError(error.message(), this);
+    };
+    HTTPRequest::openPcNet(code->sn, code->mac, {this, &UQScanSuccessViewController::loginAnswered},
+                           {this, failed});
 }
 
 void UQScanSuccessViewController::loginAnswered()

@@ -1,4 +1,4 @@
-#include "mine/help/UQQuestionModel.h"
+#include "models/UQQuestionModel.h"
 
 #include "Common/json/Readers.h"
 

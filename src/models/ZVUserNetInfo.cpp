@@ -1,4 +1,4 @@
-#include "wifi/bar/ZVUserNetInfo.h"
+#include "models/ZVUserNetInfo.h"
 
 #include "Common/json/Readers.h"
 

@@ -1,8 +1,8 @@
-#include "app/lifecycle/ZVAppVersionModel.h"
+#include "models/ZVAppVersionModel.h"
 
 #include "Common/json/Readers.h"
 
-ZVAppVersionModel ZVAppVersionJsonToAppVersionModel(const QJsonValue& json)
+ZVAppVersionModel ZVAppVersionModel::from(const QJsonValue& json)
 {
     return {.app_version = getStringValueForKey(json, "app_version"),
             .update_content = UQstringForKey(json, "update_content"),

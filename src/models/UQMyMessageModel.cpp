@@ -1,4 +1,4 @@
-#include "mine/messages/UQMyMessageModel.h"
+#include "models/UQMyMessageModel.h"
 
 #include "Common/json/Readers.h"
 

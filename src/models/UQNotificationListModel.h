@@ -27,8 +27,6 @@ struct UQNotificationListModel {
     int type = 0;
     QString h5Url;
     QString honorId;
-    /// What the content needs, in whole points.
-    int height = 0;
 
     static UQNotificationListModel from(const QJsonValue& json);
 };

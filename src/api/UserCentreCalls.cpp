@@ -1,12 +1,12 @@
-#include "account/profile/UQCenterRequest.h"
+#include "api/UserCentreCalls.h"
 
 #include "api/frame/Call.h"
 
 using namespace api;
 
-void UQCenterRequest::findCountUndoneTaskSuccess(OnReply success, OnError failure)
+void UQCenterRequest::findCountUndoneTaskSuccess(OnRecord<CentreFigures> success, OnError failure)
 {
-    get(Base::Main, "health_center/findCountUndoneTask.json").result(success, failure);
+    get(Base::Main, "health_center/findCountUndoneTask.json").record(success, failure);
 }
 
 void UQCenterRequest::getRandomNameSuccess(Callback<const QString&> success, OnError failure)
@@ -20,11 +20,11 @@ void UQCenterRequest::getNew_user_guideSuccess(OnRecords<UQCategoryTagsModel> su
     get(Base::Main, "user/new_user_guide.json").records(success, failure);
 }
 
-void UQCenterRequest::save_user_keyword(const QStringList& tagIds, OnReply success, OnError failure)
+void UQCenterRequest::save_user_keyword(const QStringList& tagIds, Action success, OnError failure)
 {
     QStringList encoded;
     for (const QString& id : tagIds)
         encoded << Address::encode(id);
     // The server takes the list as the whole query, without a name, and expects the "?" even before none.
-    get(Base::Main, "user/save_user_keyword.json?" + encoded.join(',')).result(success, failure);
+    get(Base::Main, "user/save_user_keyword.json?" + encoded.join(',')).done(success, failure);
 }

@@ -18,6 +18,6 @@ struct ZVAppVersionModel {
     double filesize = 0;
     bool islatest = false;
     bool isdownload = false;
-};
 
-ZVAppVersionModel ZVAppVersionJsonToAppVersionModel(const QJsonValue& json);
+    static ZVAppVersionModel from(const QJsonValue& json);
+};
