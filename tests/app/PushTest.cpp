@@ -4,7 +4,6 @@
 #include "Common/session/ZVUser_Info.h"
 #include "Common/shell/Home.h"
 #include "Common/shell/Tabs.h"
-#include "app/push/PushPayload.h"
 #include "platform/clients/PushClient.h"
 #include "routes/AccountRoutes.h"
 #include "routes/BookingRoutes.h"
@@ -19,6 +18,7 @@
 #include "routes/ToolsRoutes.h"
 #include "routes/WalletRoutes.h"
 #include "routes/WebRoutes.h"
+#include "services/PushTable.h"
 #include "services/StartUpRefreshes.h"
 #include "support/app/AppTest.h"
 

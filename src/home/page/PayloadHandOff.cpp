@@ -2,9 +2,10 @@
 
 #include "Common/Notifications.h"
 #include "Common/shell/MyCenter.h"
-#include "Common/shell/PushPages.h"
 #include "Common/shell/Reminders.h"
 #include "routes/Routes.h"
+#include "services/LoginGate.h"
+#include "services/PushTable.h"
 
 PayloadHandOff::PayloadHandOff()
 {
@@ -15,12 +16,14 @@ PayloadHandOff::PayloadHandOff()
 
 void PayloadHandOff::getInfo(const QJsonObject& payload)
 {
-    pushDic = payload;
+    const PushMessage message = PushMessage::of(payload);
     const LoginType login = shell::myCenter().login_type();
-    if (login == LoginType::LoggedIn)
-        pushView();
-    else if (login == LoginType::AutomaticLoginFailed)
-        pushDic.reset();
+    if (!pushRouteOf(message.type).waitsForLogin || login == LoginType::LoggedIn)
+        openPushMessage(message, routes::mainNav());
+    else if (login == LoginType::LoggingIn)
+        pushDic = message;
+    else
+        openAfterLogin(message);
 }
 
 void PayloadHandOff::getLocalInfo(const QJsonObject& userInfo)
@@ -38,18 +41,25 @@ void PayloadHandOff::loginResult()
     if (shell::myCenter().login_type() == LoginType::LoggedIn) {
         pushView();
         pushLocalView();
+    } else if (pushDic) {
+        openAfterLogin(*pushDic);
     }
     pushDic.reset();
 }
 
 void PayloadHandOff::pushView()
 {
-    if (const auto payload = std::exchange(pushDic, std::nullopt))
-        shell::pushPages().pushViewNav(routes::mainNav(), *payload);
+    if (const auto message = std::exchange(pushDic, std::nullopt))
+        openPushMessage(*message, routes::mainNav());
 }
 
 void PayloadHandOff::pushLocalView()
 {
     if (const auto userInfo = std::exchange(localPushDic, std::nullopt))
         shell::reminders().handleLocalNotificationWithUserInfo(*userInfo);
+}
+
+void PayloadHandOff::openAfterLogin(const PushMessage& message)
+{
+    PublicConfig::authenticateRun({this, [message] { openPushMessage(message, routes::mainNav()); }}, {});
 }
