@@ -61,5 +61,6 @@ void PayloadHandOff::pushLocalView()
 
 void PayloadHandOff::openAfterLogin(const PushMessage& message)
 {
-    PublicConfig::authenticateRun({this, [message] { openPushMessage(message, routes::mainNav()); }}, {});
+    const Action open{this, [message] { openPushMessage(message, routes::mainNav()); }};
+    PublicConfig::authenticateRun(open, Action{}, routes::mainNav());
 }
