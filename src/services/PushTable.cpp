@@ -161,7 +161,7 @@ const PushRoute Table[] = {
          countRecommendation();
          routes::push(routes::Topic{.talkingId = message.topicId}, stack);
      }},
-    {EarlyBird, HandedOn, Waits, AnyMessage, nullptr,
+    {EarlyBird, HandedOn, Free, AnyMessage, nullptr,
      [](const PushMessage&, NavigationStack* stack) { routes::push(routes::EarlyBird{}, stack); }},
     {Wallet, HandedOn, Waits, AnyMessage, nullptr,
      [](const PushMessage&, NavigationStack* stack) { pushIfLoggedIn(routes::Wallet{}, stack); }},
@@ -175,11 +175,11 @@ const PushRoute Table[] = {
      }},
     {WelfareTab, HandedOn, Free, AnyMessage, nullptr,
      [](const PushMessage&, NavigationStack* stack) { showTab(Tab::Welfare, stack); }},
-    {HealthTasks, HandedOn, Waits, AnyMessage, nullptr,
+    {HealthTasks, HandedOn, Free, AnyMessage, nullptr,
      [](const PushMessage&, NavigationStack* stack) { routes::push(routes::HealthTasks{}, stack); }},
     {Questions, HandedOn, Free, AnyMessage, nullptr,
      [](const PushMessage&, NavigationStack* stack) { routes::push(routes::Questions{}, stack); }},
-    {PointsMall, HandedOn, Waits, AnyMessage, nullptr,
+    {PointsMall, HandedOn, Free, AnyMessage, nullptr,
      [](const PushMessage& message, NavigationStack*) {
          routes::push(routes::PointsMallWeb{.duibaURL = message.page});
      }},

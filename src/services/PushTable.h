@@ -23,7 +23,8 @@ struct PushRoute {
 
     PushType type;
     Delivery delivery;
-    /// Its page is the user's own: it opens once a login has settled, or leads to the login page.
+    /// Its page shows the user's own records, and has nothing for a visitor: it opens once a login has
+    /// settled, or leads to the login page. Other pages ask a visitor to log in for what needs it.
     bool waitsForLogin;
     /// Shown while the application is active.
     const char* banner;

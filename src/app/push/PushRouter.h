@@ -5,7 +5,7 @@
 
 #include <QJsonObject>
 
-/// Decides where a push message leads, and when.
+/// Takes a push message to its page by the road and at the time that its type's row gives.
 class PushRouter : public QObject {
 public:
     /// The user has opened the message.
