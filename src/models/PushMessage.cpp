@@ -16,7 +16,6 @@ PushType typeOf(const QString& text)
 PushMessage PushMessage::of(const QJsonObject& payload)
 {
     return {.type = typeOf(UQstringForKey(payload, "type")),
-            .id = UQstringForKey(payload, "_id_"),
             .status = UQstringForKey(payload, "status"),
             .bookingId = UQstringForKey(payload, "yuyue_id"),
             .doctorCode = UQstringForKey(payload, "doc_code"),

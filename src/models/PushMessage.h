@@ -8,8 +8,6 @@
 struct PushMessage {
     /// Read from the payload's `type` as a decimal text or number; one without a name for anything else.
     PushType type = PushType::Other;
-    /// The push service's own id of the message.
-    QString id;
     /// Of a booking message: "1" for a new booking, another value for a cancelled one.
     QString status;
 

@@ -263,13 +263,22 @@ TEST_F(HomePage, PayloadsWaitForTheAutomaticLoginAndOpenOnce)
             managers.opened << "answers";
             return new Page;
         });
-        managers.login = each.atFirst;
+        const auto enter = [&](LoginType login) {
+            managers.login = login;
+            if (login == LoggedIn)
+                logIn();
+            else
+                logOut();
+        };
+        enter(each.atFirst);
         Notifications::LocalPushVC.post({{"id", "local"}});
         Notifications::PushHealthVC.post({{"type", "18"}});
         Notifications::PushHealthVC.post({{"type", "14"}});
+        advance(500ms);
+        settle();
         EXPECT_EQ(managers.opened, each.atOnce);
 
-        managers.login = each.result;
+        enter(each.result);
         Notifications::AutoLoaingResult.post();
         Notifications::AutoLoaingResult.post();
         advance(500ms);

@@ -17,10 +17,9 @@ PayloadHandOff::PayloadHandOff()
 void PayloadHandOff::getInfo(const QJsonObject& payload)
 {
     const PushMessage message = PushMessage::of(payload);
-    const LoginType login = shell::myCenter().login_type();
-    if (!pushRouteOf(message.type).waitsForLogin || login == LoginType::LoggedIn)
+    if (!pushRouteOf(message.type).waitsForLogin)
         openPushMessage(message, routes::mainNav());
-    else if (login == LoginType::LoggingIn)
+    else if (shell::myCenter().login_type() == LoginType::LoggingIn)
         pushDic = message;
     else
         openAfterLogin(message);
@@ -38,19 +37,10 @@ void PayloadHandOff::loginResult()
     if (!pushDic && !localPushDic)
         return;
     onWaitEnded();
-    if (shell::myCenter().login_type() == LoginType::LoggedIn) {
-        pushView();
-        pushLocalView();
-    } else if (pushDic) {
-        openAfterLogin(*pushDic);
-    }
-    pushDic.reset();
-}
-
-void PayloadHandOff::pushView()
-{
     if (const auto message = std::exchange(pushDic, std::nullopt))
-        openPushMessage(*message, routes::mainNav());
+        openAfterLogin(*message);
+    if (shell::myCenter().login_type() == LoginType::LoggedIn)
+        pushLocalView();
 }
 
 void PayloadHandOff::pushLocalView()

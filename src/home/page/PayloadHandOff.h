@@ -16,7 +16,6 @@ private:
     void getInfo(const QJsonObject& payload);
     void getLocalInfo(const QJsonObject& userInfo);
     void loginResult();
-    void pushView();
     void pushLocalView();
     /// Opens the message's page for a logged-in user, and the login page, which then opens it, for anyone
     /// else.
