@@ -212,22 +212,3 @@ Page* pushPageOf(const PushMessage& message)
     const PushRoute& route = pushRouteOf(message.type);
     return route.page ? route.page(message) : nullptr;
 }
-
-void openPushMessage(const PushMessage& message, NavigationStack* stack)
-{
-    if (const PushRoute& route = pushRouteOf(message.type); route.open)
-        route.open(message, stack);
-    else if (Page* page = stack ? pushPageOf(message) : nullptr)
-        stack->push(page);
-}
-
-void UQRemoteNotificationManager::pushViewNav(NavigationStack* stack, const QJsonObject& payload)
-{
-    openPushMessage(PushMessage::of(payload), stack ? stack : routes::mainNav());
-}
-
-void UQRemoteNotificationManager::uqPopToRootViewControl(NavigationStack* stack)
-{
-    if (stack && stack->count() > 1)
-        stack->popToRoot(false);
-}

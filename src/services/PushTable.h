@@ -43,5 +43,3 @@ QString pushBannerText(const QJsonObject& payload);
 
 /// The page that the message's type makes for the caller to push, if it makes one.
 Page* pushPageOf(const PushMessage& message);
-/// Opens the message's page, or does what its type does, on the given stack.
-void openPushMessage(const PushMessage& message, NavigationStack* stack);

@@ -21,7 +21,7 @@ class PushPages : public PageTest {
 protected:
     void tapMessage(const QJsonObject& payload)
     {
-        UQRemoteNotificationManager::pushViewNav(nullptr, payload);
+        UQRemoteNotificationManager::pushViewNav(nullptr, PushMessage::of(payload));
         settle();
     }
 

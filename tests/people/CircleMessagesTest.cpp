@@ -145,7 +145,7 @@ TEST_F(CircleMessages, APushOpensBothListsUnderTabsAndEachLoadsWhenFirstShown)
     logIn();
     QJsonObject unanswered = message(1, "孩子发烧几天了？");
     sandbox.answer(Received, sandbox::ok(QJsonArray{unanswered}));
-    UQRemoteNotificationManager::pushViewNav(nullptr, {{"type", "16"}});
+    UQRemoteNotificationManager::pushViewNav(nullptr, PushMessage::of({{"type", "16"}}));
     settle();
     EXPECT_TRUE(opened<routes::CircleMessageGroups>());
     EXPECT_TRUE(shows("孩子发烧几天了？"));

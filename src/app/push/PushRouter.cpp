@@ -4,6 +4,7 @@
 #include "Common/shell/Tabs.h"
 #include "routes/Routes.h"
 #include "services/PushTable.h"
+#include "services/UQRemoteNotificationManager.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ void PushRouter::didReceiveMessageForApns(const QJsonObject& payload)
     switch (pushRouteOf(message.type).delivery) {
     case Acts:
     case AtOnce:
-        return openPushMessage(message, routes::mainNav());
+        return UQRemoteNotificationManager::pushViewNav(routes::mainNav(), message);
     case FromHome:
         return showPushView(message);
     case HandedOnFromHome:
@@ -47,7 +48,7 @@ void PushRouter::networkDidReceiveMessage(const QJsonObject& message)
     const PushMessage texts = PushMessage::of(message);
     custom.title = texts.title;
     custom.content = texts.content;
-    openPushMessage(custom, routes::mainNav());
+    UQRemoteNotificationManager::pushViewNav(routes::mainNav(), custom);
 }
 
 void PushRouter::showPushView(const PushMessage& message)

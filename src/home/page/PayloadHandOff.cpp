@@ -6,6 +6,7 @@
 #include "routes/Routes.h"
 #include "services/LoginGate.h"
 #include "services/PushTable.h"
+#include "services/UQRemoteNotificationManager.h"
 
 PayloadHandOff::PayloadHandOff()
 {
@@ -18,7 +19,7 @@ void PayloadHandOff::getInfo(const QJsonObject& payload)
 {
     const PushMessage message = PushMessage::of(payload);
     if (!pushRouteOf(message.type).waitsForLogin)
-        openPushMessage(message, routes::mainNav());
+        UQRemoteNotificationManager::pushViewNav(routes::mainNav(), message);
     else if (shell::myCenter().login_type() == LoginType::LoggingIn)
         pushDic = message;
     else
@@ -51,6 +52,7 @@ void PayloadHandOff::pushLocalView()
 
 void PayloadHandOff::openAfterLogin(const PushMessage& message)
 {
-    const Action open{this, [message] { openPushMessage(message, routes::mainNav()); }};
+    const Action open{this,
+                      [message] { UQRemoteNotificationManager::pushViewNav(routes::mainNav(), message); }};
     PublicConfig::authenticateRun(open, Action{}, routes::mainNav());
 }
