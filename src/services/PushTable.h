@@ -9,7 +9,7 @@ class Page;
 struct PushRoute {
     /// How a message that the user has opened reaches its page.
     enum class Delivery {
-        /// Acts over whatever is shown; so does a message of the push service's own channel.
+        /// Acts over whatever is shown, also when it comes through the push service's own channel.
         Acts,
         /// Opens at once.
         AtOnce,
@@ -31,7 +31,7 @@ struct PushRoute {
     /// The page that it opens, made for the caller to push; or else what it does.
     Page* (*page)(const PushMessage&) = nullptr;
     void (*open)(const PushMessage&, NavigationStack*) = nullptr;
-    /// The banner of a booking message whose status is not "1": the booking has been cancelled.
+    /// The banner of a booking message whose status is not "1": the doctor's hours have been called off.
     const char* cancelledBanner = nullptr;
 };
 
