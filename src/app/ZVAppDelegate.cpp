@@ -10,6 +10,8 @@
 #include "app/push/PushService.h"
 #include "app/start/StartUp.h"
 #include "app/start/StartUpRequests.h"
+#include "services/LoginGate.h"
+#include "ui/factory/Prompts.h"
 
 struct ZVAppDelegate::Collaborators {
     NetworkStatus network;
@@ -58,6 +60,12 @@ void ZVAppDelegate::checkVersion()
 void ZVAppDelegate::jumpAppstore()
 {
     AppStore::jumpAppstore();
+}
+
+void ZVAppDelegate::showTokenLoseAlert()
+{
+    if (!ComponentsFactory::tokenInvalidViewIsShow())
+        ComponentsFactory::showTokenLoseAlert({appLifetime(), PublicConfig::jumpLogin});
 }
 
 bool ZVAppDelegate::authorizeComplete() const

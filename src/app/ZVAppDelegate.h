@@ -20,6 +20,7 @@ public:
     void layoutNotificationAndLocation() override;
     void checkVersion() override;
     void jumpAppstore() override;
+    void showTokenLoseAlert() override;
     bool authorizeComplete() const override;
 
 private:

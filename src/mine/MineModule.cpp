@@ -10,7 +10,6 @@
 #include "mine/history/ZVMssageViewController.h"
 #include "mine/messages/UQMyMessageVC.h"
 #include "mine/notices/UQNotificationListVC.h"
-#include "mine/push/UQRemoteNotificationManager.h"
 #include "mine/pushed/UQPushNewsListVC.h"
 #include "mine/pushsettings/UQPushSetVC.h"
 #include "mine/settings/UQSetVC.h"
@@ -142,5 +141,4 @@ void registerMineModule()
     routes::add<routes::HelpReport, UQMoreQuestionViewController>();
     // These serve the rest of the application before any page of this module is opened.
     shared<LoginKeeper>();
-    shared<UQRemoteNotificationManager>();
 }

@@ -1,15 +1,12 @@
 #include "services/PushRouting.h"
 
-#include "Common/json/Readers.h"
 #include "platform/core/Runtime.h"
 #include "routes/VideoRoutes.h"
 #include "routes/WebRoutes.h"
+#include "services/PushTable.h"
 
 namespace {
 
-constexpr auto WebPageMessage = "4";
-constexpr auto ProductMessage = "5";
-constexpr auto VideoProduct = "01";
 constexpr int VideoCategoryBanner = 1;
 
 struct Launch {
@@ -32,17 +29,7 @@ std::optional<routes::Web> webPageOf(const HomePageBannerItem& banner)
 
 Page* PublicConfig::getViewControl(const QJsonObject& payload)
 {
-    const QString type = UQstringForKey(payload, "type");
-    if (type == WebPageMessage) {
-        QString title = UQstringForKey(payload, "webtitle");
-        if (title.isEmpty())
-            title = getStringValueForKey(payload["aps"], "alert");
-        return routes::make(
-            routes::Web{.url = UQstringForKey(payload, "page"), .title = title, .cat_title = title});
-    }
-    if (type == ProductMessage && UQstringForKey(payload, "productType") == VideoProduct)
-        return routes::make(routes::Video{.id = QString::number(longForKey(payload, "productId"))});
-    return nullptr;
+    return pushPageOf(PushMessage::of(payload));
 }
 
 void PublicConfig::pushVCByHomePageBanner(const HomePageBannerItem& banner)

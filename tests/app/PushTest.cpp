@@ -4,7 +4,6 @@
 #include "Common/session/ZVUser_Info.h"
 #include "Common/shell/Home.h"
 #include "Common/shell/Tabs.h"
-#include "app/push/PushPayload.h"
 #include "platform/clients/PushClient.h"
 #include "routes/AccountRoutes.h"
 #include "routes/BookingRoutes.h"
@@ -17,10 +16,14 @@
 #include "routes/PostsRoutes.h"
 #include "routes/QaRoutes.h"
 #include "routes/ToolsRoutes.h"
+#include "routes/VideoRoutes.h"
 #include "routes/WalletRoutes.h"
 #include "routes/WebRoutes.h"
+#include "services/PushTable.h"
 #include "services/StartUpRefreshes.h"
 #include "support/app/AppTest.h"
+
+#include <QJsonDocument>
 
 using namespace sandbox;
 
@@ -199,6 +202,92 @@ TEST_F(Pushes, EachTypeReachesItsScreenFromTheBannerAndTheBackgroundAlike)
             routes::mainNav()->popToRoot(false);
             settle();
         }
+    }
+}
+
+TEST_F(Pushes, AfterTheLogOutInSettingsAMessageOpensOrLeadsToTheLogin)
+{
+    logIn();
+    open(routes::Settings{});
+    tap("退出登录");
+    tap("退出");
+    ASSERT_FALSE(ZVUser_Info::hasLogin());
+
+    openMessage({{"type", "18"}});
+    advance(1600ms);
+    settle();
+    EXPECT_TRUE(opened<routes::Notices>());
+    routes::mainNav()->popToRoot(false);
+
+    openMessage({{"type", "14"}});
+    advance(1500ms);
+    advance(600ms);
+    settle();
+    ASSERT_TRUE(opened<routes::PromptLogin>());
+    logInBySms();
+    EXPECT_TRUE(waitUntil([] { return bool(opened<routes::AnswersToMe>()); }));
+}
+
+TEST_F(Pushes, EveryTypeHasItsBannerAndLeadsAVisitorToItsPageOrToTheLogin)
+{
+    struct Case {
+        QJsonObject payload;
+        QString banner;
+        std::type_index screen = typeid(void); ///< on top of the main stack, or void for the tabs' root
+        bool waitsForLogin = false;
+    };
+    // Types 2 and 3 raise alerts, which have tests of their own.
+    const QString page = this->page("report");
+    const QString any = "您有一个推送";
+    const Case cases[] = {
+        {{{"type", "1"}}, any},
+        {{{"type", "4"}, {"page", page}}, any, typeid(routes::Web)},
+        {{{"type", "5"}, {"productType", "01"}, {"productId", 8}}, any, typeid(routes::Video)},
+        {{{"type", "6"}, {"url", page}}, "Quorin健康叫你就诊", typeid(routes::Web), true},
+        {{{"type", "7"}, {"url", page}}, "您的报告单已出", typeid(routes::Web), true},
+        {{{"type", "8"}, {"url", page}}, "您的账单已出", typeid(routes::Web), true},
+        {{{"type", "9"}, {"status", "1"}}, "您有一条新预约", typeid(routes::BookingDetail), true},
+        {{{"type", 9}, {"status", "2"}}, "您的挂号已停诊", typeid(routes::BookingDetail), true},
+        {{{"type", "10"}}, "您有一个待评价", typeid(routes::ReviewDoctor), true},
+        {{{"type", "11"}}, "您有一个话题"},
+        {{{"type", "12"}, {"url", page}}, any, typeid(routes::Web)},
+        {{{"type", "13"}}, any},
+        {{{"type", "14"}}, "您有一个回答", typeid(routes::AnswersToMe), true},
+        {{{"type", "15"}}, "您有一个回复", typeid(routes::AnswersToMe), true},
+        {{{"type", "16"}}, "您有一个消息", typeid(routes::CircleMessageGroups), true},
+        {{{"type", "17"}}, "您有一个消息", typeid(routes::CircleMessageGroups), true},
+        {{{"type", "18"}}, any, typeid(routes::Notices)},
+        {{{"type", "19"}}, any},
+        {{{"type", "20"}, {"tieZiId", "5001"}}, any, typeid(routes::Post)},
+        {{{"type", "21"}, {"topicId", 301}}, any, typeid(routes::Topic)},
+        {{{"type", "22"}}, any, typeid(routes::EarlyBird)},
+        {{{"type", "23"}}, any, typeid(routes::Wallet), true},
+        {{{"type", "24"}}, any, typeid(routes::Pedometer)},
+        {{{"type", "25"}}, any},
+        {{{"type", "26"}}, any, typeid(routes::Notices)},
+        // The welfare tab asks a visitor to log in by itself.
+        {{{"type", "27"}}, any, typeid(routes::PromptLogin)},
+        {{{"type", "28"}}, any, typeid(routes::HealthTasks)},
+        {{{"type", "29"}}, any, typeid(routes::Questions)},
+        {{{"type", "30"}, {"page", page}}, any, typeid(routes::PointsMallWeb)},
+        {{{"type", "09"}, {"url", page}}, any, typeid(routes::Web)},
+        {{{"url", page}}, any, typeid(routes::Web)},
+    };
+    logIn();
+    open(routes::Settings{});
+    tap("退出登录");
+    tap("退出");
+    for (const Case& each : cases) {
+        SCOPED_TRACE(QJsonDocument(each.payload).toJson(QJsonDocument::Compact).toStdString());
+        arrive(each.payload);
+        tap(each.banner);
+        advance(2100ms);
+        settle();
+        const std::type_index screen = each.waitsForLogin ? typeid(routes::PromptLogin) : each.screen;
+        EXPECT_EQ(routes::mainNav()->topPage()->route, screen);
+        routes::mainNav()->popToRoot(false);
+        shell::tabs().select(Tab::Home);
+        settle();
     }
 }
 

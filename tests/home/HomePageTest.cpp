@@ -1,7 +1,6 @@
 #include "Common/Notifications.h"
 #include "Common/cache/LocalData.h"
 #include "Common/shell/MyCenter.h"
-#include "Common/shell/PushPages.h"
 #include "Common/shell/Reminders.h"
 #include "HomeTest.h"
 #include "home/department/UQSelectDepartmentWindow.h"
@@ -9,8 +8,10 @@
 #include "home/modules/UQFunctionCollectionViewCell.h"
 #include "home/page/VisitedHospitalStrip.h"
 #include "platform/core/UserDefaults.h"
+#include "routes/AccountRoutes.h"
 #include "routes/InfoRoutes.h"
 #include "routes/MineRoutes.h"
+#include "routes/QaRoutes.h"
 #include "routes/WebRoutes.h"
 
 namespace {
@@ -225,14 +226,8 @@ TEST_F(HomePage, AVisitedHospitalOpensItsPageUntilItIsClosed)
     EXPECT_FALSE(showsNow("您最近到过"));
 }
 
-struct Managers : shell::Provides<shell::MyCenter>,
-                  shell::Provides<shell::PushPages>,
-                  shell::Provides<shell::Reminders> {
+struct Managers : shell::Provides<shell::MyCenter>, shell::Provides<shell::Reminders> {
     LoginType login_type() const override { return login; }
-    void pushViewNav(NavigationStack*, const QJsonObject& payload) override
-    {
-        opened << payload["id"].toString();
-    }
     void handleLocalNotificationWithUserInfo(const QJsonObject& info) override
     {
         opened << info["id"].toString();
@@ -244,28 +239,54 @@ struct Managers : shell::Provides<shell::MyCenter>,
 
 TEST_F(HomePage, PayloadsWaitForTheAutomaticLoginAndOpenOnce)
 {
+    // The answers to the user's questions are his own; the system's notices are anyone's.
     using enum LoginType;
     const struct {
         LoginType atFirst, result;
         QStringList atOnce, inTheEnd;
+        bool leadsToLogin;
     } cases[] = {
-        {LoggedIn, LoggedIn, {"local", "push"}, {"local", "push"}},
-        {LoggingIn, LoggedIn, {}, {"push", "local"}},
-        {LoggedOut, LoggedIn, {"local"}, {"local", "push"}},
-        {AutomaticLoginFailed, LoggedIn, {"local"}, {"local"}},
-        {LoggingIn, AutomaticLoginFailed, {}, {}},
+        {LoggedIn, LoggedIn, {"local", "notices", "answers"}, {"local", "notices", "answers"}, false},
+        {LoggingIn, LoggedIn, {"notices"}, {"notices", "answers", "local"}, false},
+        {LoggedOut, LoggedIn, {"local", "notices"}, {"local", "notices"}, true},
+        {AutomaticLoginFailed, LoggedIn, {"local", "notices"}, {"local", "notices"}, true},
+        {LoggingIn, AutomaticLoginFailed, {"notices"}, {"notices"}, true},
     };
     for (const auto& each : cases) {
+        SCOPED_TRACE(int(each.atFirst));
         Managers managers;
-        managers.login = each.atFirst;
+        routes::add<routes::Notices>([&](const routes::Notices&) {
+            managers.opened << "notices";
+            return new Page;
+        });
+        routes::add<routes::AnswersToMe>([&](const routes::AnswersToMe&) {
+            managers.opened << "answers";
+            return new Page;
+        });
+        const auto enter = [&](LoginType login) {
+            managers.login = login;
+            if (login == LoggedIn)
+                logIn();
+            else
+                logOut();
+        };
+        enter(each.atFirst);
         Notifications::LocalPushVC.post({{"id", "local"}});
-        Notifications::PushHealthVC.post({{"id", "push"}});
+        Notifications::PushHealthVC.post({{"type", "18"}});
+        Notifications::PushHealthVC.post({{"type", "14"}});
+        advance(500ms);
+        settle();
         EXPECT_EQ(managers.opened, each.atOnce);
 
-        managers.login = each.result;
+        enter(each.result);
         Notifications::AutoLoaingResult.post();
         Notifications::AutoLoaingResult.post();
+        advance(500ms);
+        settle();
         EXPECT_EQ(managers.opened, each.inTheEnd);
+        EXPECT_EQ(bool(opened<routes::PromptLogin>()), each.leadsToLogin);
+        routes::mainNav()->popToRoot(false);
+        settle();
     }
 }
 

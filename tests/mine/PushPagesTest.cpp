@@ -1,4 +1,3 @@
-#include "Common/shell/PushPages.h"
 #include "Common/shell/Tabs.h"
 #include "platform/clients/Analytics.h"
 #include "routes/AccountRoutes.h"
@@ -13,6 +12,7 @@
 #include "routes/ToolsRoutes.h"
 #include "routes/WalletRoutes.h"
 #include "routes/WebRoutes.h"
+#include "services/UQRemoteNotificationManager.h"
 #include "support/app/PageTest.h"
 
 namespace {
@@ -21,7 +21,7 @@ class PushPages : public PageTest {
 protected:
     void tapMessage(const QJsonObject& payload)
     {
-        shell::pushPages().pushViewNav(nullptr, payload);
+        UQRemoteNotificationManager::pushViewNav(nullptr, PushMessage::of(payload));
         settle();
     }
 

@@ -1,10 +1,10 @@
-#include "Common/shell/PushPages.h"
 #include "api/CirclePostCalls.h"
 #include "community/people/messages/UQCircleMessageFooterView.h"
 #include "platform/scroll/ListView.h"
 #include "routes/PeopleRoutes.h"
 #include "routes/PostsRoutes.h"
 #include "sandbox/server/Backend.h"
+#include "services/UQRemoteNotificationManager.h"
 #include "support/app/PageTest.h"
 #include "ui/Theme.h"
 
@@ -145,7 +145,7 @@ TEST_F(CircleMessages, APushOpensBothListsUnderTabsAndEachLoadsWhenFirstShown)
     logIn();
     QJsonObject unanswered = message(1, "孩子发烧几天了？");
     sandbox.answer(Received, sandbox::ok(QJsonArray{unanswered}));
-    shell::pushPages().pushViewNav(nullptr, {{"type", "16"}});
+    UQRemoteNotificationManager::pushViewNav(nullptr, PushMessage::of({{"type", "16"}}));
     settle();
     EXPECT_TRUE(opened<routes::CircleMessageGroups>());
     EXPECT_TRUE(shows("孩子发烧几天了？"));

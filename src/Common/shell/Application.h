@@ -15,6 +15,8 @@ public:
     virtual void checkVersion() {}
     /// Opens the application's page in the store.
     virtual void jumpAppstore() {}
+    /// Says that the account is in use elsewhere, and logs out; nothing while that is already said.
+    virtual void showTokenLoseAlert() {}
     /// The start-up requests that follow the first network check have been sent.
     virtual bool authorizeComplete() const { return false; }
 };

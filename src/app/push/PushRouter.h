@@ -1,10 +1,11 @@
 #pragma once
 
 #include "app/push/PushBanner.h"
+#include "models/PushMessage.h"
 
 #include <QJsonObject>
 
-/// Decides where a push message leads, and when.
+/// Takes a push message to its page by the road and at the time that its type's row gives.
 class PushRouter : public QObject {
 public:
     /// The user has opened the message.
@@ -15,9 +16,10 @@ public:
     void networkDidReceiveMessage(const QJsonObject& message);
 
 private:
-    void showPushView(const QJsonObject& payload);
+    /// Returns to the home tab, and opens the message's page once the home tab is showing.
+    void showPushView(const PushMessage& message);
+    /// Gives the message to the home page once the home tab is showing.
     void handToHome(const QJsonObject& payload);
-    void doWebViewAction(const QString& url, const QString& content, const QString& title);
 
     PushBanner banner;
 };

@@ -2,9 +2,11 @@
 
 #include "Common/Notifications.h"
 #include "Common/shell/MyCenter.h"
-#include "Common/shell/PushPages.h"
 #include "Common/shell/Reminders.h"
 #include "routes/Routes.h"
+#include "services/LoginGate.h"
+#include "services/PushTable.h"
+#include "services/UQRemoteNotificationManager.h"
 
 PayloadHandOff::PayloadHandOff()
 {
@@ -15,12 +17,13 @@ PayloadHandOff::PayloadHandOff()
 
 void PayloadHandOff::getInfo(const QJsonObject& payload)
 {
-    pushDic = payload;
-    const LoginType login = shell::myCenter().login_type();
-    if (login == LoginType::LoggedIn)
-        pushView();
-    else if (login == LoginType::AutomaticLoginFailed)
-        pushDic.reset();
+    const PushMessage message = PushMessage::of(payload);
+    if (!pushRouteOf(message.type).waitsForLogin)
+        UQRemoteNotificationManager::pushViewNav(routes::mainNav(), message);
+    else if (shell::myCenter().login_type() == LoginType::LoggingIn)
+        pushDic = message;
+    else
+        openAfterLogin(message);
 }
 
 void PayloadHandOff::getLocalInfo(const QJsonObject& userInfo)
@@ -35,21 +38,21 @@ void PayloadHandOff::loginResult()
     if (!pushDic && !localPushDic)
         return;
     onWaitEnded();
-    if (shell::myCenter().login_type() == LoginType::LoggedIn) {
-        pushView();
+    if (const auto message = std::exchange(pushDic, std::nullopt))
+        openAfterLogin(*message);
+    if (shell::myCenter().login_type() == LoginType::LoggedIn)
         pushLocalView();
-    }
-    pushDic.reset();
-}
-
-void PayloadHandOff::pushView()
-{
-    if (const auto payload = std::exchange(pushDic, std::nullopt))
-        shell::pushPages().pushViewNav(routes::mainNav(), *payload);
 }
 
 void PayloadHandOff::pushLocalView()
 {
     if (const auto userInfo = std::exchange(localPushDic, std::nullopt))
         shell::reminders().handleLocalNotificationWithUserInfo(*userInfo);
+}
+
+void PayloadHandOff::openAfterLogin(const PushMessage& message)
+{
+    const Action open{this,
+                      [message] { UQRemoteNotificationManager::pushViewNav(routes::mainNav(), message); }};
+    PublicConfig::authenticateRun(open, Action{}, routes::mainNav());
 }

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "models/PushMessage.h"
 #include "platform/core/Callback.h"
 
-#include <QJsonObject>
-
-/// Holds the payloads of tapped push messages and reminders until the user's login is settled, and then
-/// has their pages opened, each once.
+/// Holds tapped push messages and reminders while the automatic login runs, and then has their pages opened,
+/// each once. A message whose page is the user's own leads a visitor to the login page.
 class PayloadHandOff : public QObject {
 public:
     PayloadHandOff();
@@ -17,9 +16,11 @@ private:
     void getInfo(const QJsonObject& payload);
     void getLocalInfo(const QJsonObject& userInfo);
     void loginResult();
-    void pushView();
     void pushLocalView();
+    /// Opens the message's page for a logged-in user, and the login page, which then opens it, for anyone
+    /// else.
+    void openAfterLogin(const PushMessage& message);
 
-    std::optional<QJsonObject> pushDic;
+    std::optional<PushMessage> pushDic;
     std::optional<QJsonObject> localPushDic;
 };

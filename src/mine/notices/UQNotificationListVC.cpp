@@ -2,7 +2,6 @@
 
 #include "api/MessageCentreCalls.h"
 #include "mine/notices/UQNotificationCell.h"
-#include "mine/push/UQRemoteNotificationManager.h"
 #include "models/Records.h"
 #include "platform/clients/Analytics.h"
 #include "platform/scroll/ListView.h"
@@ -13,6 +12,7 @@
 #include "routes/WebRoutes.h"
 #include "services/LoginGate.h"
 #include "services/PageJumps.h"
+#include "services/UQRemoteNotificationManager.h"
 #include "ui/Theme.h"
 
 #include <QUrl>

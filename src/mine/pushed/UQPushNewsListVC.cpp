@@ -1,7 +1,6 @@
 #include "mine/pushed/UQPushNewsListVC.h"
 
 #include "api/MessageCentreCalls.h"
-#include "mine/push/UQRemoteNotificationManager.h"
 #include "mine/pushed/UQPushNewsListCell.h"
 #include "routes/GuideRoutes.h"
 #include "routes/MallRoutes.h"
@@ -10,6 +9,7 @@
 #include "routes/ToolsRoutes.h"
 #include "routes/WalletRoutes.h"
 #include "services/PageJumps.h"
+#include "services/UQRemoteNotificationManager.h"
 #include "ui/Theme.h"
 #include "ui/lists/RefreshHeader.h"
 #include "ui/lists/UITableViewPullLoadMore.h"
