@@ -80,7 +80,7 @@ void addDoctorPictures()
         {"choose2", Icon{"radio_button_unchecked", Theme::Placeholder, 22}},
         {"choosen2", Icon{"check_circle", Theme::Blue, 22}},
         {"reviewStar", Icon{"star", 0xffb52e, {16, 12}, {}, 14}},
-        {"reviewStarDis", Icon{"star", 0xdddddd, {16, 12}, {}, 14}},
+        {"reviewStarDis", Icon{"star", Theme::Unlit, {16, 12}, {}, 14}},
     });
 }
 

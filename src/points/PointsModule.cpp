@@ -102,7 +102,7 @@ void addPictures()
         {"icon_xx", Icon{"close", Qt::white, 18}},
         {"signtitlebg", Svg{":/points/art/reward-ribbon.svg"}},
         {"triangle", Icon{"arrow_drop_down", Palette::Text, {8, 5}, {}, 16}},
-        {"triangle_blue_n", Icon{"arrow_drop_up", 0x339ee2, {20, 10}, {}, 30}},
+        {"triangle_blue_n", Icon{"arrow_drop_up", Theme::Blue, {20, 10}, {}, 30}},
         {"myScoreAvatar", Icon{"person", Qt::white, 94, circle(Theme::SoftBlue)}},
         {"myScoreShop", Icon{"storefront", Theme::Orange, 26}},
         {"myScoreEarn", Icon{"savings", Theme::Blue, 26}},

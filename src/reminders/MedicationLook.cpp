@@ -10,7 +10,7 @@ Picture MedicationLook::tick()
 ImageView* MedicationLook::addArrow(View& row)
 {
     const Frame frame{row.frame().width() - 27, (row.frame().height() - 14) / 2, 14, 14};
-    return row.add<ImageView>(frame, Picture::glyph(0xE600, 13, 0xcccccc));
+    return row.add<ImageView>(frame, Picture::glyph(0xE600, 13, Theme::FaintIcon));
 }
 
 QList<Label::Piece> MedicationLook::punchSummary(int punched, int missed)

@@ -137,7 +137,7 @@ void addPictures()
         {"ren", Icon{"directions_run", Theme::Blue, {195, 293}, {}, 190}},
         {"icon_pedmeter_fenxiang", Icon{"share", Theme::Blue, {20, 25}, {}, 20}},
         {"sharerunoriginal", Painted{{375, 574}, paintShareCard}},
-        {"placeholdercircle", Icon{"favorite", Theme::Placeholder, 40, circle(0xeeeeee), 20}},
+        {"placeholdercircle", Icon{"favorite", Theme::Placeholder, 40, circle(Theme::GroupedBackground), 20}},
         {"icon_to_complete",
          Words{"去完成", Theme::Blue, 12, {52, 24}, pill(Qt::white).outlined(Theme::Blue)}},
         {"icon_has_been_completed", Words{"已完成", Theme::HintText, 12, {52, 24}, pill(Theme::Background)}},

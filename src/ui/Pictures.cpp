@@ -99,7 +99,7 @@ void addControlPictures()
         {"arrowIcon", chevron({8, 13}, Theme::IconGrey, 1.4, Qt::RightArrow)},
         {"downnavcolorjt", Icon{"expand_more", Theme::Blue, 20}},
         {"upnavcolorjt", Icon{"expand_less", Theme::Blue, 20}},
-        {"point_none", Plain{circle(0xdddddd), 7}},
+        {"point_none", Plain{circle(Theme::Unlit), 7}},
         {"point_blue", Plain{circle(Theme::Blue), 7}},
         {"XX", Icon{"cancel", 0xc4c4c8, 17}},
         {"XXclearbg", Icon{"close", Theme::IconGrey, 20, {}, 16}},

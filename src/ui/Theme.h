@@ -17,18 +17,24 @@ inline constexpr QColor Orange{0xff, 0x9a, 0x2e};
 inline constexpr QColor Yellow{0xff, 0xc0, 0x2e};
 inline constexpr QColor Green{0x3d, 0xbf, 0x7c};
 
+using Palette::FieldPrompt;
 using Palette::HintText;
 using Palette::Placeholder;
 using Palette::SecondaryText;
 using Palette::Text;
 inline constexpr QColor PromptText{0xab, 0xa8, 0xa8}; ///< what an empty list says
 inline constexpr QColor IconGrey{0xbb, 0xbb, 0xbb};   ///< arrows, close marks
+inline constexpr QColor FaintIcon{0xcc, 0xcc, 0xcc};  ///< the lightest marks: small arrows, a tile's plus
 
 using Palette::Background;
 inline constexpr QColor GroupedBackground{0xee, 0xee, 0xee}; ///< behind grouped rows, cards and side lists
 inline constexpr QColor PaleBackground{0xf8, 0xf9, 0xfb};    ///< behind forms and settings
 inline constexpr QColor Disabled{0xe0, 0xe0, 0xe0};
+inline constexpr QColor GreyFill{0xcc, 0xcc, 0xcc}; ///< a grey tag, a button that cannot be tapped yet
+using Palette::Unlit;
 
+/// An outline, and a rule that must show on white.
+using Palette::Border;
 /// Three greys of line, from the darkest: a divider, a row's or a card's rule, and a faint one that is as
 /// light as the grouped background.
 using Palette::Line;

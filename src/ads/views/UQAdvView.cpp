@@ -20,7 +20,7 @@ UQAdvView::UQAdvView(const Frame& frame) : View(frame)
     add<Label>(
         {{Screen::Width - TagRight - TagSize.width(), UQAdvCell::NetworkBannerHeight + TagGap}, TagSize},
         "推广", TextStyle{.size = Theme::CaptionSize, .color = Qt::white, .align = Qt::AlignCenter})
-        ->setBackgroundColor(0xcccccc);
+        ->setBackgroundColor(Theme::GreyFill);
     add<Hairline>({0, frame.height() - LineThickness, frame.width(), LineThickness}, Theme::PaleLine);
 }
 

@@ -38,7 +38,7 @@ public:
         setBackgroundColor(Qt::white);
         add<Label>({HeadingLeft, 0, HeadingWidth, Height}, "当前所在的医院",
                    TextStyle{.size = Theme::BodySize});
-        BookingLook::addLine(this, Height - Hairline::Thickness, 0xcccccc);
+        BookingLook::addLine(this, Height - Hairline::Thickness, Theme::Border);
     }
 };
 

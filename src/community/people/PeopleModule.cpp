@@ -22,7 +22,7 @@ void paintPointer(QPainter& painter, const QRectF& rect)
     const QPolygonF triangle{
         {rect.left(), rect.bottom()}, {rect.center().x(), rect.top()}, {rect.right(), rect.bottom()}};
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0xcccccc), 0.5));
+    painter.setPen(QPen(Theme::Border, 0.5));
     painter.setBrush(Qt::white);
     painter.drawPolyline(triangle);
     painter.setPen(Qt::NoPen);

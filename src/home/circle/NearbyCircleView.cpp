@@ -59,7 +59,7 @@ void NearbyCircleView::layOutNoCircle()
     addHeading("未检测到附近医院健康圈");
 
     const QString title = "进入健康圈";
-    const qreal width = textWidth(title, 15) + 20;
+    const qreal width = textWidth(title, Theme::LeadSize) + 20;
     auto* button = add<Button>({(Screen::Width - width) / 2, 50, width, 30}, title,
                                TextStyle{.size = Theme::LeadSize, .color = Theme::Blue});
     button->outlined(Theme::Blue, 4, 0.5);

@@ -19,7 +19,7 @@ constexpr qreal ListTop = 172;
 constexpr qreal ButtonMargin = 37.5;
 constexpr QSizeF ButtonSize{Screen::Width - 2 * ButtonMargin, 45};
 constexpr qreal ButtonPitch = 75;
-constexpr qreal NameSize = 17;
+constexpr qreal NameSize = Theme::LargeSize;
 constexpr qreal MarkerWidth = 70;
 constexpr Frame SkipButtonFrame{Screen::Width - 88, 10, 88, 61};
 constexpr Frame HeadingFrame{0, 83, Screen::Width, 28};

@@ -91,8 +91,8 @@ View* UQHomeRecoveredPlanCell::addAllDoneLine(qreal top)
 {
     const QString text = "今日计划已全部完成";
     const QString linkText = "查看计划";
-    const qreal width = textWidth(text, 14);
-    const qreal linkWidth = textWidth(linkText, 14) + 10;
+    const qreal width = textWidth(text, Theme::BodySize);
+    const qreal linkWidth = textWidth(linkText, Theme::BodySize) + 10;
     const qreal x = (Screen::Width - 28 - width - linkWidth) / 2;
 
     View* line = CardLook::addWhiteArea(planView, {0, top, Screen::Width, RowHeight});

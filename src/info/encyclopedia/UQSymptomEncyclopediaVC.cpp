@@ -43,7 +43,7 @@ void UQSymptomEncyclopediaVC::layoutView()
     auto* search = add<Button>({SearchLeft, barMiddle - SearchHeight / 2, W - SearchLeft - 15, SearchHeight},
                                "搜索疾病关键字，如：糖尿病",
                                TextStyle{.size = Theme::FootnoteSize, .color = Theme::HintText});
-    search->outlined(0xcccccc, 6)->setPicture(Picture::glyph(0xE606, 17, Theme::HintText));
+    search->outlined(Theme::Border, 6)->setPicture(Picture::glyph(0xE606, 17, Theme::HintText));
     search->setPicturePlace(Button::PicturePlace::Left, 8);
     search->setOnTap({this, &UQSymptomEncyclopediaVC::searchBtnClick});
 

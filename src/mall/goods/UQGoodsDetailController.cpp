@@ -24,8 +24,8 @@ constexpr qreal BuyWidth = 140;
 constexpr qreal StampSize = 90;
 constexpr qreal TextWidth = Screen::Width - 2 * Screen::SideMargin;
 constexpr qreal SectionGap = 10;
-constexpr QColor StepperBlue{0x33, 0x9e, 0xe2};
-constexpr QColor StepperGrey{0x99, 0x99, 0x99};
+constexpr QColor StepperBlue{Theme::Blue};
+constexpr QColor StepperGrey{Theme::HintText};
 constexpr QColor PriceRed{0xff, 0x59, 0x59};
 const TextStyle ExplanationStyle{
     .size = Theme::FootnoteSize, .color = Theme::SecondaryText, .lines = 0, .lineSpacing = 3};

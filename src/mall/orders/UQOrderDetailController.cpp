@@ -23,7 +23,7 @@ constexpr qreal ActionWidth = 90;
 constexpr qreal PayWidth = 180;
 constexpr qreal CopyWidth = 50;
 constexpr QColor PriceRed{0xff, 0x59, 0x59};
-constexpr QColor ActionBlue{0x33, 0x9e, 0xe2};
+constexpr QColor ActionBlue{Theme::Blue};
 const TextStyle Body{.size = Theme::BodySize};
 const TextStyle Minor{.size = Theme::FootnoteSize, .color = Theme::SecondaryText};
 /// A long delivery address wraps instead of losing its end.
@@ -125,7 +125,7 @@ void UQOrderDetailController::viewDidLoad()
     auto* cancelButton = payView->add<Button>(
         {Screen::Width - Screen::SideMargin - PayWidth - Gap - ActionWidth, 10, ActionWidth, 30}, "取消订单",
         TextStyle{.size = Theme::FootnoteSize, .color = Theme::SecondaryText});
-    cancelButton->outlined(0x999999, 4);
+    cancelButton->outlined(Theme::HintText, 4);
     cancelButton->setOnTap({this, &UQOrderDetailController::cancelOrder});
     payButton = payView->add<Button>({Screen::Width - Screen::SideMargin - PayWidth, 10, PayWidth, 30},
                                      "去支付", TextStyle{.size = Theme::FootnoteSize, .color = Qt::white});

@@ -19,7 +19,7 @@ constexpr qreal Inset = 10;
 constexpr qreal TextLeft = Screen::SideMargin + IconSize + Inset;
 constexpr qreal ButtonWidth = 70;
 constexpr qreal ButtonHeight = 28;
-constexpr QColor ActionBlue{0x33, 0x9e, 0xe2};
+constexpr QColor ActionBlue{Theme::Blue};
 constexpr QColor PriceRed{0xff, 0x59, 0x59};
 
 } // namespace

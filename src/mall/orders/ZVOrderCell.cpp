@@ -15,9 +15,9 @@ constexpr qreal CardHeight = 110;
 constexpr qreal ButtonWidth = 64;
 constexpr qreal ButtonHeight = 28;
 constexpr QColor GapColor{0xef, 0xef, 0xef};
-constexpr QColor NameColor{0x66, 0x66, 0x66};
+constexpr QColor NameColor{Theme::SecondaryText};
 constexpr QColor LineColor{0xa1, 0x99, 0x99};
-constexpr QColor ActiveBlue{0x33, 0x9e, 0xe2};
+constexpr QColor ActiveBlue{Theme::Blue};
 constexpr QColor DoneGrey{0x92, 0x92, 0x92};
 constexpr QColor CancelGrey{0x72, 0x72, 0x72};
 constexpr QColor DateColor{0x57, 0x57, 0x57};
@@ -30,18 +30,18 @@ enum Cancel { NotCancelled = 0, TradeClosed = 11, Cancelled = 12 };
 UQCrashBaseCell::UQCrashBaseCell(const Frame& frame)
     : View(frame),
       productImageView(add<ImageView>({10, Gap + 14, 72, 38}, Picture(), ContentMode::Fill)),
-      productNameLabel(
-          add<Label>({86, Gap + 16, 200, 20}, QString(), TextStyle{.size = 15, .color = NameColor})),
-      productNumberLabel(
-          add<Label>({86, Gap + 36, 60, 16}, QString(), TextStyle{.size = 14, .color = LineColor})),
-      productSunLabel(
-          add<Label>({158, Gap + 36, 120, 16}, QString(), TextStyle{.size = 14, .color = LineColor})),
+      productNameLabel(add<Label>({86, Gap + 16, 200, 20}, QString(),
+                                  TextStyle{.size = Theme::LeadSize, .color = NameColor})),
+      productNumberLabel(add<Label>({86, Gap + 36, 60, 16}, QString(),
+                                    TextStyle{.size = Theme::BodySize, .color = LineColor})),
+      productSunLabel(add<Label>({158, Gap + 36, 120, 16}, QString(),
+                                 TextStyle{.size = Theme::BodySize, .color = LineColor})),
       orderStatusLabel(add<Label>({Screen::Width - 81, Gap + 16, 64, 28}, QString(),
-                                  TextStyle{.size = 14, .align = Qt::AlignRight})),
+                                  TextStyle{.size = Theme::BodySize, .align = Qt::AlignRight})),
       orderBtn(add<Button>({Screen::Width - 79, Gap + 72, ButtonWidth, ButtonHeight}, "付款",
-                           TextStyle{.size = 14, .color = ActiveBlue})),
+                           TextStyle{.size = Theme::BodySize, .color = ActiveBlue})),
       cancelOrderBtn(add<Button>({144, Gap + 72, ButtonWidth, ButtonHeight}, "取消订单",
-                                 TextStyle{.size = 14, .color = CancelGrey}))
+                                 TextStyle{.size = Theme::BodySize, .color = CancelGrey}))
 {
     setBackgroundColor(GapColor);
     auto* card = add<View>({0, Gap, Screen::Width, CardHeight});

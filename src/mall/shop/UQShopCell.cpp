@@ -37,7 +37,7 @@ UQShopCell::UQShopCell(const Frame& frame)
       isEndImageView(add<ImageView>({}))
 {
     setBackgroundColor(Qt::white);
-    icon->setBorder(0xcccccc, 0.5);
+    icon->setBorder(Theme::Border, 0.5);
     isEndImageView->hide();
     layoutSubviews();
 }

@@ -25,7 +25,7 @@ constexpr qreal CounterRight = 80;
 constexpr qreal CounterBottom = 20;
 constexpr qreal FormBottomGap = 20;
 constexpr QColor CounterColor{0x53, 0x53, 0x53};
-constexpr QColor SubmitColor{0x33, 0x9e, 0xe2};
+constexpr QColor SubmitColor{Theme::Blue};
 constexpr Duration ReturnDelay = 2s;
 
 } // namespace

@@ -20,7 +20,7 @@ constexpr qreal TextBoxHeight = 150;
 constexpr qreal FieldBoxHeight = 40;
 constexpr qreal SubmitHeight = 40;
 constexpr qreal NoteHeight = 40;
-constexpr QColor QuestionBlue{0x33, 0x9e, 0xe2};
+constexpr QColor QuestionBlue{Theme::Blue};
 constexpr QColor NoteColor{0x95, 0x95, 0x95};
 constexpr int ShortestReport = 5;
 

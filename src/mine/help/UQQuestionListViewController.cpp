@@ -16,7 +16,7 @@ namespace {
 
 constexpr int PageSize = 10;
 constexpr qreal W = Screen::Width;
-constexpr QColor QuestionBlue{0x33, 0x9e, 0xe2};
+constexpr QColor QuestionBlue{Theme::Blue};
 constexpr QColor Grey{146, 146, 146};
 constexpr QColor ListBackground{245, 245, 245};
 constexpr qreal HeadingLeft = 20;

@@ -3,6 +3,7 @@
 #include "platform/controls/Button.h"
 #include "platform/controls/Hairline.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/Palette.h"
 #include "platform/controls/TextField.h"
 #include "platform/scroll/ScrollView.h"
 
@@ -94,7 +95,7 @@ void Alert::layOutAlert(const QString& title, const QString& message, bool withF
                                       TextStyle{.size = 14});
         field->setAccessibleName("输入框");
         field->setBackgroundColor(Qt::white);
-        field->setBorder(QColor(0xcccccc));
+        field->setBorder(Palette::Border);
         field->setCornerRadius(5);
         field->setInsets({8, 0, 4, 0});
         y = field->bottom();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/Palette.h"
 #include "platform/view/View.h"
 
 /// A row of stars spread over the frame, filled up to a rating that may be a fraction.
@@ -27,7 +28,7 @@ private:
 
     int starCount;
     qreal value = 0;
-    QColor emptyColor{QRgb(0xdddddd)};
+    QColor emptyColor{Palette::Unlit};
     QColor filledColor{QRgb(0xffb52e)};
     Callback<int> onChange;
 };

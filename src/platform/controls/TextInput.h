@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/Palette.h"
 #include "platform/controls/TextLimit.h"
 #include "platform/controls/TextStyle.h"
 #include "platform/view/View.h"
@@ -82,7 +83,7 @@ private:
 
     QWidget* editor = nullptr;
     QString prompt;
-    QColor promptColor{QRgb(0xbbbbbb)};
+    QColor promptColor{Palette::FieldPrompt};
     qreal promptSize = 0;
     TextStyle look;
     QMarginsF insets;

@@ -1,6 +1,7 @@
 #include "platform/controls/ZoomingPhoto.h"
 
 #include "platform/controls/Label.h"
+#include "platform/controls/Palette.h"
 #include "platform/controls/Spinner.h"
 
 #include <QWheelEvent>
@@ -16,7 +17,7 @@ ZoomingPhoto::ZoomingPhoto(const Frame& frame)
       image(add<ImageView>(bounds(), Picture(), ContentMode::Fill)),
       spinner(addFixed<Spinner>(centered({32, 32}, bounds()), QColor(Qt::white))),
       failure(addFixed<Label>(centered({frame.width(), 24}, bounds()), "图片加载失败",
-                              TextStyle{.color = 0xcccccc, .align = Qt::AlignCenter}))
+                              TextStyle{.color = Palette::Placeholder, .align = Qt::AlignCenter}))
 {
     showsScrollIndicator = false;
     spinner->hide();

@@ -2,6 +2,7 @@
 
 #include "platform/controls/Button.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/Palette.h"
 #include "platform/controls/Popup.h"
 #include "platform/device/LifeCycle.h"
 #include "platform/pages/Window.h"
@@ -34,8 +35,9 @@ qreal addHeading(View& card, qreal inset, const QString& title, const QString& t
     card.add<Tag>({QPointF(inset, inset), TagSize})->setInteractive(false);
     card.add<Label>({inset + titleLeft, inset, width - titleLeft, TagSize.height()}, title,
                     TextStyle{.size = 16, .bold = true});
-    auto* body = card.add<Label>({inset, inset + 30, width, 0}, text,
-                                 TextStyle{.size = 14, .color = 0x666666, .lines = 3, .lineSpacing = 4});
+    auto* body =
+        card.add<Label>({inset, inset + 30, width, 0}, text,
+                        TextStyle{.size = 14, .color = Palette::SecondaryText, .lines = 3, .lineSpacing = 4});
     body->fitHeight();
     return body->bottom();
 }
@@ -60,7 +62,7 @@ View* Simulator::ask(const QString& title, const QString& detail, const QList<Ch
         auto* button =
             card.add<Button>({Margin, y, ContentWidth, ChoiceHeight}, choice.title, TextStyle{.size = 16});
         const bool isFirst = &choice == &choices.first();
-        button->filled(isFirst ? Accent : 0xF2F3F5, 8)->setTitleColor(isFirst ? 0xFFFFFF : 0x333333);
+        button->filled(isFirst ? Accent : 0xF2F3F5, 8)->setTitleColor(isFirst ? 0xFFFFFF : Palette::Text);
         button->setOnTap({sheet, [sheet, chosen = choice.chosen] {
                               sheet->dismiss();
                               chosen();

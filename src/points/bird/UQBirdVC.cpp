@@ -25,7 +25,7 @@ constexpr qreal ButtonHeight = 44;
 constexpr int StakeYuan = 1;
 constexpr qint64 StakeCents = StakeYuan * 100;
 enum PunchStatus { CanJoin = 0, CanSign = 1 };
-constexpr QColor CardColour{0xff, 0x9a, 0x2e};
+constexpr QColor CardColour{Theme::Orange};
 
 } // namespace
 

@@ -24,9 +24,9 @@ constexpr qreal RingTop = 20;
 constexpr qreal ButtonWidth = 90;
 constexpr qreal ButtonHeight = 23;
 constexpr QColor Ring{0x32, 0x9e, 0xe2, 0x80};
-constexpr QColor Enabled{0x33, 0x9e, 0xe2};
-constexpr QColor DisabledGrey{0x99, 0x99, 0x99};
-constexpr QColor Done{0x66, 0x66, 0x66};
+constexpr QColor Enabled{Theme::Blue};
+constexpr QColor DisabledGrey{Theme::HintText};
+constexpr QColor Done{Theme::SecondaryText};
 constexpr QColor Pending{0xfc, 0x85, 0x05};
 
 QString moneyText(double money)

@@ -16,9 +16,9 @@ constexpr qreal ConditionTop = 27;
 constexpr qreal RewardTop = 48;
 constexpr qreal TextHeight = 18;
 constexpr int MaxLevel = 25;
-constexpr QColor Reached{0xbb, 0xbb, 0xbb};
+constexpr QColor Reached{Theme::IconGrey};
 constexpr QColor Current = Theme::Orange;
-constexpr QColor Ahead{0x66, 0x66, 0x66};
+constexpr QColor Ahead{Theme::SecondaryText};
 constexpr QColor DotColour = Theme::Yellow;
 
 } // namespace

@@ -13,7 +13,7 @@ constexpr qreal AmountWidth = 70;
 constexpr qreal AmountRight = 20;
 constexpr qreal RuleInset = 14;
 constexpr QColor Gain = Theme::Blue;
-constexpr QColor Spent{0x66, 0x66, 0x66};
+constexpr QColor Spent{Theme::SecondaryText};
 
 } // namespace
 
@@ -21,9 +21,9 @@ ZVCreditsListTableViewCell::ZVCreditsListTableViewCell(const Frame& frame) : Vie
 {
     setBackgroundColor(Qt::white);
     productNameLabel = add<Label>({Left, Top, NameWidth, LineHeight}, QString(),
-                                  TextStyle{.size = Theme::BodySize, .color = 0x333333});
+                                  TextStyle{.size = Theme::BodySize, .color = Theme::Text});
     timeLable = add<Label>({Left, productNameLabel->bottom() + 2, productNameLabel->right(), LineHeight},
-                           QString(), TextStyle{.size = Theme::BodySize, .color = 0x999999});
+                           QString(), TextStyle{.size = Theme::BodySize, .color = Theme::HintText});
     creditsLabel =
         add<Label>({Screen::Width - AmountRight - AmountWidth, Top, AmountWidth, LineHeight}, QString(),
                    TextStyle{.size = Theme::HeadingSize, .color = Spent, .align = Qt::AlignRight});

@@ -12,7 +12,7 @@
 namespace {
 
 constexpr Frame CloseFrame{34, 21, 44, 44};
-constexpr QColor CloseColour{0x99, 0x99, 0x99};
+constexpr QColor CloseColour{Theme::HintText};
 
 bool sameOrigin(const QUrl& a, const QUrl& b)
 {

@@ -61,7 +61,7 @@ void UQQuestionsAndAnswersAddVC::viewDidLoad()
     View* content = add<View>(Screen::BelowNavBar);
     content->setBackgroundColor(Qt::white);
     auto* box = content->add<View>({BoxInset, BoxTop, W - 2 * BoxInset, Screen::Height - BoxShortening});
-    box->setBorder(0xdddddd, 1);
+    box->setBorder(Theme::Line, 1);
     box->setCornerRadius(2);
     textView = box->add<TextView>(box->bounds().adjusted(4, 4, -4, -4),
                                   "请输入您的问题,细致的描述能更快更精确地为您找到答案哦。",

@@ -13,8 +13,8 @@ constexpr qreal ButtonWidth = (W - 116) / 4;
 constexpr int PerRow = 4;
 constexpr qreal BalanceTop = 150, HintTop = 170, LineHeight = 14;
 constexpr Frame EarnFrame{W - 88, 12, 65, 21};
-constexpr QColor PanelBackground{0xee, 0xee, 0xee};
-constexpr QColor GreyButton{0xdd, 0xdd, 0xdd};
+constexpr QColor PanelBackground{Theme::GroupedBackground};
+constexpr QColor GreyButton{Theme::Line};
 const QString BalancePrefix = "你可用的积分:";
 
 } // namespace

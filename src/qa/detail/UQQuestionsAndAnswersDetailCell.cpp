@@ -39,7 +39,7 @@ constexpr qreal AdoptGap = 20;
 const TextStyle contentStyle{
     .size = Theme::BodySize, .color = Theme::Text, .lines = 0, .lineSpacing = LineSpacing};
 const TextStyle countStyle{
-    .size = Theme::CaptionSize, .color = 0xcccccc, .align = Qt::AlignRight | Qt::AlignVCenter};
+    .size = Theme::CaptionSize, .color = Theme::Placeholder, .align = Qt::AlignRight | Qt::AlignVCenter};
 
 qreal textHeight(const Answer& answer)
 {

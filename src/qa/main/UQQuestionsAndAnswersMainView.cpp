@@ -20,9 +20,9 @@ constexpr int PageSize = 10;
 constexpr qreal AskButtonInset = 10;
 constexpr qreal AskButtonTop = 8;
 constexpr qreal AskButtonHeight = 34;
-constexpr QColor UpperLine{0xdd, 0xdd, 0xdd};
-constexpr QColor LowerLine{0xcc, 0xcc, 0xcc};
-constexpr QColor AskTitle{0x33, 0x9e, 0xe2};
+constexpr QColor UpperLine{Theme::Line};
+constexpr QColor LowerLine{Theme::Border};
+constexpr QColor AskTitle{Theme::Blue};
 
 // Statistics
 constexpr auto AskTap = "14";

@@ -48,7 +48,7 @@ UQQAReplyMeCell::UQQAReplyMeCell(const Frame& frame) : View(frame)
         backView->add<Label>({Side, CommentTop, Screen::Width - 2 * Side, 0}, QString(), commentStyle);
 
     replyBackView = backView->add<View>({Side, 0, Screen::Width - 2 * Side, 0});
-    replyBackView->setBorder(0xcccccc, 0.5);
+    replyBackView->setBorder(Theme::Border, 0.5);
     replyBackView->setCornerRadius(5);
     upIv = backView->add<ImageView>(
         {(Screen::Width - 2 * Side) * 60 / 300, 0, PointerSize.width(), PointerSize.height()},

@@ -19,7 +19,7 @@ QaReplyBar::QaReplyBar(const Frame& frame, const QString& placeholder, const Loo
       look(look)
 {
     setBackgroundColor(Qt::white);
-    add<Hairline>({0, LineTop, frame.width(), Hairline::Thickness}, 0xdddddd);
+    add<Hairline>({0, LineTop, frame.width(), Hairline::Thickness}, Theme::Line);
     textView->setBorder(Theme::LightLine, 0.5);
     textView->setCornerRadius(4);
     textView->setInsets({4, 6, 4, 6});

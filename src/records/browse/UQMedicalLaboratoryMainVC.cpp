@@ -53,7 +53,7 @@ void UQMedicalLaboratoryMainVC::layoutSearch()
                                 W - 2 * SearchInset, SearchButtonHeight},
                                "搜索项目关键词，如肝功能",
                                TextStyle{.size = Theme::FootnoteSize, .color = Theme::HintText});
-    button->outlined(0xcccccc, 6)->setPicture(Picture::glyph(0xE606, 17, Theme::HintText));
+    button->outlined(Theme::Border, 6)->setPicture(Picture::glyph(0xE606, 17, Theme::HintText));
     button->setPicturePlace(Button::PicturePlace::Left, SearchGlyphGap);
     button->setOnTap({this, &UQMedicalLaboratoryMainVC::onSearch});
     add<View>({0, BrowserTop - Gap, W, Gap})->setBackgroundColor(Theme::GroupedBackground);

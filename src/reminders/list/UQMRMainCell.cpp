@@ -25,7 +25,7 @@ UQMRMainCell::UQMRMainCell(const Frame& frame, const QColor& textColor, Callback
     signButton = add<Button>(
         {{frame.width() - Screen::SideMargin - SignSize.width(), middle - SignSize.height() / 2}, SignSize},
         QString(), TextStyle{.size = Theme::FootnoteSize, .color = Qt::white});
-    signButton->filled(Theme::Blue, 5)->setBackgroundColor(0xcccccc, Button::Disabled);
+    signButton->filled(Theme::Blue, 5)->setBackgroundColor(Theme::GreyFill, Button::Disabled);
     signButton->setOnTap({this, [this, signedFromCell] {
                               signedFromCell(doseId);
                               Analytics::event("medicationremind_card_clickrate", "用药提醒打卡点击数");

@@ -33,7 +33,7 @@ ScreenshotEditor::ScreenshotEditor(const Frame& frame, const QImage& screenshot)
       canvas(add<SmearCanvas>(PreviewFrame)),
       smearButton(add<Button>({W - 60, H - 90, 40, 40}, Picture("jpsmear.png"), "涂抹"))
 {
-    setBackgroundColor(0x999999);
+    setBackgroundColor(ScreenshotGround);
     smearButton->setOnTap({this, &ScreenshotEditor::smear});
     layoutBar();
     layoutSegment();

@@ -42,7 +42,7 @@ QImage getQRView(const QImage& screenshot)
 {
     const qreal scale = std::max(LeastScale, screenshot.width() / Screen::Width);
     QImage canvas((QSizeF(Screen::Width, Band.bottom()) * scale).toSize(), QImage::Format_RGB32);
-    canvas.fill(0x999999);
+    canvas.fill(ScreenshotGround);
 
     QPainter painter(&canvas);
     painter.scale(scale, scale);

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "ui/Theme.h"
+
 #include <QImage>
+
+/// The grey behind a screenshot, in its editor and in the picture that is shared.
+inline constexpr QColor ScreenshotGround = Theme::HintText;
 
 /// The window as it is now, at the screen's scale.
 QImage imageWithScreenshot();

@@ -12,7 +12,8 @@ constexpr qreal Deceleration = 0.5;
 } // namespace
 
 UQToolBMICollectionCell::UQToolBMICollectionCell(const Frame& frame, const QString& title)
-    : Label(frame, title, TextStyle{.size = 12, .color = Theme::Blue, .align = Qt::AlignCenter})
+    : Label(frame, title,
+            TextStyle{.size = Theme::CaptionSize, .color = Theme::Blue, .align = Qt::AlignCenter})
 {
 }
 

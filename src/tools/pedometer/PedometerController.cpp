@@ -264,8 +264,9 @@ void PedometerController::buttonOnClickRule()
 QImage PedometerController::shareCard(int steps)
 {
     ImageView card({{0, 0}, CardSize}, "sharerunoriginal");
-    auto* label = card.add<Label>(CardStepsFrame, QString(),
-                                  TextStyle{.size = 18, .color = Qt::black, .align = Qt::AlignCenter});
+    auto* label =
+        card.add<Label>(CardStepsFrame, QString(),
+                        TextStyle{.size = Theme::TitleSize, .color = Qt::black, .align = Qt::AlignCenter});
     label->setPieces(stepText(steps, 28, 18, Theme::Red, Qt::black));
     return snapshotOf(&card, 2);
 }

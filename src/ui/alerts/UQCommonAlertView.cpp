@@ -34,7 +34,7 @@ UQCommonAlertView::UQCommonAlertView(const QString& title, const QString& firstC
         {SecondInset, SecondTop, Width - 2 * SecondInset, SecondHeight}, secondContent,
         TextStyle{
             .size = Theme::CaptionSize, .color = Theme::HintText, .align = Qt::AlignCenter, .lines = 0});
-    addButtons({0, ButtonsTop, Width, BoxSize.height() - ButtonsTop}, Theme::HintText, 0xcccccc);
+    addButtons({0, ButtonsTop, Width, BoxSize.height() - ButtonsTop}, Theme::HintText, Theme::Border);
     setLeftTitle(leftTitle);
     setRightTitle(rightTitle);
 }

@@ -33,7 +33,7 @@ void UQCommonSegmentView::reFresh(const QStringList& titles)
 {
     removeAllSubviews();
     addDeflineStart(this);
-    addDeflineEnd(this)->setColor(0xcccccc);
+    addDeflineEnd(this)->setColor(Theme::Border);
     for (int index = 0; index < titles.size(); ++index) {
         const qreal share = Screen::Width / qreal(titles.size());
         auto* item = add<UQCommonSegmentViewItem>({share * index, 0, share, frame().height()}, titles[index]);

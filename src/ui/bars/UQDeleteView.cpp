@@ -1,5 +1,7 @@
 #include "ui/bars/UQDeleteView.h"
 
+#include "ui/Theme.h"
+
 namespace {
 constexpr auto Title = "全部删除";
 constexpr Frame ButtonFrame{90, 10, 140, 30};
@@ -10,7 +12,7 @@ constexpr Duration PopDuration = 300ms;
 UQDeleteView::UQDeleteView(const Frame& frame) : View(frame), panel(add<View>(bounds()))
 {
     setPassesTouchesThrough(true);
-    panel->setBackgroundColor(0xe5e5e5);
+    panel->setBackgroundColor(Theme::LightLine);
     downLoadBtn = panel->add<Button>(ButtonFrame, Title);
     downLoadBtn->filled(0x3480f4, 3)->setOnTap({this, [this] { deleteClick(); }});
     setScale(1);

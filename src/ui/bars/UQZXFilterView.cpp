@@ -50,7 +50,7 @@ UQZXFilterView::UQZXFilterView(const Frame& frame)
     topView->add<Button>({Screen::Width - 54, 0, 54, 37}, Picture(), "收起")
         ->setOnTap({this, &UQZXFilterView::hidenView});
     topView->add<Hairline>({0, TopHeight - Hairline::Thickness, frame.width(), Hairline::Thickness},
-                           0xdddddd);
+                           Theme::Line);
 }
 
 void UQZXFilterView::reloadData(const QStringList& buttonTitleArray, QList<UQMySelectDnaModel>* tags)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/view/View.h"
+#include "ui/Theme.h"
 
 /// The thin ring of the refresh headers: it fills with the pull and spins while loading.
 class CycleLineView : public View {
@@ -14,7 +15,7 @@ public:
     void stopAnimation();
 
     QColor trackColor = Qt::transparent;
-    QColor progressColor = 0xbbbbbb;
+    QColor progressColor = Theme::IconGrey;
     qreal progressWidth = 1;
 
 protected:

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr QColor PaleGrey{0xee, 0xee, 0xee};
+constexpr QColor PaleGrey{Theme::GroupedBackground};
 constexpr qreal GlassLeft = 6;
 constexpr qreal GlassSize = 22;
 constexpr qreal PlaceholderLeft = 30;

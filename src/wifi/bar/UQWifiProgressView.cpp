@@ -5,6 +5,7 @@
 #include "platform/controls/TextStyle.h"
 #include "platform/pictures/Pictures.h"
 #include "services/PageJumps.h"
+#include "ui/Theme.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -47,7 +48,7 @@ bool isPanelOnScreen()
 
 UQWifiProgressView::UQWifiProgressView(const Frame& frame) : View(frame)
 {
-    setBackgroundColor(0xe5e5e5);
+    setBackgroundColor(Theme::LightLine);
     setCornerRadius(frame.height() / 2);
     setBorder(0xf7f6f5, BorderWidth);
     Notifications::WifiStateHideState.observe({this, [this] {

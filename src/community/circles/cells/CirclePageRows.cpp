@@ -53,7 +53,7 @@ UQCellTopDesCell::UQCellTopDesCell(const Frame& frame)
     setBackgroundColor(Qt::white);
     icon->setCornerRadius(ManagerIconSize / 2);
     containerView->add<ImageView>({frame.width() - Screen::SideMargin - 12, (Height - 12) / 2, 12, 12},
-                                  Picture::glyph(0xE600, 12, QColor(0xcccccc)));
+                                  Picture::glyph(0xE600, 12, Theme::FaintIcon));
     containerView->add<Hairline>({0, Height - Hairline::Thickness, frame.width(), Hairline::Thickness});
 }
 

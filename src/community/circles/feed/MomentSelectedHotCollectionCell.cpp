@@ -176,7 +176,7 @@ void HotCirclesStrip::addTapped(int index)
 HotTopicsStrip::HotTopicsStrip(const Frame& frame)
     : MomentSelectedHotCollectionCell(frame, "热门话题", TopicSize), myPage(add<PageDots>(DotsFrame))
 {
-    myPage->setColors(0xe5e5e5, Theme::Blue);
+    myPage->setColors(Theme::LightLine, Theme::Blue);
     myPage->setDotSize(5, 6);
     myMainScrollview->didScroll.connect({this, &HotTopicsStrip::followScrolling});
 }

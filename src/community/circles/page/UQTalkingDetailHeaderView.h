@@ -2,6 +2,7 @@
 
 #include "models/UQTalkingModel.h"
 #include "platform/view/View.h"
+#include "ui/Theme.h"
 
 class ImageView;
 class Label;
@@ -12,7 +13,7 @@ class UQTalkingDetailHeaderView : public View {
 public:
     /// Above the description.
     static constexpr qreal FixedHeight = 222;
-    static constexpr qreal DesSize = 12;
+    static constexpr qreal DesSize = Theme::CaptionSize;
     static constexpr auto DetailLink = "[详情]";
 
     /// The description adds its own height.

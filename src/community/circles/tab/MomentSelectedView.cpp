@@ -14,7 +14,7 @@ public:
     MomentSelectedButton(const Frame& frame, const QString& title)
         : Button(frame, title, {.size = Theme::LeadSize, .color = Qt::white})
     {
-        setWidth(textWidth(title, 15) + PillPadding);
+        setWidth(textWidth(title, Theme::LeadSize) + PillPadding);
         setCornerRadius(frame.height() / 2);
         setBackgroundColor(Qt::white, Selected);
         setTitleColor(Theme::Blue, Selected);

@@ -15,7 +15,7 @@ constexpr qreal TextWidth = W - 2 * Margin;
 constexpr qreal RowPadding = 21;
 constexpr qreal QuoteSize = Theme::LeadSize;
 constexpr qreal ReplySize = Theme::HeadingSize;
-constexpr QColor RowGrey{0xf5, 0xf5, 0xf5};
+constexpr QColor RowGrey{Theme::Background};
 
 // The post's summary
 constexpr qreal SummaryBottom = 10;

@@ -13,7 +13,7 @@ constexpr qreal CommentTop = 48;
 constexpr qreal QuoteHeight = 15;
 constexpr qreal BottomHeight = 40;
 constexpr qreal Gap = 5;
-constexpr QColor QuoteBorder{0xcc, 0xcc, 0xcc};
+constexpr QColor QuoteBorder{Theme::Border};
 
 constexpr TextStyle ReceivedComment{.size = Theme::BodySize, .color = Theme::Text, .lines = 0};
 constexpr TextStyle SentComment{.size = Theme::LeadSize, .color = Theme::Text, .lines = 0};

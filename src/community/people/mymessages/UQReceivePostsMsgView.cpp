@@ -21,7 +21,7 @@ constexpr qreal TextTop = 10;
 constexpr qreal MinimumTextHeight = 33;
 constexpr int MostLines = 5;
 constexpr qreal BarPadding = 18;
-constexpr QColor InnerLine{0xcc, 0xcc, 0xcc};
+constexpr QColor InnerLine{Theme::Border};
 
 bool sameMessage(const UQReceivePostsMsgModel& a, const UQReceivePostsMsgModel& b)
 {

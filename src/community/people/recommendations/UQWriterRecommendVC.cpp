@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr QColor PageBackground{0xe5, 0xe5, 0xe5};
+constexpr QColor PageBackground{Theme::LightLine};
 
 void open(const UQRecommendInfoModel& recommendation)
 {

@@ -11,7 +11,7 @@ constexpr qreal W = Screen::Width;
 constexpr Frame IconFrame{10, 18, 20, 20};
 constexpr qreal TitleGap = 5;
 constexpr QSizeF ArrowSize{10, 14};
-constexpr QColor Separator{0xdd, 0xdd, 0xdd};
+constexpr QColor Separator{Theme::Line};
 
 } // namespace
 

@@ -157,7 +157,7 @@ void UQTopicDetailViewController::layoutInput()
         bottomView->add<TextView>({InputMargin, InputTop, W - 3 * InputMargin - SendWidth, InputHeight},
                                   PostPlaceholder, TextStyle{.size = Theme::BodySize});
     textView->setCornerRadius(4);
-    textView->setBorder(0xdddddd, 0.5);
+    textView->setBorder(Theme::Line, 0.5);
     textView->setInsets({5, 7, 0, 0});
     textView->onBeginEditing = {
         this, [] { Analytics::event("healthcircle_eachpost_comment_clickrate", "评论点击数"); }};

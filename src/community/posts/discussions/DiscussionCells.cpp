@@ -17,7 +17,7 @@ constexpr qreal HeadHeight = 30;
 constexpr qreal TitleHeight = 16;
 constexpr qreal Gap = 8;
 constexpr qreal StripGap = 10;
-constexpr QColor LineColor{0xdd, 0xdd, 0xdd};
+constexpr QColor LineColor{Theme::Line};
 
 constexpr TextStyle TitleStyle{.size = Theme::HeadingSize, .color = Theme::Blue};
 constexpr TextStyle TextStyleOfBody{

@@ -16,7 +16,7 @@ constexpr qreal Margin = 10;
 constexpr qreal B = W - 2 * Margin; ///< an option's width
 constexpr qreal CutHeight = UQHotTopicCell::CutHeight;
 constexpr qreal CheckSize = 21;
-constexpr QColor LineColor{0xdd, 0xdd, 0xdd};
+constexpr QColor LineColor{Theme::Line};
 constexpr QColor BarColor{0xd6, 0xec, 0xfa};
 
 qreal voteAreaHeight(qsizetype options)

@@ -5,7 +5,7 @@ namespace {
 constexpr Frame CancelFrame{0, 36, 60, 14};
 constexpr qreal ActionWidth = 48, ActionHeight = 22, ActionTop = 32.5, ActionInset = 58;
 constexpr QColor DisabledTitle{0xbf, 0xbf, 0xbf};
-constexpr QColor DisabledBackground{0xee, 0xee, 0xee};
+constexpr QColor DisabledBackground{Theme::GroupedBackground};
 
 } // namespace
 
