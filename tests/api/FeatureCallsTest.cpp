@@ -345,20 +345,20 @@ TEST_F(FeatureCalls, FirstGrantedReplyEarnsItsTask)
         }
         QStringList shown;
     } alerts;
-    const auto submit = [](OnReply success, OnError failure) {
+    const auto submit = [](OnRecord<UQQAReplyModel> success, OnError failure) {
         UQHTTPRequest::reply_submit("4", "", "多喝水", "", success, failure);
     };
     logIn();
     storeHealthTasks(
         {{.Id = "2"}, {.Id = "4", .score = 10, .h_score = 5, .task_name = "回答", .multiple = 1.25}});
 
-    EXPECT_FALSE(ask(refuse("不行"), submit));
+    EXPECT_FALSE(ask<UQQAReplyModel>(refuse("不行"), submit));
     EXPECT_EQ(error.value().errorMsg, "不行");
     advance(1s);
     EXPECT_TRUE(alerts.shown.isEmpty());
 
-    ask(ok(), submit);
-    ask(ok(), submit);
+    ask<UQQAReplyModel>(ok(), submit);
+    ask<UQQAReplyModel>(ok(), submit);
     advance(1s);
     EXPECT_EQ(alerts.shown, QStringList{"回答 13 5"});
 }

@@ -5,7 +5,6 @@
 #include "api/GoodsCalls.h"
 #include "api/QuestionSubmissionCalls.h"
 #include "models/HealthTaskList.h"
-#include "models/Records.h"
 #include "platform/clients/Analytics.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Hairline.h"
@@ -121,8 +120,7 @@ void UQQuestionsAndAnswersAddVC::layoutTools(View* content, qreal top)
 
 void UQQuestionsAndAnswersAddVC::rquestTags()
 {
-    QuestionTags::requestTags({this, [this](const QJsonArray& tags) { tagsArray = recordsFrom<Tag>(tags); }},
-                              {});
+    QuestionTags::requestTags({this, [this](const QList<Tag>& tags) { tagsArray = tags; }}, {});
 }
 
 void UQQuestionsAndAnswersAddVC::tagBtnClick()
