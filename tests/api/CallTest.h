@@ -3,6 +3,7 @@
 #include "Common/http/RequestError.h"
 #include "Common/identity/ZVCommonTool.h"
 #include "Common/session/ZVUser_Info.h"
+#include "api/frame/Callbacks.h"
 #include "support/SandboxTest.h"
 
 #include <QJsonArray>
@@ -54,5 +55,6 @@ protected:
     const OnReply success = keep<const QJsonValue&>();
     const Callback<const QJsonArray&> list = keep<const QJsonArray&>();
     const Callback<bool> flag = keep<bool>();
+    const OnText text = keep<const QString&>();
     const OnError failure{&owner, [this](const RequestError& error) { errors.append(error); }};
 };

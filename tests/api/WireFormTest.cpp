@@ -140,7 +140,7 @@ TEST_F(WireForm, RepliesAreUnwrappedAsEachCallerExpects)
     EXPECT_TRUE(granted().isUndefined());
 
     sandbox.answer("talk_submit.json", sandbox::refuse("积分不足"));
-    helpTalk_submit({}, "问", "1", "0", "5", success, failure);
+    helpTalk_submit({}, "问", "1", "0", "5", {}, failure);
     EXPECT_EQ(failed().description, "上传提问失败");
 }
 

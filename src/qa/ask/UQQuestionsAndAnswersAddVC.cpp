@@ -233,10 +233,10 @@ void UQQuestionsAndAnswersAddVC::requestInfo(const QStringList& addresses)
     HTTPRequest::helpTalk_submit(
         addresses, textView->text(), selectTagIdResult, isAnonymous ? "1" : "0", QString::number(curentScore),
         {this,
-         [this](const QJsonValue& reply) {
+         [this](const UQQuestionsAndAnswersMainModel& served) {
              publishing = false;
              removeLoadingView();
-             UQQuestionsAndAnswersMainModel question = UQQuestionsAndAnswersMainModel::from(reply["result"]);
+             UQQuestionsAndAnswersMainModel question = served;
              question.topicId = selectTagIdResult;
              toastInCenter("问题上传成功");
              PublicConfig::finshTaskOfAlertView(AskTaskId);
