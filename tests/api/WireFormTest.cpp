@@ -132,8 +132,11 @@ TEST_F(WireForm, RepliesAreUnwrappedAsEachCallerExpects)
     EXPECT_EQ(granted(), QJsonArray{"a"});
 
     sandbox.answer("title_Info.json", sandbox::ok(QJsonValue::Null));
-    getTopicDetailWithID("1", success, failure);
-    EXPECT_EQ(granted(), QJsonObject());
+    std::optional<UQTopicModel> topic;
+    getTopicDetailWithID("1", {&owner, [&](const UQTopicModel& served) { topic = served; }}, failure);
+    settle();
+    ASSERT_TRUE(topic);
+    EXPECT_TRUE(topic->ID.isEmpty());
 
     sandbox.answer("logout.html", QJsonObject{{"code", 0}});
     logOutWith(success, failure);
