@@ -14,7 +14,7 @@ struct PostsOf {
     /// Comes with the first page only.
     std::optional<Subject> subject;
     QList<UQCircleContentModel> posts;
-    QJsonArray pinned;
+    QList<UQPinnedPostModel> pinned;
 };
 
 using CircleDetail = PostsOf<UQMoreCircleModel>;
@@ -34,7 +34,7 @@ struct CircleSearchResult {
 };
 
 struct CircleParentInfo {
-    QJsonArray pinned;
+    QList<UQPinnedPostModel> pinned;
     QList<UQCircleContentModel> posts;
 };
 

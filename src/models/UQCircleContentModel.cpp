@@ -60,3 +60,12 @@ QStringList UQCircleContentModel::imageUrls() const
         addresses.append(UQstringForKey(picture, "img_url"));
     return addresses;
 }
+
+UQPinnedPostModel UQPinnedPostModel::from(const QJsonValue& json)
+{
+    return {
+        .id = json["id"].toVariant().toLongLong(),
+        .descp = json["descp"].toString(),
+        .post = UQCircleContentModel::from(json),
+    };
+}

@@ -50,3 +50,12 @@ struct UQCircleContentModel {
     /// The addresses of the post's pictures.
     QStringList imageUrls() const;
 };
+
+/// A pinned post of a circle or a topic, with the reason that its manager gave.
+struct UQPinnedPostModel {
+    qint64 id = 0;
+    QString descp; ///< the reason
+    UQCircleContentModel post;
+
+    static UQPinnedPostModel from(const QJsonValue& json);
+};
