@@ -78,11 +78,6 @@ void UQHealthVCRequest::searchHealthCircle(const QString& word, CircleSearchType
         .read(read, success, failure);
 }
 
-void UQHealthVCRequest::getProvinceAnCity(OnList success, OnError failure)
-{
-    call("provAndcity.json").list(success, failure);
-}
-
 void UQHealthVCRequest::myCircleCount(Callback<int> success, OnError failure)
 {
     call("myCircleCount.json", user).read(intOf, success, failure);

@@ -59,8 +59,6 @@ void getRecommendCircle(const Parameters& place, OnRecords<UQMoreCircleModel> su
 void getFindCircleList(const Parameters& place, OnRecord<UQMoreCircleModel> success, OnError failure);
 void searchHealthCircle(const QString& word, CircleSearchType type, int pageNo, int pageSize,
                         OnRecord<CircleSearchResult> success, OnError failure);
-/// The provinces with their cities.
-void getProvinceAnCity(OnList success, OnError failure);
 
 // Membership
 
