@@ -1,5 +1,6 @@
 #include "api/QuestionAnswerCalls.h"
 
+#include "Common/cache/LocalData.h"
 #include "api/frame/Call.h"
 #include "models/HealthTaskList.h"
 
@@ -103,9 +104,12 @@ void UQHTTPRequest::reply_rewardById(const QString& questionId, const QString& r
         .done(success, failure);
 }
 
-void UQHTTPRequest::talk_list_homeSuccess(OnList success, OnError failure)
+void UQHTTPRequest::talk_list_homeSuccess(OnRecords<UQQATalkListHomeModel> success, OnError failure)
 {
-    get(Base::Main, "helpTalk/talk_list_home.json").refusal(TryAgainLater).list(success, failure);
+    get(Base::Main, "helpTalk/talk_list_home.json")
+        .refusal(TryAgainLater)
+        .cachedAs(CacheKey::HomeQuestions)
+        .records(success, failure);
 }
 
 void UQHTTPRequest::helpTalkQADeleteByTitleId(const QString& questionId, Action success, OnError failure)

@@ -28,7 +28,8 @@ void reply_meById(const QString& anchorId, const QString& type, const QString& s
                   OnRecords<UQQAReplyModel> success, OnError failure);
 /// Adopts a reply.
 void reply_rewardById(const QString& questionId, const QString& replyId, Action success, OnError failure);
-void talk_list_homeSuccess(OnList success, OnError failure);
+/// The questions on the home page, kept as CacheKey::HomeQuestions.
+void talk_list_homeSuccess(OnRecords<UQQATalkListHomeModel> success, OnError failure);
 /// The question tags. Success receives the whole granted reply, which is kept as it came.
 void getQuestionTags(OnReply success, OnError failure);
 void helpTalkQADeleteByTitleId(const QString& questionId, Action success, OnError failure);

@@ -336,6 +336,23 @@ TEST_F(FeatureCalls, AGrantedResultOfTheWrongShapeIsABadReply)
     EXPECT_EQ(error.value().kind, Kind::Refusal);
 }
 
+TEST_F(FeatureCalls, HomeQuestionsAreKeptOnlyFromAGrantedReply)
+{
+    using Questions = QList<UQQATalkListHomeModel>;
+    const auto questions = [](OnRecords<UQQATalkListHomeModel> success, OnError failure) {
+        UQHTTPRequest::talk_list_homeSuccess(success, failure);
+    };
+    const QJsonValue served = parseJson(R"([{"id": 3, "content": "术后能喝咖啡吗"}])");
+    const std::optional<Questions> granted = ask<Questions>(ok(served), questions);
+    ASSERT_TRUE(granted);
+    ASSERT_EQ(granted->size(), 1);
+    EXPECT_EQ(granted->first().content, "术后能喝咖啡吗");
+    EXPECT_EQ(PublicConfig::getDataServicesByLocalData(CacheKey::HomeQuestions), served);
+
+    EXPECT_FALSE(ask<Questions>(refuse("忙"), questions));
+    EXPECT_EQ(PublicConfig::getDataServicesByLocalData(CacheKey::HomeQuestions), served);
+}
+
 TEST_F(FeatureCalls, FirstGrantedReplyEarnsItsTask)
 {
     struct Alerts : shell::Provides<shell::Points> {
