@@ -78,11 +78,6 @@ void UQHealthVCRequest::searchHealthCircle(const QString& word, CircleSearchType
         .read(read, success, failure);
 }
 
-void UQHealthVCRequest::getProvinceAnCity(OnList success, OnError failure)
-{
-    call("provAndcity.json").list(success, failure);
-}
-
 void UQHealthVCRequest::myCircleCount(Callback<int> success, OnError failure)
 {
     call("myCircleCount.json", user).read(intOf, success, failure);
@@ -128,7 +123,7 @@ void UQHealthVCRequest::getCircleDetail(qint64 typeId, int pageNo, int pageSize,
 {
     const auto read = [pageNo](const QJsonValue& result) {
         CircleDetail detail{.posts = recordsFrom<UQCircleContentModel>(result["tzList"]),
-                            .pinned = result["topList"].toArray()};
+                            .pinned = recordsFrom<UQPinnedPostModel>(result["topList"])};
         if (pageNo == 1)
             detail.subject = recordIfAny<UQMoreCircleModel>(result["qzInfo"]);
         if (detail.subject)
@@ -146,7 +141,8 @@ void UQHealthVCRequest::getParentInfo(const Parameters& parameters, OnRecord<Cir
 {
     const bool isContinued = std::ranges::find(parameters, "id", &Parameter::key) != parameters.end();
     const auto read = [isContinued](const QJsonValue& result) {
-        return CircleParentInfo{isContinued ? QJsonArray() : result["toplist"].toArray(),
+        return CircleParentInfo{isContinued ? QList<UQPinnedPostModel>()
+                                            : recordsFrom<UQPinnedPostModel>(result["toplist"]),
                                 recordsFrom<UQCircleContentModel>(result["tlist"])};
     };
     call("parentInfo.json").with(parameters).read(read, success, failure);
@@ -170,7 +166,7 @@ void UQHealthVCRequest::getTalkingDetail(qint64 topicId, int pageNo, int pageSiz
         TalkingDetail detail{.posts = recordsFrom<UQCircleContentModel>(result["tiezilist"])};
         if (pageNo == 1) {
             detail.subject = recordIfAny<UQTalkingModel>(result["topicinfo"]);
-            detail.pinned = result["toplist"].toArray();
+            detail.pinned = recordsFrom<UQPinnedPostModel>(result["toplist"]);
         }
         return detail;
     };

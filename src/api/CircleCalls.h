@@ -14,7 +14,7 @@ struct PostsOf {
     /// Comes with the first page only.
     std::optional<Subject> subject;
     QList<UQCircleContentModel> posts;
-    QJsonArray pinned;
+    QList<UQPinnedPostModel> pinned;
 };
 
 using CircleDetail = PostsOf<UQMoreCircleModel>;
@@ -34,7 +34,7 @@ struct CircleSearchResult {
 };
 
 struct CircleParentInfo {
-    QJsonArray pinned;
+    QList<UQPinnedPostModel> pinned;
     QList<UQCircleContentModel> posts;
 };
 
@@ -59,8 +59,6 @@ void getRecommendCircle(const Parameters& place, OnRecords<UQMoreCircleModel> su
 void getFindCircleList(const Parameters& place, OnRecord<UQMoreCircleModel> success, OnError failure);
 void searchHealthCircle(const QString& word, CircleSearchType type, int pageNo, int pageSize,
                         OnRecord<CircleSearchResult> success, OnError failure);
-/// The provinces with their cities.
-void getProvinceAnCity(OnList success, OnError failure);
 
 // Membership
 

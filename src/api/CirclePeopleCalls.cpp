@@ -61,9 +61,9 @@ void UQHealthVCRequest::getTopManListForWeekAndMonth(int range, int pageNo, int 
     call("rankingList.json?").with(page(pageNo, pageSize)).with({{"type", range}}).records(success, failure);
 }
 
-void UQHealthVCRequest::getTopManDouDouInfo(OnReply success, OnError failure)
+void UQHealthVCRequest::getTopManDouDouInfo(OnRecord<UQBeansInfo> success, OnError failure)
 {
-    call("userScoreInfo.json?").result(success, failure);
+    call("userScoreInfo.json?").record(success, failure);
 }
 
 void UQHealthVCRequest::getDouDouAndRangeInfo(OnReply success, OnError failure)
@@ -95,9 +95,9 @@ void UQHealthVCRequest::getRecommendList(OnRecords<UQRecommendInfoModel> success
     call("recommendList.json?").records(success, failure);
 }
 
-void UQHealthVCRequest::getRecommendTopInfo(OnReply success, OnError failure)
+void UQHealthVCRequest::getRecommendTopInfo(OnRecord<UQRecommendTopInfo> success, OnError failure)
 {
-    call("recommendInfo.json?").result(success, failure);
+    call("recommendInfo.json?").record(success, failure);
 }
 
 void UQHealthVCRequest::clearRecommendList(Action success, OnError failure)

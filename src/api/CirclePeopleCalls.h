@@ -34,7 +34,7 @@ void getTopManList(const Parameters& paging, OnRecords<UQTopManModel> success, O
 void getTopManListForWeekAndMonth(int range, int pageNo, int pageSize, OnRecords<UQTopManModel> success,
                                   OnError failure);
 /// The user's beans of this week and this month.
-void getTopManDouDouInfo(OnReply success, OnError failure);
+void getTopManDouDouInfo(OnRecord<UQBeansInfo> success, OnError failure);
 void getDouDouAndRangeInfo(OnReply success, OnError failure);
 
 // Messages
@@ -50,7 +50,7 @@ void getMsgForHomePage(const Parameters& parameters, OnRecords<UQHealthCircleMsg
 /// The editors' recommendations.
 void getRecommendList(OnRecords<UQRecommendInfoModel> success, OnError failure);
 /// The latest of them.
-void getRecommendTopInfo(OnReply success, OnError failure);
+void getRecommendTopInfo(OnRecord<UQRecommendTopInfo> success, OnError failure);
 void clearRecommendList(Action success, OnError failure);
 
 } // namespace UQHealthVCRequest

@@ -93,9 +93,9 @@ void UQHealthVCRequest::getHomeStoreTieZi(const QString& userId, int pageNo, int
         .records(success, failure);
 }
 
-void UQHealthVCRequest::getHealthHomePageTopTieZi(OnList success, OnError failure)
+void UQHealthVCRequest::getHealthHomePageTopTieZi(OnRecords<UQPinnedPostModel> success, OnError failure)
 {
-    call("healthCircleTopList.json", {{"sn", Current::LastSerial}}).list(success, failure);
+    call("healthCircleTopList.json", {{"sn", Current::LastSerial}}).records(success, failure);
 }
 
 void UQHealthVCRequest::getTopicDetail(qint64 tieziId, int pageNo, int pageSize, OnRecord<PostDetail> success,
@@ -127,12 +127,12 @@ void UQHealthVCRequest::deleteTieZi(qint64 tieziId, Action success, OnError fail
     call("delTieziInfo.json?").with({{"tiezi_id", tieziId}}).done(success, failure);
 }
 
-void UQHealthVCRequest::topCircle(qint64 tieziId, const QString& reason, qint64 typeId, OnReply success,
-                                  OnError failure)
+void UQHealthVCRequest::topCircle(qint64 tieziId, const QString& reason, qint64 typeId,
+                                  OnRecord<UQPinnedPostModel> success, OnError failure)
 {
     post(Base::Main, "circle/adminStickTiezi.json",
          {{"tiezi_id", tieziId}, {"descp", reason}, {"type_id", typeId}})
-        .result(success, failure);
+        .record(success, failure);
 }
 
 void UQHealthVCRequest::cancelTopCircle(qint64 tieziId, Action success, OnError failure)

@@ -41,7 +41,7 @@ void getCircleList(const QString& userId, int pageNo, int pageSize, OnRecords<UQ
 void getHomeStoreTieZi(const QString& userId, int pageNo, int pageSize,
                        OnRecords<UQCircleContentModel> success, OnError failure);
 /// The pinned posts of the last hospital.
-void getHealthHomePageTopTieZi(OnList success, OnError failure);
+void getHealthHomePageTopTieZi(OnRecords<UQPinnedPostModel> success, OnError failure);
 
 // One post
 
@@ -53,7 +53,8 @@ void up(qint64 tieziId, Action success, OnError failure);
 void storeTieZi(qint64 tieziId, bool isStore, Action success, OnError failure);
 void deleteTieZi(qint64 tieziId, Action success, OnError failure);
 /// Pins a post in its circle; success gets the new pinned entry.
-void topCircle(qint64 tieziId, const QString& reason, qint64 typeId, OnReply success, OnError failure);
+void topCircle(qint64 tieziId, const QString& reason, qint64 typeId, OnRecord<UQPinnedPostModel> success,
+               OnError failure);
 void cancelTopCircle(qint64 tieziId, Action success, OnError failure);
 
 // Writing

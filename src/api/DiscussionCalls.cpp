@@ -14,41 +14,44 @@ Call discussion(const QString& path, const Fields& query)
 
 } // namespace
 
-void HTTPRequest::getTopicListPageSize(int pageSize, int id, int slide, OnList success, OnError failure)
+void HTTPRequest::getTopicListPageSize(int pageSize, int id, int slide, OnRecords<UQTopicModel> success,
+                                       OnError failure)
 {
     discussion("discuss/title_list.json",
                {{"pageSize", pageSize}, {"id", id}, {"slide", slide}, common::userId})
-        .list(success, failure);
+        .records(success, failure);
 }
 
-void HTTPRequest::getTopicDetailWithID(const QString& topicId, OnReply success, OnError failure)
+void HTTPRequest::getTopicDetailWithID(const QString& topicId, OnRecord<UQTopicModel> success,
+                                       OnError failure)
 {
-    const auto topic = [](const QJsonValue& result) { return QJsonValue(result.toObject()); };
-    discussion("discuss/title_Info.json", {{"id", topicId}, common::userId}).read(topic, success, failure);
+    discussion("discuss/title_Info.json", {{"id", topicId}, common::userId}).record(success, failure);
 }
 
 void HTTPRequest::commentListOfTopicWithId(const QString& topicId, int pageSize, int commentId,
-                                           const QString& slide, OnList success, OnError failure)
+                                           const QString& slide, OnRecords<UQCommentModel> success,
+                                           OnError failure)
 {
     discussion("discuss/comments.json",
                {{"id", topicId}, {"pageSize", pageSize}, {"comment_id", commentId}, {"slide", slide}})
-        .list(success, failure);
+        .records(success, failure);
 }
 
-void HTTPRequest::myJoinTopicPageSize(int pageSize, int id, int slide, OnList success, OnError failure)
+void HTTPRequest::myJoinTopicPageSize(int pageSize, int id, int slide, OnRecords<UQTopicModel> success,
+                                      OnError failure)
 {
     discussion("discuss/myjoin.json",
                {{"pageSize", pageSize}, {"id", id}, {"slide", slide}, common::userId, common::token})
-        .list(success, failure);
+        .records(success, failure);
 }
 
-void HTTPRequest::voteWithId(int topicId, int optionId, OnReply success, OnError failure)
+void HTTPRequest::voteWithId(int topicId, int optionId, Action success, OnError failure)
 {
     discussion("discuss/vote.json", {{"id", topicId}, {"vote_id", optionId}, common::userId, common::token})
-        .reply(success, failure);
+        .done(success, failure);
 }
 
-void HTTPRequest::submitUserCommentWithID(const QString& topicId, const QString& comment, OnReply success,
+void HTTPRequest::submitUserCommentWithID(const QString& topicId, const QString& comment, Action success,
                                           OnError failure)
 {
     // The server unescapes the comment once more after it has decoded the form.
@@ -58,5 +61,5 @@ void HTTPRequest::submitUserCommentWithID(const QString& topicId, const QString&
           common::token,
           common::deviceId,
           {"comment", escapedOnceMore(comment)}})
-        .reply(success, failure);
+        .done(success, failure);
 }

@@ -1,5 +1,6 @@
 #include "api/QuestionAnswerCalls.h"
 
+#include "Common/cache/LocalData.h"
 #include "api/frame/Call.h"
 #include "models/HealthTaskList.h"
 
@@ -31,7 +32,8 @@ void UQHTTPRequest::getHelpTalk_listById(const QString& anchorId, const QString&
 
 void UQHTTPRequest::gettalk_InfoDetail(const QString& anchorId, const QString& questionId,
                                        const QString& pageSize, const QString& slide, const QString& source,
-                                       const QString& replyId, OnReply success, OnError failure)
+                                       const QString& replyId,
+                                       OnRecord<UQQuestionsAndAnswersDetailModel> success, OnError failure)
 {
     get(Base::Main, "helpTalk/talk_Info.json",
         {common::platformOs,
@@ -46,16 +48,16 @@ void UQHTTPRequest::gettalk_InfoDetail(const QString& anchorId, const QString& q
          {"source", source},
          {"reply_id", replyId}})
         .refusal(serverMessageAndCode)
-        .reply(success, failure);
+        .record(success, failure);
 }
 
 void UQHTTPRequest::reply_submit(const QString& questionId, const QString& replyId, const QString& comment,
-                                 const QString& source, OnReply success, OnError failure)
+                                 const QString& source, OnRecord<UQQAReplyModel> success, OnError failure)
 {
-    const OnReply answered{appLifetime(), [success](const QJsonValue& reply) {
-                               success(reply);
-                               PublicConfig::finshTaskOfAlertView(replyTaskId);
-                           }};
+    const OnRecord<UQQAReplyModel> answered{appLifetime(), [success](const UQQAReplyModel& answer) {
+                                                success(answer);
+                                                PublicConfig::finshTaskOfAlertView(replyTaskId);
+                                            }};
     post(Base::Main, "helpTalk/reply_submit.json")
         .query({common::userId,
                 common::token,
@@ -63,26 +65,26 @@ void UQHTTPRequest::reply_submit(const QString& questionId, const QString& reply
                 {"reply_id", replyId},
                 {"comment", comment},
                 {"source", source}})
-        .reply(answered, failure);
+        .record(answered, failure);
 }
 
-void UQHTTPRequest::get_my_questions_id(const QString& anchorId, int pageSize, int slide, OnReply success,
-                                        OnError failure)
+void UQHTTPRequest::get_my_questions_id(const QString& anchorId, int pageSize, int slide,
+                                        OnRecords<UQMyQuestionsModel> success, OnError failure)
 {
     get(Base::Main, "helpTalk/my_ask",
         {common::userId, common::token, {"id", anchorId}, {"pageSize", pageSize}, {"slide", slide}})
         .refusal(TryAgainLater)
-        .result(success, failure);
+        .records(success, failure);
 }
 
-void UQHTTPRequest::answerReplyLikeReply_id(const QString& replyId, OnReply success, OnError failure)
+void UQHTTPRequest::answerReplyLikeReply_id(const QString& replyId, Action success, OnError failure)
 {
     get(Base::Main, "helpTalk/click_yes", {common::userId, common::token, {"reply_id", replyId}})
-        .reply(success, failure);
+        .done(success, failure);
 }
 
 void UQHTTPRequest::reply_meById(const QString& anchorId, const QString& type, const QString& slide,
-                                 const QString& pageSize, OnList success, OnError failure)
+                                 const QString& pageSize, OnRecords<UQQAReplyModel> success, OnError failure)
 {
     get(Base::Main, "helpTalk/reply_me.html",
         {common::userId,
@@ -91,20 +93,23 @@ void UQHTTPRequest::reply_meById(const QString& anchorId, const QString& type, c
          {"pageSize", pageSize},
          {"slide", slide},
          {"type", type}})
-        .list(success, failure);
+        .records(success, failure);
 }
 
-void UQHTTPRequest::reply_rewardById(const QString& questionId, const QString& replyId, OnReply success,
+void UQHTTPRequest::reply_rewardById(const QString& questionId, const QString& replyId, Action success,
                                      OnError failure)
 {
     get(Base::Main, "helpTalk/reply_reward.json",
         {common::userId, common::token, {"title_id", questionId}, {"reply_id", replyId}})
-        .result(success, failure);
+        .done(success, failure);
 }
 
-void UQHTTPRequest::talk_list_homeSuccess(OnList success, OnError failure)
+void UQHTTPRequest::talk_list_homeSuccess(OnRecords<UQQATalkListHomeModel> success, OnError failure)
 {
-    get(Base::Main, "helpTalk/talk_list_home.json").refusal(TryAgainLater).list(success, failure);
+    get(Base::Main, "helpTalk/talk_list_home.json")
+        .refusal(TryAgainLater)
+        .cachedAs(CacheKey::HomeQuestions)
+        .records(success, failure);
 }
 
 void UQHTTPRequest::helpTalkQADeleteByTitleId(const QString& questionId, Action success, OnError failure)
@@ -133,11 +138,12 @@ void UQHTTPRequest::getQuestionTags(OnReply success, OnError failure)
     get(Base::Main, "helpTalk/talk_tags.json").reply(success, failure);
 }
 
-void UQQARequest::getQASuggestListPageSize(int pageSize, int pageNo, OnList success, OnError failure)
+void UQQARequest::getQASuggestListPageSize(int pageSize, int pageNo,
+                                           OnRecords<UQQuestionsAndAnswersMainModel> success, OnError failure)
 {
     get(Base::Main, "helpTalk/suggestList.json", {{"pageSize", pageSize}, {"pageNo", pageNo}})
         .refusal(TryAgainLater)
-        .list(success, failure);
+        .records(success, failure);
 }
 
 void UQQARequest::getQARankListByPageSize(int pageSize, int pageNo, OnList success, OnError failure)
@@ -146,18 +152,19 @@ void UQQARequest::getQARankListByPageSize(int pageSize, int pageNo, OnList succe
         .list(success, failure);
 }
 
-void UQQARequest::getQAHotListPageSize(int pageSize, OnList success, OnError failure)
+void UQQARequest::getQAHotListPageSize(int pageSize, OnRecords<UQQAHotModel> success, OnError failure)
 {
-    get(Base::Main, "helpTalk/hot_ask.json", {{"pageSize", pageSize}}).list(success, failure);
+    get(Base::Main, "helpTalk/hot_ask.json", {{"pageSize", pageSize}}).records(success, failure);
 }
 
-void UQQARequest::getQATodayAskSuccess(OnList success, OnError failure)
+void UQQARequest::getQATodayAskSuccess(OnRecords<UQQuestionsAndAnswersDetailModel> success, OnError failure)
 {
-    get(Base::Main, "helpTalk/todayAsk.json").list(success, failure);
+    get(Base::Main, "helpTalk/todayAsk.json").records(success, failure);
 }
 
-void UQQARequest::getMessage_talk_replyPageNo(int pageNo, int pageSize, OnList success, OnError failure)
+void UQQARequest::getMessage_talk_replyPageNo(int pageNo, int pageSize, OnRecords<UQQAReplyModel> success,
+                                              OnError failure)
 {
     get(Base::Main, "helpTalk/message_talk_reply.json", {{"pageNo", pageNo}, {"pageSize", pageSize}})
-        .list(success, failure);
+        .records(success, failure);
 }

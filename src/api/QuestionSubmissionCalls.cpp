@@ -19,14 +19,15 @@ QString joinedAddresses(const QStringList& addresses)
 
 } // namespace
 
-void HTTPRequest::uploadhelpTalkImg(const QByteArray& jpeg, OnReply success, OnError failure)
+void HTTPRequest::uploadhelpTalkImg(const QByteArray& jpeg, OnText success, OnError failure)
 {
-    uploadPicture("helpTalk/uploadImg.html", jpeg, "图片上传失败", success, failure);
+    const OnReply address{appLifetime(), [success](const QJsonValue& result) { success(result.toString()); }};
+    uploadPicture("helpTalk/uploadImg.html", jpeg, "图片上传失败", address, failure);
 }
 
 void HTTPRequest::helpTalk_submit(const QStringList& pictureAddresses, const QString& content,
                                   const QString& topicId, const QString& hideId, const QString& rewardScore,
-                                  OnReply success, OnError failure)
+                                  OnRecord<UQQuestionsAndAnswersMainModel> success, OnError failure)
 {
     post(Base::Main, "helpTalk/talk_submit.json",
          {common::userId,
@@ -38,5 +39,5 @@ void HTTPRequest::helpTalk_submit(const QStringList& pictureAddresses, const QSt
           {"reward_score", rewardScore},
           {"img_urls", joinedAddresses(pictureAddresses)}})
         .refusal("上传提问失败")
-        .reply(success, failure);
+        .record(success, failure);
 }

@@ -93,3 +93,18 @@ UQRecommendInfoModel UQRecommendInfoModel::from(const QJsonValue& json)
         .topic = UQstringForKey(topic, "topic"),
     };
 }
+
+UQBeansInfo UQBeansInfo::from(const QJsonValue& json)
+{
+    return {.week_score = UQstringForKey(json, "week_score"),
+            .month_score = UQstringForKey(json, "month_score")};
+}
+
+UQRecommendTopInfo UQRecommendTopInfo::from(const QJsonValue& json)
+{
+    return {
+        .num = UQstringForKey(json, "num").toInt(),
+        .img_url = UQstringForKey(json, "img_url"),
+        .content = UQstringForKey(json, "content"),
+    };
+}

@@ -93,3 +93,20 @@ struct UQRecommendInfoModel {
 
     static UQRecommendInfoModel from(const QJsonValue& json);
 };
+
+/// The beans that the user has earned this week and this month, as the server writes them.
+struct UQBeansInfo {
+    QString week_score;
+    QString month_score;
+
+    static UQBeansInfo from(const QJsonValue& json);
+};
+
+/// The latest of the editors' recommendations, at the head of the circle messages.
+struct UQRecommendTopInfo {
+    int num = 0; ///< how many are new
+    QString img_url;
+    QString content;
+
+    static UQRecommendTopInfo from(const QJsonValue& json);
+};

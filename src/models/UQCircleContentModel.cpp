@@ -1,6 +1,20 @@
 #include "models/UQCircleContentModel.h"
 
 #include "Common/json/Readers.h"
+#include "models/Records.h"
+
+UQPostBodyItem UQPostBodyItem::from(const QJsonValue& json)
+{
+    return {
+        .web_url = UQstringForKey(json, "web_url"),
+        .url_desc = UQstringForKey(json, "url_desc"),
+        .img_url = UQstringForKey(json, "img_url"),
+        .width = UQstringForKey(json, "width").toDouble(),
+        .height = UQstringForKey(json, "height").toDouble(),
+        .img_desc = UQstringForKey(json, "img_desc"),
+        .topic = UQstringForKey(json, "topic"),
+    };
+}
 
 UQUserInfoModel UQUserInfoModel::from(const QJsonValue& json)
 {
@@ -27,7 +41,7 @@ UQCircleContentModel UQCircleContentModel::from(const QJsonValue& json)
         .replyCount = longForKey(json, "reply_count"),
         .yesCount = longForKey(json, "yes_count"),
         .circleId = longForKey(json, "circle_id"),
-        .imageList = json["imgList"].toArray(),
+        .imageList = recordsFrom<UQPostBodyItem>(json["imgList"]),
         .address = UQstringForKey(json, "address"),
         .topicId = UQstringForKey(json, "topic_id"),
         .topic = UQstringForKey(json, "topic"),
@@ -56,7 +70,16 @@ UQCircleContentModel UQCircleContentModel::from(const QJsonValue& json)
 QStringList UQCircleContentModel::imageUrls() const
 {
     QStringList addresses;
-    for (const QJsonValue& picture : imageList)
-        addresses.append(UQstringForKey(picture, "img_url"));
+    for (const UQPostBodyItem& picture : imageList)
+        addresses.append(picture.img_url);
     return addresses;
+}
+
+UQPinnedPostModel UQPinnedPostModel::from(const QJsonValue& json)
+{
+    return {
+        .id = json["id"].toVariant().toLongLong(),
+        .descp = json["descp"].toString(),
+        .post = UQCircleContentModel::from(json),
+    };
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QJsonArray>
 #include <QJsonValue>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -17,6 +17,19 @@ struct UQUserInfoModel {
     static UQUserInfoModel from(const QJsonValue& json);
 };
 
+/// One item of a post's body: a link, a picture or a paragraph, or several of them, as the server gives them.
+struct UQPostBodyItem {
+    QString web_url;
+    QString url_desc;
+    QString img_url;
+    qreal width = 0; ///< of the picture; 0 when the server leaves it out
+    qreal height = 0;
+    QString img_desc; ///< a paragraph
+    QString topic;
+
+    static UQPostBodyItem from(const QJsonValue& json);
+};
+
 /// A post in a circle, with its author, its counters and the user's own flags.
 struct UQCircleContentModel {
     QString recordId; ///< the post's id in search results
@@ -28,7 +41,7 @@ struct UQCircleContentModel {
     qint64 replyCount = 0;
     qint64 yesCount = 0;
     qint64 circleId = 0;
-    QJsonArray imageList;
+    QList<UQPostBodyItem> imageList;
     QString address;
     QString topicId; ///< empty: no topic
     QString topic;
@@ -49,4 +62,13 @@ struct UQCircleContentModel {
     static UQCircleContentModel from(const QJsonValue& json);
     /// The addresses of the post's pictures.
     QStringList imageUrls() const;
+};
+
+/// A pinned post of a circle or a topic, with the reason that its manager gave.
+struct UQPinnedPostModel {
+    qint64 id = 0;
+    QString descp; ///< the reason
+    UQCircleContentModel post;
+
+    static UQPinnedPostModel from(const QJsonValue& json);
 };

@@ -2,9 +2,8 @@
 
 #include "routes/Routes.h"
 
-#include <QJsonObject>
-
 struct UQCircleContentModel;
+struct UQPinnedPostModel;
 
 namespace routes {
 
@@ -43,8 +42,7 @@ struct NewPost {
 struct PinPost {
     qint64 contentId = 0;
     qint64 circleId = 0;
-    /// The new pinned entry.
-    Callback<const QJsonObject&> didTopCircle;
+    Callback<const UQPinnedPostModel&> didTopCircle;
 };
 
 /// UQRemarkTalkingVC: answers a reply that the user has received.

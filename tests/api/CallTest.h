@@ -3,6 +3,7 @@
 #include "Common/http/RequestError.h"
 #include "Common/identity/ZVCommonTool.h"
 #include "Common/session/ZVUser_Info.h"
+#include "api/frame/Callbacks.h"
 #include "support/SandboxTest.h"
 
 #include <QJsonArray>
@@ -62,5 +63,6 @@ protected:
     const Callback<const QJsonArray&> list = keep<const QJsonArray&>();
     const Callback<bool> flag = keep<bool>();
     const Action done{&owner, [this] { values.append(QJsonValue()); }};
+    const OnText text = keep<const QString&>();
     const OnError failure{&owner, [this](const RequestError& error) { errors.append(error); }};
 };

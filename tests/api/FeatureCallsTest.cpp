@@ -362,6 +362,23 @@ TEST_F(FeatureCalls, AGrantedResultOfTheWrongShapeIsABadReply)
     EXPECT_EQ(error.value().kind, Kind::Refusal);
 }
 
+TEST_F(FeatureCalls, HomeQuestionsAreKeptOnlyFromAGrantedReply)
+{
+    using Questions = QList<UQQATalkListHomeModel>;
+    const auto questions = [](OnRecords<UQQATalkListHomeModel> success, OnError failure) {
+        UQHTTPRequest::talk_list_homeSuccess(success, failure);
+    };
+    const QJsonValue served = parseJson(R"([{"id": 3, "content": "术后能喝咖啡吗"}])");
+    const std::optional<Questions> granted = ask<Questions>(ok(served), questions);
+    ASSERT_TRUE(granted);
+    ASSERT_EQ(granted->size(), 1);
+    EXPECT_EQ(granted->first().content, "术后能喝咖啡吗");
+    EXPECT_EQ(PublicConfig::getDataServicesByLocalData(CacheKey::HomeQuestions), served);
+
+    EXPECT_FALSE(ask<Questions>(refuse("忙"), questions));
+    EXPECT_EQ(PublicConfig::getDataServicesByLocalData(CacheKey::HomeQuestions), served);
+}
+
 TEST_F(FeatureCalls, FirstGrantedReplyEarnsItsTask)
 {
     struct Alerts : shell::Provides<shell::Points> {
@@ -371,20 +388,20 @@ TEST_F(FeatureCalls, FirstGrantedReplyEarnsItsTask)
         }
         QStringList shown;
     } alerts;
-    const auto submit = [](OnReply success, OnError failure) {
+    const auto submit = [](OnRecord<UQQAReplyModel> success, OnError failure) {
         UQHTTPRequest::reply_submit("4", "", "多喝水", "", success, failure);
     };
     logIn();
     storeHealthTasks(
         {{.Id = "2"}, {.Id = "4", .score = 10, .h_score = 5, .task_name = "回答", .multiple = 1.25}});
 
-    EXPECT_FALSE(ask(refuse("不行"), submit));
+    EXPECT_FALSE(ask<UQQAReplyModel>(refuse("不行"), submit));
     EXPECT_EQ(error.value().errorMsg, "不行");
     advance(1s);
     EXPECT_TRUE(alerts.shown.isEmpty());
 
-    ask(ok(), submit);
-    ask(ok(), submit);
+    ask<UQQAReplyModel>(ok(), submit);
+    ask<UQQAReplyModel>(ok(), submit);
     advance(1s);
     EXPECT_EQ(alerts.shown, QStringList{"回答 13 5"});
 }

@@ -37,7 +37,7 @@ TEST_F(PictureUpload, OnlyAQuestionsUploadHasAFilePartWithoutAPicture)
     HTTPRequest::uploadImg({}, keep<const QString&>(), failure);
     granted();
     EXPECT_EQ(sandbox.last().files.size(), 0);
-    HTTPRequest::uploadhelpTalkImg({}, success, failure);
+    HTTPRequest::uploadhelpTalkImg({}, text, failure);
     granted();
     EXPECT_EQ(sandbox.last("helpTalk/uploadImg.html").files.size(), 1);
 }
@@ -56,7 +56,7 @@ TEST_F(PictureUpload, EveryFailureHasATextAndSaysWhatItWas)
     };
     for (const auto& [status, body, text, kind] : cases) {
         sandbox.answerRaw("uploadImg.html", body, "text/html", status);
-        HTTPRequest::uploadhelpTalkImg("jpeg", success, failure);
+        HTTPRequest::uploadhelpTalkImg("jpeg", this->text, failure);
         const RequestError error = failed();
         EXPECT_EQ(error.description, text);
         EXPECT_EQ(error.kind, kind) << body.toStdString();

@@ -138,15 +138,18 @@ TEST_F(WireForm, RepliesAreUnwrappedAsEachCallerExpects)
     EXPECT_EQ(granted(), "a");
 
     sandbox.answer("title_Info.json", sandbox::ok(QJsonValue::Null));
-    getTopicDetailWithID("1", success, failure);
-    EXPECT_EQ(granted(), QJsonObject());
+    std::optional<UQTopicModel> topic;
+    getTopicDetailWithID("1", {&owner, [&](const UQTopicModel& served) { topic = served; }}, failure);
+    settle();
+    ASSERT_TRUE(topic);
+    EXPECT_TRUE(topic->ID.isEmpty());
 
     sandbox.answer("logout.html", QJsonObject{{"code", 0}});
     logOutWith(done, failure);
     granted();
 
     sandbox.answer("talk_submit.json", sandbox::refuse("积分不足"));
-    helpTalk_submit({}, "问", "1", "0", "5", success, failure);
+    helpTalk_submit({}, "问", "1", "0", "5", {}, failure);
     EXPECT_EQ(failed().description, "上传提问失败");
 }
 

@@ -176,7 +176,7 @@ TEST_F(Starting, TheSplashReturnsAfterMoreThanHalfAnHourOverTheSameStack)
 
 TEST_F(Starting, TheSecondWaveFollowsTheNetworkCheck)
 {
-    const QJsonArray tags{QJsonObject{{"id", "7"}}};
+    const QJsonArray tags{QJsonObject{{"id", "7"}, {"topic", "饮食"}}};
     logIn();
     sandbox.answer("helpTalk/talk_tags.json", ok(tags));
     sandbox.answer("banner/ad_blacklist.json", ok(QJsonArray{"ads.example"}));
@@ -198,7 +198,9 @@ TEST_F(Starting, TheSecondWaveFollowsTheNetworkCheck)
 
     sandbox.answer("helpTalk/talk_tags.json", refuse("忙"));
     restart();
-    EXPECT_EQ(QuestionTags::tagsArray(), tags) << "the cached tags outlast a refusal";
+    const QList<UQQuestionsAndAnswersTagModel> held = QuestionTags::tagsArray();
+    ASSERT_EQ(held.size(), 1) << "the cached tags outlast a refusal";
+    EXPECT_EQ(std::pair(held[0].Id, held[0].topic), std::pair(QString("7"), QString("饮食")));
 }
 
 TEST_F(Starting, TheTabsStandEvenWhenEveryRequestFails)

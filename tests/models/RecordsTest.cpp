@@ -1,6 +1,7 @@
 #include "Common/json/Readers.h"
 #include "models/DoctorRecords.h"
 #include "models/ExaminationRecords.h"
+#include "models/QuestionDetailRecords.h"
 #include "models/QuestionRecords.h"
 #include "models/RecoveryPlanRecords.h"
 #include "models/UQAdvModel.h"
@@ -45,6 +46,24 @@ TEST_F(Records, PostPrefersItsNestedAuthorAndItsSearchId)
     EXPECT_EQ(flat.nickName, "甲");
     EXPECT_EQ(flat.recordId, "12");
     EXPECT_FALSE(flat.userInfo);
+}
+
+TEST_F(Records, LaterPageOfAQuestionAddsItsAnswersAndTakesBackOnesOwn)
+{
+    auto question = read<UQQuestionsAndAnswersDetailModel>(
+        R"({"id": 4, "reply_count": 2, "imgList": [{"img_url": "a"}], "replyList": [{"id": "1"}, 5]})");
+    QList<UQQAReplyModel> mine{{.Id = "3"}, {.Id = "9"}};
+    question.insertArrayToArray(
+        read<UQQuestionsAndAnswersDetailModel>(R"({"id": 4, "reply_count": 3, "replyList": [{"id": "3"}]})"),
+        mine);
+    EXPECT_EQ(question.reply_count, 3);
+    EXPECT_TRUE(question.imgList.isEmpty());
+    QStringList ids;
+    for (const auto& answer : question.arrayData)
+        ids << answer.Id;
+    EXPECT_EQ(ids, QStringList({"1", "3"}));
+    ASSERT_EQ(mine.size(), 1);
+    EXPECT_EQ(mine[0].Id, "9");
 }
 
 TEST_F(Records, AnswersNameTheirAuthorOnceAndOfferTheRest)

@@ -1,4 +1,5 @@
 #include "community/posts/body/UQImageAndTextVC.h"
+#include "models/Records.h"
 #include "routes/PostsRoutes.h"
 #include "routes/WebRoutes.h"
 #include "support/app/PageTest.h"
@@ -14,7 +15,7 @@ protected:
     UQImageAndTextVC& sorted(const QJsonArray& items)
     {
         body = std::make_unique<UQImageAndTextVC>(Frame{0, 0, 375, 0});
-        body->setDatas(items);
+        body->setDatas(recordsFrom<UQPostBodyItem>(items));
         body->sortDatas();
         return *body;
     }

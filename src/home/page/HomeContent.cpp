@@ -18,7 +18,6 @@ using PublicConfig::updateDataServicesToLocalData;
 
 namespace {
 
-constexpr auto QuestionsKey = "qatalk_list";
 constexpr auto NewsKey = "homeMyhealthTips";
 constexpr auto ModulesKey = "getHomePageModule.json"; ///< holds JSON text
 
@@ -38,7 +37,7 @@ QList<UQMySelectDnaModel> healthTagsFrom(const QJsonValue& result)
 
 void HomeContent::loadLocalData()
 {
-    onQuestions(recordsFrom<UQQATalkListHomeModel>(getDataServicesByLocalData(QuestionsKey)));
+    onQuestions(recordsFrom<UQQATalkListHomeModel>(getDataServicesByLocalData(CacheKey::HomeQuestions)));
     onNews(recordsFrom<UQHealthHomeModel>(getDataServicesByLocalData(NewsKey)));
     homePageModules =
         recordsFrom<UQHomeModuleModel>(parseJson(getDataServicesByLocalData(ModulesKey).toString().toUtf8()));
@@ -63,10 +62,7 @@ void HomeContent::requestBigAct()
 
 void HomeContent::requestQAList()
 {
-    const auto arrived = [this](const QJsonArray& questions) {
-        updateDataServicesToLocalData(questions, QuestionsKey);
-        onQuestions(recordsFrom<UQQATalkListHomeModel>(questions));
-    };
+    const auto arrived = [this](const QList<UQQATalkListHomeModel>& questions) { onQuestions(questions); };
     UQHTTPRequest::talk_list_homeSuccess({this, arrived}, {});
 }
 

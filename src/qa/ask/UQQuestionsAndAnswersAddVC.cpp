@@ -5,7 +5,6 @@
 #include "api/GoodsCalls.h"
 #include "api/QuestionSubmissionCalls.h"
 #include "models/HealthTaskList.h"
-#include "models/Records.h"
 #include "platform/clients/Analytics.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Hairline.h"
@@ -121,8 +120,7 @@ void UQQuestionsAndAnswersAddVC::layoutTools(View* content, qreal top)
 
 void UQQuestionsAndAnswersAddVC::rquestTags()
 {
-    QuestionTags::requestTags({this, [this](const QJsonArray& tags) { tagsArray = recordsFrom<Tag>(tags); }},
-                              {});
+    QuestionTags::requestTags({this, [this](const QList<Tag>& tags) { tagsArray = tags; }}, {});
 }
 
 void UQQuestionsAndAnswersAddVC::tagBtnClick()
@@ -235,10 +233,10 @@ void UQQuestionsAndAnswersAddVC::requestInfo(const QStringList& addresses)
     HTTPRequest::helpTalk_submit(
         addresses, textView->text(), selectTagIdResult, isAnonymous ? "1" : "0", QString::number(curentScore),
         {this,
-         [this](const QJsonValue& reply) {
+         [this](const UQQuestionsAndAnswersMainModel& served) {
              publishing = false;
              removeLoadingView();
-             UQQuestionsAndAnswersMainModel question = UQQuestionsAndAnswersMainModel::from(reply["result"]);
+             UQQuestionsAndAnswersMainModel question = served;
              question.topicId = selectTagIdResult;
              toastInCenter("问题上传成功");
              PublicConfig::finshTaskOfAlertView(AskTaskId);

@@ -8,7 +8,7 @@
 
 namespace {
 
-using Answer = UQQuestionsAndAnswersReplyModel;
+using Answer = UQQAReplyModel;
 
 constexpr Frame PhotoFrame{12, 15, 39, 39};
 constexpr qreal TextLeft = 64;

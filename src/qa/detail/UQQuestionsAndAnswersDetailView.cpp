@@ -2,7 +2,6 @@
 
 #include "Common/Notifications.h"
 #include "Common/cache/LocalData.h"
-#include "Common/json/Readers.h"
 #include "Common/session/ZVUser_Info.h"
 #include "api/QuestionAnswerCalls.h"
 #include "platform/controls/Hairline.h"
@@ -131,24 +130,19 @@ void UQQuestionsAndAnswersDetailView::request(const PageLoad<Answer>& page)
         anchor, titleId, QString::number(PageSize), "1", QString::number(source),
         replyId > 0 ? QString::number(replyId) : QString(),
         {this,
-         [this, page, serial](const QJsonValue& reply) {
-             const QJsonValue question = resultOf(reply);
+         [this, page, serial](const UQQuestionsAndAnswersDetailModel& question) {
              questionOfPage.insert(serial, question);
-             QJsonArray served;
-             for (const QJsonValue answer : arrayObjectForKey(question, "replyList"))
-                 if (answer.isObject())
-                     served.append(answer);
-             page.success(recordsFrom<Answer>(served));
+             page.success(question.arrayData);
          }},
         page.failure);
 }
 
 void UQQuestionsAndAnswersDetailView::loaded(const PageRequest& page)
 {
-    const QJsonValue question = questionOfPage.take(page.serial);
+    const UQQuestionsAndAnswersDetailModel question = questionOfPage.take(page.serial);
     questionOfPage.clear();
     if (page.isFirst || !detailModel) {
-        detailModel = UQQuestionsAndAnswersDetailModel::from(question);
+        detailModel = question;
         myNewReplList.clear();
     } else {
         detailModel->insertArrayToArray(question, myNewReplList);
@@ -173,7 +167,7 @@ void UQQuestionsAndAnswersDetailView::showRows()
     m_tableView->reloadData();
 }
 
-UQQuestionsAndAnswersReplyModel* UQQuestionsAndAnswersDetailView::answerWithId(const QString& id)
+UQQAReplyModel* UQQuestionsAndAnswersDetailView::answerWithId(const QString& id)
 {
     if (!detailModel || id.isEmpty())
         return nullptr;
@@ -264,7 +258,7 @@ void UQQuestionsAndAnswersDetailView::likeClick(const QString& answerId)
         return PublicConfig::authenticateRun({this, &UQQuestionsAndAnswersDetailView::refreshView}, {});
     UQHTTPRequest::answerReplyLikeReply_id(answerId,
                                            {this,
-                                            [this, answerId](const QJsonValue&) {
+                                            [this, answerId] {
                                                 if (Answer* answer = answerWithId(answerId)) {
                                                     answer->has_yes = true;
                                                     ++answer->yes_count;
@@ -282,7 +276,7 @@ void UQQuestionsAndAnswersDetailView::rewardClick(const QString& answerId)
     UQHTTPRequest::reply_rewardById(
         detailModel->Id, answerId,
         {this,
-         [this, answerId](const QJsonValue&) {
+         [this, answerId] {
              Answer* found = answerWithId(answerId);
              if (!found)
                  return;
@@ -399,7 +393,7 @@ void UQQuestionsAndAnswersDetailView::requestReply()
                                 {this, &UQQuestionsAndAnswersDetailView::replyFailed});
 }
 
-void UQQuestionsAndAnswersDetailView::replied(const QJsonValue& reply)
+void UQQuestionsAndAnswersDetailView::replied(const Answer& answer)
 {
     isSending = false;
     hideAllHuds(this);
@@ -408,7 +402,7 @@ void UQQuestionsAndAnswersDetailView::replied(const QJsonValue& reply)
     textView->setText(QString());
     saveReplyData(answered);
     loadDefault();
-    myNewReplList << Answer::from(resultOf(reply));
+    myNewReplList << answer;
     if (detailModel)
         ++detailModel->reply_count;
     showRows();

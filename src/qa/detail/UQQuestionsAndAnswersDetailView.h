@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qa/detail/QuestionDetailRecords.h"
+#include "models/QuestionDetailRecords.h"
 #include "ui/lists/ZVViewWithPullRefresh.h"
 
 #include <QHash>
@@ -32,7 +32,7 @@ protected:
     void layoutSubviews() override;
 
 private:
-    using Answer = UQQuestionsAndAnswersReplyModel;
+    using Answer = UQQAReplyModel;
 
     void request(const PageLoad<Answer>& page);
     void loaded(const PageRequest& page);
@@ -56,7 +56,7 @@ private:
     void endedEditing();
     void backViewClick();
     void requestReply();
-    void replied(const QJsonValue& reply);
+    void replied(const Answer& answer);
     void replyFailed(const RequestError& error);
     void loadDefault();
     void saveReplyData(const QString& answerId);
@@ -68,7 +68,7 @@ private:
     QList<Answer> rows;
     /// The answers as the server has served them, which the next page follows on from.
     PagedList<Answer> answers;
-    QHash<int, QJsonValue> questionOfPage;
+    QHash<int, UQQuestionsAndAnswersDetailModel> questionOfPage;
 
     QList<ImageView*> imVArray;
     bool hasHeader = false;

@@ -1,8 +1,7 @@
 #include "qa/hot/UQQACommentVC.h"
 
 #include "api/QuestionAnswerCalls.h"
-#include "models/Records.h"
-#include "qa/detail/QuestionDetailRecords.h"
+#include "models/QuestionDetailRecords.h"
 #include "qa/hot/UQQAHotCell.h"
 
 namespace {
@@ -38,10 +37,9 @@ void UQQACommentVC::viewDidLoad()
                       [this](const PageLoad<UQQAHotModel>& page) {
                           UQQARequest::getQATodayAskSuccess(
                               {this,
-                               [page](const QJsonArray& list) {
+                               [page](const QList<UQQuestionsAndAnswersDetailModel>& questions) {
                                    QList<UQQAHotModel> rows;
-                                   for (const auto& question :
-                                        recordsFrom<UQQuestionsAndAnswersDetailModel>(list))
+                                   for (const auto& question : questions)
                                        rows << hotOf(question);
                                    page.success(rows);
                                }},

@@ -1,7 +1,5 @@
 #include "qa/main/UQQuestionsAndAnswersMainVC.h"
 
-#include "models/QuestionRecords.h"
-#include "models/Records.h"
 #include "platform/clients/Analytics.h"
 #include "platform/core/UserDefaults.h"
 #include "qa/main/QaTagMask.h"
@@ -87,7 +85,7 @@ void UQQuestionsAndAnswersMainVC::viewWillDisappear()
 
 void UQQuestionsAndAnswersMainVC::requestTags()
 {
-    if (const QJsonArray held = QuestionTags::tagsArray(); !held.isEmpty())
+    if (const auto held = QuestionTags::tagsArray(); !held.isEmpty())
         return loadTags(held);
     QuestionTags::requestTags({this, &UQQuestionsAndAnswersMainVC::loadTags},
                               {this, &UQQuestionsAndAnswersMainVC::tagsFailed});
@@ -96,7 +94,7 @@ void UQQuestionsAndAnswersMainVC::requestTags()
 void UQQuestionsAndAnswersMainVC::tagsFailed(const RequestError& error)
 {
     // The start-up request may have brought them meanwhile.
-    if (const QJsonArray held = QuestionTags::tagsArray(); !held.isEmpty())
+    if (const auto held = QuestionTags::tagsArray(); !held.isEmpty())
         return loadTags(held);
     loadFilaseView(mainView, UQLoadFailseView::textFor(error));
 }
@@ -107,10 +105,10 @@ void UQQuestionsAndAnswersMainVC::reLoadView()
     requestTags();
 }
 
-void UQQuestionsAndAnswersMainVC::loadTags(const QJsonArray& tags)
+void UQQuestionsAndAnswersMainVC::loadTags(const QList<UQQuestionsAndAnswersTagModel>& tags)
 {
     filterArray.clear();
-    for (const auto& tag : recordsFrom<UQQuestionsAndAnswersTagModel>(tags))
+    for (const auto& tag : tags)
         filterArray << UQMySelectDnaModel{.tagId = tag.Id, .tagName = tag.topic};
     FilterSelection::loadAllSelect(ChosenTagsKey, filterArray);
     loadSelectFilterArray();

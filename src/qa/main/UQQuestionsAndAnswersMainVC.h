@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/QuestionRecords.h"
 #include "models/UQMySelectDnaModel.h"
 #include "routes/QaRoutes.h"
 #include "ui/page/ZVSuperViewController.h"
@@ -25,7 +26,7 @@ protected:
 
 private:
     void requestTags();
-    void loadTags(const QJsonArray& tags);
+    void loadTags(const QList<UQQuestionsAndAnswersTagModel>& tags);
     void tagsFailed(const RequestError& error);
     void loadSelectFilterArray();
     void showTitles();

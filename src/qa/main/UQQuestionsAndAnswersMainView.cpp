@@ -88,12 +88,12 @@ void UQQuestionsAndAnswersMainView::insertDataToArray(const Question& question)
 
 void UQQuestionsAndAnswersMainView::request(const PageLoad<Question>& page)
 {
-    const auto answered = [page](const QJsonValue& list) { page.success(recordsFrom<Question>(list)); };
     if (type == Recommended) {
-        UQQARequest::getQASuggestListPageSize(page.size, page.number, {this, answered}, page.failure);
+        UQQARequest::getQASuggestListPageSize(page.size, page.number, page.success, page.failure);
         return;
     }
     // The other lists go on from the last question shown.
+    const auto answered = [page](const QJsonValue& list) { page.success(recordsFrom<Question>(list)); };
     UQHTTPRequest::getHelpTalk_listById(page.isFirst ? QString() : page.cursor, topic_id, type,
                                         QString::number(PageSize), "1", QString(), {this, answered},
                                         page.failure);

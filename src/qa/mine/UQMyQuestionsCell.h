@@ -1,8 +1,8 @@
 #pragma once
 
+#include "models/UQMyQuestionsModel.h"
 #include "platform/controls/ImageView.h"
 #include "platform/controls/Label.h"
-#include "qa/mine/UQMyQuestionsModel.h"
 
 /// One of the user's questions: its text, how many answers are new, when it was asked, its answers and
 /// whether it is solved. While the list is edited, a mark at the left says whether it is chosen.

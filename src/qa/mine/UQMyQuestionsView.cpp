@@ -53,9 +53,8 @@ void UQMyQuestionsView::refreshView()
 void UQMyQuestionsView::request(const PageLoad<Question>& page)
 {
     // The first page asks with slide 0, the later ones with 1.
-    UQHTTPRequest::get_my_questions_id(
-        page.isFirst ? QString() : page.cursor, PageSize, page.isFirst ? 0 : 1,
-        {this, [page](const QJsonValue& list) { page.success(recordsFrom<Question>(list)); }}, page.failure);
+    UQHTTPRequest::get_my_questions_id(page.isFirst ? QString() : page.cursor, PageSize, page.isFirst ? 0 : 1,
+                                       page.success, page.failure);
 }
 
 void UQMyQuestionsView::didSelect(RowIndex index)

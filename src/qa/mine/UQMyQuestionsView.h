@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qa/mine/UQMyQuestionsModel.h"
+#include "models/UQMyQuestionsModel.h"
 #include "ui/lists/ZVViewWithPullRefresh.h"
 
 /// The questions that the user has asked, ten at a time, with a mark on those that have new answers. While

@@ -71,9 +71,8 @@ void UQQuestionsAndAnswersMyAskView::refreshView()
 
 void UQQuestionsAndAnswersMyAskView::request(const PageLoad<Answer>& page)
 {
-    UQHTTPRequest::reply_meById(
-        page.isFirst ? QString() : page.cursor, OwnAnswers, "1", QString::number(PageSize),
-        {this, [page](const QJsonArray& list) { page.success(recordsFrom<Answer>(list)); }}, page.failure);
+    UQHTTPRequest::reply_meById(page.isFirst ? QString() : page.cursor, OwnAnswers, "1",
+                                QString::number(PageSize), page.success, page.failure);
 }
 
 void UQQuestionsAndAnswersMyAskView::open(RowIndex index)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qa/detail/QuestionDetailRecords.h"
+#include "models/QuestionDetailRecords.h"
 #include "ui/lists/ZVViewWithPullRefresh.h"
 
 /// The answers that the user has written, fifteen at a time, each opening its question.

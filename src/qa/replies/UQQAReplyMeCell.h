@@ -1,8 +1,8 @@
 #pragma once
 
+#include "models/QuestionDetailRecords.h"
 #include "platform/controls/ImageView.h"
 #include "platform/controls/Label.h"
-#include "qa/detail/QuestionDetailRecords.h"
 
 /// A reply that someone gave the user: who and when, a red dot while unread, the reply, the words it
 /// answers in a box under it, and a button to answer it.

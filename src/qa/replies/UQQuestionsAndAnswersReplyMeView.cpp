@@ -85,9 +85,7 @@ void UQQuestionsAndAnswersReplyMeView::refreshView()
 
 void UQQuestionsAndAnswersReplyMeView::request(const PageLoad<Reply>& page)
 {
-    UQQARequest::getMessage_talk_replyPageNo(
-        page.number, PageSize,
-        {this, [page](const QJsonArray& list) { page.success(recordsFrom<Reply>(list)); }}, page.failure);
+    UQQARequest::getMessage_talk_replyPageNo(page.number, PageSize, page.success, page.failure);
 }
 
 void UQQuestionsAndAnswersReplyMeView::open(RowIndex index)
@@ -152,7 +150,7 @@ void UQQuestionsAndAnswersReplyMeView::requestReply()
     const QString replyId = selectedId;
     UQHTTPRequest::reply_submit(found->title_id, replyId, textView->text(), FromMessages,
                                 {this,
-                                 [this, replyId](const QJsonValue&) {
+                                 [this, replyId](const Reply&) {
                                      isSending = false;
                                      hideAllHuds(this);
                                      drafts.remove(replyId);

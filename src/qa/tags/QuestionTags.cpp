@@ -3,16 +3,23 @@
 #include "Common/cache/LocalData.h"
 #include "Common/json/Readers.h"
 #include "api/QuestionAnswerCalls.h"
+#include "models/Records.h"
 
 namespace {
 
 struct HeldTags {
-    QJsonArray tags;
+    QList<UQQuestionsAndAnswersTagModel> tags;
 };
+
+/// The tags of a whole reply, as the server gave it and as the cache keeps it.
+QList<UQQuestionsAndAnswersTagModel> tagsOf(const QJsonValue& reply)
+{
+    return recordsFrom<UQQuestionsAndAnswersTagModel>(resultOf(reply).toArray());
+}
 
 } // namespace
 
-QJsonArray QuestionTags::tagsArray()
+QList<UQQuestionsAndAnswersTagModel> QuestionTags::tagsArray()
 {
     return shared<HeldTags>().tags;
 }
@@ -20,13 +27,13 @@ QJsonArray QuestionTags::tagsArray()
 void QuestionTags::loadTags()
 {
     if (const QJsonValue reply = PublicConfig::getDataServicesByLocalData(CacheKey); reply.isObject())
-        shared<HeldTags>().tags = resultOf(reply).toArray();
+        shared<HeldTags>().tags = tagsOf(reply);
 }
 
-void QuestionTags::requestTags(Callback<const QJsonArray&> success, OnError failure)
+void QuestionTags::requestTags(OnRecords<UQQuestionsAndAnswersTagModel> success, OnError failure)
 {
     const auto answered = [success](const QJsonValue& reply) {
-        shared<HeldTags>().tags = resultOf(reply).toArray();
+        shared<HeldTags>().tags = tagsOf(reply);
         PublicConfig::updateDataServicesToLocalData(reply, CacheKey);
         success(shared<HeldTags>().tags);
     };

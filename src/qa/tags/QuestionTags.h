@@ -1,8 +1,7 @@
 #pragma once
 
 #include "api/frame/Callbacks.h"
-
-#include <QJsonArray>
+#include "models/QuestionRecords.h"
 
 /// The question tags of the run: the server's last list, kept in the local data cache for the next run, so
 /// that pages have tags before the server answers, or when it does not.
@@ -12,11 +11,11 @@ namespace QuestionTags {
 inline constexpr auto CacheKey = "helpTalk/talk_tags.json";
 
 /// The tags held: this run's last list, or else the one kept from an earlier run; empty when neither came.
-QJsonArray tagsArray();
+QList<UQQuestionsAndAnswersTagModel> tagsArray();
 /// Holds the kept list until the server answers.
 void loadTags();
 /// Asks the server. A granted reply is held and kept, even once the asker has gone; then `success` hears its
 /// tags. A refusal or a failed exchange changes nothing.
-void requestTags(Callback<const QJsonArray&> success, OnError failure);
+void requestTags(OnRecords<UQQuestionsAndAnswersTagModel> success, OnError failure);
 
 } // namespace QuestionTags

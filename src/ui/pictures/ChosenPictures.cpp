@@ -130,10 +130,10 @@ void ChosenPictures::uploadAll(int current)
         HTTPRequest::uploadhelpTalkImg(
             arrayPic[index].imageData,
             {this,
-             [this, current, index](const QJsonValue& result) {
+             [this, current, index](const QString& address) {
                  if (current != attempt || !uploading)
                      return;
-                 arrayPic[index].uploadUrl = result.toString();
+                 arrayPic[index].uploadUrl = address;
                  arrayPic[index].isUpLoad = true;
                  if (--awaited == 0)
                      finish(current);
@@ -151,10 +151,10 @@ void ChosenPictures::uploadNext(int current)
     HTTPRequest::uploadhelpTalkImg(
         pending->imageData,
         {this,
-         [this, current, index](const QJsonValue& result) {
+         [this, current, index](const QString& address) {
              if (current != attempt || !uploading)
                  return;
-             arrayPic[index].uploadUrl = result.toString();
+             arrayPic[index].uploadUrl = address;
              arrayPic[index].isUpLoad = true;
              uploadNext(current);
          }},

@@ -75,8 +75,7 @@ void PhotoUpload::uploadPic()
     if (!next)
         return requestInfo();
 
-    const auto answered = [this](const QJsonValue& result) {
-        const QString address = result.toString();
+    const auto answered = [this](const QString& address) {
         if (address.isEmpty())
             return uploadFialse();
         UploadPicModel* picture = getNeedUpload();

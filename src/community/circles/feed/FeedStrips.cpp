@@ -82,7 +82,7 @@ void FeedStrips::reload()
                                               }},
                                              {});
     UQHealthVCRequest::getHealthHomePageTopTieZi({this,
-                                                  [this](const QJsonArray& posts) {
+                                                  [this](const QList<UQPinnedPostModel>& posts) {
                                                       topPostCount = posts.size();
                                                       arrange();
                                                   }},

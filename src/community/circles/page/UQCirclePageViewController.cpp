@@ -213,7 +213,7 @@ View* UQCirclePageViewController::viewFor(RowIndex index)
     }
     case RowKind::Pinned: {
         auto* cell = collectionView->reuse<UQCircleTopInfoCell>();
-        cell->show(topList.at(at.index)["descp"].toString(), at.index > 0);
+        cell->show(topList.at(at.index).descp, at.index > 0);
         return cell;
     }
     case RowKind::Post: {
@@ -309,13 +309,12 @@ void UQCirclePageViewController::requestPage(const PageLoad<Entry>& page)
 
 void UQCirclePageViewController::loaded(const PageRequest& page)
 {
-    const QJsonArray pinned = pendingPinned.take(page.serial);
+    const QList<UQPinnedPostModel> pinned = pendingPinned.take(page.serial);
     if (page.isFirst) {
         pendingPinned.clear();
         topList = pinned;
     } else {
-        for (const QJsonValue entry : pinned)
-            topList << entry;
+        topList << pinned;
     }
     if (const auto* topic = talkingRecord()) {
         talking = *topic;
@@ -358,7 +357,7 @@ void UQCirclePageViewController::didSelect(RowIndex index)
         if (const auto* circle = circleRecord(); circle && circle->manager)
             routes::push(routes::CircleManagers{.typeId = circle->circleId});
     } else if (at.kind == RowKind::Pinned) {
-        openPinned(topList.at(at.index).toObject());
+        openPinned(topList.at(at.index).post);
     }
 }
 
@@ -407,9 +406,8 @@ void UQCirclePageViewController::didTapDetail(const UQTalkingModel& topic)
             .url = topic.h5Url, .title = "话题详情", .needHideShare = true, .cat_title = "话题详情"});
 }
 
-void UQCirclePageViewController::openPinned(const QJsonObject& entry)
+void UQCirclePageViewController::openPinned(const Post& post)
 {
-    const Post post = Post::from(entry);
     routes::push(routes::Post{.contentId = post.contentId, .topicId = post.topicId, .isFromCircle = true});
 }
 
@@ -537,7 +535,7 @@ void UQCirclePageViewController::topCircle(const Post& post)
         return routes::push(routes::PinPost{
             .contentId = id,
             .circleId = circleId,
-            .didTopCircle = {this, [this, id](const QJsonObject& entry) { didTopCircle(id, entry); }}});
+            .didTopCircle = {this, [this, id](const UQPinnedPostModel& entry) { didTopCircle(id, entry); }}});
     }
     const auto unpinned = [this, id] {
         hideAllHuds(this);
@@ -549,7 +547,7 @@ void UQCirclePageViewController::topCircle(const Post& post)
                                        {this, [this](const RequestError&) { hideAllHuds(this); }});
 }
 
-void UQCirclePageViewController::didTopCircle(qint64 contentId, const QJsonObject& entry)
+void UQCirclePageViewController::didTopCircle(qint64 contentId, const UQPinnedPostModel& entry)
 {
     topList.prepend(entry);
     edit(editOfPost(contentId, [](Post& listed) { listed.isTop = true; }));
@@ -558,7 +556,7 @@ void UQCirclePageViewController::didTopCircle(qint64 contentId, const QJsonObjec
 void UQCirclePageViewController::removeTopListData(qint64 contentId)
 {
     for (qsizetype i = 0; i < topList.size(); ++i) {
-        if (topList.at(i)["id"].toVariant().toLongLong() == contentId) {
+        if (topList.at(i).id == contentId) {
             topList.removeAt(i);
             return;
         }

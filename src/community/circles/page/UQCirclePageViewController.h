@@ -7,8 +7,6 @@
 #include "ui/lists/PagedList.h"
 #include "ui/lists/UQTableListSuperVC.h"
 
-#include <QJsonArray>
-
 #include <variant>
 
 class TopicTopBar;
@@ -62,7 +60,7 @@ private:
     void didSelect(RowIndex index);
     PostDelegate postDelegate();
     void openPost(const UQCircleContentModel& post);
-    void openPinned(const QJsonObject& entry);
+    void openPinned(const UQCircleContentModel& post);
     void didTapDetail(const UQTalkingModel& topic);
     void edit(const PostEdit& change);
 
@@ -77,7 +75,7 @@ private:
 
     // Managing posts
     void topCircle(const UQCircleContentModel& post);
-    void didTopCircle(qint64 contentId, const QJsonObject& entry);
+    void didTopCircle(qint64 contentId, const UQPinnedPostModel& entry);
     void removeTopListData(qint64 contentId);
     void deleteCircle(const UQCircleContentModel& post);
 
@@ -92,9 +90,9 @@ private:
     Callback<const UQMoreCircleModel&> joinOrQuitReport;
 
     PagedList<Entry> detailList;
-    QJsonArray topList;
+    QList<UQPinnedPostModel> topList;
     /// The pinned entries of the replies under way, by the page that they came with.
-    QHash<int, QJsonArray> pendingPinned;
+    QHash<int, QList<UQPinnedPostModel>> pendingPinned;
 
     ListView* collectionView = nullptr;
     View* bottomView = nullptr;

@@ -1,6 +1,5 @@
 #include "community/people/experts/UQTopManGroupVC.h"
 
-#include "Common/json/Readers.h"
 #include "api/CirclePeopleCalls.h"
 #include "community/people/experts/UQMoreTopManController.h"
 #include "platform/controls/Hairline.h"
@@ -68,13 +67,12 @@ void UQTopManGroupVC::switchRange(int index)
 
 void UQTopManGroupVC::loadDouDouInfo()
 {
-    UQHealthVCRequest::getTopManDouDouInfo(
-        {this,
-         [this](const QJsonValue& result) {
-             otherDouDouLabel->setPieces(
-                 beansLine(UQstringForKey(result, "week_score"), UQstringForKey(result, "month_score")));
-         }},
-        {this, [](const RequestError&) {}});
+    UQHealthVCRequest::getTopManDouDouInfo({this,
+                                            [this](const UQBeansInfo& beans) {
+                                                otherDouDouLabel->setPieces(
+                                                    beansLine(beans.week_score, beans.month_score));
+                                            }},
+                                           {this, [](const RequestError&) {}});
 }
 
 void UQTopManRuleVC::viewDidLoad()

@@ -1,6 +1,5 @@
 #include "community/people/messages/UQMsgRecommendHeaderView.h"
 
-#include "Common/json/Readers.h"
 #include "platform/controls/Hairline.h"
 #include "platform/controls/ImageView.h"
 #include "platform/controls/Label.h"
@@ -51,13 +50,13 @@ UQMsgRecommendHeaderView::UQMsgRecommendHeaderView(const Frame& frame)
     setOnTap({this, [this] { didTapRecomend(); }});
 }
 
-void UQMsgRecommendHeaderView::show(const QJsonObject& topInfo)
+void UQMsgRecommendHeaderView::show(const UQRecommendTopInfo& topInfo)
 {
-    const Badge badge = badgeFor(UQstringForKey(topInfo, "num").toInt());
+    const Badge badge = badgeFor(topInfo.num);
     countLabel->setText(badge.text);
     countLabel->setVisible(!badge.text.isEmpty());
     countLabel->setFrame(
         {icon->right() - badge.width / 2, icon->top() - BadgeHeight / 2, badge.width, BadgeHeight});
-    icon->setImageWithURL(UQstringForKey(topInfo, "img_url"), Picture("icon_head-portrait"));
-    contentLabel->setText(UQstringForKey(topInfo, "content"));
+    icon->setImageWithURL(topInfo.img_url, Picture("icon_head-portrait"));
+    contentLabel->setText(topInfo.content);
 }

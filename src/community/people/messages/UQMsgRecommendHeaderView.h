@@ -1,9 +1,8 @@
 #pragma once
 
+#include "models/CirclePeopleRecords.h"
 #include "platform/core/Callback.h"
 #include "platform/view/View.h"
-
-#include <QJsonObject>
 
 class ImageView;
 class Label;
@@ -23,8 +22,7 @@ public:
 
     explicit UQMsgRecommendHeaderView(const Frame& frame);
 
-    /// The top record: `num`, `img_url` and `content`.
-    void show(const QJsonObject& topInfo);
+    void show(const UQRecommendTopInfo& topInfo);
 
     Action didTapRecomend;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "community/posts/discussions/DiscussionRecords.h"
+#include "models/DiscussionRecords.h"
 #include "platform/view/View.h"
 
 class ImageView;

@@ -1,6 +1,5 @@
 #include "community/posts/body/UQImageAndTextVC.h"
 
-#include "Common/json/Readers.h"
 #include "Common/text/Measuring.h"
 #include "platform/controls/ImageView.h"
 #include "platform/controls/Label.h"
@@ -25,10 +24,10 @@ constexpr qreal FallbackAspect = 3.0 / 4.0;
 
 constexpr TextStyle ParagraphStyle{.size = TextSize, .color = Theme::Text, .align = Qt::AlignTop, .lines = 0};
 
-QSizeF pictureSize(const QJsonValue& item)
+QSizeF pictureSize(const UQPostBodyItem& item)
 {
-    const qreal width = UQstringForKey(item, "width").toDouble();
-    const qreal height = UQstringForKey(item, "height").toDouble();
+    const qreal width = item.width;
+    const qreal height = item.height;
     if (width <= 0 || height <= 0)
         return {S - 2 * Margin, (S - 2 * Margin) * FallbackAspect};
     if (width > S)
@@ -48,7 +47,7 @@ UQImageAndTextVC::UQImageAndTextVC(const Frame& frame) : View(frame)
     setBackgroundColor(Qt::white);
 }
 
-void UQImageAndTextVC::setDatas(const QJsonArray& items)
+void UQImageAndTextVC::setDatas(const QList<UQPostBodyItem>& items)
 {
     source = items;
 }
@@ -56,22 +55,22 @@ void UQImageAndTextVC::setDatas(const QJsonArray& items)
 void UQImageAndTextVC::sortDatas()
 {
     QList<Row> sorted;
-    for (const QJsonValue item : source) {
-        if (const QString web = UQstringForKey(item, "web_url"); !web.isEmpty())
+    for (const UQPostBodyItem& item : source) {
+        if (const QString& web = item.web_url; !web.isEmpty())
             sorted << Row{.kind = Kind::Link,
                           .webUrl = web,
-                          .urlDesc = UQstringForKey(item, "url_desc"),
+                          .urlDesc = item.url_desc,
                           .height = LinkHeight,
                           .width = S};
-        if (const QString picture = UQstringForKey(item, "img_url"); !picture.isEmpty()) {
+        if (const QString& picture = item.img_url; !picture.isEmpty()) {
             const QSizeF size = pictureSize(item);
             sorted << Row{
                 .kind = Kind::Picture, .imgUrl = picture, .height = size.height(), .width = size.width()};
         }
-        if (const QString text = UQstringForKey(item, "img_desc"); !text.isEmpty())
+        if (const QString& text = item.img_desc; !text.isEmpty())
             sorted << Row{.kind = Kind::Text,
                           .imgDesc = text,
-                          .topic = UQstringForKey(item, "topic"),
+                          .topic = item.topic,
                           .height = paragraphHeight(text),
                           .width = S};
     }

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "models/UQCircleContentModel.h"
 #include "platform/view/View.h"
-
-#include <QJsonArray>
 
 class ImageView;
 class Label;
@@ -33,7 +32,7 @@ public:
     explicit UQImageAndTextVC(const Frame& frame);
 
     /// The source items, as the post's picture list holds them.
-    void setDatas(const QJsonArray& items);
+    void setDatas(const QList<UQPostBodyItem>& items);
     /// Turns the source items into rows and sizes them.
     void sortDatas();
     qreal getTotalHeight() const;
@@ -43,7 +42,7 @@ public:
 private:
     void showRows();
 
-    QJsonArray source;
+    QList<UQPostBodyItem> source;
     QList<Row> datas;
 };
 

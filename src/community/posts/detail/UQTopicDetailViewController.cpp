@@ -260,9 +260,9 @@ void UQTopicDetailViewController::showImageAndText()
     const qreal bodyTop = UQCircleInfoHeaderView::textTop(head);
     if (!imageAndText)
         imageAndText = postHeader->add<UQImageAndTextVC>({0, bodyTop, W, 0});
-    QJsonArray datas = post->imageList;
+    QList<UQPostBodyItem> datas = post->imageList;
     if (!post->content.isEmpty())
-        datas.prepend(QJsonObject{{"img_desc", post->content}, {"topic", post->topic}});
+        datas.prepend({.img_desc = post->content, .topic = post->topic});
     imageAndText->setDatas(datas);
     imageAndText->sortDatas();
     imageAndText->setTop(bodyTop);

@@ -35,9 +35,9 @@ void UQTopDesVC::post()
     showLoadingGif(this);
     UQHealthVCRequest::topCircle(opened.contentId, reason, opened.circleId,
                                  {this,
-                                  [this](const QJsonValue& result) {
+                                  [this](const UQPinnedPostModel& entry) {
                                       hideAllHuds(this);
-                                      opened.didTopCircle(result.toObject());
+                                      opened.didTopCircle(entry);
                                       close();
                                   }},
                                  {this, [this](const RequestError&) { hideAllHuds(this); }});

@@ -1,4 +1,4 @@
-#include "community/posts/discussions/DiscussionRecords.h"
+#include "models/DiscussionRecords.h"
 
 #include "Common/json/Readers.h"
 

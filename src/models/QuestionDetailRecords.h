@@ -5,8 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-/// One answer on a question's page.
-struct UQQuestionsAndAnswersReplyModel {
+/// An answer or a reply to one: on a question's page, and in the lists of my answers and of replies to me.
+struct UQQAReplyModel {
     QString Id;
     QString title_id;
     QString user_id;
@@ -17,13 +17,15 @@ struct UQQuestionsAndAnswersReplyModel {
     QString user_img_url;
     qint64 yes_count = 0;
     bool re_status = false; ///< adopted or rewarded
+    qint64 status = 0;      ///< of the question: 0 while it waits
     QString reply_id;       ///< the answer that this one replies to
     QString re_nick_name;
     QString re_comment;
     bool has_red_sign = false;
-    bool has_yes = false; ///< the viewer has found it useful
+    bool has_yes = false;  ///< the viewer has found it useful
+    bool isdelete = false; ///< the question has been deleted
 
-    static UQQuestionsAndAnswersReplyModel from(const QJsonValue& json);
+    static UQQAReplyModel from(const QJsonValue& json);
 };
 
 /// A question with the answers loaded so far.
@@ -41,36 +43,13 @@ struct UQQuestionsAndAnswersDetailModel {
     qint64 reply_count = 0;
     bool reward_status = false; ///< the viewer may adopt or reward an answer
     qint64 reward_score = 0;
-    QList<UQQuestionsAndAnswersReplyModel> arrayData;
+    QList<UQQAReplyModel> arrayData;
 
     static UQQuestionsAndAnswersDetailModel from(const QJsonValue& json);
 
     /// Takes the question's fields from a later page and appends its answers. An answer that the viewer
     /// posted meanwhile and that the page brings leaves `myNewArray`, so that it shows once, where the
     /// server has it.
-    void insertArrayToArray(const QJsonValue& page, QList<UQQuestionsAndAnswersReplyModel>& myNewArray);
-    static void deleteMyReply(const QString& replyId, QList<UQQuestionsAndAnswersReplyModel>& array);
-};
-
-/// An answer or reply in the lists of my answers and of replies to me.
-struct UQQAReplyModel {
-    QString Id;
-    QString title_id;
-    QString user_id;
-    QString msisdn;
-    QString nick_name;
-    QString comment;
-    QString gmt_createtime;
-    QString user_img_url;
-    qint64 yes_count = 0;
-    qint64 re_status = 0;
-    qint64 status = 0; ///< of the question: 0 while it waits
-    QString reply_id;
-    QString re_nick_name;
-    QString re_comment;
-    bool has_red_sign = false;
-    bool has_yes = false;
-    bool isdelete = false; ///< the question has been deleted
-
-    static UQQAReplyModel from(const QJsonValue& json);
+    void insertArrayToArray(const UQQuestionsAndAnswersDetailModel& page, QList<UQQAReplyModel>& myNewArray);
+    static void deleteMyReply(const QString& replyId, QList<UQQAReplyModel>& array);
 };

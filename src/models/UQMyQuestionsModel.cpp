@@ -1,4 +1,4 @@
-#include "qa/mine/UQMyQuestionsModel.h"
+#include "models/UQMyQuestionsModel.h"
 
 #include "Common/json/Readers.h"
 

@@ -1,4 +1,4 @@
-#include "qa/detail/QuestionDetailRecords.h"
+#include "models/QuestionDetailRecords.h"
 
 #include "Common/json/Readers.h"
 #include "models/Records.h"
@@ -26,61 +26,16 @@ void readQuestion(UQQuestionsAndAnswersDetailModel& question, const QJsonValue& 
     question.reward_score = longForKey(json, "reward_score");
 }
 
-QList<UQQuestionsAndAnswersReplyModel> answersOf(const QJsonValue& json)
+QList<UQQAReplyModel> answersOf(const QJsonValue& json)
 {
     QJsonArray answers;
     for (const QJsonValue answer : arrayObjectForKey(json, "replyList"))
         if (answer.isObject())
             answers.append(answer);
-    return recordsFrom<UQQuestionsAndAnswersReplyModel>(answers);
+    return recordsFrom<UQQAReplyModel>(answers);
 }
 
 } // namespace
-
-UQQuestionsAndAnswersReplyModel UQQuestionsAndAnswersReplyModel::from(const QJsonValue& json)
-{
-    return {
-        .Id = UQstringForKey(json, "id"),
-        .title_id = UQstringForKey(json, "title_id"),
-        .user_id = UQstringForKey(json, "user_id"),
-        .msisdn = UQstringForKey(json, "msisdn"),
-        .nick_name = UQstringForKey(json, "nick_name"),
-        .comment = UQstringForKey(json, "comment"),
-        .gmt_createtime = UQstringForKey(json, "gmt_createtime"),
-        .user_img_url = UQstringForKey(json, "user_img_url"),
-        .yes_count = longForKey(json, "yes_count"),
-        .re_status = boolForKey(json, "re_status"),
-        .reply_id = UQstringForKey(json, "reply_id"),
-        .re_nick_name = UQstringForKey(json, "re_nick_name"),
-        .re_comment = UQstringForKey(json, "re_comment"),
-        .has_red_sign = boolForKey(json, "has_red_sign"),
-        .has_yes = boolForKey(json, "has_yes"),
-    };
-}
-
-UQQuestionsAndAnswersDetailModel UQQuestionsAndAnswersDetailModel::from(const QJsonValue& json)
-{
-    UQQuestionsAndAnswersDetailModel question;
-    readQuestion(question, json);
-    question.arrayData = answersOf(json);
-    return question;
-}
-
-void UQQuestionsAndAnswersDetailModel::insertArrayToArray(const QJsonValue& page,
-                                                          QList<UQQuestionsAndAnswersReplyModel>& myNewArray)
-{
-    readQuestion(*this, page);
-    const auto answers = answersOf(page);
-    for (const auto& answer : answers)
-        deleteMyReply(answer.Id, myNewArray);
-    arrayData << answers;
-}
-
-void UQQuestionsAndAnswersDetailModel::deleteMyReply(const QString& replyId,
-                                                     QList<UQQuestionsAndAnswersReplyModel>& array)
-{
-    array.removeIf([&](const UQQuestionsAndAnswersReplyModel& answer) { return answer.Id == replyId; });
-}
 
 UQQAReplyModel UQQAReplyModel::from(const QJsonValue& json)
 {
@@ -94,7 +49,7 @@ UQQAReplyModel UQQAReplyModel::from(const QJsonValue& json)
         .gmt_createtime = UQstringForKey(json, "gmt_createtime"),
         .user_img_url = UQstringForKey(json, "user_img_url"),
         .yes_count = longForKey(json, "yes_count"),
-        .re_status = longForKey(json, "re_status"),
+        .re_status = boolForKey(json, "re_status"),
         .status = longForKey(json, "status"),
         .reply_id = UQstringForKey(json, "reply_id"),
         .re_nick_name = UQstringForKey(json, "re_nick_name"),
@@ -103,4 +58,27 @@ UQQAReplyModel UQQAReplyModel::from(const QJsonValue& json)
         .has_yes = boolForKey(json, "has_yes"),
         .isdelete = boolForKey(json, "isdelete"),
     };
+}
+
+UQQuestionsAndAnswersDetailModel UQQuestionsAndAnswersDetailModel::from(const QJsonValue& json)
+{
+    UQQuestionsAndAnswersDetailModel question;
+    readQuestion(question, json);
+    question.arrayData = answersOf(json);
+    return question;
+}
+
+void UQQuestionsAndAnswersDetailModel::insertArrayToArray(const UQQuestionsAndAnswersDetailModel& page,
+                                                          QList<UQQAReplyModel>& myNewArray)
+{
+    for (const auto& answer : page.arrayData)
+        deleteMyReply(answer.Id, myNewArray);
+    QList<UQQAReplyModel> answers = std::move(arrayData) + page.arrayData;
+    *this = page;
+    arrayData = std::move(answers);
+}
+
+void UQQuestionsAndAnswersDetailModel::deleteMyReply(const QString& replyId, QList<UQQAReplyModel>& array)
+{
+    array.removeIf([&](const UQQAReplyModel& answer) { return answer.Id == replyId; });
 }
