@@ -23,7 +23,7 @@ Call withExtras(const QString& path, Fields fields, const QJsonObject& extras)
 
 Fields credentials(const QString& phone, const QString& password)
 {
-    return {{"password", password}, {"cellnumber", phone}, Installation, common::sn, common::mac};
+    return {{"password", password}, {"cellnumber", phone}, Installation, common::connection};
 }
 
 } // namespace
@@ -64,8 +64,7 @@ void HTTPRequest::loginSuccessUploadWithUser_id(const QString& userId, const QSt
 
 void HTTPRequest::logOutWith(Action success, OnError failure)
 {
-    get(Base::Main, "user/logout.html",
-        {common::deviceId, common::userId, common::token, common::sn, common::mac})
+    get(Base::Main, "user/logout.html", {common::deviceId, common::user, common::connection})
         .refusal(ServerFault)
         .done(success, failure);
 }
@@ -80,8 +79,7 @@ void HTTPRequest::registrationPassword(const QString& password, const QString& p
                 Installation,
                 {"valicode", smsCode},
                 {InvitationCodeKey, invitationCode},
-                common::sn,
-                common::mac},
+                common::connection},
                extras)
         .result(success, failure);
 }
@@ -95,8 +93,7 @@ void HTTPRequest::promptRegistration(const QString& phone, const QString& smsCod
                 {"cellnumber", phone},
                 {"valicode", smsCode},
                 {InvitationCodeKey, invitationCode},
-                common::sn,
-                common::mac,
+                common::connection,
                 {"from", "1"}},
                extras)
         .result(success, failure);

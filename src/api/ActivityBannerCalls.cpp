@@ -8,7 +8,7 @@ namespace {
 
 Call targetedBanner(const QString& path)
 {
-    return get(Base::Main, path, {common::sn, common::mac, common::appVersion});
+    return get(Base::Main, path, {common::connection, common::appVersion});
 }
 
 } // namespace

@@ -45,8 +45,7 @@ void HTTPRequest::GH_confirmSubcribe(const QString& haoCode, const QString& pati
                                      const QString& visitType, OnText success, OnError failure)
 {
     get(Base::Hospital, "guahao/confirmSubcribe.html",
-        {common::userId,
-         common::token,
+        {common::user,
          {"visit_type", visitType},
          {"hao_code", haoCode},
          {"patient_id", patientId},
@@ -58,7 +57,7 @@ void HTTPRequest::GH_mySubcribeList(int pageNo, int pageSize, OnRecords<UQSubcri
                                     OnError failure)
 {
     get(Base::Hospital, "guahao/mySubcribeList.html",
-        {common::userId, common::token, common::platformOs, {"pageNo", pageNo}, {"pageSize", pageSize}})
+        {common::user, common::platformOs, {"pageNo", pageNo}, {"pageSize", pageSize}})
         .refusal(QString())
         .records(success, failure);
 }
@@ -73,21 +72,20 @@ void HTTPRequest::GH_subcribeDetail(const QString& bookingId, const QString& fro
                                   failure(unreadable(serverMessage(reply)));
                           }};
     get(Base::Hospital, "guahao/subcribeDetail.html",
-        {common::userId, common::token, {"yuyue_id", bookingId}, {"from_list", fromList}})
+        {common::user, {"yuyue_id", bookingId}, {"from_list", fromList}})
         .reply(granted, failure);
 }
 
 void HTTPRequest::GH_cancelSubcribe(const QString& bookingId, Action success, OnError failure)
 {
     get(Base::Hospital, "guahao/cancelSubcribe.html",
-        {common::userId, common::token, {"yuyue_id", bookingId}, common::deviceId})
+        {common::user, {"yuyue_id", bookingId}, common::deviceId})
         .done(success, failure);
 }
 
 void HTTPRequest::getWaitVisitCount(OnReply success, OnError failure)
 {
-    get(Base::Hospital, "guahao/waitVisitCount.html", {common::userId, common::token})
-        .result(success, failure);
+    get(Base::Hospital, "guahao/waitVisitCount.html", {common::user}).result(success, failure);
 }
 
 void HTTPRequest::getGHprovCityList(OnRecords<UQCityNewModel> success, OnError failure)
@@ -129,8 +127,7 @@ void HTTPRequest::reviewDoctor(const QString& bookingId, const QString& content,
                                const QString& level, Action success, OnError failure)
 {
     get(Base::Hospital, "pingjia/reviewDoctor.html",
-        {common::userId,
-         common::token,
+        {common::user,
          {"yuyue_id", bookingId},
          {"content", content},
          {"is_niming", anonymous},
@@ -146,15 +143,13 @@ void UQHTTPRequest::getGHHospitallistByprov_code(const QString& provinceCode, co
     get(Base::Hospital, "guahao/hospital_List.json",
         {{"prov_code", provinceCode},
          {"city_code", cityCode},
-         common::userId,
-         common::token,
+         common::user,
          {"sort", sort},
          {"level", level},
          {"pageSize", pageSize},
          {"pageNo", pageNo},
          common::deviceId,
-         common::platformOs,
-         common::appVersion})
+         common::client})
         .refusal(TryAgainLater)
         .records(success, failure);
 }
@@ -166,7 +161,7 @@ void UQHTTPRequest::getGHCurentHospital(OnRecord<std::optional<UQGHHospitalListM
         return result.isObject() ? std::optional(UQGHHospitalListModel::from(result)) : std::nullopt;
     };
     get(Base::Hospital, "guahao/current_hospital.json",
-        {common::userId, common::token, common::sn, common::platformOs, common::appVersion, common::deviceId})
+        {common::user, common::sn, common::client, common::deviceId})
         .refusal(TryAgainLater)
         .read(hospital, success, failure);
 }
@@ -177,8 +172,7 @@ void UQHTTPRequest::getGHHospitallistByKey(const QString& words, int pageSize, i
     get(Base::Hospital, "guahao/search_hospital",
         {common::sn,
          common::platformOs,
-         common::userId,
-         common::token,
+         common::user,
          common::appVersion,
          {"q", words},
          {"pageSize", pageSize},

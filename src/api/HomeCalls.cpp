@@ -129,7 +129,7 @@ void UQHTTPRequest::getHomeDiscusslist(int pageSize, OnList success, OnError fai
 
 void UQHTTPRequest::getToopicRedSuccess(OnReply success, OnError failure)
 {
-    get(Base::Main, "discuss/red_sign.json", {common::userId, common::token}).result(success, failure);
+    get(Base::Main, "discuss/red_sign.json", {common::user}).result(success, failure);
 }
 
 void UQHTTPRequest::getHomeCategoryByYeWu(OnList success, OnError failure)

@@ -69,15 +69,13 @@ void HTTPRequest::getCityList(OnReply success, OnError failure)
 
 void HTTPRequest::getHospitalInfo(OnRecord<UQHospitalInfoModel> success, OnError failure)
 {
-    get(Base::Hospital, "getHospitalInfo.html",
-        {{"sn", Current::LastSerial}, common::platformOs, common::appVersion})
+    get(Base::Hospital, "getHospitalInfo.html", {{"sn", Current::LastSerial}, common::client})
         .record(success, failure);
 }
 
 void HTTPRequest::getNewHospitallist(OnRecords<UQHOspitalInfoCategoryModel> success, OnError failure)
 {
-    get(Base::Hospital, "user_hospital/hospital_list.json",
-        {common::deviceId, common::platformOs, common::appVersion})
+    get(Base::Hospital, "user_hospital/hospital_list.json", {common::deviceId, common::client})
         .afterMac()
         .refusal(TryAgainLater)
         .records(success, failure);

@@ -7,8 +7,7 @@ using namespace api;
 
 void UQHTTPRequest::tvLiveSuccess(OnReply success, OnError failure)
 {
-    get(Base::Hospital, "user_hospital/get_tv_info.json", {common::userId, common::token, common::sn})
-        .reply(success, failure);
+    get(Base::Hospital, "user_hospital/get_tv_info.json", {common::user, common::sn}).reply(success, failure);
 }
 
 void UQHTTPRequest::getPingPingTongIsPlayStaceSuccess(Callback<int> success, OnError failure)
@@ -18,8 +17,7 @@ void UQHTTPRequest::getPingPingTongIsPlayStaceSuccess(Callback<int> success, OnE
 
 void UQHTTPRequest::addUserPlayMemoryWithTVId(const QString& tvId, OnReply success, OnError failure)
 {
-    get(Base::Hospital, "user_hospital/add_pingpingtong_history.json",
-        {{"id", tvId}, common::userId, common::token})
+    get(Base::Hospital, "user_hospital/add_pingpingtong_history.json", {{"id", tvId}, common::user})
         .reply(success, failure);
 }
 
@@ -39,7 +37,7 @@ void UQHTTPRequest::get_hot_live_success(OnReply success, OnError failure)
 
 void UQHTTPRequest::get_hot_live_hot_advance_notice_success(OnReply success, OnError failure)
 {
-    get(Base::Main, "pingpingtong/hotTrailerList.json", {common::userId, common::token, common::sn})
+    get(Base::Main, "pingpingtong/hotTrailerList.json", {common::user, common::sn})
         .refusal(TryAgainLater)
         .result(success, failure);
 }
@@ -48,11 +46,7 @@ void UQHTTPRequest::get_live_subscribe_program_id(const QString& programId, cons
                                                   const QString& channelId, OnReply success, OnError failure)
 {
     get(Base::Main, "pingpingtong/addSubscribeTVLive.json",
-        {common::userId,
-         common::token,
-         {"program_id", programId},
-         {"start_time", startTime},
-         {"channel_id", channelId}})
+        {common::user, {"program_id", programId}, {"start_time", startTime}, {"channel_id", channelId}})
         .refusal(TryAgainLater)
         .result(success, failure);
 }
@@ -60,30 +54,28 @@ void UQHTTPRequest::get_live_subscribe_program_id(const QString& programId, cons
 void UQHTTPRequest::delete_my_subscribe_live_primary_id(const QString& bookingId, OnReply success,
                                                         OnError failure)
 {
-    get(Base::Main, "pingpingtong/delSubscribeTvLive.json",
-        {common::userId, common::token, {"primary_id", bookingId}})
+    get(Base::Main, "pingpingtong/delSubscribeTvLive.json", {common::user, {"primary_id", bookingId}})
         .refusal(TryAgainLater)
         .result(success, failure);
 }
 
 void UQHTTPRequest::get_my_subscribe_list_success(OnReply success, OnError failure)
 {
-    get(Base::Main, "pingpingtong/mySubscribeTvLive.json", {common::userId, common::token})
+    get(Base::Main, "pingpingtong/mySubscribeTvLive.json", {common::user})
         .refusal(TryAgainLater)
         .result(success, failure);
 }
 
 void UQHTTPRequest::get_shows_a_list_of_channel_id(const QString& channelId, OnReply success, OnError failure)
 {
-    get(Base::Main, "pingpingtong/findTvLiveByChannelId.json",
-        {common::userId, common::token, {"channel_id", channelId}})
+    get(Base::Main, "pingpingtong/findTvLiveByChannelId.json", {common::user, {"channel_id", channelId}})
         .refusal(TryAgainLater)
         .result(success, failure);
 }
 
 void UQHTTPRequest::get_PPT_card_success(OnReply success, OnError failure)
 {
-    get(Base::Main, "pingpingtong/buyTvCard.json", {common::userId, common::token})
+    get(Base::Main, "pingpingtong/buyTvCard.json", {common::user})
         .refusal(TryAgainLater)
         .result(success, failure);
 }

@@ -10,10 +10,7 @@ namespace {
 /// Adds to or removes from one of the user's lists.
 Call listChange(const QString& path, const Fields& what)
 {
-    return get(Base::Main, path, {common::userId, common::token})
-        .query(what)
-        .query({common::deviceId})
-        .refusal(ServerFault);
+    return get(Base::Main, path, {common::user}).query(what).query({common::deviceId}).refusal(ServerFault);
 }
 
 /// The server spells product types with a leading zero.
@@ -99,8 +96,7 @@ void HTTPRequest::canAllSingleChaseWith(const QString& productType, OnReply succ
 
 void HTTPRequest::hotSingleChaseWithUUID(const QString& deviceId, OnReply success, OnError failure)
 {
-    get(Base::Main, "homepage/ios/count_my_traces.html",
-        {{"device_id", deviceId}, common::userId, common::token, common::sn})
+    get(Base::Main, "homepage/ios/count_my_traces.html", {{"device_id", deviceId}, common::user, common::sn})
         .result(success, failure);
 }
 

@@ -39,7 +39,7 @@ void HTTPRequest::getRecordListClinicNo(const QString& name, const QString& clin
 
 void HTTPRequest::getMyRecordList(OnReply success, OnError failure)
 {
-    get(Base::Hospital, "getRecordList.html", {common::userId, common::token}).result(success, failure);
+    get(Base::Hospital, "getRecordList.html", {common::user}).result(success, failure);
 }
 
 void HTTPRequest::getRecordListName(const QString& cardNo, const QString& name, OnReply success,
@@ -59,7 +59,7 @@ void HTTPRequest::getRecordList2(const QString& name, const QString& cardNo, OnR
 
 void HTTPRequest::getIfHasNewRecord(OnReply success, OnError failure)
 {
-    get(Base::Hospital, "getIfHasNewRecord.html", {common::userId, common::token}).result(success, failure);
+    get(Base::Hospital, "getIfHasNewRecord.html", {common::user}).result(success, failure);
 }
 
 void HTTPRequest::getRecordItemDetail(const QString& itemNo, OnReply success, OnError failure)
@@ -69,19 +69,17 @@ void HTTPRequest::getRecordItemDetail(const QString& itemNo, OnReply success, On
 
 void HTTPRequest::deleteRecords(const QString& reportIds, OnReply success, OnError failure)
 {
-    get(Base::Hospital, "delRecords.html", {common::userId, common::token, {"reportIds", reportIds}})
-        .result(success, failure);
+    get(Base::Hospital, "delRecords.html", {common::user, {"reportIds", reportIds}}).result(success, failure);
 }
 
 void HTTPRequest::getIfHasNewBill(OnReply success, OnError failure)
 {
-    get(Base::Hospital, "getIfHasNewBill.html", {common::userId, common::token}).result(success, failure);
+    get(Base::Hospital, "getIfHasNewBill.html", {common::user}).result(success, failure);
 }
 
 void HTTPRequest::getMyBillList(int pageNo, int pageSize, OnReply success, OnError failure)
 {
-    get(Base::Hospital, "getBillList.html?&",
-        {{"pageNo", pageNo}, {"pageSize", pageSize}, common::userId, common::token})
+    get(Base::Hospital, "getBillList.html?&", {{"pageNo", pageNo}, {"pageSize", pageSize}, common::user})
         .result(success, failure);
 }
 
@@ -92,13 +90,12 @@ void HTTPRequest::getBillItemDetail(const QString& itemNo, OnReply success, OnEr
 
 void HTTPRequest::deleteBills(const QString& billIds, OnReply success, OnError failure)
 {
-    get(Base::Hospital, "delBills.html", {common::userId, common::token, {"billIds", billIds}})
-        .result(success, failure);
+    get(Base::Hospital, "delBills.html", {common::user, {"billIds", billIds}}).result(success, failure);
 }
 
 void HTTPRequest::getHealThRecords(OnRecords<ZVMyFilingModel> success, OnError failure)
 {
-    get(Base::Hospital, "listHealthRecords.html", {common::userId, common::token}).records(success, failure);
+    get(Base::Hospital, "listHealthRecords.html", {common::user}).records(success, failure);
 }
 
 void HTTPRequest::createHealthRecords(const QString& name, const QString& cardNo, const QString& idNo,
@@ -106,8 +103,7 @@ void HTTPRequest::createHealthRecords(const QString& name, const QString& cardNo
                                       OnReply success, OnError failure)
 {
     get(Base::Hospital, "createHealthRecords.html?&",
-        {common::userId,
-         common::token,
+        {common::user,
          common::sn,
          {"name", name},
          {"card_no", cardNo},
@@ -123,8 +119,7 @@ void HTTPRequest::changeHealthRecords(const QString& id, const QString& name, co
                                       const QString& address, OnReply success, OnError failure)
 {
     get(Base::Hospital, "changeHealthRecords.html",
-        {common::userId,
-         common::token,
+        {common::user,
          common::sn,
          {"id", id},
          {"name", name},

@@ -34,7 +34,7 @@ void UQHomeRequest::delMessageRedById(const QString& groupId, Action success, On
 
 void UQHomeRequest::getHomeMessageCountSuccess(Callback<int> success, OnError failure)
 {
-    get(Base::Main, "helpTalk/messageCount.json", {common::userId, common::token, common::deviceId})
+    get(Base::Main, "helpTalk/messageCount.json", {common::user, common::deviceId})
         .refusal(TryAgainLater)
         .logoutOn401()
         .read(intOf, success, failure);

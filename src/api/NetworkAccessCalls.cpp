@@ -19,8 +19,7 @@ struct LastRate {
 
 Call netOpenedCheck()
 {
-    return get(Base::AppRoot, "V2.0/get_ifNetOpened.html",
-               {common::userId, common::token, {"phone", Current::Phone}});
+    return get(Base::AppRoot, "V2.0/get_ifNetOpened.html", {common::user, {"phone", Current::Phone}});
 }
 
 void rateUnknown(const OnError& failure, const RequestError& error)
@@ -66,9 +65,7 @@ void HTTPRequest::getNetOpenType(OnReply success, OnError failure)
 
 void HTTPRequest::getUserNetworkSpeed(OnRecord<ZVUserNetInfo> success, OnError failure)
 {
-    post(Base::User, "user/user_network_speed.html")
-        .query({common::userId, common::token})
-        .record(success, failure);
+    post(Base::User, "user/user_network_speed.html").query({common::user}).record(success, failure);
 }
 
 void HTTPRequest::get_NetisLimit(OnRecord<NetLimit> success, OnError failure)

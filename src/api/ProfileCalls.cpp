@@ -28,7 +28,7 @@ void UQHTTPRequest::refreshUserTokenSuccess(Action success, OnError failure)
 
 void UQHTTPRequest::modifyTheNickname(const QString& nickname, Action success, OnError failure)
 {
-    get(Base::Main, "user/updateNickName.json", {common::userId, common::token, {"nick_name", nickname}})
+    get(Base::Main, "user/updateNickName.json", {common::user, {"nick_name", nickname}})
         .done(success, failure);
 }
 

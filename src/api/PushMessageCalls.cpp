@@ -8,7 +8,7 @@ namespace {
 
 Fields recipient()
 {
-    return {common::deviceId, common::userId, common::token};
+    return {common::deviceId, common::user};
 }
 
 } // namespace
@@ -39,13 +39,12 @@ void HTTPRequest::mssageDelRequestUrl(const QString& recordIds, Action success, 
 
 void HTTPRequest::userMyNewRead(Action success, OnError failure)
 {
-    get(Base::Main, "user/myNewRead.html", {common::userId, common::token, common::deviceId})
-        .done(success, failure);
+    get(Base::Main, "user/myNewRead.html", {common::user, common::deviceId}).done(success, failure);
 }
 
 void HTTPRequest::read_new(Action success, OnError failure)
 {
-    get(Base::Main, "user/read_new.html", {common::userId, common::token}).done(success, failure);
+    get(Base::Main, "user/read_new.html", {common::user}).done(success, failure);
 }
 
 void HTTPRequest::setPushStateIs_open(const QString& isOpen, const QString& openType, OnReply success,

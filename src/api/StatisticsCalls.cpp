@@ -39,8 +39,7 @@ void HTTPRequest::appData(const QString& type, const QString& model1, const QStr
     const QJsonObject record{
         {"type", type}, {"model_1", model1}, {"model_2", model2}, {"model_3", model3}, {"time", time}};
     const QString text = QJsonDocument(record).toJson();
-    get(Base::App, "data/app_data.html",
-        {common::sn, common::mac, common::platformOs, common::appVersion, {"data_param", text}})
+    get(Base::App, "data/app_data.html", {common::connection, common::client, {"data_param", text}})
         .refusal("上传数据失败")
         .done(success, failure);
 }

@@ -21,7 +21,7 @@ Call productPage(const QString& path, const QString& productType, int pageIndex,
 Call videoDetail(const QString& folder, const QString& videoId, const QString& deviceId)
 {
     return get(Base::Main, folder + Address::encode(videoId) + ".html",
-               {{"device_id", deviceId}, common::userId, common::token, common::sn});
+               {{"device_id", deviceId}, common::user, common::sn});
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "Common/shell/Reminders.h"
 #include "api/frame/Call.h"
 #include "api/frame/MacLookup.h"
+#include "platform/core/Runtime.h"
 #include "platform/device/Network.h"
 
 using namespace api;
@@ -37,6 +38,26 @@ TEST_F(RequestFrame, ValuesArriveWholeAndInOrder)
     EXPECT_EQ(sandbox.last("form.json").parameters,
               sandbox::Pairs({{"sn", Serial}, {"q", awkward}, {"token", "T"}}));
     EXPECT_EQ(sandbox.last("body.json").json()["q"], awkward);
+}
+
+TEST_F(RequestFrame, ANamedSetSendsItsFieldsWhereItStandsAndInItsOrder)
+{
+    const struct Case {
+        Fields fields;
+        sandbox::Pairs sent;
+    } cases[] = {
+        {{common::user}, {{"user_id", "7"}, {"token", "T"}}},
+        {{{"a", 1}, common::client, {"b", 2}},
+         {{"a", "1"}, {"platform_os", "2"}, {"app_version", appVersion()}, {"b", "2"}}},
+        {{common::connection, common::user},
+         {{"sn", Serial}, {"mac", Mac}, {"user_id", "7"}, {"token", "T"}}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        get(Base::Main, "set.json", each.fields).raw({}, {});
+        settle();
+        EXPECT_EQ(sandbox.last("set.json").parameters, each.sent);
+    }
 }
 
 TEST_F(RequestFrame, OnlyCodeZeroIsGrantedUnlessTheCallIsRaw)

@@ -2,6 +2,8 @@
 
 #include "Common/http/Parameters.h"
 
+#include <concepts>
+#include <iterator>
 #include <variant>
 
 namespace api {
@@ -39,9 +41,40 @@ struct Field {
     std::variant<QString, Current> value;
 };
 
-using Fields = QList<Field>;
+/// Fields in the order they are sent. A list may take in a named set among its single fields:
+/// `{{"pageSize", pageSize}, common::user}` is the field, then the set's fields in their own order.
+class Fields : public QList<Field> {
+public:
+    /// One field, or a set that stands for several.
+    class Part {
+    public:
+        template <class... Args>
+        requires std::constructible_from<Field, Args...> Part(Args&&... field)
+            : fields{Field(std::forward<Args>(field)...)}
+        {
+        }
+        Part(const QList<Field>& set) : fields(set) {}
 
-/// The common parameters under their usual keys. Under another key, write `{"uid", Current::UserId}`.
+    private:
+        friend Fields;
+        QList<Field> fields;
+    };
+
+    Fields() = default;
+    Fields(const QList<Field>& fields) : QList(fields) {}
+    Fields(std::initializer_list<Part> parts)
+    {
+        for (const Part& part : parts)
+            append(part.fields);
+    }
+    template <std::input_iterator Iterator>
+    Fields(Iterator first, Iterator last) : QList(first, last)
+    {
+    }
+};
+
+/// The common parameters under their usual keys, and the sets of them that travel together. Under another
+/// key, write `{"uid", Current::UserId}`.
 namespace common {
 
 inline const Field userId{"user_id", Current::UserId};
@@ -52,6 +85,13 @@ inline const Field mac{"mac", Current::Mac};
 inline const Field appVersion{"app_version", Current::AppVersion};
 inline const Field platformOs{"platform_os", "2"};
 inline const Field os{"os", "2"};
+
+/// Who is logged in.
+inline const Fields user{userId, token};
+/// Which application asks: its platform, then its version.
+inline const Fields client{platformOs, appVersion};
+/// Where the phone is: the access point's serial, then the phone's MAC on it.
+inline const Fields connection{sn, mac};
 
 } // namespace common
 
