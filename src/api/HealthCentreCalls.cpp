@@ -20,6 +20,16 @@ RequestError tasksRefused(const QJsonValue&)
     return error;
 }
 
+/// The ranking's places; anything in it that is no object is passed over.
+QList<UQWorldHero> heroesOf(const QJsonValue& result)
+{
+    QList<UQWorldHero> heroes;
+    for (const QJsonValue hero : result.toArray())
+        if (hero.isObject())
+            heroes << UQWorldHero::from(hero);
+    return heroes;
+}
+
 } // namespace
 
 void UQHomeRequest::getHealthCenterHealthFightSuccess(OnList success, OnError failure)
@@ -36,9 +46,9 @@ void UQHomeRequest::getHealthEat(int pageSize, OnList success, OnError failure)
         .list(success, failure);
 }
 
-void UQHomeRequest::getTodaySignSuccess(OnReply success, OnError failure)
+void UQHomeRequest::getTodaySignSuccess(OnRecord<UQTodaySign> success, OnError failure)
 {
-    get(Base::Main, "health_center/todaySign.json").refusal(loadError).logoutOn401().result(success, failure);
+    get(Base::Main, "health_center/todaySign.json").refusal(loadError).logoutOn401().record(success, failure);
 }
 
 void UQHTTPRequest::health_centerList(OnList success, OnError failure)
@@ -64,11 +74,12 @@ void UQHTTPRequest::gethealth_centerPagelist(const QString& columnId, int pageSi
         .read(columnPage, success, failure);
 }
 
-void UQHTTPRequest::getWorldHerosDataByPageSize(int pageSize, int pageNo, OnReply success, OnError failure)
+void UQHTTPRequest::getWorldHerosDataByPageSize(int pageSize, int pageNo, OnRecords<UQWorldHero> success,
+                                                OnError failure)
 {
     get(Base::Main, "health_center/heroList.json", {{"pageSize", pageSize}, {"pageNo", pageNo}})
         .refusal(TryAgainLater)
-        .result(success, failure);
+        .read(heroesOf, success, failure);
 }
 
 void UQHTTPRequest::getEnterList(OnReply success, OnError failure)
@@ -78,12 +89,13 @@ void UQHTTPRequest::getEnterList(OnReply success, OnError failure)
         .result(success, failure);
 }
 
-void UQHTTPRequest::gethealth_taskList(const QString& showType, OnList success, OnError failure)
+void UQHTTPRequest::gethealth_taskList(const QString& showType, OnRecords<UQHealthTaskModelParent> success,
+                                       OnError failure)
 {
     get(Base::Main, "health_center/health_task.json",
         {common::userId, common::token, {"show_type", showType}, common::appVersion})
         .refusal(tasksRefused)
-        .list(success, failure);
+        .records(success, failure);
 }
 
 void UQHTTPRequest::getpromotion_h_scoreSuccess(OnReply success, OnError failure)
@@ -100,9 +112,9 @@ void UQHTTPRequest::getsignOrNotSuccess(OnFlag success, OnError failure)
         .flag(success, failure);
 }
 
-void UQHTTPRequest::healthSignedSuccess(OnReply success, OnError failure)
+void UQHTTPRequest::healthSignedSuccess(Action success, OnError failure)
 {
-    get(Base::Main, "health_center/sign.json", {common::userId, common::token}).result(success, failure);
+    get(Base::Main, "health_center/sign.json", {common::userId, common::token}).done(success, failure);
 }
 
 void UQHTTPRequest::getMy_welfareSuccess(OnReply success, OnError failure)
@@ -117,9 +129,9 @@ void UQHTTPRequest::getSignListSuccess(OnReply success, OnError failure)
     get(Base::Main, "health_center/signList.json").result(success, failure);
 }
 
-void UQHTTPRequest::getMedalInfoSuccess(OnReply success, OnError failure)
+void UQHTTPRequest::getMedalInfoSuccess(OnRecords<UQAchievementMedalModel> success, OnError failure)
 {
-    get(Base::Second, "honor/getHonor.json").result(success, failure);
+    get(Base::Second, "honor/getHonor.json").records(success, failure);
 }
 
 void UQHTTPRequest::getMedalDetail(const QString& medalId, OnRecord<UQMedalDetail> success, OnError failure)

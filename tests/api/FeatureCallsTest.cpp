@@ -288,6 +288,23 @@ TEST_F(FeatureCalls, ResultsThatAreNoListsReachTheirPages)
     EXPECT_EQ(ask<QString>(ok(3), accompany), "");
 }
 
+TEST_F(FeatureCalls, TheHeroesRankingPassesOverWhatIsNoPlace)
+{
+    using Heroes = QList<UQWorldHero>;
+    const auto heroes = [](OnRecords<UQWorldHero> success, OnError failure) {
+        UQHTTPRequest::getWorldHerosDataByPageSize(20, 1, success, failure);
+    };
+    const Heroes ranked =
+        ask<Heroes>(ok(parseJson(R"([{"nick_name": "甲", "h_score": 9860}, 3, "乙", {"nick_name": "丙"}])")),
+                    heroes)
+            .value();
+    ASSERT_EQ(ranked.size(), 2);
+    EXPECT_EQ(ranked[0].nickName, "甲");
+    EXPECT_EQ(ranked[0].hScore, "9860");
+    EXPECT_EQ(ranked[1].nickName, "丙");
+    EXPECT_TRUE(ask<Heroes>(ok("无"), heroes).value().isEmpty());
+}
+
 TEST_F(FeatureCalls, OwnAdvertisementsTakeTheSeatThatWasAskedFor)
 {
     using Entries = QList<UQAdvModel>;

@@ -1,0 +1,30 @@
+#include "models/HealthCentreRecords.h"
+
+#include "Common/json/Readers.h"
+
+UQTodaySign UQTodaySign::from(const QJsonValue& json)
+{
+    return {
+        .isSign = boolForKey(json, "isSign"),
+        .score = intForKey(json, "score"),
+    };
+}
+
+UQAchievementMedalModel UQAchievementMedalModel::from(const QJsonValue& json)
+{
+    return {
+        .img_url = UQstringForKey(json, "img_url"),
+        .name = UQstringForKey(json, "name"),
+        .isFinished = boolForKey(json, "isFinished"),
+        .medalId = UQstringForKey(json, "id"),
+    };
+}
+
+UQWorldHero UQWorldHero::from(const QJsonValue& json)
+{
+    return {
+        .imgUrl = UQstringForKey(json, "img_url"),
+        .nickName = UQstringForKey(json, "nick_name"),
+        .hScore = numberUQstringForKey(json, "h_score"),
+    };
+}
