@@ -8,9 +8,9 @@ using namespace api;
 namespace {
 
 /// The server sends a text in place of an empty page.
-QJsonValue columnPage(const QJsonValue& result)
+UQEatHealthyColumnPage columnPage(const QJsonValue& result)
 {
-    return result.isString() ? QJsonObject() : result;
+    return UQEatHealthyColumnPage::from(result.isString() ? QJsonObject() : result);
 }
 
 RequestError tasksRefused(const QJsonValue&)
@@ -51,22 +51,23 @@ void UQHomeRequest::getTodaySignSuccess(OnRecord<UQTodaySign> success, OnError f
     get(Base::Main, "health_center/todaySign.json").refusal(loadError).logoutOn401().record(success, failure);
 }
 
-void UQHTTPRequest::health_centerList(OnList success, OnError failure)
+void UQHTTPRequest::health_centerList(OnRecords<UQEatHealthyModel> success, OnError failure)
 {
     get(Base::Main, "health_center/columnlist.json", {common::platformOs})
         .refusal(TryAgainLater)
-        .list(success, failure);
+        .records(success, failure);
 }
 
-void UQHTTPRequest::getHealth_fightlistType(const QString& typeId, OnList success, OnError failure)
+void UQHTTPRequest::getHealth_fightlistType(const QString& typeId, OnRecords<UQFightListModel> success,
+                                            OnError failure)
 {
     get(Base::Main, "health_center/fightlist.json", {common::platformOs, {"type_id", typeId}})
         .refusal(TryAgainLater)
-        .list(success, failure);
+        .records(success, failure);
 }
 
 void UQHTTPRequest::gethealth_centerPagelist(const QString& columnId, int pageSize, int pageNo,
-                                             OnReply success, OnError failure)
+                                             OnRecord<UQEatHealthyColumnPage> success, OnError failure)
 {
     get(Base::Main, "health_center/pagelist.json",
         {common::platformOs, {"column_id", columnId}, {"pageSize", pageSize}, {"pageNo", pageNo}})

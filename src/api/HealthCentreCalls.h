@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/frame/Callbacks.h"
+#include "models/EatHealthyRecords.h"
 #include "models/HealthCentreRecords.h"
 #include "models/UQHealthTaskModel.h"
 #include "models/UQMedalDetail.h"
@@ -18,10 +19,12 @@ void getTodaySignSuccess(OnRecord<UQTodaySign> success, OnError failure);
 namespace UQHTTPRequest {
 
 /// The columns of healthy eating.
-void health_centerList(OnList success, OnError failure);
-void getHealth_fightlistType(const QString& typeId, OnList success, OnError failure);
-void gethealth_centerPagelist(const QString& columnId, int pageSize, int pageNo, OnReply success,
-                              OnError failure);
+void health_centerList(OnRecords<UQEatHealthyModel> success, OnError failure);
+/// The campaigns of one category.
+void getHealth_fightlistType(const QString& typeId, OnRecords<UQFightListModel> success, OnError failure);
+/// One page of a column of healthy eating.
+void gethealth_centerPagelist(const QString& columnId, int pageSize, int pageNo,
+                              OnRecord<UQEatHealthyColumnPage> success, OnError failure);
 /// One page of the heroes' ranking.
 void getWorldHerosDataByPageSize(int pageSize, int pageNo, OnRecords<UQWorldHero> success, OnError failure);
 void getEnterList(OnReply success, OnError failure);

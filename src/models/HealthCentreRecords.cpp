@@ -28,3 +28,13 @@ UQWorldHero UQWorldHero::from(const QJsonValue& json)
         .hScore = numberUQstringForKey(json, "h_score"),
     };
 }
+
+UQFightListModel UQFightListModel::from(const QJsonValue& json)
+{
+    return {.Id = UQstringForKey(json, "id"),
+            .title = UQstringForKey(json, "title"),
+            .img_url = UQstringForKey(json, "img_url"),
+            .web_url = UQstringForKey(json, "web_url"),
+            .j_count = UQstringForKey(json, "j_count", "0"),
+            .click_count = UQstringForKey(json, "click_count", "0")};
+}

@@ -29,3 +29,15 @@ struct UQWorldHero {
 
     static UQWorldHero from(const QJsonValue& json);
 };
+
+/// A health campaign.
+struct UQFightListModel {
+    QString Id;
+    QString title;
+    QString img_url;
+    QString web_url;
+    QString j_count; ///< how many take part
+    QString click_count;
+
+    static UQFightListModel from(const QJsonValue& json);
+};
