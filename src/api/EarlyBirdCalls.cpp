@@ -19,6 +19,11 @@ double restMoney(const QJsonValue& result)
     return doubleForKey(result, "restMoney");
 }
 
+QString orderIdOf(const QJsonValue& result)
+{
+    return UQstringForKey(result, "order_id");
+}
+
 } // namespace
 
 void UQHomeRequest::getSignInfo(OnRecord<UQBirdSignInfoModel> success, OnError failure)
@@ -26,9 +31,9 @@ void UQHomeRequest::getSignInfo(OnRecord<UQBirdSignInfoModel> success, OnError f
     get(Base::Main, "yiyuan/hasSignInfo.json?").refusal(loadError).record(success, failure);
 }
 
-void UQHomeRequest::birdsHasSignInfoV2Success(OnReply success, OnError failure)
+void UQHomeRequest::birdsHasSignInfoV2Success(OnRecord<UQBirdSignInfoModel> success, OnError failure)
 {
-    get(Base::Main, "yiyuan/hasSignInfoV2.json").result(success, failure);
+    get(Base::Main, "yiyuan/hasSignInfoV2.json").record(success, failure);
 }
 
 void UQHomeRequest::getLotteryInfo(OnRecord<UQBirdLotteryInfoModel> success, OnError failure)
@@ -46,9 +51,9 @@ void UQHomeRequest::getActivityList(OnRecords<UQBirdActivityModel> success, OnEr
     get(Base::Main, "yiyuan/getActivityList.json?").refusal(loadError).records(success, failure);
 }
 
-void UQHomeRequest::shareYydbTaskSuccess(OnReply success, OnError failure)
+void UQHomeRequest::shareYydbTaskSuccess(Action success, OnError failure)
 {
-    get(Base::Main, "yiyuan/share_yydb_task.json").result(success, failure);
+    get(Base::Main, "yiyuan/share_yydb_task.json").done(success, failure);
 }
 
 void UQHomeRequest::generateOrder(const Parameters& parameters, OnRecord<UQBirdOrderInfoModel> success,
@@ -61,22 +66,23 @@ void UQHomeRequest::generateOrder(const Parameters& parameters, OnRecord<UQBirdO
 }
 
 void UQHomeRequest::generate_orderV2Order_money(int orderMoney, int quantity, const QString& issueId,
-                                                int punchStatus, OnReply success, OnError failure)
+                                                int punchStatus, OnRecord<UQBirdStakeOrder> success,
+                                                OnError failure)
 {
     get(Base::Main, "yiyuan/generate_orderV2.json",
         {{"order_money", orderMoney},
          {"quantity", quantity},
          {"issue_id", issueId},
          {"punch_status", punchStatus}})
-        .result(success, failure);
+        .record(success, failure);
 }
 
-void UQHomeRequest::getPayByRestRequestQuantity(int quantity, const QString& punchStatus, OnReply success,
+void UQHomeRequest::getPayByRestRequestQuantity(int quantity, const QString& punchStatus, OnText success,
                                                 OnError failure)
 {
     get(Base::Main, "/yiyuan/payByRest.json",
         {{"quantity", quantity}, common::sn, {"punch_status", punchStatus}})
-        .result(success, failure);
+        .read(orderIdOf, success, failure);
 }
 
 void UQHomeRequest::getMyRestTreasure(Callback<double> success, OnError failure)

@@ -8,9 +8,9 @@ using namespace api;
 namespace {
 
 /// The server sends a text in place of an empty page.
-QJsonValue columnPage(const QJsonValue& result)
+UQEatHealthyColumnPage columnPage(const QJsonValue& result)
 {
-    return result.isString() ? QJsonObject() : result;
+    return UQEatHealthyColumnPage::from(result.isString() ? QJsonObject() : result);
 }
 
 RequestError tasksRefused(const QJsonValue&)
@@ -18,6 +18,16 @@ RequestError tasksRefused(const QJsonValue&)
     RequestError error = RequestError::refusal(TryAgainLater);
     error.errorMessage = TryAgainLater;
     return error;
+}
+
+/// The ranking's places; anything in it that is no object is passed over.
+QList<UQWorldHero> heroesOf(const QJsonValue& result)
+{
+    QList<UQWorldHero> heroes;
+    for (const QJsonValue hero : result.toArray())
+        if (hero.isObject())
+            heroes << UQWorldHero::from(hero);
+    return heroes;
 }
 
 } // namespace
@@ -36,27 +46,28 @@ void UQHomeRequest::getHealthEat(int pageSize, OnList success, OnError failure)
         .list(success, failure);
 }
 
-void UQHomeRequest::getTodaySignSuccess(OnReply success, OnError failure)
+void UQHomeRequest::getTodaySignSuccess(OnRecord<UQTodaySign> success, OnError failure)
 {
-    get(Base::Main, "health_center/todaySign.json").refusal(loadError).logoutOn401().result(success, failure);
+    get(Base::Main, "health_center/todaySign.json").refusal(loadError).logoutOn401().record(success, failure);
 }
 
-void UQHTTPRequest::health_centerList(OnList success, OnError failure)
+void UQHTTPRequest::health_centerList(OnRecords<UQEatHealthyModel> success, OnError failure)
 {
     get(Base::Main, "health_center/columnlist.json", {common::platformOs})
         .refusal(TryAgainLater)
-        .list(success, failure);
+        .records(success, failure);
 }
 
-void UQHTTPRequest::getHealth_fightlistType(const QString& typeId, OnList success, OnError failure)
+void UQHTTPRequest::getHealth_fightlistType(const QString& typeId, OnRecords<UQFightListModel> success,
+                                            OnError failure)
 {
     get(Base::Main, "health_center/fightlist.json", {common::platformOs, {"type_id", typeId}})
         .refusal(TryAgainLater)
-        .list(success, failure);
+        .records(success, failure);
 }
 
 void UQHTTPRequest::gethealth_centerPagelist(const QString& columnId, int pageSize, int pageNo,
-                                             OnReply success, OnError failure)
+                                             OnRecord<UQEatHealthyColumnPage> success, OnError failure)
 {
     get(Base::Main, "health_center/pagelist.json",
         {common::platformOs, {"column_id", columnId}, {"pageSize", pageSize}, {"pageNo", pageNo}})
@@ -64,11 +75,12 @@ void UQHTTPRequest::gethealth_centerPagelist(const QString& columnId, int pageSi
         .read(columnPage, success, failure);
 }
 
-void UQHTTPRequest::getWorldHerosDataByPageSize(int pageSize, int pageNo, OnReply success, OnError failure)
+void UQHTTPRequest::getWorldHerosDataByPageSize(int pageSize, int pageNo, OnRecords<UQWorldHero> success,
+                                                OnError failure)
 {
     get(Base::Main, "health_center/heroList.json", {{"pageSize", pageSize}, {"pageNo", pageNo}})
         .refusal(TryAgainLater)
-        .result(success, failure);
+        .read(heroesOf, success, failure);
 }
 
 void UQHTTPRequest::getEnterList(OnReply success, OnError failure)
@@ -78,12 +90,13 @@ void UQHTTPRequest::getEnterList(OnReply success, OnError failure)
         .result(success, failure);
 }
 
-void UQHTTPRequest::gethealth_taskList(const QString& showType, OnList success, OnError failure)
+void UQHTTPRequest::gethealth_taskList(const QString& showType, OnRecords<UQHealthTaskModelParent> success,
+                                       OnError failure)
 {
     get(Base::Main, "health_center/health_task.json",
         {common::userId, common::token, {"show_type", showType}, common::appVersion})
         .refusal(tasksRefused)
-        .list(success, failure);
+        .records(success, failure);
 }
 
 void UQHTTPRequest::getpromotion_h_scoreSuccess(OnReply success, OnError failure)
@@ -100,9 +113,9 @@ void UQHTTPRequest::getsignOrNotSuccess(OnFlag success, OnError failure)
         .flag(success, failure);
 }
 
-void UQHTTPRequest::healthSignedSuccess(OnReply success, OnError failure)
+void UQHTTPRequest::healthSignedSuccess(Action success, OnError failure)
 {
-    get(Base::Main, "health_center/sign.json", {common::userId, common::token}).result(success, failure);
+    get(Base::Main, "health_center/sign.json", {common::userId, common::token}).done(success, failure);
 }
 
 void UQHTTPRequest::getMy_welfareSuccess(OnReply success, OnError failure)
@@ -117,9 +130,9 @@ void UQHTTPRequest::getSignListSuccess(OnReply success, OnError failure)
     get(Base::Main, "health_center/signList.json").result(success, failure);
 }
 
-void UQHTTPRequest::getMedalInfoSuccess(OnReply success, OnError failure)
+void UQHTTPRequest::getMedalInfoSuccess(OnRecords<UQAchievementMedalModel> success, OnError failure)
 {
-    get(Base::Second, "honor/getHonor.json").result(success, failure);
+    get(Base::Second, "honor/getHonor.json").records(success, failure);
 }
 
 void UQHTTPRequest::getMedalDetail(const QString& medalId, OnRecord<UQMedalDetail> success, OnError failure)

@@ -1,6 +1,16 @@
 #include "models/EarlyBirdRecords.h"
 
 #include "Common/json/Readers.h"
+#include "models/Records.h"
+
+UQBirdDay UQBirdDay::from(const QJsonValue& json)
+{
+    return {
+        .date = UQstringForKey(json, "date"),
+        .isToday = boolForKey(json, "istoday"),
+        .hasSigned = boolForKey(json, "issign"),
+    };
+}
 
 UQBirdSignInfoModel UQBirdSignInfoModel::from(const QJsonValue& json)
 {
@@ -10,7 +20,7 @@ UQBirdSignInfoModel UQBirdSignInfoModel::from(const QJsonValue& json)
         .punchStatus = intForKey(json, "punch_status"),
         .signTime = UQstringForKey(json, "sign_time"),
         .times = intForKey(json, "times"),
-        .timeList = json["timeList"].toArray(),
+        .timeList = recordsFrom<UQBirdDay>(json["timeList"]),
         .signImgUrl = UQstringForKey(json, "sign_img_url"),
         .issue_id = UQstringForKey(json, "issue_id"),
         .punch_prompt = UQstringForKey(json, "punch_prompt"),
@@ -56,6 +66,16 @@ UQBirdActivityModel UQBirdActivityModel::from(const QJsonValue& json)
         .joinCount = UQstringForKey(json, "join_count"),
         .all_money = UQstringForKey(json, "all_money"),
         .person_time = UQstringForKey(json, "person_time"),
+    };
+}
+
+UQBirdStakeOrder UQBirdStakeOrder::from(const QJsonValue& json)
+{
+    return {
+        .orderId = UQstringForKey(json, "order_id"),
+        .goodsName = UQstringForKey(json, "goods_name"),
+        .desc = UQstringForKey(json, "desc"),
+        .payCents = priceCentsForKey(json, "pay_money"),
     };
 }
 

@@ -3,16 +3,28 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QList>
 #include <QString>
+
+#include <optional>
+
+/// One day of an early-bird issue.
+struct UQBirdDay {
+    QString date; ///< "MM-dd"
+    bool isToday = false;
+    bool hasSigned = false;
+
+    static UQBirdDay from(const QJsonValue& json);
+};
 
 /// The user's part in the current early-bird issue.
 struct UQBirdSignInfoModel {
     QString userId;
     QString issueId;
-    int punchStatus = 0; ///< 0 to 6; decides what the buttons offer
-    QString signTime;    ///< the morning time limit
-    int times = 0;       ///< the stake multiple
-    QJsonArray timeList; ///< the issue's days: "date", "istoday", "issign"
+    int punchStatus = 0;       ///< 0 to 6; decides what the buttons offer
+    QString signTime;          ///< the morning time limit
+    int times = 0;             ///< the stake multiple
+    QList<UQBirdDay> timeList; ///< the issue's days
     QString signImgUrl;
     QString issue_id;
     QString punch_prompt;
@@ -60,6 +72,16 @@ struct UQBirdActivityModel {
     QString person_time;
 
     static UQBirdActivityModel from(const QJsonValue& json);
+};
+
+/// An order for a stake to be paid through Alipay.
+struct UQBirdStakeOrder {
+    QString orderId;
+    QString goodsName;
+    QString desc;
+    std::optional<qint64> payCents; ///< none when the amount is missing or unreadable
+
+    static UQBirdStakeOrder from(const QJsonValue& json);
 };
 
 /// An order for a stake, as the server describes it.

@@ -20,6 +20,7 @@ UQHealthTaskModelParent UQHealthTaskModelParent::from(const QJsonValue& json)
     return {
         .typeName = UQstringForKey(json, "typeName"),
         .nameId = numberUQstringForKey(json, "nameId"),
+        .multiple = doubleForKey(json, "multiple"),
         .taskArray = recordsFrom<UQHealthTaskModel>(json["list"]),
     };
 }

@@ -28,6 +28,7 @@ struct UQHealthTaskModel {
 struct UQHealthTaskModelParent {
     QString typeName;
     QString nameId;
+    double multiple = 1; ///< of the group's points
     QList<UQHealthTaskModel> taskArray;
 
     static UQHealthTaskModelParent from(const QJsonValue& json);

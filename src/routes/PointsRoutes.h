@@ -1,8 +1,7 @@
 #pragma once
 
+#include "models/EarlyBirdRecords.h"
 #include "routes/Routes.h"
-
-#include <QJsonArray>
 
 namespace routes {
 
@@ -45,8 +44,7 @@ struct EarlyBird {};
 
 /// UQDuoBaoTimeVC: the days of the early-bird issue.
 struct EarlyBirdDays {
-    /// "date", "istoday" and "issign" of each day.
-    QJsonArray timeList;
+    QList<UQBirdDay> timeList;
 };
 
 /// UQDuoBaoHistoryVC: the past early-bird issues.

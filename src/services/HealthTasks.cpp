@@ -1,7 +1,6 @@
 #include "services/HealthTasks.h"
 
 #include "Common/http/Address.h"
-#include "Common/json/Readers.h"
 #include "Common/session/ZVUser_Info.h"
 #include "api/HealthCentreCalls.h"
 #include "routes/AccountRoutes.h"
@@ -30,12 +29,12 @@ enum TaskType {
     LastNewsTask = 18,
 };
 
-QList<UQHealthTaskModel> tasksOfGroups(const QJsonArray& groups)
+QList<UQHealthTaskModel> tasksOfGroups(const QList<UQHealthTaskModelParent>& groups)
 {
     QList<UQHealthTaskModel> tasks;
-    for (const QJsonValue group : groups) {
-        for (UQHealthTaskModel& task : recordsFrom<UQHealthTaskModel>(group["list"])) {
-            task.multiple = doubleForKey(group, "multiple");
+    for (const UQHealthTaskModelParent& group : groups) {
+        for (UQHealthTaskModel task : group.taskArray) {
+            task.multiple = group.multiple;
             tasks << task;
         }
     }
@@ -62,11 +61,12 @@ void PublicConfig::requestHealthTaskList()
     if (!ZVUser_Info::hasLogin())
         return storeHealthTasks({});
 
-    const auto answered = [userId = ZVUser_Info::getUserInfo().my_User_id](const QJsonArray& groups) {
-        // After a logout the list would be shown to whoever comes next.
-        if (!groups.isEmpty() && ZVUser_Info::isMySelf(userId))
-            storeHealthTasks(tasksOfGroups(groups));
-    };
+    const auto answered =
+        [userId = ZVUser_Info::getUserInfo().my_User_id](const QList<UQHealthTaskModelParent>& groups) {
+            // After a logout the list would be shown to whoever comes next.
+            if (!groups.isEmpty() && ZVUser_Info::isMySelf(userId))
+                storeHealthTasks(tasksOfGroups(groups));
+        };
     UQHTTPRequest::gethealth_taskList(GroupedShowType, {appLifetime(), answered}, {});
 }
 

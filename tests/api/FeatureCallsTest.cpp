@@ -272,7 +272,8 @@ TEST_F(FeatureCalls, ResultsThatAreNoListsReachTheirPages)
     const auto hospital = [](OnRecord<Hospital> success, OnError failure) {
         UQHTTPRequest::getGHCurentHospital(success, failure);
     };
-    const auto column = [](OnReply success, OnError failure) {
+    using Column = UQEatHealthyColumnPage;
+    const auto column = [](OnRecord<Column> success, OnError failure) {
         UQHTTPRequest::gethealth_centerPagelist("1", 10, 1, success, failure);
     };
     const auto accompany = [](OnText success, OnError failure) {
@@ -283,9 +284,32 @@ TEST_F(FeatureCalls, ResultsThatAreNoListsReachTheirPages)
     EXPECT_FALSE(ask<Hospital>(ok("无"), hospital).value());
     EXPECT_FALSE(ask<Hospital>(ok(QJsonValue::Null), hospital).value());
     EXPECT_EQ(ask<Hospital>(ok(parseJson(R"({"station_id": "12"})")), hospital).value()->station_id, "12");
-    EXPECT_EQ(ask(ok(""), column), QJsonValue(QJsonObject()));
+    const Column empty = ask<Column>(ok(""), column).value();
+    EXPECT_TRUE(empty.columnName.isEmpty() && empty.articles.isEmpty());
+    const Column page =
+        ask<Column>(ok(parseJson(R"({"column_name": "早餐", "eatlist": [{"id": "3"}]})")), column).value();
+    EXPECT_EQ(page.columnName, "早餐");
+    ASSERT_EQ(page.articles.size(), 1);
+    EXPECT_EQ(page.articles[0].Id, "3");
     EXPECT_EQ(ask<QString>(ok("https://nurse.test/login"), accompany), "https://nurse.test/login");
     EXPECT_EQ(ask<QString>(ok(3), accompany), "");
+}
+
+TEST_F(FeatureCalls, TheHeroesRankingPassesOverWhatIsNoPlace)
+{
+    using Heroes = QList<UQWorldHero>;
+    const auto heroes = [](OnRecords<UQWorldHero> success, OnError failure) {
+        UQHTTPRequest::getWorldHerosDataByPageSize(20, 1, success, failure);
+    };
+    const Heroes ranked =
+        ask<Heroes>(ok(parseJson(R"([{"nick_name": "甲", "h_score": 9860}, 3, "乙", {"nick_name": "丙"}])")),
+                    heroes)
+            .value();
+    ASSERT_EQ(ranked.size(), 2);
+    EXPECT_EQ(ranked[0].nickName, "甲");
+    EXPECT_EQ(ranked[0].hScore, "9860");
+    EXPECT_EQ(ranked[1].nickName, "丙");
+    EXPECT_TRUE(ask<Heroes>(ok("无"), heroes).value().isEmpty());
 }
 
 TEST_F(FeatureCalls, OwnAdvertisementsTakeTheSeatThatWasAskedFor)

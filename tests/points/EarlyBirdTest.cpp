@@ -120,9 +120,13 @@ TEST_F(EarlyBird, TheDaysAndThePastIssues)
     shot("early-bird-history");
     back();
 
-    open(routes::EarlyBirdDays{{QJsonObject{{"date", "03-15"}, {"istoday", false}, {"issign", false}},
-                                QJsonObject{{"date", "03-16"}, {"istoday", true}, {"issign", false}},
-                                QJsonObject{{"date", "03-17"}, {"istoday", false}, {"issign", false}}}});
+    // The issue's days as the server gives them: yesterday signed, today marked.
+    tap("活动时间");
+    EXPECT_TRUE(shows("已签到"));
+    EXPECT_TRUE(showsNow("今天"));
+    back();
+
+    open(routes::EarlyBirdDays{{{.date = "03-15"}, {.date = "03-16", .isToday = true}, {.date = "03-17"}}});
     EXPECT_TRUE(shows("未签到"));
     EXPECT_TRUE(showsNow("今天"));
     shot("early-bird-days");

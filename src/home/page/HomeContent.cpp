@@ -101,8 +101,8 @@ void HomeContent::requestSignData()
     const QObject* request = signRequest.renew();
     if (!ZVUser_Info::hasLogin())
         return reloadRedPointData();
-    const auto arrived = [this](const QJsonValue& result) {
-        isSign = boolForKey(result, "isSign");
+    const auto arrived = [this](const UQTodaySign& today) {
+        isSign = today.isSign;
         reloadRedPointData();
     };
     UQHomeRequest::getTodaySignSuccess({request, arrived}, {request, [this] { reloadRedPointData(); }});

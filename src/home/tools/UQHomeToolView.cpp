@@ -1,7 +1,6 @@
 #include "home/tools/UQHomeToolView.h"
 
 #include "Common/Notifications.h"
-#include "Common/json/Readers.h"
 #include "Common/session/ZVUser_Info.h"
 #include "api/HealthCentreCalls.h"
 #include "api/HospitalCalls.h"
@@ -54,7 +53,7 @@ void UQHomeToolView::reFreshStatus()
     if (!ZVUser_Info::hasLogin())
         return markSignIn(true);
     UQHomeRequest::getTodaySignSuccess(
-        {this, [this](const QJsonValue& today) { markSignIn(!boolForKey(today, "isSign")); }},
+        {this, [this](const UQTodaySign& today) { markSignIn(!today.isSign); }},
         {this, [this] { markSignIn(!ZVUser_Info::hasLogin()); }});
 }
 

@@ -3,7 +3,6 @@
 #include "Common/json/Readers.h"
 #include "api/HealthCentreCalls.h"
 #include "api/HealthInfoCalls.h"
-#include "models/Records.h"
 #include "platform/clients/Analytics.h"
 #include "platform/controls/ImageView.h"
 #include "platform/controls/Label.h"
@@ -50,16 +49,6 @@ private:
 
 } // namespace
 
-UQFightListModel UQFightListModel::from(const QJsonValue& json)
-{
-    return {.Id = UQstringForKey(json, "id"),
-            .title = UQstringForKey(json, "title"),
-            .img_url = UQstringForKey(json, "img_url"),
-            .web_url = UQstringForKey(json, "web_url"),
-            .j_count = UQstringForKey(json, "j_count", "0"),
-            .click_count = UQstringForKey(json, "click_count", "0")};
-}
-
 void UQHealthWarVC::viewDidLoad()
 {
     ZVSuperViewController::viewDidLoad();
@@ -103,10 +92,7 @@ void UQHealthWarVC::layoutHealthView()
     campaigns.attach(
         list, {.paging = {.pageSize = 15, .end = ListEnd::SinglePage}, .emptyText = "抱歉，暂无信息喔"},
         [this](const PageLoad<UQFightListModel>& page) {
-            const auto answered = [page](const QJsonArray& rows) {
-                page.success(recordsFrom<UQFightListModel>(rows));
-            };
-            UQHTTPRequest::getHealth_fightlistType(type_Id, {this, answered}, page.failure);
+            UQHTTPRequest::getHealth_fightlistType(type_Id, page.success, page.failure);
         });
 }
 

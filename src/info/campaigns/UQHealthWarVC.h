@@ -1,25 +1,12 @@
 #pragma once
 
+#include "models/HealthCentreRecords.h"
 #include "models/UQMySelectDnaModel.h"
 #include "routes/InfoRoutes.h"
 #include "ui/lists/PagedList.h"
 #include "ui/page/ZVSuperViewController.h"
 
-#include <QJsonValue>
-
 class UQSegmentNewScrollView;
-
-/// A health campaign.
-struct UQFightListModel {
-    QString Id;
-    QString title;
-    QString img_url;
-    QString web_url;
-    QString j_count; ///< how many take part
-    QString click_count;
-
-    static UQFightListModel from(const QJsonValue& json);
-};
 
 /// The operator's health campaigns, by category.
 class UQHealthWarVC : public ZVSuperViewController {

@@ -2,7 +2,6 @@
 
 #include "Common/Notifications.h"
 #include "Common/http/Address.h"
-#include "Common/json/Readers.h"
 #include "Common/session/ZVUser_Info.h"
 #include "Common/text/Quantities.h"
 #include "api/EarlyBirdCalls.h"
@@ -118,8 +117,8 @@ void UQBirdVC::requestSignInfo()
     if (!ZVUser_Info::getUserInfo().my_isLogin)
         return;
     UQHomeRequest::birdsHasSignInfoV2Success({userRequests.owner(),
-                                              [this](const QJsonValue& result) {
-                                                  signInfo = UQBirdSignInfoModel::from(result);
+                                              [this](const UQBirdSignInfoModel& info) {
+                                                  signInfo = info;
                                                   showSignInfo();
                                               }},
                                              {});
@@ -182,18 +181,17 @@ void UQBirdVC::chooseWay(std::optional<qint64> balanceCents)
 void UQBirdVC::payByRest()
 {
     showLoading("正在支付...", this);
-    UQHomeRequest::getPayByRestRequestQuantity(1, QString::number(signInfo.punchStatus),
-                                               {this,
-                                                [this](const QJsonValue& result) {
-                                                    hideAllHuds(this);
-                                                    joined({{"orderId", UQstringForKey(result, "order_id")},
-                                                            {"pay_money", yuanText(StakeCents)},
-                                                            {"pay_name", "余额支付"}});
-                                                }},
-                                               {this, [this](const RequestError& error) {
-                                                    hideAllHuds(this);
-                                                    showError(error.message(), this);
-                                                }});
+    UQHomeRequest::getPayByRestRequestQuantity(
+        1, QString::number(signInfo.punchStatus),
+        {this,
+         [this](const QString& orderId) {
+             hideAllHuds(this);
+             joined({{"orderId", orderId}, {"pay_money", yuanText(StakeCents)}, {"pay_name", "余额支付"}});
+         }},
+        {this, [this](const RequestError& error) {
+             hideAllHuds(this);
+             showError(error.message(), this);
+         }});
 }
 
 void UQBirdVC::payByAlipay()
@@ -201,7 +199,7 @@ void UQBirdVC::payByAlipay()
     showLoading("努力加载中...", this);
     UQHomeRequest::generate_orderV2Order_money(StakeYuan, 1, signInfo.issue_id, signInfo.punchStatus,
                                                {this,
-                                                [this](const QJsonValue& order) {
+                                                [this](const UQBirdStakeOrder& order) {
                                                     hideAllHuds(this);
                                                     alipay(order);
                                                 }},
@@ -211,14 +209,14 @@ void UQBirdVC::payByAlipay()
                                                 }});
 }
 
-void UQBirdVC::alipay(const QJsonValue& order)
+void UQBirdVC::alipay(const UQBirdStakeOrder& order)
 {
-    const auto cents = priceCentsForKey(order, "pay_money");
+    const auto cents = order.payCents;
     if (!cents)
         return showError("订单金额有误，请稍后再试", this);
-    const QJsonObject payment{{"orderId", UQstringForKey(order, "order_id")},
-                              {"goodsName", UQstringForKey(order, "goods_name")},
-                              {"desc", UQstringForKey(order, "desc")},
+    const QJsonObject payment{{"orderId", order.orderId},
+                              {"goodsName", order.goodsName},
+                              {"desc", order.desc},
                               {"pay_money", yuanText(*cents)},
                               {"pay_name", "支付宝"}};
     const UQOrderAliPayTool::Order alipayOrder{.id = payment["orderId"].toString(),

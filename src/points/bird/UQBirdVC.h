@@ -22,7 +22,7 @@ private:
     void payByRest();
     void payByAlipay();
     void signIn();
-    void alipay(const QJsonValue& order);
+    void alipay(const UQBirdStakeOrder& order);
     void confirmPaid(const QJsonObject& payment);
     void joined(const QJsonObject& payment);
 

@@ -1,6 +1,5 @@
 #include "points/bird/UQDuoBaoPages.h"
 
-#include "Common/json/Readers.h"
 #include "api/EarlyBirdCalls.h"
 #include "platform/controls/ImageView.h"
 #include "platform/controls/Label.h"
@@ -34,11 +33,11 @@ public:
             TextStyle{.size = Theme::CaptionSize, .color = Theme::HintText, .align = Qt::AlignCenter});
     }
 
-    void show(const QJsonValue& day, const QDate& today)
+    void show(const UQBirdDay& day, const QDate& today)
     {
-        const QString date = UQstringForKey(day, "date");
-        const bool isToday = boolForKey(day, "istoday");
-        const bool hasSigned = boolForKey(day, "issign");
+        const QString& date = day.date;
+        const bool isToday = day.isToday;
+        const bool hasSigned = day.hasSigned;
         timeLabel->setText(date);
         isTodayIcon->setVisible(isToday);
         const QDate shown = QDate::fromString(QString::number(today.year()) + "-" + date, "yyyy-MM-dd");
@@ -103,7 +102,7 @@ void UQDuoBaoTimeVC::viewDidLoad()
     setBackgroundColor(Theme::GroupedBackground);
     auto* strip = addStrip(this, DayHeight);
     qreal left = Gap;
-    for (const QJsonValue day : std::as_const(timeList)) {
+    for (const UQBirdDay& day : std::as_const(timeList)) {
         strip->add<UQDuoBaoTimeCell>(Frame{left, 0, DayWidth, DayHeight})->show(day, Clock::now().date());
         left += DayWidth + Gap;
     }

@@ -14,7 +14,7 @@ protected:
     void viewDidLoad() override;
 
 private:
-    QJsonArray timeList;
+    QList<UQBirdDay> timeList;
 };
 
 /// The past early-bird issues, in a strip of cards.

@@ -193,8 +193,8 @@ void UQHealthTaskVC::requestTools()
 
 void UQHealthTaskVC::requestMedals()
 {
-    const auto arrived = [this](const QJsonValue& result) {
-        medals = recordsFrom<UQAchievementMedalModel>(result);
+    const auto arrived = [this](const QList<UQAchievementMedalModel>& earned) {
+        medals = earned;
         showMedals();
         table->reloadData();
     };
@@ -230,9 +230,9 @@ void UQHealthTaskVC::showMedals()
 
 void UQHealthTaskVC::requestTasks()
 {
-    const auto arrived = [this](const QJsonArray& replyGroups) {
+    const auto arrived = [this](const QList<UQHealthTaskModelParent>& replyGroups) {
         groups.clear();
-        for (UQHealthTaskModelParent group : recordsFrom<UQHealthTaskModelParent>(replyGroups)) {
+        for (UQHealthTaskModelParent group : replyGroups) {
             group.taskArray = unfinishedFirst(group.taskArray);
             groups << group;
         }
@@ -279,7 +279,7 @@ void UQHealthTaskVC::signInForToday()
 {
     if (!ZVUser_Info::getUserInfo().my_isLogin)
         return;
-    const auto signedIn = [this](const QJsonValue&) {
+    const auto signedIn = [this] {
         showSuccess("签到成功", this);
         Notifications::UserSignedChange.post();
         requestLevel();

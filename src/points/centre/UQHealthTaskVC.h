@@ -1,9 +1,9 @@
 #pragma once
 
+#include "models/HealthCentreRecords.h"
 #include "models/UQHealthTaskModel.h"
 #include "platform/core/LatestRequest.h"
 #include "platform/scroll/ListView.h"
-#include "points/level/LevelRecords.h"
 #include "ui/page/ZVSuperViewController.h"
 
 class AwardLayoutComponent;

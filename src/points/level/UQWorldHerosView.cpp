@@ -1,6 +1,5 @@
 #include "points/level/UQWorldHerosView.h"
 
-#include "Common/json/Readers.h"
 #include "api/HealthCentreCalls.h"
 #include "platform/controls/Hairline.h"
 #include "platform/controls/ImageView.h"
@@ -36,13 +35,13 @@ public:
             Theme::LightLine);
     }
 
-    void show(const QJsonObject& hero, int place)
+    void show(const UQWorldHero& hero, int place)
     {
         rank->setText(QString::number(place));
         rank->setTextColor(place <= 3 ? Podium[place - 1] : Theme::HintText);
-        avatar->setImageWithURL(UQstringForKey(hero, "img_url"), Picture("heroAvatar"));
-        name->setText(UQstringForKey(hero, "nick_name"));
-        score->setText(QString("健康值 %1").arg(numberUQstringForKey(hero, "h_score")));
+        avatar->setImageWithURL(hero.imgUrl, Picture("heroAvatar"));
+        name->setText(hero.nickName);
+        score->setText(QString("健康值 %1").arg(hero.hScore));
     }
 
 private:
@@ -51,15 +50,6 @@ private:
     Label* name;
     Label* score;
 };
-
-QList<QJsonObject> heroesOf(const QJsonValue& result)
-{
-    QList<QJsonObject> heroes;
-    for (const QJsonValue hero : result.toArray())
-        if (hero.isObject())
-            heroes << hero.toObject();
-    return heroes;
-}
 
 } // namespace
 
@@ -76,9 +66,8 @@ UQWorldHerosView::UQWorldHerosView(const Frame& frame) : ZVViewWithPullRefresh(f
     };
     heroes.attach(
         body, {.paging = {.pageSize = PageSize, .end = ListEnd::ShortPage}, .emptyText = "暂无上榜英雄"},
-        [this](const PageLoad<QJsonObject>& page) {
-            const auto arrived = [page](const QJsonValue& result) { page.success(heroesOf(result)); };
-            UQHTTPRequest::getWorldHerosDataByPageSize(page.size, page.number, {this, arrived}, page.failure);
+        [](const PageLoad<UQWorldHero>& page) {
+            UQHTTPRequest::getWorldHerosDataByPageSize(page.size, page.number, page.success, page.failure);
         });
     body.show(&heroes);
     heroes.reload();

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "models/HealthCentreRecords.h"
 #include "ui/lists/ZVViewWithPullRefresh.h"
-
-#include <QJsonObject>
 
 /// The heroes' ranking, twenty a page; it loads its first page as soon as it is made.
 class UQWorldHerosView : public ZVViewWithPullRefresh {
@@ -10,5 +9,5 @@ public:
     explicit UQWorldHerosView(const Frame& frame);
 
 private:
-    PagedList<QJsonObject> heroes;
+    PagedList<UQWorldHero> heroes;
 };

@@ -1,7 +1,6 @@
 #include "points/reward/UQHomeSignView.h"
 
 #include "Common/Notifications.h"
-#include "Common/json/Readers.h"
 #include "Common/session/ZVUser_Info.h"
 #include "api/HealthCentreCalls.h"
 #include "platform/controls/Button.h"
@@ -43,9 +42,9 @@ void UQHomeSignView::reFreshStatus()
         score = UsualScore;
         return setSign(false);
     }
-    const auto answered = [this](const QJsonValue& result) {
-        score = intForKey(result, "score");
-        setSign(boolForKey(result, "isSign"));
+    const auto answered = [this](const UQTodaySign& today) {
+        score = today.score;
+        setSign(today.isSign);
     };
     UQHomeRequest::getTodaySignSuccess({asked, answered},
                                        {asked, [this](const RequestError&) { setSign(false); }});

@@ -280,8 +280,8 @@ void AwardViewController::getWallerMoneyData()
 
 void AwardViewController::getOtherData()
 {
-    const auto answered = [this](const QJsonArray& groups) {
-        for (const auto& group : recordsFrom<UQHealthTaskModelParent>(groups))
+    const auto answered = [this](const QList<UQHealthTaskModelParent>& groups) {
+        for (const auto& group : groups)
             (intOf(group.nameId) == NewUserGroup ? myFreshTaskArr : myEveryTaskArr) = group.taskArray;
         otherTasksFailed = false;
         myTableView->reloadData();

@@ -99,12 +99,10 @@ void PaymentConfirmation::earlyBirdStake(const QString& orderId, Callback<bool> 
 {
     constexpr int MayJoin = 0;
     const LookUp lookUp = [](int, Callback<std::optional<bool>> answered) {
-        UQHomeRequest::birdsHasSignInfoV2Success({appLifetime(),
-                                                  [answered](const QJsonValue& result) {
-                                                      answered(UQBirdSignInfoModel::from(result).punchStatus
-                                                               != MayJoin);
-                                                  }},
-                                                 {appLifetime(), [answered] { answered(false); }});
+        UQHomeRequest::birdsHasSignInfoV2Success(
+            {appLifetime(),
+             [answered](const UQBirdSignInfoModel& info) { answered(info.punchStatus != MayJoin); }},
+            {appLifetime(), [answered] { answered(false); }});
     };
     confirm(orderId, lookUp, std::move(paid));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "models/EatHealthyRecords.h"
 #include "platform/view/View.h"
-#include "tools/eating/EatHealthyRecords.h"
 
 class ImageView;
 class Label;

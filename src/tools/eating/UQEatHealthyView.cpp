@@ -1,8 +1,6 @@
 #include "tools/eating/UQEatHealthyView.h"
 
-#include "Common/json/Readers.h"
 #include "api/HealthCentreCalls.h"
-#include "models/Records.h"
 #include "platform/controls/ImageView.h"
 #include "platform/controls/Label.h"
 #include "platform/scroll/ListView.h"
@@ -74,11 +72,8 @@ UQEatHealthyView::UQEatHealthyView(const Frame& frame) : ZVViewWithPullRefresh(f
          }});
     // The server sends every column at once.
     columns.attach(body, {.paging = {.end = ListEnd::SinglePage}, .emptyText = EmptyText},
-                   [this](const PageLoad<UQEatHealthyModel>& page) {
-                       const auto answered = [page](const QJsonArray& list) {
-                           page.success(recordsFrom<UQEatHealthyModel>(list));
-                       };
-                       UQHTTPRequest::health_centerList({this, answered}, page.failure);
+                   [](const PageLoad<UQEatHealthyModel>& page) {
+                       UQHTTPRequest::health_centerList(page.success, page.failure);
                    });
     body.show(&columns);
 }
@@ -103,12 +98,12 @@ UQEatHealthyItemView::UQEatHealthyItemView(const Frame& frame, const QString& co
 
 void UQEatHealthyItemView::request(const PageLoad<UQEatHealthyItemModel>& page)
 {
-    const auto answered = [this, page](const QJsonValue& result) {
+    const auto answered = [this, page](const UQEatHealthyColumnPage& column) {
         if (!hasSetTitle) {
             hasSetTitle = true;
-            setTitleName(UQstringForKey(result, "column_name"));
+            setTitleName(column.columnName);
         }
-        page.success(recordsFrom<UQEatHealthyItemModel>(result["eatlist"]));
+        page.success(column.articles);
     };
     UQHTTPRequest::gethealth_centerPagelist(Id, page.size, page.number, {this, answered}, page.failure);
 }

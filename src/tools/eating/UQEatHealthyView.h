@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/eating/EatHealthyRecords.h"
+#include "models/EatHealthyRecords.h"
 #include "ui/lists/PagedList.h"
 #include "ui/lists/ZVViewWithPullRefresh.h"
 

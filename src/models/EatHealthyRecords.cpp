@@ -1,6 +1,7 @@
-#include "tools/eating/EatHealthyRecords.h"
+#include "models/EatHealthyRecords.h"
 
 #include "Common/json/Readers.h"
+#include "models/Records.h"
 
 UQEatHealthyModel UQEatHealthyModel::from(const QJsonValue& json)
 {
@@ -16,4 +17,10 @@ UQEatHealthyItemModel UQEatHealthyItemModel::from(const QJsonValue& json)
             .content = UQstringForKey(json, "content"),
             .img_url = UQstringForKey(json, "img_url"),
             .h5_url = UQstringForKey(json, "h5_url")};
+}
+
+UQEatHealthyColumnPage UQEatHealthyColumnPage::from(const QJsonValue& json)
+{
+    return {.columnName = UQstringForKey(json, "column_name"),
+            .articles = recordsFrom<UQEatHealthyItemModel>(json["eatlist"])};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonValue>
+#include <QList>
 #include <QString>
 
 /// A column of healthy eating.
@@ -21,4 +22,12 @@ struct UQEatHealthyItemModel {
     QString h5_url;
 
     static UQEatHealthyItemModel from(const QJsonValue& json);
+};
+
+/// One page of a column: its name and its articles.
+struct UQEatHealthyColumnPage {
+    QString columnName;
+    QList<UQEatHealthyItemModel> articles;
+
+    static UQEatHealthyColumnPage from(const QJsonValue& json);
 };

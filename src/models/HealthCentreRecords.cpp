@@ -1,0 +1,40 @@
+#include "models/HealthCentreRecords.h"
+
+#include "Common/json/Readers.h"
+
+UQTodaySign UQTodaySign::from(const QJsonValue& json)
+{
+    return {
+        .isSign = boolForKey(json, "isSign"),
+        .score = intForKey(json, "score"),
+    };
+}
+
+UQAchievementMedalModel UQAchievementMedalModel::from(const QJsonValue& json)
+{
+    return {
+        .img_url = UQstringForKey(json, "img_url"),
+        .name = UQstringForKey(json, "name"),
+        .isFinished = boolForKey(json, "isFinished"),
+        .medalId = UQstringForKey(json, "id"),
+    };
+}
+
+UQWorldHero UQWorldHero::from(const QJsonValue& json)
+{
+    return {
+        .imgUrl = UQstringForKey(json, "img_url"),
+        .nickName = UQstringForKey(json, "nick_name"),
+        .hScore = numberUQstringForKey(json, "h_score"),
+    };
+}
+
+UQFightListModel UQFightListModel::from(const QJsonValue& json)
+{
+    return {.Id = UQstringForKey(json, "id"),
+            .title = UQstringForKey(json, "title"),
+            .img_url = UQstringForKey(json, "img_url"),
+            .web_url = UQstringForKey(json, "web_url"),
+            .j_count = UQstringForKey(json, "j_count", "0"),
+            .click_count = UQstringForKey(json, "click_count", "0")};
+}
