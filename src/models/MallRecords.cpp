@@ -108,17 +108,27 @@ UQOrderResult UQOrderResult::from(const QJsonValue& json)
     };
 }
 
-QJsonObject UQOrderResultForPoints::json() const
+namespace {
+
+QList<UQOrderResultForPoints::Card> cardsOf(const QJsonArray& list)
 {
-    return {{"score", score}, {"time", time}, {"list", list}, {"pro_type", proType}};
+    QList<UQOrderResultForPoints::Card> cards;
+    for (const QJsonValue& card : list) {
+        cards.append({.card_word = UQstringForKey(card, "card_word"),
+                      .card_num = UQstringForKey(card, "card_num"),
+                      .password = UQstringForKey(card, "password")});
+    }
+    return cards;
 }
+
+} // namespace
 
 UQOrderResultForPoints UQOrderResultForPoints::from(const QJsonValue& json)
 {
     return {
         .score = UQstringForKey(json, "score"),
         .time = UQstringForKey(json, "time"),
-        .list = arrayObjectForKey(json, "list"),
+        .list = cardsOf(arrayObjectForKey(json, "list")),
         .proType = intForKey(json, "pro_type"),
     };
 }
@@ -218,13 +228,6 @@ ZVOrderInfo ZVOrderInfo::from(const QJsonValue& json)
     };
 }
 
-QJsonObject UQVIPModel::json() const
-{
-    QJsonObject object = fields;
-    object.insert("order_type", order_type);
-    return object;
-}
-
 UQVIPModel UQVIPModel::from(const QJsonValue& json)
 {
     return {
@@ -247,7 +250,6 @@ UQVIPModel UQVIPModel::from(const QJsonValue& json)
         .refund_status = UQstringForKey(json, "refund_status"),
         .is_validity = UQstringForKey(json, "is_validity"),
         .info = ZVOrderInfo::from(json),
-        .fields = json.toObject(),
     };
 }
 
@@ -264,4 +266,11 @@ UQPaymentModel UQPaymentModel::from(const QJsonValue& json)
         .surplus_time = UQstringForKey(json, "surplus_time"),
         .rest_money = UQstringForKey(json, "rest_money"),
     };
+}
+
+UQStockCheck UQStockCheck::from(const QJsonValue& json)
+{
+    return {.canBuy = boolForKey(json, "canBuy"),
+            .mes = UQstringForKey(json, "mes"),
+            .zh_url = UQstringForKey(json, "zh_url")};
 }

@@ -109,12 +109,18 @@ struct UQOrderResult {
 
 /// An order that points paid.
 struct UQOrderResultForPoints {
+    /// A coupon's code, or a card's number and password.
+    struct Card {
+        QString card_word;
+        QString card_num;
+        QString password;
+    };
+
     QString score;
     QString time; ///< the end of the coupon's or card's validity
-    QJsonArray list;
+    QList<Card> list;
     int proType = 0;
 
-    QJsonObject json() const;
     static UQOrderResultForPoints from(const QJsonValue& json);
 };
 
@@ -222,10 +228,7 @@ struct UQVIPModel {
     QString refund_status;
     QString is_validity;
     ZVOrderInfo info;
-    QJsonObject fields; ///< the object it was read from
 
-    /// The object it was read from, with the order type as it stands now.
-    QJsonObject json() const;
     static UQVIPModel from(const QJsonValue& json);
 };
 
@@ -244,4 +247,12 @@ struct UQPaymentModel {
     QString rest_money;
 
     static UQPaymentModel from(const QJsonValue& json);
+};
+
+/// Whether the stock allows paying for an order.
+struct UQStockCheck {
+    bool canBuy = false;
+    QString mes;    ///< why not
+    QString zh_url; ///< the bank's page, for paying by bank
+    static UQStockCheck from(const QJsonValue& json);
 };
