@@ -227,7 +227,7 @@ void UQOrderComfirmController::switchDeduction()
 
 void UQOrderComfirmController::chooseAddress()
 {
-    routes::push(routes::ChooseAddress{.addressId = addressInfo ? addressInfo->addressid : QJsonValue(),
+    routes::push(routes::ChooseAddress{.addressId = addressInfo ? intOf(addressInfo->addressid) : 0,
                                        .didSelecteAddress = {this, [this](const UQAddressModel& address) {
                                                                  addressInfo = address;
                                                                  showInfo();
