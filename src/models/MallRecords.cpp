@@ -225,6 +225,21 @@ ZVOrderInfo ZVOrderInfo::from(const QJsonValue& json)
         .is_user = boolForKey(json, "is_used"),
         .total_time = longForKey(json, "total_time"),
         .is_cancel = intForKey(json, "is_cancel"),
+        .order_type = UQstringForKey(json, "order_type"),
+        .create_time = UQstringForKey(json, "create_time"),
+    };
+}
+
+CardProduct CardProduct::from(const QJsonValue& json)
+{
+    return {
+        .id = UQstringForKey(json, "id"),
+        .name = UQstringForKey(json, "name"),
+        .pay_desc = UQstringForKey(json, "pay_desc"),
+        .money_img_simple_url = UQstringForKey(json, "money_img_simple_url"),
+        .money = UQstringForKey(json, "money"),
+        .priceCents = priceCentsForKey(json, "money"),
+        .total_time = longForKey(json, "total_time"),
     };
 }
 

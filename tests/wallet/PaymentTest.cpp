@@ -428,7 +428,7 @@ TEST_F(CardPayment, APaidOrderOpensItsResultAndTellsTheCardLists)
     sandbox.call("sandbox/cards", {{"order_id", "C7001"}, {"order_status", "0"}, {"money", "30.00"}});
     int told = 0;
     Notifications::CardOrderStatusChange.observe({&owner, [&told] { ++told; }});
-    open(routes::CardOrderPay{.orderInfo = ThreeCards});
+    open(routes::CardOrderPay{.orderInfo = ZVOrderInfo::from(ThreeCards)});
     EXPECT_TRUE(shows("10.00元"));
     EXPECT_TRUE(shows("30.00元"));
     shot("card-pay");
@@ -458,7 +458,7 @@ TEST_F(CardPayment, WithoutTheServersWordThePurchaseIsNotConfirmed)
     int told = 0;
     Notifications::CardOrderStatusChange.observe({&owner, [&told] { ++told; }});
     sandbox.answer("alipay_notify_url.htm", sandbox::html("fail"));
-    open(routes::CardOrderPay{.orderInfo = ThreeCards});
+    open(routes::CardOrderPay{.orderInfo = ZVOrderInfo::from(ThreeCards)});
     tap("确认支付");
     tap("模拟支付成功");
     advance(5s);
@@ -478,7 +478,7 @@ TEST_F(CardPayment, AnAmountThatIsNoNumberIsNeverSigned)
          {QJsonValue("三十元"), QJsonValue(-30), QJsonValue("30.005"), QJsonValue()}) {
         QJsonObject order = ThreeCards;
         order["order_money"] = money;
-        open(routes::CardOrderPay{.orderInfo = order});
+        open(routes::CardOrderPay{.orderInfo = ZVOrderInfo::from(order)});
         tap("确认支付");
         EXPECT_TRUE(shows("订单金额有误"));
         EXPECT_FALSE(showsNow("模拟支付成功"));
@@ -492,7 +492,7 @@ TEST_F(CardPayment, AUsedOrderIsPaidOnlyOnTheHospitalWifi)
     sandbox.call("sandbox/cards", {{"order_id", "C7001"}, {"order_status", "0"}});
     QJsonObject used = ThreeCards;
     used["is_used"] = "1";
-    open(routes::CardOrderPay{.orderInfo = used});
+    open(routes::CardOrderPay{.orderInfo = ZVOrderInfo::from(used)});
     shell::network().setStatus(NetworkState::Cellular4G);
     tap("确认支付");
     EXPECT_TRUE(shows("您现在未处于Quorinwifi状态 无法进行加速"));
