@@ -22,17 +22,17 @@ Fields card(const QString& cardId, CardPayment payment, const Fields& outcome = 
 
 enum class CardState { Usable, Used };
 
-OnReply thenRefreshNetwork(CardState state, const OnReply& success)
+OnReply thenRefreshNetwork(CardState state, const OnText& success)
 {
     return {appLifetime(), [state, success](const QJsonValue& reply) {
-                success(reply);
+                success(errorMsgOf(reply));
                 shell::network().startNetWorkRequest();
                 if (state == CardState::Used)
                     Notifications::UserStatusChanged.post();
             }};
 }
 
-void reportWhetherNetworkOpened(const QString& cardId, CardPayment payment, const OnReply& success,
+void reportWhetherNetworkOpened(const QString& cardId, CardPayment payment, const OnText& success,
                                 const OnError& failure)
 {
     const auto report = [=](bool opened) {
@@ -52,28 +52,28 @@ void reportWhetherNetworkOpened(const QString& cardId, CardPayment payment, cons
 
 } // namespace
 
-void HTTPRequest::useGoods(const QString& cardId, CardPayment payment, OnReply success, OnError failure)
+void HTTPRequest::useGoods(const QString& cardId, CardPayment payment, OnText success, OnError failure)
 {
     post(Base::User, "score/use_goods.html")
         .query(card(cardId, payment))
         .reply(thenRefreshNetwork(CardState::Used, success), failure);
 }
 
-void HTTPRequest::canUserGoods(const QString& cardId, CardPayment payment, OnReply success, OnError failure)
+void HTTPRequest::canUserGoods(const QString& cardId, CardPayment payment, OnText success, OnError failure)
 {
     post(Base::User, "score/can_use_goods.json")
         .query(card(cardId, payment))
         .reply(thenRefreshNetwork(CardState::Usable, success), failure);
 }
 
-void HTTPRequest::useGoodsRquestById(const QString& cardId, CardPayment payment, bool opened, OnReply success,
+void HTTPRequest::useGoodsRquestById(const QString& cardId, CardPayment payment, bool opened, OnText success,
                                      OnError failure)
 {
     get(Base::User, "score/getNetCallBack.json", card(cardId, payment, {{"isSuccess", opened}}))
         .reply(thenRefreshNetwork(CardState::Used, success), failure);
 }
 
-void HTTPRequest::useNewGoods(const QString& cardId, CardPayment payment, OnReply success, OnError failure)
+void HTTPRequest::useNewGoods(const QString& cardId, CardPayment payment, OnText success, OnError failure)
 {
     const auto usable = [=] { reportWhetherNetworkOpened(cardId, payment, success, failure); };
     canUserGoods(cardId, payment, {appLifetime(), usable}, failure);

@@ -6,7 +6,7 @@
 using namespace api;
 
 void HTTPRequest::getGoodsList(const QString& payType, int pageNo, const QString& pageSize,
-                               const QString& productType, OnReply success, OnError failure)
+                               const QString& productType, OnRecords<CardProduct> success, OnError failure)
 {
     post(Base::User, "score/goods_list.html",
          {{"pay_type", payType},
@@ -14,7 +14,7 @@ void HTTPRequest::getGoodsList(const QString& payType, int pageNo, const QString
           {"pagesize", pageSize},
           {"pro_type", productType},
           common::sn})
-        .reply(success, failure);
+        .read(objectRecordsFrom<CardProduct>, success, failure);
 }
 
 void HTTPRequest::getGoodsDetail(const QString& goodsId, OnReply success, OnError failure)

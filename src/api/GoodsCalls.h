@@ -1,15 +1,16 @@
 #pragma once
 
 #include "api/frame/Callbacks.h"
+#include "models/MallRecords.h"
 #include "models/ZVScoreInfo.h"
 
 /// Points and the goods that points or money buy. Success receives the whole reply, once it is granted,
 /// unless noted.
 namespace HTTPRequest {
 
-/// `payType` is "score" or "money".
+/// The cards on sale, one for each object of the list; `payType` is "score" or "money".
 void getGoodsList(const QString& payType, int pageNo, const QString& pageSize, const QString& productType,
-                  OnReply success, OnError failure);
+                  OnRecords<CardProduct> success, OnError failure);
 void getGoodsDetail(const QString& goodsId, OnReply success, OnError failure);
 void getGoodsTime(const QString& goodsId, OnReply success, OnError failure);
 /// Exchanges points for goods.

@@ -21,10 +21,16 @@ Fields ownGoods(const QString& productType, const QString& orderStatus, const QS
             {"is_used_cancel", isUsedOrCancelled}};
 }
 
+/// The rows of an order list.
+void orderRows(const Call& call, OnRecords<ZVOrderInfo> success, OnError failure)
+{
+    call.read(objectRecordsFrom<ZVOrderInfo>, std::move(success), std::move(failure));
+}
+
 } // namespace
 
 void HTTPRequest::createOrder(const QString& amount, const QString& quantity, const QString& goodsId,
-                              OnReply success, OnError failure)
+                              OnText success, OnError failure)
 {
     post(Base::User, "score/create_order_nouse.html",
          {common::userId,
@@ -37,62 +43,62 @@ void HTTPRequest::createOrder(const QString& amount, const QString& quantity, co
           common::deviceId,
           common::platformOs,
           common::mac})
-        .reply(success, failure);
+        .read(textOf, success, failure);
 }
 
-void HTTPRequest::orderCanPay(const QString& orderId, OnReply success, OnError failure)
+void HTTPRequest::orderCanPay(const QString& orderId, Action success, OnError failure)
 {
-    post(Base::User, "score/order_can_pay.html", ownOrder(orderId)).reply(success, failure);
+    post(Base::User, "score/order_can_pay.html", ownOrder(orderId)).done(success, failure);
 }
 
-void HTTPRequest::refundOrder(const QString& orderId, OnReply success, OnError failure)
+void HTTPRequest::refundOrder(const QString& orderId, Action success, OnError failure)
 {
-    post(Base::User, "user/refund_order.html", ownOrder(orderId)).reply(success, failure);
+    post(Base::User, "user/refund_order.html", ownOrder(orderId)).done(success, failure);
 }
 
-void HTTPRequest::cancelOrder(const QString& orderId, OnReply success, OnError failure)
+void HTTPRequest::cancelOrder(const QString& orderId, Action success, OnError failure)
 {
-    post(Base::User, "user/cancel_order.html").query(ownOrder(orderId)).reply(success, failure);
+    post(Base::User, "user/cancel_order.html").query(ownOrder(orderId)).done(success, failure);
 }
 
-void HTTPRequest::newCancelOrder(const QString& ids, OnReply success, OnError failure)
+void HTTPRequest::newCancelOrder(const QString& ids, Action success, OnError failure)
 {
     post(Base::User, "user/del_order_score", {common::userId, common::token, {"ids", ids}})
-        .reply(success, failure);
+        .done(success, failure);
 }
 
-void HTTPRequest::deleteOrder(const QString& orderId, OnReply success, OnError failure)
+void HTTPRequest::deleteOrder(const QString& orderId, Action success, OnError failure)
 {
-    post(Base::User, "user/del_order.html").query(ownOrder(orderId)).reply(success, failure);
+    post(Base::User, "user/del_order.html").query(ownOrder(orderId)).done(success, failure);
 }
 
 void HTTPRequest::getUserOrderList(const QString& orderStatus, const QString& isUsed,
-                                   const QString& isCancelled, int pageNo, int pageSize, OnReply success,
-                                   OnError failure)
+                                   const QString& isCancelled, int pageNo, int pageSize,
+                                   OnRecords<ZVOrderInfo> success, OnError failure)
 {
-    post(Base::User, "user/user_order_list.html",
-         {{"order_status", orderStatus},
-          {"pageno", pageNo},
-          {"pagesize", pageSize},
-          {"is_used", isUsed},
-          {"is_cancel", isCancelled},
-          common::userId,
-          common::token})
-        .reply(success, failure);
+    orderRows(post(Base::User, "user/user_order_list.html",
+                   {{"order_status", orderStatus},
+                    {"pageno", pageNo},
+                    {"pagesize", pageSize},
+                    {"is_used", isUsed},
+                    {"is_cancel", isCancelled},
+                    common::userId,
+                    common::token}),
+              success, failure);
 }
 
-void HTTPRequest::getUserOrderListCommodity(OnReply success, OnError failure)
+void HTTPRequest::getUserOrderListCommodity(OnRecords<ZVOrderInfo> success, OnError failure)
 {
-    post(Base::User, "user/get_my_goods", {common::userId, common::token}).reply(success, failure);
+    orderRows(post(Base::User, "user/get_my_goods", {common::userId, common::token}), success, failure);
 }
 
 void HTTPRequest::newGetUserOrderPro_type(const QString& productType, const QString& orderStatus,
                                           const QString& isUsedOrCancelled, int pageNo, int pageSize,
-                                          OnReply success, OnError failure)
+                                          OnRecords<ZVOrderInfo> success, OnError failure)
 {
-    post(Base::User, "user/get_my_goods", ownGoods(productType, orderStatus, isUsedOrCancelled))
-        .with({{"pageno", pageNo}, {"pagesize", pageSize}})
-        .reply(success, failure);
+    orderRows(post(Base::User, "user/get_my_goods", ownGoods(productType, orderStatus, isUsedOrCancelled))
+                  .with({{"pageno", pageNo}, {"pagesize", pageSize}}),
+              success, failure);
 }
 
 void HTTPRequest::newGetUSerOrderCountPro_type(const QString& productType, const QString& orderStatus,

@@ -147,14 +147,15 @@ void UQPointsShopRequest::getBigBanner(OnRecords<HomePageBannerItem> success, On
     get(Base::Main, "banner/ios/big_store_banner.json").records("banner", success, failure);
 }
 
-void UQPointsShopRequest::isGoodsNumEnough(const Parameters& parameters, OnReply success, OnError failure)
+void UQPointsShopRequest::isGoodsNumEnough(const Parameters& parameters, OnRecord<UQStockCheck> success,
+                                           OnError failure)
 {
-    get(Base::Main, "scoreStore/isEnoughBuy.json").with(parameters).result(success, failure);
+    get(Base::Main, "scoreStore/isEnoughBuy.json").with(parameters).record(success, failure);
 }
 
-void UQPointsShopRequest::getPayByResrOrderid(const QString& orderId, OnReply success, OnError failure)
+void UQPointsShopRequest::getPayByResrOrderid(const QString& orderId, Action success, OnError failure)
 {
-    get(Base::Main, "scoreStore/payByRest.json").with(Fields{{"order_id", orderId}}).reply(success, failure);
+    get(Base::Main, "scoreStore/payByRest.json").with(Fields{{"order_id", orderId}}).done(success, failure);
 }
 
 void UQMyOrdersRequest::getOrders(OrderList which, int pageNo, int pageSize, OnRecords<UQOrderModel> success,

@@ -47,11 +47,10 @@ void getPaymentList(const QString& orderId, OnRecords<UQPaymentModel> success, O
 void getBannerList(OnRecords<HomePageBannerItem> success, OnError failure);
 void getBigBanner(OnRecords<HomePageBannerItem> success, OnError failure);
 
-/// Whether the stock allows paying: `goods_id`, `order_id`, `pay_money` and `pay_way`. Hands on `result`,
-/// with `canBuy`, `mes` (why not) and `zh_url` (the bank's page for payment way 2).
-void isGoodsNumEnough(const Parameters& parameters, OnReply success, OnError failure);
-/// Pays the order from the wallet's balance. Hands on the whole granted reply.
-void getPayByResrOrderid(const QString& orderId, OnReply success, OnError failure);
+/// Whether the stock allows paying: `goods_id`, `order_id`, `pay_money` and `pay_way`.
+void isGoodsNumEnough(const Parameters& parameters, OnRecord<UQStockCheck> success, OnError failure);
+/// Pays the order from the wallet's balance.
+void getPayByResrOrderid(const QString& orderId, Action success, OnError failure);
 
 } // namespace UQPointsShopRequest
 

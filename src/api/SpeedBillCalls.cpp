@@ -28,9 +28,9 @@ void HTTPRequest::speedBillClose(Action success, OnError failure)
     post(Base::User, "speedBill/close.html").query(subscriber()).done(success, failure);
 }
 
-void HTTPRequest::speedBillUserList(OnReply success, OnError failure)
+void HTTPRequest::speedBillUserList(OnRecords<SharePhoneModel> success, OnError failure)
 {
-    get(Base::User, "speedBill/user_list.json", subscriber()).result(success, failure);
+    get(Base::User, "speedBill/user_list.json", subscriber()).records(success, failure);
 }
 
 void HTTPRequest::speedBillUserAdd(const QString& phone, Action success, OnError failure)

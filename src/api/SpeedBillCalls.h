@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/frame/Callbacks.h"
+#include "models/SharePhoneModel.h"
 
 /// The in-patient speed-up service and the phone numbers that share it.
 namespace HTTPRequest {
@@ -9,8 +10,7 @@ namespace HTTPRequest {
 void getIfSpeedBillOpen(OnFlag success, OnError failure);
 void speedBillOpen(Action success, OnError failure);
 void speedBillClose(Action success, OnError failure);
-/// Hands on `result`, the numbers.
-void speedBillUserList(OnReply success, OnError failure);
+void speedBillUserList(OnRecords<SharePhoneModel> success, OnError failure);
 void speedBillUserAdd(const QString& phone, Action success, OnError failure);
 void speedBillUserDel(const QString& phone, Action success, OnError failure);
 

@@ -108,17 +108,27 @@ UQOrderResult UQOrderResult::from(const QJsonValue& json)
     };
 }
 
-QJsonObject UQOrderResultForPoints::json() const
+namespace {
+
+QList<UQOrderResultForPoints::Card> cardsOf(const QJsonArray& list)
 {
-    return {{"score", score}, {"time", time}, {"list", list}, {"pro_type", proType}};
+    QList<UQOrderResultForPoints::Card> cards;
+    for (const QJsonValue& card : list) {
+        cards.append({.card_word = UQstringForKey(card, "card_word"),
+                      .card_num = UQstringForKey(card, "card_num"),
+                      .password = UQstringForKey(card, "password")});
+    }
+    return cards;
 }
+
+} // namespace
 
 UQOrderResultForPoints UQOrderResultForPoints::from(const QJsonValue& json)
 {
     return {
         .score = UQstringForKey(json, "score"),
         .time = UQstringForKey(json, "time"),
-        .list = arrayObjectForKey(json, "list"),
+        .list = cardsOf(arrayObjectForKey(json, "list")),
         .proType = intForKey(json, "pro_type"),
     };
 }
@@ -215,14 +225,22 @@ ZVOrderInfo ZVOrderInfo::from(const QJsonValue& json)
         .is_user = boolForKey(json, "is_used"),
         .total_time = longForKey(json, "total_time"),
         .is_cancel = intForKey(json, "is_cancel"),
+        .order_type = UQstringForKey(json, "order_type"),
+        .create_time = UQstringForKey(json, "create_time"),
     };
 }
 
-QJsonObject UQVIPModel::json() const
+CardProduct CardProduct::from(const QJsonValue& json)
 {
-    QJsonObject object = fields;
-    object.insert("order_type", order_type);
-    return object;
+    return {
+        .id = UQstringForKey(json, "id"),
+        .name = UQstringForKey(json, "name"),
+        .pay_desc = UQstringForKey(json, "pay_desc"),
+        .money_img_simple_url = UQstringForKey(json, "money_img_simple_url"),
+        .money = UQstringForKey(json, "money"),
+        .priceCents = priceCentsForKey(json, "money"),
+        .total_time = longForKey(json, "total_time"),
+    };
 }
 
 UQVIPModel UQVIPModel::from(const QJsonValue& json)
@@ -247,7 +265,6 @@ UQVIPModel UQVIPModel::from(const QJsonValue& json)
         .refund_status = UQstringForKey(json, "refund_status"),
         .is_validity = UQstringForKey(json, "is_validity"),
         .info = ZVOrderInfo::from(json),
-        .fields = json.toObject(),
     };
 }
 
@@ -264,4 +281,11 @@ UQPaymentModel UQPaymentModel::from(const QJsonValue& json)
         .surplus_time = UQstringForKey(json, "surplus_time"),
         .rest_money = UQstringForKey(json, "rest_money"),
     };
+}
+
+UQStockCheck UQStockCheck::from(const QJsonValue& json)
+{
+    return {.canBuy = boolForKey(json, "canBuy"),
+            .mes = UQstringForKey(json, "mes"),
+            .zh_url = UQstringForKey(json, "zh_url")};
 }

@@ -109,12 +109,18 @@ struct UQOrderResult {
 
 /// An order that points paid.
 struct UQOrderResultForPoints {
+    /// A coupon's code, or a card's number and password.
+    struct Card {
+        QString card_word;
+        QString card_num;
+        QString password;
+    };
+
     QString score;
     QString time; ///< the end of the coupon's or card's validity
-    QJsonArray list;
+    QList<Card> list;
     int proType = 0;
 
-    QJsonObject json() const;
     static UQOrderResultForPoints from(const QJsonValue& json);
 };
 
@@ -190,15 +196,31 @@ struct ZVOrderInfo {
     QString score_goods_id;
     QString score_goods_img;
     QString score_goods_name;
-    bool is_user = false; ///< the card has been used
-    qint64 total_time = 0;
-    int is_cancel = 0; ///< 11 trade closed, 12 cancelled
+    bool is_user = false;  ///< the card has been used
+    qint64 total_time = 0; ///< minutes of speed-up
+    int is_cancel = 0;     ///< 11 trade closed, 12 cancelled
     bool is_PPTCard = false;
+    QString order_type; ///< what paid for it: "score", "money" or "0" for money
+    QString create_time;
 
     /// The price of one card, "0.00" when the quantity is no positive number.
     QString goodsPrice() const;
 
     static ZVOrderInfo from(const QJsonValue& json);
+};
+
+/// A card that money buys, as the card shop lists it.
+struct CardProduct {
+    QString id;
+    QString name;
+    QString pay_desc;
+    QString money_img_simple_url;
+    QString money; ///< the price in yuan, as the server wrote it
+    /// None where the price is no price: such a card is shown but never ordered.
+    std::optional<qint64> priceCents;
+    qint64 total_time = 0; ///< minutes of speed-up
+
+    static CardProduct from(const QJsonValue& json);
 };
 
 /// The card or goods order of an order reply, handed on to payment.
@@ -222,10 +244,7 @@ struct UQVIPModel {
     QString refund_status;
     QString is_validity;
     ZVOrderInfo info;
-    QJsonObject fields; ///< the object it was read from
 
-    /// The object it was read from, with the order type as it stands now.
-    QJsonObject json() const;
     static UQVIPModel from(const QJsonValue& json);
 };
 
@@ -244,4 +263,12 @@ struct UQPaymentModel {
     QString rest_money;
 
     static UQPaymentModel from(const QJsonValue& json);
+};
+
+/// Whether the stock allows paying for an order.
+struct UQStockCheck {
+    bool canBuy = false;
+    QString mes;    ///< why not
+    QString zh_url; ///< the bank's page, for paying by bank
+    static UQStockCheck from(const QJsonValue& json);
 };

@@ -13,3 +13,14 @@ QList<Record> recordsFrom(const QJsonValue& list)
         records.append(Record::from(element));
     return records;
 }
+
+/// One record for each object of a list, in its order; other elements are passed over.
+template <class Record>
+QList<Record> objectRecordsFrom(const QJsonValue& list)
+{
+    QList<Record> records;
+    for (const QJsonValue element : list.toArray())
+        if (element.isObject())
+            records.append(Record::from(element));
+    return records;
+}

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "models/MallRecords.h"
 #include "routes/Routes.h"
-
-#include <QJsonObject>
 
 namespace routes {
 
@@ -14,8 +13,7 @@ struct MembershipCards {};
 
 /// ZVProductPayViewController: pays for a card order through the Alipay client.
 struct CardOrderPay {
-    /// The card order as the server gives it: `order_id`, `order_money`, `quantity`, `score_goods_name`...
-    QJsonObject orderInfo;
+    ZVOrderInfo orderInfo;
 };
 
 /// UQCreditsExchangeViewController: the cards that credits can buy.
@@ -25,9 +23,7 @@ struct CreditsExchange {
 
 /// ZVProductConfirmViewController: how many of a card to order.
 struct CardOrderConfirm {
-    /// The product as the list gives it: `id`, `name`, `money`, `money_img_simple_url`, `pay_desc`,
-    /// `total_time`.
-    QJsonObject product;
+    CardProduct product;
 };
 
 } // namespace routes

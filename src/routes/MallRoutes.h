@@ -27,8 +27,8 @@ struct DeliveryAddresses {};
 
 /// UQAddressController, opened to choose the address of an order.
 struct ChooseAddress {
-    /// The address that the order has now, if any.
-    QJsonValue addressId;
+    /// The id of the address that the order has now, 0 for none.
+    int addressId = 0;
     Callback<const UQAddressModel&> didSelecteAddress;
 };
 

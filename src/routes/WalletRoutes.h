@@ -1,8 +1,7 @@
 #pragma once
 
+#include "models/MallRecords.h"
 #include "routes/Routes.h"
-
-#include <QJsonObject>
 
 #include <optional>
 
@@ -27,8 +26,8 @@ struct OnlinePay {
     QString goodsName;
     qint64 totalCents = 0;
     /// The server's records of the order, for the result page.
-    QJsonObject vipInfo;
-    QJsonObject pointResult;
+    UQVIPModel vipInfo;
+    UQOrderResultForPoints pointResult;
 };
 
 /// What the server has not confirmed of an order or of its payment, told in place of a result.
@@ -38,11 +37,21 @@ struct Unconfirmed {
     QString orderId;
 };
 
+/// How an order was paid, as the result page tells it.
+struct Paid {
+    QString payName;
+    /// In yuan, as it was charged.
+    QString amount;
+    QString orderId;
+};
+
 /// UQPayResultController.
 struct PayResult {
-    QJsonObject payment;
-    QJsonObject vipInfo;
-    QJsonObject pointResult;
+    /// None when the payment failed.
+    std::optional<Paid> payment;
+    UQVIPModel vipInfo;
+    /// None when the server sent no record of what points bought.
+    std::optional<UQOrderResultForPoints> pointResult;
     QString pointsNum;
     bool isPayWithPoints = false;
     bool isAllPayWithPoints = false;

@@ -132,12 +132,12 @@ TEST_F(HospitalNetwork, UsingACardReportsWhetherTheNetworkOpened)
     NetworkChecks checks;
     int announcements = 0;
     Notifications::UserStatusChanged.observe({&owner, [&] { ++announcements; }});
-    sandbox.answer("getNetCallBack.json", ok("used"));
+    sandbox.answer("getNetCallBack.json", ok("used", {{"errorMsg", "加速已开启"}}));
 
     for (const auto& [reply, reported] : cases) {
         sandbox.answer("get_ifNetOpened.html", reply);
-        useNewGoods("9", CardPayment::Score, success, failure);
-        EXPECT_EQ(granted()["result"], "used");
+        useNewGoods("9", CardPayment::Score, keep<const QString&>(), failure);
+        EXPECT_EQ(granted(), "加速已开启");
         EXPECT_EQ(sandbox.last("getNetCallBack.json")["isSuccess"], reported);
         EXPECT_EQ(std::exchange(checks.count, 0), 2);
         EXPECT_EQ(std::exchange(announcements, 0), 1);
@@ -156,7 +156,7 @@ TEST_F(HospitalNetwork, EveryDeadEndOfUsingACardIsAFailure)
     Notifications::UserStatusChanged.observe({&owner, [] { ADD_FAILURE(); }});
     for (const auto& [path, reply, reports] : cases) {
         sandbox.answer(path, reply);
-        useNewGoods("9", CardPayment::Score, success, failure);
+        useNewGoods("9", CardPayment::Score, keep<const QString&>(), failure);
         EXPECT_EQ(failed().message() == "不可用", reply.status == 200);
         EXPECT_EQ(sandbox.count("getNetCallBack.json"), reports);
         sandbox.answer(path, ok());

@@ -58,7 +58,7 @@ TEST_F(MembershipCards, AnUnpaidOrderIsPaidFromItsRowAndThePaidListFollows)
     });
     tap("付款");
     ASSERT_TRUE(paying);
-    EXPECT_EQ(paying->orderInfo["score_goods_name"], "月度会员卡");
+    EXPECT_EQ(paying->orderInfo.score_goods_name, "月度会员卡");
     back();
 
     const int loads = sandbox.count("get_my_goods");
@@ -95,8 +95,11 @@ TEST_F(CardPurchase, ACardIsOrderedInTheChosenNumberAndHandedToPayment)
     shot("card-order");
     tap("提交订单");
     ASSERT_TRUE(waitUntil([&paying] { return paying.has_value(); }));
-    EXPECT_EQ(paying->orderInfo["order_money"], "24.00");
-    EXPECT_EQ(paying->orderInfo["quantity"], "3");
+    EXPECT_EQ(paying->orderInfo.order_money, "24.00");
+    EXPECT_EQ(paying->orderInfo.quantity, "3");
+    EXPECT_EQ(paying->orderInfo.score_goods_id, "9002");
+    EXPECT_EQ(paying->orderInfo.score_goods_name, "12小时加速卡");
+    EXPECT_FALSE(paying->orderInfo.order_id.isEmpty());
     EXPECT_EQ(sandbox.last("create_order_nouse.html")["score_goods_id"], "9002");
     EXPECT_EQ(told, 1);
 }
@@ -128,7 +131,8 @@ TEST_F(CardPurchase, ARefusedOrderSaysWhy)
 {
     logIn();
     sandbox.answer("create_order_nouse.html", sandbox::refuse("库存不足"));
-    open(routes::CardOrderConfirm{.product = {{"id", "9001"}, {"name", "2小时加速卡"}, {"money", "2.00"}}});
+    open(routes::CardOrderConfirm{.product = CardProduct::from(QJsonObject{
+                                      {"id", "9001"}, {"name", "2小时加速卡"}, {"money", "2.00"}})});
     tap("提交订单");
     EXPECT_TRUE(shows("订单创建失败！库存不足"));
 }
@@ -137,8 +141,8 @@ TEST_F(CardPurchase, APriceThatIsNoAmountOrdersNothing)
 {
     logIn();
     for (const QJsonValue& money : {QJsonValue("八元"), QJsonValue(-8), QJsonValue("1e999"), QJsonValue()}) {
-        open(routes::CardOrderConfirm{
-            .product = {{"id", "9002"}, {"name", "12小时加速卡"}, {"money", money}}});
+        open(routes::CardOrderConfirm{.product = CardProduct::from(QJsonObject{
+                                          {"id", "9002"}, {"name", "12小时加速卡"}, {"money", money}})});
         EXPECT_TRUE(showsNow("单价：--")) << textOf(money).toStdString();
         EXPECT_EQ(texts().count("--"), 1);
         tap("增加数量");

@@ -76,7 +76,8 @@ TEST_F(MallCalls, APointsOrderSpendsThePointsOfTheWholeQuantityAndNamesItsOrder)
     const auto& [result, vip] = *order.values;
     EXPECT_EQ(result.score, "400");
     EXPECT_EQ(result.proType, 4);
-    EXPECT_FALSE(textOf(result.list.first()["card_word"]).isEmpty());
+    ASSERT_FALSE(result.list.isEmpty());
+    EXPECT_FALSE(result.list.first().card_word.isEmpty());
     EXPECT_FALSE(vip.order_id.isEmpty());
     EXPECT_EQ(vip.info.quantity, "2");
     ASSERT_TRUE(points.values);

@@ -92,15 +92,13 @@ TEST(MallRecords, CardOrdersKeepTwoDecimalsAndAUnitPriceThatNeverDividesByZero)
     EXPECT_EQ(read<ZVOrderInfo>(R"({"is_cancel": "12"})").is_cancel, 12);
 }
 
-TEST(MallRecords, ACardOrderRowCarriesItsOrderAndHandsOnItsChangedType)
+TEST(MallRecords, ACardOrderRowCarriesItsOrder)
 {
-    auto vip = read<UQVIPModel>(
+    const auto vip = read<UQVIPModel>(
         R"({"order_id": "A1", "order_money": 5, "quantity": 2, "order_type": "0", "score_goods_name": "加速卡"})");
     EXPECT_EQ(vip.info.order_id, "A1");
     EXPECT_EQ(vip.info.goodsPrice(), "2.50");
-    vip.order_type = "money";
-    EXPECT_EQ(vip.json()["order_type"], "money");
-    EXPECT_EQ(vip.json()["score_goods_name"], "加速卡");
+    EXPECT_EQ(vip.score_goods_name, "加速卡");
 }
 
 TEST(MallRecords, ResultsAndConfirmationsReadTheirAmountsInCents)

@@ -3,6 +3,7 @@
 #include "Common/shell/Network.h"
 #include "api/PointsShopCalls.h"
 #include "platform/clients/PaymentClient.h"
+#include "platform/device/Outside.h"
 #include "routes/CardsRoutes.h"
 #include "routes/MallRoutes.h"
 #include "routes/WalletRoutes.h"
@@ -293,7 +294,7 @@ TEST_F(Payment, ASpeedUpCardPaidAtTheBankLeadsToTheCards)
                            .goodsId = "106",
                            .goodsName = result.goodsName,
                            .totalCents = 500,
-                           .pointResult = {{"pro_type", 1}}});
+                           .pointResult = {.proType = 1}});
     std::optional<routes::Web> bank;
     routes::add<routes::Web>([&bank](const routes::Web& route) {
         bank = route;
@@ -364,18 +365,37 @@ TEST_F(Payment, TheResultPageShowsAFailureAndGoesBackAboveTheRoot)
     open(routes::PayResult{});
     EXPECT_TRUE(shows("订单支付失败"));
     EXPECT_FALSE(showsNow("订单号"));
-    open(routes::PayResult{.payment = {{"pay_money", "3.00"}, {"pay_name", "支付宝"}}});
+    open(routes::PayResult{.payment = routes::Paid{.payName = "支付宝", .amount = "3.00"}});
     EXPECT_TRUE(shows("订单号： 无订单号"));
-    open(routes::PayResult{.pointResult = {{"pro_type", 9}, {"score", "40"}}, .isPayWithPoints = true});
+    open(routes::PayResult{.pointResult = UQOrderResultForPoints{.score = "40", .proType = 9},
+                           .isPayWithPoints = true});
     EXPECT_TRUE(shows("消费积分：40"));
     back();
     EXPECT_EQ(depth(), 1);
 }
 
+TEST_F(Payment, TheResultPageOfAnExchangedCardCopiesItsNumberAndPassword)
+{
+    const auto exchanged = UQOrderResultForPoints::from(
+        QJsonObject{{"pro_type", 5},
+                    {"score", "80"},
+                    {"time", "2027-01-31"},
+                    {"list", QJsonArray{QJsonObject{{"card_num", "8801"}, {"password", "p-42"}},
+                                        QJsonObject{{"card_num", "8802"}, {"password", "p-43"}}}}});
+    open(routes::PayResult{.pointResult = exchanged, .isPayWithPoints = true});
+    EXPECT_TRUE(shows("卡号：8801"));
+    EXPECT_TRUE(shows("密码：p-42"));
+    EXPECT_TRUE(shows("有效期至：2027-01-31"));
+    tap("复制密码");
+    EXPECT_EQ(Device::clipboardText(), "p-42");
+    tap("复制券码");
+    EXPECT_EQ(Device::clipboardText(), "8801");
+}
+
 TEST_F(Payment, TheResultPageLeadsToCardsOnlyAfterASpeedUpCard)
 {
     const auto result = [](int proType) {
-        return routes::PayResult{.pointResult = {{"pro_type", proType}, {"list", QJsonArray{}}},
+        return routes::PayResult{.pointResult = UQOrderResultForPoints{.proType = proType},
                                  .isPayWithPoints = true};
     };
     for (const int proType : {2, 3, 4, 5}) {
@@ -384,7 +404,7 @@ TEST_F(Payment, TheResultPageLeadsToCardsOnlyAfterASpeedUpCard)
         tap("查看订单");
         EXPECT_TRUE(opened<routes::MyOrders>()) << proType;
     }
-    open(routes::PayResult{.payment = {{"pay_money", "3.00"}, {"pay_name", "支付宝"}}});
+    open(routes::PayResult{.payment = routes::Paid{.payName = "支付宝", .amount = "3.00"}});
     EXPECT_FALSE(showsNow("我的加速卡"));
     open(result(1));
     tap("我的加速卡");
@@ -408,7 +428,7 @@ TEST_F(CardPayment, APaidOrderOpensItsResultAndTellsTheCardLists)
     sandbox.call("sandbox/cards", {{"order_id", "C7001"}, {"order_status", "0"}, {"money", "30.00"}});
     int told = 0;
     Notifications::CardOrderStatusChange.observe({&owner, [&told] { ++told; }});
-    open(routes::CardOrderPay{.orderInfo = ThreeCards});
+    open(routes::CardOrderPay{.orderInfo = ZVOrderInfo::from(ThreeCards)});
     EXPECT_TRUE(shows("10.00元"));
     EXPECT_TRUE(shows("30.00元"));
     shot("card-pay");
@@ -438,7 +458,7 @@ TEST_F(CardPayment, WithoutTheServersWordThePurchaseIsNotConfirmed)
     int told = 0;
     Notifications::CardOrderStatusChange.observe({&owner, [&told] { ++told; }});
     sandbox.answer("alipay_notify_url.htm", sandbox::html("fail"));
-    open(routes::CardOrderPay{.orderInfo = ThreeCards});
+    open(routes::CardOrderPay{.orderInfo = ZVOrderInfo::from(ThreeCards)});
     tap("确认支付");
     tap("模拟支付成功");
     advance(5s);
@@ -458,7 +478,7 @@ TEST_F(CardPayment, AnAmountThatIsNoNumberIsNeverSigned)
          {QJsonValue("三十元"), QJsonValue(-30), QJsonValue("30.005"), QJsonValue()}) {
         QJsonObject order = ThreeCards;
         order["order_money"] = money;
-        open(routes::CardOrderPay{.orderInfo = order});
+        open(routes::CardOrderPay{.orderInfo = ZVOrderInfo::from(order)});
         tap("确认支付");
         EXPECT_TRUE(shows("订单金额有误"));
         EXPECT_FALSE(showsNow("模拟支付成功"));
@@ -472,7 +492,7 @@ TEST_F(CardPayment, AUsedOrderIsPaidOnlyOnTheHospitalWifi)
     sandbox.call("sandbox/cards", {{"order_id", "C7001"}, {"order_status", "0"}});
     QJsonObject used = ThreeCards;
     used["is_used"] = "1";
-    open(routes::CardOrderPay{.orderInfo = used});
+    open(routes::CardOrderPay{.orderInfo = ZVOrderInfo::from(used)});
     shell::network().setStatus(NetworkState::Cellular4G);
     tap("确认支付");
     EXPECT_TRUE(shows("您现在未处于Quorinwifi状态 无法进行加速"));

@@ -1,6 +1,5 @@
 #include "cards/buy/UQCreditsExchangeViewController.h"
 
-#include "Common/json/Readers.h"
 #include "api/GoodsCalls.h"
 #include "cards/speed/UQCardCell.h"
 #include "platform/scroll/ListView.h"
@@ -10,7 +9,7 @@ namespace {
 
 constexpr int PageSize = 10;
 
-void order(const QJsonObject& product)
+void order(const CardProduct& product)
 {
     if (UQCardCell::isForSale(product))
         routes::push(routes::CardOrderConfirm{.product = product});
@@ -28,7 +27,7 @@ void UQCreditsExchangeViewController::viewDidLoad()
     tableView->rowHeight = UQCardCell::Height;
     tableView->rowCount = [this](int) { return int(products.items().size()); };
     tableView->rowFor = [this](RowIndex index) {
-        const QJsonObject product = products.items().at(index.row);
+        const CardProduct product = products.items().at(index.row);
         auto* cell = tableView->reuse<UQCardCell>();
         cell->setProduct(product);
         cell->onUse = {this, [product] { order(product); }};
@@ -38,19 +37,12 @@ void UQCreditsExchangeViewController::viewDidLoad()
     products.attach(
         tableView,
         {.paging = {.pageSize = PageSize, .end = ListEnd::ShortPage}, .emptyText = "暂无可购买的卡券"},
-        [this](const PageLoad<QJsonObject>& page) { request(page); });
+        [this](const PageLoad<CardProduct>& page) { request(page); });
     products.reload();
 }
 
-void UQCreditsExchangeViewController::request(const PageLoad<QJsonObject>& page)
+void UQCreditsExchangeViewController::request(const PageLoad<CardProduct>& page)
 {
-    const auto arrived = [page](const QJsonValue& reply) {
-        QList<QJsonObject> rows;
-        for (const QJsonValue product : resultOf(reply).toArray())
-            if (product.isObject())
-                rows.append(product.toObject());
-        page.success(rows);
-    };
-    HTTPRequest::getGoodsList("money", page.number, QString::number(page.size), QString(), {this, arrived},
+    HTTPRequest::getGoodsList("money", page.number, QString::number(page.size), QString(), page.success,
                               page.failure);
 }

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "models/MallRecords.h"
 #include "ui/lists/PagedList.h"
 #include "ui/lists/UQTableListSuperVC.h"
-
-#include <QJsonObject>
 
 /// The cards that can be bought, each leading to its order form; one without a price leads nowhere.
 class UQCreditsExchangeViewController : public UQTableListSuperVC {
@@ -11,8 +10,8 @@ protected:
     void viewDidLoad() override;
 
 private:
-    void request(const PageLoad<QJsonObject>& page);
+    void request(const PageLoad<CardProduct>& page);
 
-    PagedList<QJsonObject> products;
+    PagedList<CardProduct> products;
     ListView* tableView = nullptr;
 };

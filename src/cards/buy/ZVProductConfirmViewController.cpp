@@ -1,7 +1,6 @@
 #include "cards/buy/ZVProductConfirmViewController.h"
 
 #include "Common/Notifications.h"
-#include "Common/json/Readers.h"
 #include "Common/text/Quantities.h"
 #include "api/OrderCalls.h"
 #include "platform/controls/Hairline.h"
@@ -36,13 +35,12 @@ void ZVProductConfirmViewController::viewDidLoad()
     goods->setBackgroundColor(Qt::white);
     auto* picture = goods->add<ImageView>(
         {Inset, Inset + (PictureSize - PictureHeight) / 2, PictureWidth, PictureHeight});
-    picture->setImageWithURL(UQstringForKey(product, "money_img_simple_url"));
+    picture->setImageWithURL(product.money_img_simple_url);
     picture->setCornerRadius(4);
     const qreal textLeft = picture->right() + Inset;
-    goods->add<Label>({textLeft, Inset + 4, Screen::Width - textLeft - Inset, 22},
-                      UQstringForKey(product, "name"), TextStyle{.size = Theme::HeadingSize, .bold = true});
-    goods->add<Label>({textLeft, Inset + 30, Screen::Width - textLeft - Inset, 18},
-                      UQstringForKey(product, "pay_desc"),
+    goods->add<Label>({textLeft, Inset + 4, Screen::Width - textLeft - Inset, 22}, product.name,
+                      TextStyle{.size = Theme::HeadingSize, .bold = true});
+    goods->add<Label>({textLeft, Inset + 30, Screen::Width - textLeft - Inset, 18}, product.pay_desc,
                       TextStyle{.size = Theme::FootnoteSize, .color = Theme::SecondaryText});
     goods->add<Label>({textLeft, Inset + 52, Screen::Width - textLeft - Inset, 18},
                       "单价：" + yuanOrNone(price),
@@ -102,18 +100,18 @@ void ZVProductConfirmViewController::submit()
     const int quantity = std::max(numberView->number(), 1);
     const QString money = yuanText(*total);
     showLoadingView();
-    const auto created = [this, quantity, money](const QJsonValue& reply) {
+    const auto created = [this, quantity, money](const QString& orderId) {
         submitting = false;
         removeLoadingView();
-        const QJsonObject order{{"order_id", textOf(resultOf(reply))},
-                                {"order_money", money},
-                                {"order_status", "0"},
-                                {"quantity", QString::number(quantity)},
-                                {"score_goods_desc", UQstringForKey(product, "pay_desc")},
-                                {"score_goods_id", UQstringForKey(product, "id")},
-                                {"score_goods_img", UQstringForKey(product, "money_img_simple_url")},
-                                {"score_goods_name", UQstringForKey(product, "name")},
-                                {"total_time", longForKey(product, "total_time")}};
+        const ZVOrderInfo order{.order_id = orderId,
+                                .order_money = money,
+                                .order_status = "0",
+                                .quantity = QString::number(quantity),
+                                .score_goods_desc = product.pay_desc,
+                                .score_goods_id = product.id,
+                                .score_goods_img = product.money_img_simple_url,
+                                .score_goods_name = product.name,
+                                .total_time = product.total_time};
         routes::push(routes::CardOrderPay{.orderInfo = order}, navigationController());
         Notifications::CardOrderStatusChange.post();
     };
@@ -122,6 +120,5 @@ void ZVProductConfirmViewController::submit()
         removeLoadingView();
         toast("订单创建失败！" + (error.isRefusal() ? error.message() : QString()));
     };
-    HTTPRequest::createOrder(money, QString::number(quantity), UQstringForKey(product, "id"), {this, created},
-                             {this, failed});
+    HTTPRequest::createOrder(money, QString::number(quantity), product.id, {this, created}, {this, failed});
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Common/json/Readers.h"
 #include "routes/CardsRoutes.h"
 #include "ui/page/ZVSuperViewController.h"
 
@@ -10,7 +9,7 @@ class InputNumberView;
 class ZVProductConfirmViewController : public ZVSuperViewController {
 public:
     explicit ZVProductConfirmViewController(const routes::CardOrderConfirm& route)
-        : product(route.product), price(priceCentsForKey(product, "money"))
+        : product(route.product), price(product.priceCents)
     {
     }
 
@@ -23,7 +22,7 @@ private:
     /// None without a price.
     std::optional<qint64> totalCents() const;
 
-    const QJsonObject product;
+    const CardProduct product;
     /// None where the server's price is no price: such a card is never ordered.
     const std::optional<qint64> price;
     InputNumberView* numberView = nullptr;

@@ -1,6 +1,5 @@
 #include "cards/speed/UQCardCell.h"
 
-#include "Common/json/Readers.h"
 #include "Common/text/Quantities.h"
 #include "ui/Theme.h"
 
@@ -14,9 +13,8 @@ constexpr qreal ButtonWidth = 64;
 constexpr qreal ButtonHeight = 28;
 constexpr qreal ButtonRadius = 14;
 
-QString durationOf(const QJsonObject& card)
+QString durationOf(qint64 minutes)
 {
-    const int minutes = intForKey(card, "total_time");
     if (minutes <= 0)
         return {};
     if (minutes % 60 == 0)
@@ -53,32 +51,30 @@ UQCardCell::UQCardCell(const Frame& frame) : View(frame)
     useButton->setOnTap({this, [this] { onUse(); }});
 }
 
-void UQCardCell::setCard(const QJsonObject& card)
+void UQCardCell::setCard(const ZVOrderInfo& card)
 {
-    picture->setImageWithURL(UQstringForKey(card, "score_goods_img"));
-    nameLabel->setText(UQstringForKey(card, "score_goods_name"));
-    timeLabel->setText(durationOf(card));
-    const QString bought = UQstringForKey(card, "create_time");
-    dateLabel->setText(bought.isEmpty() ? QString() : "购买时间：" + bought);
+    picture->setImageWithURL(card.score_goods_img);
+    nameLabel->setText(card.score_goods_name);
+    timeLabel->setText(durationOf(card.total_time));
+    dateLabel->setText(card.create_time.isEmpty() ? QString() : "购买时间：" + card.create_time);
     useButton->setTitle("使用");
     useButton->setHidden(false);
 }
 
-void UQCardCell::setProduct(const QJsonObject& product)
+void UQCardCell::setProduct(const CardProduct& product)
 {
-    picture->setImageWithURL(UQstringForKey(product, "money_img_simple_url"));
-    nameLabel->setText(UQstringForKey(product, "name"));
-    const QString duration = durationOf(product);
-    timeLabel->setText(duration.isEmpty() ? UQstringForKey(product, "pay_desc") : duration);
+    picture->setImageWithURL(product.money_img_simple_url);
+    nameLabel->setText(product.name);
+    const QString duration = durationOf(product.total_time);
+    timeLabel->setText(duration.isEmpty() ? product.pay_desc : duration);
     // A card without a price is shown but not offered.
     const bool priced = isForSale(product);
-    dateLabel->setText(priced ? "价格：" + UQstringForKey(product, "money").trimmed() + "元"
-                              : QString("价格：") + NoFigure);
+    dateLabel->setText(priced ? "价格：" + product.money.trimmed() + "元" : QString("价格：") + NoFigure);
     useButton->setTitle("购买");
     useButton->setHidden(!priced);
 }
 
-bool UQCardCell::isForSale(const QJsonObject& product)
+bool UQCardCell::isForSale(const CardProduct& product)
 {
-    return priceCentsForKey(product, "money").has_value();
+    return product.priceCents.has_value();
 }

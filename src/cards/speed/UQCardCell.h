@@ -1,10 +1,9 @@
 #pragma once
 
+#include "models/MallRecords.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/ImageView.h"
 #include "platform/controls/Label.h"
-
-#include <QJsonObject>
 
 /// A bought card: its picture, name, duration and when it was bought, with the button that uses it.
 class UQCardCell : public View {
@@ -13,11 +12,11 @@ public:
 
     explicit UQCardCell(const Frame& frame);
 
-    void setCard(const QJsonObject& card);
+    void setCard(const ZVOrderInfo& card);
     /// The same row for a card that is for sale, with its price and a button that buys it.
-    void setProduct(const QJsonObject& product);
+    void setProduct(const CardProduct& product);
     /// Whether a card product has a price to be ordered at.
-    static bool isForSale(const QJsonObject& product);
+    static bool isForSale(const CardProduct& product);
 
     Action onUse;
 

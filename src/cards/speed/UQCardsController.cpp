@@ -1,6 +1,5 @@
 #include "cards/speed/UQCardsController.h"
 
-#include "Common/json/Readers.h"
 #include "api/OrderCalls.h"
 #include "cards/speed/UQCardCell.h"
 #include "cards/tool/UQScoreTool.h"
@@ -26,7 +25,7 @@ void UQCardsController::viewDidLoad()
     tableView->rowHeight = UQCardCell::Height;
     tableView->rowCount = [this](int) { return int(cards.items().size()); };
     tableView->rowFor = [this](RowIndex index) {
-        const QJsonObject card = cards.items().at(index.row);
+        const ZVOrderInfo card = cards.items().at(index.row);
         auto* cell = tableView->reuse<UQCardCell>();
         cell->setCard(card);
         cell->onUse = {this, [this, card] { use(card); }};
@@ -35,29 +34,21 @@ void UQCardsController::viewDidLoad()
     cards.attach(
         tableView,
         {.paging = {.pageSize = PageSize, .end = ListEnd::ShortPage}, .emptyText = "暂无可用的加速卡"},
-        [this](const PageLoad<QJsonObject>& page) { request(page); });
+        [this](const PageLoad<ZVOrderInfo>& page) { request(page); });
     cards.reload();
 }
 
-void UQCardsController::request(const PageLoad<QJsonObject>& page)
+void UQCardsController::request(const PageLoad<ZVOrderInfo>& page)
 {
-    const auto arrived = [page](const QJsonValue& reply) {
-        QList<QJsonObject> rows;
-        for (const QJsonValue card : resultOf(reply).toArray())
-            if (card.isObject())
-                rows.append(card.toObject());
-        page.success(rows);
-    };
-    HTTPRequest::newGetUserOrderPro_type(SpeedCard, Paid, Unused, page.number, page.size, {this, arrived},
+    HTTPRequest::newGetUserOrderPro_type(SpeedCard, Paid, Unused, page.number, page.size, page.success,
                                          page.failure);
 }
 
-void UQCardsController::use(const QJsonObject& card)
+void UQCardsController::use(const ZVOrderInfo& card)
 {
-    const QString orderId = UQstringForKey(card, "order_id");
+    const QString orderId = card.order_id;
     UQScoreTool::requestDownRate(
-        orderId, UQScoreTool::paymentOf(UQstringForKey(card, "order_type")),
-        {this, [this, orderId] {
-             cards.remove([&](const QJsonObject& row) { return UQstringForKey(row, "order_id") == orderId; });
-         }});
+        orderId, UQScoreTool::paymentOf(card.order_type),
+        {this,
+         [this, orderId] { cards.remove([&](const ZVOrderInfo& row) { return row.order_id == orderId; }); }});
 }

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "models/MallRecords.h"
 #include "ui/lists/PagedList.h"
 #include "ui/lists/UQTableListSuperVC.h"
-
-#include <QJsonObject>
 
 /// The user's bought speed-up cards that wait to be used; each is used from its row.
 class UQCardsController : public UQTableListSuperVC {
@@ -11,9 +10,9 @@ protected:
     void viewDidLoad() override;
 
 private:
-    void request(const PageLoad<QJsonObject>& page);
-    void use(const QJsonObject& card);
+    void request(const PageLoad<ZVOrderInfo>& page);
+    void use(const ZVOrderInfo& card);
 
-    PagedList<QJsonObject> cards;
+    PagedList<ZVOrderInfo> cards;
     ListView* tableView = nullptr;
 };

@@ -1,7 +1,6 @@
 #include "cards/tool/UQScoreTool.h"
 
 #include "Common/identity/ZVCommonTool.h"
-#include "Common/json/Readers.h"
 #include "api/NetworkAccessCalls.h"
 #include "platform/core/Runtime.h"
 #include "routes/CardsRoutes.h"
@@ -17,10 +16,9 @@ constexpr int GoOn = 1;
 void useCard(const QString& cardId, CardPayment payment, const Action& used)
 {
     const QPointer<Hud> loading = showLoading(QString());
-    const auto done = [loading, used](const QJsonValue& reply) {
+    const auto done = [loading, used](const QString& message) {
         if (loading)
             loading->dismiss();
-        const QString message = errorMsgOf(reply);
         showSuccess(message.isEmpty() ? "使用成功" : message);
         used();
     };

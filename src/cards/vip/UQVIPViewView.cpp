@@ -1,11 +1,9 @@
 #include "cards/vip/UQVIPViewView.h"
 
 #include "Common/Notifications.h"
-#include "Common/json/Readers.h"
 #include "api/OrderCalls.h"
 #include "cards/tool/UQScoreTool.h"
 #include "mall/orders/ZVOrderCell.h"
-#include "models/MallRecords.h"
 #include "platform/scroll/ListView.h"
 #include "routes/CardsRoutes.h"
 #include "ui/Theme.h"
@@ -15,9 +13,9 @@ namespace {
 
 constexpr int PageSize = 10;
 
-bool isUnpaid(const QJsonObject& order)
+bool isUnpaid(const ZVOrderInfo& order)
 {
-    return UQstringForKey(order, "order_status") == "0";
+    return order.order_status == "0";
 }
 
 } // namespace
@@ -27,16 +25,15 @@ UQVIPViewView::UQVIPViewView(const Frame& frame) : ZVViewWithPullRefresh(frame)
     m_tableView->setBackgroundColor(Theme::GroupedBackground);
     m_tableView->showsSeparators = false;
     m_tableView->heightFor = [this](RowIndex index) {
-        return UQCrashBaseCell::getCellHeight(ZVOrderInfo::from(orders.items().at(index.row)));
+        return UQCrashBaseCell::getCellHeight(orders.items().at(index.row));
     };
     m_tableView->rowCount = [this](int) { return int(orders.items().size()); };
     m_tableView->rowFor = [this](RowIndex index) {
-        const QJsonObject order = orders.items().at(index.row);
+        const ZVOrderInfo order = orders.items().at(index.row);
         auto* cell = m_tableView->reuse<ZVOrderCell>();
-        cell->updateViewBydata(ZVOrderInfo::from(order), index.row);
+        cell->updateViewBydata(order, index.row);
         cell->orderBtnClick = {this, [this, order](int) {
-                                   const ZVOrderInfo info = ZVOrderInfo::from(order);
-                                   becomeButtonClick(info.order_status == "0" ? "付款" : "使用", order);
+                                   becomeButtonClick(order.order_status == "0" ? "付款" : "使用", order);
                                }};
         cell->cancelOrderBtnClick = {this, [this, order](int) { cancel(order); }};
         return cell;
@@ -44,7 +41,7 @@ UQVIPViewView::UQVIPViewView(const Frame& frame) : ZVViewWithPullRefresh(frame)
     m_tableView->onSelect = {this, [this](RowIndex index) { orderBtnClick(orders.items().at(index.row)); }};
     orders.attach(body,
                   {.paging = {.pageSize = PageSize, .end = ListEnd::ShortPage}, .emptyText = "暂无卡券"},
-                  [this](const PageLoad<QJsonObject>& page) { request(page); });
+                  [this](const PageLoad<ZVOrderInfo>& page) { request(page); });
     body.show(&orders);
     Notifications::CardOrderStatusChange.observe({this, [this] { orders.refresh(); }});
 }
@@ -54,37 +51,29 @@ void UQVIPViewView::reFreshOrderStatus()
     Notifications::CardOrderStatusChange.post();
 }
 
-void UQVIPViewView::request(const PageLoad<QJsonObject>& page)
+void UQVIPViewView::request(const PageLoad<ZVOrderInfo>& page)
 {
-    const auto arrived = [page](const QJsonValue& reply) {
-        QList<QJsonObject> rows;
-        for (const QJsonValue order : resultOf(reply).toArray())
-            if (order.isObject())
-                rows.append(order.toObject());
-        page.success(rows);
-    };
-    HTTPRequest::newGetUserOrderPro_type({}, {}, {}, page.number, page.size, {this, arrived}, page.failure);
+    HTTPRequest::newGetUserOrderPro_type({}, {}, {}, page.number, page.size, page.success, page.failure);
 }
 
-void UQVIPViewView::orderBtnClick(const QJsonObject& order)
+void UQVIPViewView::orderBtnClick(const ZVOrderInfo& order)
 {
     if (isUnpaid(order))
         routes::push(routes::CardOrderPay{.orderInfo = order});
 }
 
-void UQVIPViewView::cancel(const QJsonObject& order)
+void UQVIPViewView::cancel(const ZVOrderInfo& order)
 {
-    const auto cancelled = [this](const QJsonValue&) { orders.refresh(); };
+    const auto cancelled = [this] { orders.refresh(); };
     const auto failed = [this](const RequestError& error) { showError(error.message(), this); };
-    HTTPRequest::cancelOrder(UQstringForKey(order, "order_id"), {this, cancelled}, {this, failed});
+    HTTPRequest::cancelOrder(order.order_id, {this, cancelled}, {this, failed});
 }
 
-void UQVIPViewView::becomeButtonClick(const QString& title, const QJsonObject& order)
+void UQVIPViewView::becomeButtonClick(const QString& title, const ZVOrderInfo& order)
 {
     if (title == "付款")
         return orderBtnClick(order);
     if (title == "使用")
-        UQScoreTool::requestDownRate(UQstringForKey(order, "order_id"),
-                                     UQScoreTool::paymentOf(UQstringForKey(order, "order_type")),
+        UQScoreTool::requestDownRate(order.order_id, UQScoreTool::paymentOf(order.order_type),
                                      {this, [] { reFreshOrderStatus(); }});
 }

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "models/MallRecords.h"
 #include "ui/lists/ZVViewWithPullRefresh.h"
-
-#include <QJsonObject>
 
 /// The user's card orders, newest first: an unpaid one is paid from its row, a bought speed-up card used.
 /// The list follows every paid card order.
@@ -15,13 +14,13 @@ public:
     static void reFreshOrderStatus();
 
     /// A tap on the row: an unpaid order is paid.
-    void orderBtnClick(const QJsonObject& order);
+    void orderBtnClick(const ZVOrderInfo& order);
     /// The row's button, by its title.
-    void becomeButtonClick(const QString& title, const QJsonObject& order);
+    void becomeButtonClick(const QString& title, const ZVOrderInfo& order);
 
 private:
-    void request(const PageLoad<QJsonObject>& page);
-    void cancel(const QJsonObject& order);
+    void request(const PageLoad<ZVOrderInfo>& page);
+    void cancel(const ZVOrderInfo& order);
 
-    PagedList<QJsonObject> orders;
+    PagedList<ZVOrderInfo> orders;
 };

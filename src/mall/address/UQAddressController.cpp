@@ -67,7 +67,7 @@ void UQAddressController::viewDidLoad()
     tableView->rowFor = [this](RowIndex index) {
         auto* cell = tableView->reuse<UQAddressCell>();
         const UQAddressModel& address = addressList[index.section];
-        cell->initCell(address, isEditAddress, intOf(addressId) == intOf(address.addressid));
+        cell->initCell(address, isEditAddress, addressId == intOf(address.addressid));
         return cell;
     };
     tableView->onSelect = {this, &UQAddressController::openAddress};

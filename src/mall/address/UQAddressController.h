@@ -26,7 +26,7 @@ private:
     void delegateAddress(RowIndex index);
 
     const bool isEditAddress;
-    const QJsonValue addressId;
+    const int addressId = 0;
     const Callback<const UQAddressModel&> didSelecteAddress;
     QList<UQAddressModel> addressList;
     ListView* tableView = nullptr;

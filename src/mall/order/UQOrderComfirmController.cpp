@@ -31,6 +31,14 @@ QString numberText(qint64 cents)
     return text;
 }
 
+/// The order's record as the result page takes it: the server writes "0" for an order paid in money.
+UQVIPModel paidInMoney(UQVIPModel vip)
+{
+    if (vip.order_type == "0")
+        vip.order_type = "money";
+    return vip;
+}
+
 /// The server has the order, or may have it, but not told the page what to pay.
 void showUnconfirmed(const QString& title)
 {
@@ -219,7 +227,7 @@ void UQOrderComfirmController::switchDeduction()
 
 void UQOrderComfirmController::chooseAddress()
 {
-    routes::push(routes::ChooseAddress{.addressId = addressInfo ? addressInfo->addressid : QJsonValue(),
+    routes::push(routes::ChooseAddress{.addressId = addressInfo ? intOf(addressInfo->addressid) : 0,
                                        .didSelecteAddress = {this, [this](const UQAddressModel& address) {
                                                                  addressInfo = address;
                                                                  showInfo();
@@ -262,12 +270,10 @@ void UQOrderComfirmController::commitOrderForPoints()
     UQPointsShopRequest::commitOrderForPoints(
         parameters,
         {this,
-         [this](const UQOrderResultForPoints& result, UQVIPModel vip) {
+         [this](const UQOrderResultForPoints& result, const UQVIPModel& vip) {
              hideAllHuds(this);
-             if (vip.order_type == "0")
-                 vip.order_type = "money";
              routes::push(routes::PayResult{
-                 .vipInfo = vip.json(), .pointResult = result.json(), .isPayWithPoints = true});
+                 .vipInfo = paidInMoney(vip), .pointResult = result, .isPayWithPoints = true});
          }},
         {this, [this](const RequestError& error) { failed(error, true); }});
 }
@@ -285,11 +291,10 @@ void UQOrderComfirmController::pay()
     UQPointsShopRequest::commitOrder(
         parameters,
         {this,
-         [this, category, deductibleScore](const UQOrderResult& result, UQVIPModel vip) {
+         [this, category, deductibleScore](const UQOrderResult& result, const UQVIPModel& record) {
              hideAllHuds(this);
-             if (vip.order_type == "0")
-                 vip.order_type = "money";
-             const QJsonObject pointResult = UQOrderResultForPoints{.proType = category}.json();
+             const UQVIPModel vip = paidInMoney(record);
+             const UQOrderResultForPoints pointResult{.proType = category};
              // Only a total that says nothing is left to pay means that points paid for everything.
              const std::optional<qint64> total = result.totalCents();
              if (!total)
@@ -299,10 +304,10 @@ void UQOrderComfirmController::pay()
                                                        .goodsId = order.goodsId,
                                                        .goodsName = result.goodsName,
                                                        .totalCents = *total,
-                                                       .vipInfo = vip.json(),
+                                                       .vipInfo = vip,
                                                        .pointResult = pointResult});
              }
-             routes::push(routes::PayResult{.vipInfo = vip.json(),
+             routes::push(routes::PayResult{.vipInfo = vip,
                                             .pointResult = pointResult,
                                             .pointsNum = QString::number(deductibleScore),
                                             .isAllPayWithPoints = true,

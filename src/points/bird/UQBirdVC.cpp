@@ -251,7 +251,10 @@ void UQBirdVC::joined(const QJsonObject& payment)
 {
     requestLotteryInfo();
     requestSignInfo();
-    routes::push(routes::PayResult{.payment = payment, .isFromYiYuanDuoBao = true});
+    routes::push(routes::PayResult{.payment = routes::Paid{.payName = payment["pay_name"].toString(),
+                                                           .amount = payment["pay_money"].toString(),
+                                                           .orderId = payment["orderId"].toString()},
+                                   .isFromYiYuanDuoBao = true});
     if (const QString orderId = payment["orderId"].toString(); !orderId.isEmpty())
         Notifications::OrderStatusDidChanged.post(orderId);
 }

@@ -1,6 +1,5 @@
 #include "services/payment/PaymentConfirmation.h"
 
-#include "Common/json/Readers.h"
 #include "api/EarlyBirdCalls.h"
 #include "api/OrderCalls.h"
 #include "api/PointsShopCalls.h"
@@ -81,12 +80,9 @@ void PaymentConfirmation::cardOrder(const QString& orderId, Callback<bool> paid)
 {
     const QString Paid = "1";
     const LookUp lookUp = [orderId, Paid](int page, Callback<std::optional<bool>> answered) {
-        const auto listed = [orderId, Paid, answered](const QJsonValue& reply) {
-            const QJsonArray orders = resultOf(reply).toArray();
-            const auto order = std::ranges::find_if(
-                orders, [&](const QJsonValue& each) { return UQstringForKey(each, "order_id") == orderId; });
-            answered(judged(order != orders.end(),
-                            order != orders.end() && UQstringForKey(*order, "order_status") == Paid,
+        const auto listed = [orderId, Paid, answered](const QList<ZVOrderInfo>& orders) {
+            const auto order = std::ranges::find(orders, orderId, &ZVOrderInfo::order_id);
+            answered(judged(order != orders.end(), order != orders.end() && order->order_status == Paid,
                             orders.size()));
         };
         HTTPRequest::newGetUserOrderPro_type({}, Paid, {}, page, PageSize, {appLifetime(), listed},

@@ -115,7 +115,7 @@ void ZVProductPayViewController::btnClick()
     }
     paying = true;
     showLoadingView("努力加载中...");
-    const auto answered = [this](const QJsonValue&) {
+    const auto answered = [this] {
         removeLoadingView();
         paying = false;
         if (shell::network().status() != NetworkState::HospitalWifi)

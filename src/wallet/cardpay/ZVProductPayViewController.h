@@ -9,10 +9,7 @@
 /// the card lists.
 class ZVProductPayViewController : public ZVSuperViewController {
 public:
-    explicit ZVProductPayViewController(const routes::CardOrderPay& route)
-        : orderInfo(ZVOrderInfo::from(route.orderInfo))
-    {
-    }
+    explicit ZVProductPayViewController(const routes::CardOrderPay& route) : orderInfo(route.orderInfo) {}
 
 protected:
     void viewDidLoad() override;

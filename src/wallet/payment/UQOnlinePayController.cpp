@@ -219,12 +219,13 @@ void UQOnlinePayController::reloadTable()
     tableView->reloadData();
 }
 
-QJsonObject UQOnlinePayController::paymentJson(const UQPaymentModel& payment) const
+routes::PayResult UQOnlinePayController::paidWith(const UQPaymentModel& payment) const
 {
-    return {{"pay_name", payment.pay_name},
-            {"pay_money", yuanText(dueOf(payment).value_or(totalCents))},
-            {"orderId", route.orderId},
-            {"goodsName", route.goodsName}};
+    return {.payment = routes::Paid{.payName = payment.pay_name,
+                                    .amount = yuanText(dueOf(payment).value_or(totalCents)),
+                                    .orderId = route.orderId},
+            .vipInfo = route.vipInfo,
+            .pointResult = route.pointResult};
 }
 
 void UQOnlinePayController::pay()
@@ -242,7 +243,7 @@ void UQOnlinePayController::pay()
                                 {"order_id", route.orderId},
                                 {"pay_money", yuanText(*cents)},
                                 {"pay_way", payment.typeId}};
-    const auto answered = [this, payment](const QJsonValue& result) { checked(result, payment); };
+    const auto answered = [this, payment](const UQStockCheck& stock) { checked(stock, payment); };
     const auto failed = [this](const RequestError&) { paying = false; };
     UQPointsShopRequest::isGoodsNumEnough(parameters, {this, answered}, {this, failed});
 }
@@ -252,11 +253,10 @@ void UQOnlinePayController::payByBalance(UQPaymentModel payment)
     paying = true;
     dismissLoading();
     loading = showLoading(QString(), this);
-    const auto paid = [this, payment](const QJsonValue&) {
+    const auto paid = [this, payment] {
         paying = false;
         dismissLoading();
-        routes::push(routes::PayResult{
-            .payment = paymentJson(payment), .vipInfo = route.vipInfo, .pointResult = route.pointResult});
+        routes::push(paidWith(payment));
         postOrderStatusDidChanged(route.orderId);
     };
     const auto failed = [this](const RequestError& error) {
@@ -267,18 +267,18 @@ void UQOnlinePayController::payByBalance(UQPaymentModel payment)
     UQPointsShopRequest::getPayByResrOrderid(route.orderId, {this, paid}, {this, failed});
 }
 
-void UQOnlinePayController::checked(const QJsonValue& result, UQPaymentModel payment)
+void UQOnlinePayController::checked(const UQStockCheck& stock, UQPaymentModel payment)
 {
     // The way that was checked is the way that pays, whatever was tapped meanwhile.
-    if (!boolForKey(result, "canBuy")) {
+    if (!stock.canBuy) {
         paying = false;
-        return toast(UQstringForKey(result, "mes"));
+        return toast(stock.mes);
     }
     if (payment.typeId == UQPaymentModel::Alipay)
         return alipay(payment);
     paying = false;
     if (payment.typeId == UQPaymentModel::Bank)
-        bankPay(UQstringForKey(result, "zh_url"), payment);
+        bankPay(stock.zh_url, payment);
 }
 
 void UQOnlinePayController::alipay(const UQPaymentModel& payment)
@@ -348,8 +348,7 @@ void UQOnlinePayController::confirmPaid(const UQPaymentModel& payment)
                                                    .orderId = route.orderId}});
         }
         // The kind of purchase goes along whichever way paid, so that a speed-up card leads to the cards.
-        routes::push(routes::PayResult{
-            .payment = paymentJson(payment), .vipInfo = route.vipInfo, .pointResult = route.pointResult});
+        routes::push(paidWith(payment));
         postOrderStatusDidChanged(route.orderId);
     };
     PaymentConfirmation::mallOrder(route.orderId, {this, answered});

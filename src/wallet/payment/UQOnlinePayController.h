@@ -41,13 +41,14 @@ private:
     void reloadTable();
     void pay();
     void payByBalance(UQPaymentModel payment);
-    void checked(const QJsonValue& result, UQPaymentModel payment);
+    void checked(const UQStockCheck& stock, UQPaymentModel payment);
     void alipay(const UQPaymentModel& payment);
     void bankPay(const QString& address, const UQPaymentModel& payment);
     void jumpResult(bool paid, const UQPaymentModel& payment);
     /// Shows the payment as done only once the server has the order as paid.
     void confirmPaid(const UQPaymentModel& payment);
-    QJsonObject paymentJson(const UQPaymentModel& payment) const;
+    /// The result page of a payment made in this way.
+    routes::PayResult paidWith(const UQPaymentModel& payment) const;
     void dismissLoading();
 
     const routes::OnlinePay route;

@@ -1,7 +1,6 @@
 #include "wallet/payment/UQPayResultController.h"
 
 #include "Common/identity/ZVCommonTool.h"
-#include "Common/json/Readers.h"
 #include "cards/tool/UQScoreTool.h"
 #include "mall/goods/UQGoodsDetailController.h"
 #include "platform/clients/Analytics.h"
@@ -44,7 +43,7 @@ bool hasAccessPoint()
 } // namespace
 
 UQPayResultController::UQPayResultController(const routes::PayResult& route)
-    : route(route), pointResult(UQOrderResultForPoints::from(route.pointResult))
+    : route(route), pointResult(route.pointResult.value_or(UQOrderResultForPoints{}))
 {
 }
 
@@ -123,7 +122,7 @@ void UQPayResultController::layOut()
     useButton =
         actionButton(ButtonGap, "立即使用", Theme::Orange,
                      {this, [this] {
-                          const UQVIPModel vip = UQVIPModel::from(route.vipInfo);
+                          const UQVIPModel& vip = route.vipInfo;
                           UQScoreTool::requestDownRate(vip.order_id, UQScoreTool::paymentOf(vip.order_type));
                       }});
     // A speed-up card leads to the user's cards; anything else to the orders, where a code, a card or a
@@ -172,7 +171,7 @@ void UQPayResultController::chooseForm()
         return;
     }
     if (route.isPayWithPoints) {
-        if (route.pointResult.isEmpty()) {
+        if (!route.pointResult) {
             buttonForCopy->show();
             showResult(false, "兑购成功", "兑购失败");
         } else if (pointResult.proType >= 1 && pointResult.proType <= 3) {
@@ -198,14 +197,13 @@ void UQPayResultController::chooseForm()
 
 void UQPayResultController::initViewWithMoney()
 {
-    const bool paid = !route.payment.isEmpty();
-    showResult(paid, "订单支付成功", "订单支付失败");
-    if (!paid)
+    showResult(route.payment.has_value(), "订单支付成功", "订单支付失败");
+    if (!route.payment)
         return;
-    const QString orderId = UQstringForKey(route.payment, "orderId");
-    paymentLabel->setText("付款金额：￥ " + UQstringForKey(route.payment, "pay_money"));
-    orderIdLabel->setText("订单号： " + (orderId.isEmpty() ? "无订单号" : orderId));
-    paymentTypeLabel->setText("支付方式：" + UQstringForKey(route.payment, "pay_name"));
+    const routes::Paid& paid = *route.payment;
+    paymentLabel->setText("付款金额：￥ " + paid.amount);
+    orderIdLabel->setText("订单号： " + (paid.orderId.isEmpty() ? "无订单号" : paid.orderId));
+    paymentTypeLabel->setText("支付方式：" + paid.payName);
 }
 
 void UQPayResultController::initViewUnconfirmed(const routes::Unconfirmed& unconfirmed)
@@ -231,7 +229,7 @@ void UQPayResultController::initViewWithCode()
     buttonForCopy->show();
     showResult(true, "兑购成功", "兑购失败");
     if (!pointResult.list.isEmpty())
-        orderIdLabel->setText("券码：" + firstCard("card_word"));
+        orderIdLabel->setText("券码：" + pointResult.list.first().card_word);
     paymentLabel->setText("消费积分：" + pointResult.score);
     paymentTypeLabel->setText("有效期至：" + pointResult.time);
 }
@@ -244,26 +242,19 @@ void UQPayResultController::initViewWithCardPwd()
     setOrderLines(4);
     showResult(true, "兑购成功", "兑购失败");
     if (!pointResult.list.isEmpty()) {
-        orderIdLabel->setText("卡号：" + firstCard("card_num"));
-        paymentTypeLabel->setText("密码：" + firstCard("password"));
+        orderIdLabel->setText("卡号：" + pointResult.list.first().card_num);
+        paymentTypeLabel->setText("密码：" + pointResult.list.first().password);
     }
     paymentLabel->setText("消费积分：" + pointResult.score);
     label4->setText("有效期至：" + pointResult.time);
 }
 
-QString UQPayResultController::firstCard(const QString& key) const
-{
-    return pointResult.list.isEmpty() ? QString() : UQstringForKey(pointResult.list.first(), key);
-}
-
 void UQPayResultController::copyCode()
 {
-    const QString key = pointResult.proType == Code   ? "card_word"
-                        : pointResult.proType == Card ? "card_num"
-                                                      : "";
-    if (key.isEmpty() || pointResult.list.isEmpty())
+    if ((pointResult.proType != Code && pointResult.proType != Card) || pointResult.list.isEmpty())
         return;
-    Device::copyToClipboard(firstCard(key));
+    const UQOrderResultForPoints::Card& card = pointResult.list.first();
+    Device::copyToClipboard(pointResult.proType == Code ? card.card_word : card.card_num);
     toast("已复制");
 }
 
@@ -271,7 +262,7 @@ void UQPayResultController::copyPwd()
 {
     if (pointResult.proType != Card || pointResult.list.isEmpty())
         return;
-    Device::copyToClipboard(firstCard("password"));
+    Device::copyToClipboard(pointResult.list.first().password);
     toast("已复制");
 }
 

@@ -35,7 +35,6 @@ private:
     void copyPwd();
     void myOrders();
     void goBack() override;
-    QString firstCard(const QString& key) const;
 
     const routes::PayResult route;
     const UQOrderResultForPoints pointResult;

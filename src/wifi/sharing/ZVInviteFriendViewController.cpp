@@ -133,8 +133,8 @@ void ZVInviteFriendViewController::updateAddButton()
 
 void ZVInviteFriendViewController::speedBillUserListRequest()
 {
-    const auto answered = [this](const QJsonValue& numbers) {
-        arrayData = recordsFrom<SharePhoneModel>(numbers);
+    const auto answered = [this](const QList<SharePhoneModel>& numbers) {
+        arrayData = numbers;
         m_tableView->reloadData();
         updateContentLabel2(arrayData.size());
     };

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "models/SharePhoneModel.h"
 #include "ui/page/ZVSuperViewController.h"
-#include "wifi/sharing/SharePhoneModel.h"
 
 class ListView;
 class TextField;
