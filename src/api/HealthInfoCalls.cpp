@@ -73,13 +73,13 @@ void HTTPRequest::get_my_health_list(const QString& type, OnList success, OnErro
         .list(success, failure);
 }
 
-void HTTPRequest::getSearchHealthBy(const QString& words, const QString& from, OnReply success,
-                                    OnError failure)
+void HTTPRequest::getSearchHealthBy(const QString& words, const QString& from,
+                                    OnRecord<HealthSearchFindings> success, OnError failure)
 {
     get(Base::Hospital, "health/search.json",
         {common::sn, common::platformOs, {"q", words}, common::mac, common::appVersion, {"from", from}})
         .refusal(TryAgainLater)
-        .read(orEmptyList, success, failure);
+        .record(success, failure);
 }
 
 void HTTPRequest::getall_health_list(int pageNo, int pageSize, const QString& tag, OnList success,
@@ -110,26 +110,26 @@ void HTTPRequest::getHealthFightCategoryList(OnList success, OnError failure)
         .list(success, failure);
 }
 
-void UQHTTPRequest::getsearch_baikeByQ(const QString& words, int pageSize, int pageNo, OnList success,
-                                       OnError failure)
+void UQHTTPRequest::getsearch_baikeByQ(const QString& words, int pageSize, int pageNo,
+                                       OnRecords<UQHealthSearchCommonModel> success, OnError failure)
 {
     get(Base::Hospital, "health/search_baike.json",
         {{"q", words}, {"pageSize", pageSize}, {"pageNo", pageNo}})
         .refusal(TryAgainLater)
-        .list(success, failure);
+        .records(success, failure);
 }
 
-void UQHTTPRequest::getsearch_zxByQ(const QString& words, int pageSize, int pageNo, OnList success,
-                                    OnError failure)
+void UQHTTPRequest::getsearch_zxByQ(const QString& words, int pageSize, int pageNo,
+                                    OnRecords<UQHealthHomeModel> success, OnError failure)
 {
     get(Base::Hospital, "health/search_zixun.json",
         {{"q", words}, {"pageSize", pageSize}, {"pageNo", pageNo}})
         .refusal(TryAgainLater)
-        .list(success, failure);
+        .records(success, failure);
 }
 
-void UQHTTPRequest::getsearch_hospitalByQ(const QString& words, int pageSize, int pageNo, OnList success,
-                                          OnError failure)
+void UQHTTPRequest::getsearch_hospitalByQ(const QString& words, int pageSize, int pageNo,
+                                          OnRecords<UQHOspitalInfoNewModel> success, OnError failure)
 {
     get(Base::Hospital, "health/search_hospital.json",
         {{"q", words},
@@ -141,11 +141,11 @@ void UQHTTPRequest::getsearch_hospitalByQ(const QString& words, int pageSize, in
          common::appVersion,
          common::deviceId})
         .refusal(TryAgainLater)
-        .list(success, failure);
+        .records(success, failure);
 }
 
 void UQHTTPRequest::getSearch_health_serviceByKey(const QString& words, int pageSize, int pageNo,
-                                                  OnList success, OnError failure)
+                                                  OnRecords<UQHealthServicesModel> success, OnError failure)
 {
     get(Base::Hospital, "health/search_health_service.json",
         {common::sn,
@@ -157,5 +157,5 @@ void UQHTTPRequest::getSearch_health_serviceByKey(const QString& words, int page
          {"pageSize", pageSize},
          {"pageNo", pageNo}})
         .refusal(TryAgainLater)
-        .list(success, failure);
+        .records(success, failure);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "api/frame/Callbacks.h"
+#include "models/HealthSearchRecords.h"
+#include "models/UQHealthServicesModel.h"
 
 // Health news, the encyclopaedia and the health search. An OnReply receives a granted reply's `result`.
 
@@ -17,8 +19,8 @@ void getuser_tag_list(OnReply success, OnError failure);
 void save_user_tagBytags(const QString& tags, OnReply success, OnError failure);
 
 void get_my_health_list(const QString& type, OnList success, OnError failure);
-/// Success receives `result`: an object with the lists "yy_list", "zz_list" and "wz_list".
-void getSearchHealthBy(const QString& words, const QString& from, OnReply success, OnError failure);
+void getSearchHealthBy(const QString& words, const QString& from, OnRecord<HealthSearchFindings> success,
+                       OnError failure);
 /// The news under a tag: "推荐", "最新" or a keyword.
 void getall_health_list(int pageNo, int pageSize, const QString& tag, OnList success, OnError failure);
 /// Placeholder words for the search field.
@@ -31,10 +33,13 @@ void getHealthFightCategoryList(OnList success, OnError failure);
 
 namespace UQHTTPRequest {
 
-void getsearch_baikeByQ(const QString& words, int pageSize, int pageNo, OnList success, OnError failure);
-void getsearch_zxByQ(const QString& words, int pageSize, int pageNo, OnList success, OnError failure);
-void getsearch_hospitalByQ(const QString& words, int pageSize, int pageNo, OnList success, OnError failure);
-void getSearch_health_serviceByKey(const QString& words, int pageSize, int pageNo, OnList success,
-                                   OnError failure);
+void getsearch_baikeByQ(const QString& words, int pageSize, int pageNo,
+                        OnRecords<UQHealthSearchCommonModel> success, OnError failure);
+void getsearch_zxByQ(const QString& words, int pageSize, int pageNo, OnRecords<UQHealthHomeModel> success,
+                     OnError failure);
+void getsearch_hospitalByQ(const QString& words, int pageSize, int pageNo,
+                           OnRecords<UQHOspitalInfoNewModel> success, OnError failure);
+void getSearch_health_serviceByKey(const QString& words, int pageSize, int pageNo,
+                                   OnRecords<UQHealthServicesModel> success, OnError failure);
 
 } // namespace UQHTTPRequest

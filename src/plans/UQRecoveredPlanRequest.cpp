@@ -30,11 +30,11 @@ void getPlanDetailWithPlanid(int planId, Callback<const UQRecoveredPlanModel&> s
     planCall("getPlanDetial.json", {{"planid", planId}}).record(success, failure);
 }
 
-void getSearchResultKeywords(const QString& keywords, int pageSize, int pageNo, OnReply success,
-                             OnError failure)
+void getSearchResultKeywords(const QString& keywords, int pageSize, int pageNo,
+                             OnRecord<UQRecoveredPlanSearchPage> success, OnError failure)
 {
     planCall("getSearchResult.json", {{"keywords", keywords}, {"pageSize", pageSize}, {"pageNo", pageNo}})
-        .result(success, failure);
+        .record(success, failure);
 }
 
 void updateSearchCount(const QString& planId, Action success, OnError failure)

@@ -11,9 +11,8 @@ namespace UQRecoveredPlanRequest {
 void getAllDepartmentSuccess(OnList success, OnError failure);
 void getPlanByDepartmentid(const QString& departmentId, OnList success, OnError failure);
 void getPlanDetailWithPlanid(int planId, Callback<const UQRecoveredPlanModel&> success, OnError failure);
-/// Success receives {"results", "totalCount"}.
-void getSearchResultKeywords(const QString& keywords, int pageSize, int pageNo, OnReply success,
-                             OnError failure);
+void getSearchResultKeywords(const QString& keywords, int pageSize, int pageNo,
+                             OnRecord<UQRecoveredPlanSearchPage> success, OnError failure);
 /// Counts the opening of a plan that a search has found.
 void updateSearchCount(const QString& planId, Action success, OnError failure);
 
