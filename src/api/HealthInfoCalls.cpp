@@ -1,7 +1,7 @@
 #include "api/HealthInfoCalls.h"
 
+#include "Common/json/Readers.h"
 #include "api/frame/Call.h"
-#include "api/frame/Payloads.h"
 
 using namespace api;
 
@@ -24,16 +24,17 @@ Call newsCall(int pageNo, int pageSize, const QString& tag)
 
 } // namespace
 
-void HTTPRequest::symptomDataHospitalWithType(const QString& type, OnReply success, OnError failure)
+void HTTPRequest::symptomDataHospitalWithType(const QString& type, OnRecords<UQSymptomTitleModel> success,
+                                              OnError failure)
 {
-    get(Base::Hospital, "health/body_info.json", {{"type", type}}).result(success, failure);
+    get(Base::Hospital, "health/body_info.json", {{"type", type}}).records(success, failure);
 }
 
-void HTTPRequest::sympotmDataSecondLevelWithType(const QString& type, const QString& typeId, OnReply success,
-                                                 OnError failure)
+void HTTPRequest::sympotmDataSecondLevelWithType(const QString& type, const QString& typeId,
+                                                 OnRecords<UQSymptomModel> success, OnError failure)
 {
     get(Base::Hospital, "health/disease_list.json", {{"type", type}, {"typeid", typeId}})
-        .result(success, failure);
+        .records(success, failure);
 }
 
 void HTTPRequest::sympotmDataDetailType(const QString& id, OnReply success, OnError failure)
@@ -55,9 +56,10 @@ void HTTPRequest::getHealthBannerList(OnReply success, OnError failure)
         .result(success, failure);
 }
 
-void HTTPRequest::getuser_tag_list(OnReply success, OnError failure)
+void HTTPRequest::getuser_tag_list(OnRecords<UQMySelectDnaModel> success, OnError failure)
 {
-    get(Base::Hospital, "/health/user_tag_list.json", {common::mac}).result(success, failure);
+    get(Base::Hospital, "/health/user_tag_list.json", {common::mac})
+        .read(&UQMySelectDnaModel::userTagsFrom, success, failure);
 }
 
 void HTTPRequest::save_user_tagBytags(const QString& tags, OnReply success, OnError failure)
@@ -82,10 +84,10 @@ void HTTPRequest::getSearchHealthBy(const QString& words, const QString& from,
         .record(success, failure);
 }
 
-void HTTPRequest::getall_health_list(int pageNo, int pageSize, const QString& tag, OnList success,
-                                     OnError failure)
+void HTTPRequest::getall_health_list(int pageNo, int pageSize, const QString& tag,
+                                     OnRecords<UQHealthHomeModel> success, OnError failure)
 {
-    newsCall(pageNo, pageSize, tag).refusal(TryAgainLater).list(success, failure);
+    newsCall(pageNo, pageSize, tag).refusal(TryAgainLater).records(success, failure);
 }
 
 void HTTPRequest::gethealthsearchwords_list(OnList success, OnError failure)
@@ -95,19 +97,19 @@ void HTTPRequest::gethealthsearchwords_list(OnList success, OnError failure)
         .list(success, failure);
 }
 
-void HTTPRequest::getzixun_type_list(OnList success, OnError failure)
+void HTTPRequest::getzixun_type_list(Callback<const QStringList&> success, OnError failure)
 {
     get(Base::Hospital, "health/get_hot_keyword.json", {common::sn, common::platformOs, common::mac})
         .refusal(TryAgainLater)
-        .list(success, failure);
+        .read(&textsOf, success, failure);
 }
 
-void HTTPRequest::getHealthFightCategoryList(OnList success, OnError failure)
+void HTTPRequest::getHealthFightCategoryList(OnRecords<UQMySelectDnaModel> success, OnError failure)
 {
     get(Base::Main, "health_center/healthFightCategoryList.json",
         {common::sn, common::platformOs, common::mac})
         .refusal(TryAgainLater)
-        .list(success, failure);
+        .read(&UQMySelectDnaModel::campaignCategoriesFrom, success, failure);
 }
 
 void UQHTTPRequest::getsearch_baikeByQ(const QString& words, int pageSize, int pageNo,

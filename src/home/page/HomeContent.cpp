@@ -24,16 +24,6 @@ constexpr auto ModulesKey = "getHomePageModule.json"; ///< holds JSON text
 
 constexpr qint64 SignInModule = 23;
 
-QList<UQMySelectDnaModel> healthTagsFrom(const QJsonValue& result)
-{
-    QList<UQMySelectDnaModel> tags;
-    for (const QString& name : textsOf(result["mine"]))
-        tags.append({.tagName = name, .hasSelect = true});
-    for (const QString& name : textsOf(result["others"]))
-        tags.append({.tagName = name});
-    return tags;
-}
-
 } // namespace
 
 void HomeContent::loadLocalData()
@@ -132,6 +122,6 @@ void HomeContent::requestMyhealth()
 
 void HomeContent::requestHealthTags()
 {
-    const auto answered = [this](const QJsonValue& result) { onHealthTags(healthTagsFrom(result)); };
+    const auto answered = [this](const QList<UQMySelectDnaModel>& tags) { onHealthTags(tags); };
     HTTPRequest::getuser_tag_list({this, answered}, {});
 }
