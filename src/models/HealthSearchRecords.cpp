@@ -8,6 +8,11 @@ UQHealthSearchCommonModel UQHealthSearchCommonModel::from(const QJsonValue& json
     return {.Id = UQstringForKey(json, "id"), .title = UQstringForKey(json, "title")};
 }
 
+UQSearchKeyModel UQSearchKeyModel::from(const QJsonValue& json)
+{
+    return {.Id = numberUQstringForKey(json, "id"), .key = UQstringForKey(json, "product_name")};
+}
+
 HealthSearchFindings HealthSearchFindings::from(const QJsonValue& json)
 {
     return {.hospitals = recordsFrom<UQHOspitalInfoNewModel>(json["yy_list"]),

@@ -15,6 +15,14 @@ struct UQHealthSearchCommonModel {
     static UQHealthSearchCommonModel from(const QJsonValue& json);
 };
 
+/// A hot word of a search area, with its "product_name".
+struct UQSearchKeyModel {
+    QString Id; ///< among the recovery plans, that of the plan
+    QString key;
+
+    static UQSearchKeyModel from(const QJsonValue& json);
+};
+
 /// What the health search found: hospitals, encyclopaedia entries and news articles.
 struct HealthSearchFindings {
     QList<UQHOspitalInfoNewModel> hospitals;
