@@ -21,7 +21,7 @@ protected:
     void fill()
     {
         UQRecoveredPlanRequest::getTodayHealthPlanTaskSuccess(
-            {card, [this](const QJsonValue& plan) { card->upldateByModelData(TodayPlan::from(plan)); }}, {});
+            {card, [this](const TodayPlan& plan) { card->upldateByModelData(plan); }}, {});
         settle();
     }
 

@@ -66,7 +66,7 @@ void HomeContent::requestTodayHealthPlanTask()
     onPlan({});
     if (!ZVUser_Info::hasLogin())
         return;
-    const auto arrived = [this](const QJsonValue& today) { onPlan(TodayPlan::from(today)); };
+    const auto arrived = [this](const TodayPlan& today) { onPlan(today); };
     UQRecoveredPlanRequest::getTodayHealthPlanTaskSuccess({request, arrived}, {});
 }
 

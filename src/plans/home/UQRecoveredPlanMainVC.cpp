@@ -57,11 +57,6 @@ private:
     Label* name;
 };
 
-QList<UQRecoveredPlanMainCategoryModel> entriesOf(const QJsonArray& list)
-{
-    return recordsFrom<UQRecoveredPlanMainCategoryModel>(list);
-}
-
 } // namespace
 
 void UQRecoveredPlanMainVC::viewDidLoad()
@@ -137,14 +132,14 @@ void UQRecoveredPlanMainVC::requestDepartments()
 {
     const QObject* request = departments.renew();
     UQRecoveredPlanRequest::getAllDepartmentSuccess(
-        {request, [this](const QJsonArray& list) { departmentsArrived(list); }},
+        {request, [this](const QList<UQRecoveredPlanMainCategoryModel>& list) { departmentsArrived(list); }},
         {request, [this](const RequestError& error) { loadFilaseView(error, backView); }});
 }
 
-void UQRecoveredPlanMainVC::departmentsArrived(const QJsonArray& list)
+void UQRecoveredPlanMainVC::departmentsArrived(const QList<UQRecoveredPlanMainCategoryModel>& list)
 {
     clearFilaseView();
-    dataSource = entriesOf(list);
+    dataSource = list;
     parentTable->show();
     childTable->show();
     parentTable->reloadData();
@@ -164,10 +159,10 @@ void UQRecoveredPlanMainVC::requestPlans()
     UQRecoveredPlanRequest::getPlanByDepartmentid(
         dataSource[asked].Id,
         {request,
-         [this, asked](const QJsonArray& list) {
+         [this, asked](const QList<UQRecoveredPlanMainCategoryModel>& list) {
              removeLoadingView();
              dataSource[asked].hasRequestSuccess = true;
-             dataSource[asked].dataSource = entriesOf(list);
+             dataSource[asked].dataSource = list;
              childTable->reloadData();
          }},
         {request, [this](const RequestError&) { removeLoadingView(); }});
