@@ -1,8 +1,8 @@
 #include "CardTest.h"
+#include "api/RecoveryPlanCalls.h"
 #include "home/plan/UQHomeRecoveredPlanCell.h"
 #include "home/plan/UQHomeRecoveredPlanItemView.h"
 #include "home/plan/UQHomeSetTimeAlertView.h"
-#include "plans/UQRecoveredPlanRequest.h"
 #include "routes/PlansRoutes.h"
 
 namespace {

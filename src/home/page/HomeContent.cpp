@@ -9,8 +9,8 @@
 #include "api/HealthInfoCalls.h"
 #include "api/HomeCalls.h"
 #include "api/QuestionAnswerCalls.h"
+#include "api/RecoveryPlanCalls.h"
 #include "models/Records.h"
-#include "plans/UQRecoveredPlanRequest.h"
 #include "platform/clients/Analytics.h"
 
 using PublicConfig::getDataServicesByLocalData;

@@ -1,7 +1,7 @@
 #include "plans/home/UQRecoveredPlanMainVC.h"
 
+#include "api/RecoveryPlanCalls.h"
 #include "models/Records.h"
-#include "plans/UQRecoveredPlanRequest.h"
 #include "platform/controls/ImageView.h"
 #include "routes/InfoRoutes.h"
 #include "routes/PlansRoutes.h"

@@ -3,7 +3,7 @@
 #include "Common/json/Readers.h"
 #include "Common/session/ZVUser_Info.h"
 #include "api/ExaminationCalls.h"
-#include "plans/UQRecoveredPlanRequest.h"
+#include "api/RecoveryPlanCalls.h"
 #include "platform/core/Clock.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/device/LocalNotifications.h"

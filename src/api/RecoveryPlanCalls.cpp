@@ -1,4 +1,4 @@
-#include "plans/UQRecoveredPlanRequest.h"
+#include "api/RecoveryPlanCalls.h"
 
 #include "api/frame/Call.h"
 
