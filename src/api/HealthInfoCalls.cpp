@@ -1,5 +1,6 @@
 #include "api/HealthInfoCalls.h"
 
+#include "Common/cache/LocalData.h"
 #include "Common/json/Readers.h"
 #include "api/frame/Call.h"
 
@@ -67,12 +68,14 @@ void HTTPRequest::save_user_tagBytags(const QString& tags, OnReply success, OnEr
     get(Base::Hospital, "/health/save_user_tag.json", {{"tags", tags}, common::mac}).result(success, failure);
 }
 
-void HTTPRequest::get_my_health_list(const QString& type, OnList success, OnError failure)
+void HTTPRequest::get_my_health_list(const QString& type, OnRecords<UQHealthHomeModel> success,
+                                     OnError failure)
 {
     get(Base::Hospital, "health/my_health_list_v2.json",
         {{"type", type}, common::platformOs, common::mac, common::appVersion, {"sn", Current::LastSerial}})
         .refusal(TryAgainLater)
-        .list(success, failure);
+        .cachedAs(CacheKey::MyHealthNews)
+        .records(success, failure);
 }
 
 void HTTPRequest::getSearchHealthBy(const QString& words, const QString& from,

@@ -24,7 +24,8 @@ void getHealthBannerList(OnReply success, OnError failure);
 void getuser_tag_list(OnRecords<UQMySelectDnaModel> success, OnError failure);
 void save_user_tagBytags(const QString& tags, OnReply success, OnError failure);
 
-void get_my_health_list(const QString& type, OnList success, OnError failure);
+/// Keeps the list in the local data cache, then hands it on.
+void get_my_health_list(const QString& type, OnRecords<UQHealthHomeModel> success, OnError failure);
 void getSearchHealthBy(const QString& words, const QString& from, OnRecord<HealthSearchFindings> success,
                        OnError failure);
 /// The news under a tag: "推荐", "最新" or a keyword.

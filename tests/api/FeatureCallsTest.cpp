@@ -247,6 +247,24 @@ TEST_F(FeatureCalls, TheBookingCitiesAreKeptUnlessTheListIsEmpty)
     EXPECT_EQ(kept.first().provinceCode, "33");
 }
 
+TEST_F(FeatureCalls, OnlyGrantedHomeNewsIsKept)
+{
+    using Articles = QList<UQHealthHomeModel>;
+    const auto news = [](OnRecords<UQHealthHomeModel> success, OnError failure) {
+        HTTPRequest::get_my_health_list("home", success, failure);
+    };
+    const auto kept = [] {
+        return recordsFrom<UQHealthHomeModel>(
+            PublicConfig::getDataServicesByLocalData(CacheKey::MyHealthNews));
+    };
+    EXPECT_EQ(ask<Articles>(ok(parseJson(R"([{"title": "多喝水"}])")), news).value().first().title, "多喝水");
+    EXPECT_FALSE(ask<Articles>(refuse("不行"), news));
+
+    restart();
+    ASSERT_EQ(kept().size(), 1);
+    EXPECT_EQ(kept().first().title, "多喝水");
+}
+
 TEST_F(FeatureCalls, YesOrNoCallsTakeARefusalForNo)
 {
     const auto isFavourite = [](OnFlag success, OnError failure) {

@@ -15,6 +15,8 @@ inline constexpr auto HealthEat = "healthEat.json";
 inline constexpr auto HealthFight = "healthFight.json";
 inline constexpr auto HealthPlans = "healthPlansDatasource.json";
 inline constexpr auto EncyclopediaWords = "zzbk_words.json";
+/// The home page's health news.
+inline constexpr auto MyHealthNews = "homeMyhealthTips";
 
 } // namespace CacheKey
 

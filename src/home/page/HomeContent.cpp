@@ -19,7 +19,6 @@ using PublicConfig::updateDataServicesToLocalData;
 namespace {
 
 constexpr auto QuestionsKey = "qatalk_list";
-constexpr auto NewsKey = "homeMyhealthTips";
 constexpr auto ModulesKey = "getHomePageModule.json"; ///< holds JSON text
 
 constexpr qint64 SignInModule = 23;
@@ -29,7 +28,7 @@ constexpr qint64 SignInModule = 23;
 void HomeContent::loadLocalData()
 {
     onQuestions(recordsFrom<UQQATalkListHomeModel>(getDataServicesByLocalData(QuestionsKey)));
-    onNews(recordsFrom<UQHealthHomeModel>(getDataServicesByLocalData(NewsKey)));
+    onNews(recordsFrom<UQHealthHomeModel>(getDataServicesByLocalData(CacheKey::MyHealthNews)));
     homePageModules =
         recordsFrom<UQHomeModuleModel>(parseJson(getDataServicesByLocalData(ModulesKey).toString().toUtf8()));
     reloadRedPointData();
@@ -113,10 +112,7 @@ void HomeContent::reloadRedPointData()
 
 void HomeContent::requestMyhealth()
 {
-    const auto arrived = [this](const QJsonArray& articles) {
-        updateDataServicesToLocalData(articles, NewsKey);
-        onNews(recordsFrom<UQHealthHomeModel>(articles));
-    };
+    const auto arrived = [this](const QList<UQHealthHomeModel>& articles) { onNews(articles); };
     HTTPRequest::get_my_health_list("home", {this, arrived}, {});
 }
 
