@@ -63,9 +63,9 @@ void HTTPRequest::getuser_tag_list(OnRecords<UQMySelectDnaModel> success, OnErro
         .read(&UQMySelectDnaModel::userTagsFrom, success, failure);
 }
 
-void HTTPRequest::save_user_tagBytags(const QString& tags, OnReply success, OnError failure)
+void HTTPRequest::save_user_tagBytags(const QString& tags, Action success, OnError failure)
 {
-    get(Base::Hospital, "/health/save_user_tag.json", {{"tags", tags}, common::mac}).result(success, failure);
+    get(Base::Hospital, "/health/save_user_tag.json", {{"tags", tags}, common::mac}).done(success, failure);
 }
 
 void HTTPRequest::get_my_health_list(const QString& type, OnRecords<UQHealthHomeModel> success,

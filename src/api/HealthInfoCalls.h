@@ -22,7 +22,7 @@ void getinfoBanner(OnReply success, OnError failure);
 void getHealthBannerList(OnReply success, OnError failure);
 /// The user's own health tags, chosen, then the others.
 void getuser_tag_list(OnRecords<UQMySelectDnaModel> success, OnError failure);
-void save_user_tagBytags(const QString& tags, OnReply success, OnError failure);
+void save_user_tagBytags(const QString& tags, Action success, OnError failure);
 
 /// Keeps the list in the local data cache, then hands it on.
 void get_my_health_list(const QString& type, OnRecords<UQHealthHomeModel> success, OnError failure);
