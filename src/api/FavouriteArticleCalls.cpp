@@ -5,12 +5,13 @@
 
 using namespace api;
 
-void HTTPRequest::getCollectionListWithPage(int pageNo, int pageSize, OnReply success, OnError failure)
+void HTTPRequest::getCollectionListWithPage(int pageNo, int pageSize, OnRecords<UQHealthHomeModel> success,
+                                            OnError failure)
 {
     get(Base::Main, "hosInfoComments/getCollectionList.json",
         {{"pageNo", pageNo}, {"pageSize", pageSize}, common::sn})
         .refusal(ServerFault)
-        .result(success, failure);
+        .records(success, failure);
 }
 
 void HTTPRequest::addCollectionHosInfoWithId(const QString& articleId, OnFlag success, OnError failure)

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "api/frame/Callbacks.h"
+#include "models/UQHealthHomeModel.h"
 
 // The user's favourite articles.
 
 namespace HTTPRequest {
 
-/// Success receives `result`.
-void getCollectionListWithPage(int pageNo, int pageSize, OnReply success, OnError failure);
+void getCollectionListWithPage(int pageNo, int pageSize, OnRecords<UQHealthHomeModel> success,
+                               OnError failure);
 // These three count a refusal as no.
 
 /// Success hears whether the server agreed.

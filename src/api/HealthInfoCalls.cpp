@@ -1,7 +1,8 @@
 #include "api/HealthInfoCalls.h"
 
+#include "Common/cache/LocalData.h"
+#include "Common/json/Readers.h"
 #include "api/frame/Call.h"
-#include "api/frame/Payloads.h"
 
 using namespace api;
 
@@ -24,16 +25,17 @@ Call newsCall(int pageNo, int pageSize, const QString& tag)
 
 } // namespace
 
-void HTTPRequest::symptomDataHospitalWithType(const QString& type, OnReply success, OnError failure)
+void HTTPRequest::symptomDataHospitalWithType(const QString& type, OnRecords<UQSymptomTitleModel> success,
+                                              OnError failure)
 {
-    get(Base::Hospital, "health/body_info.json", {{"type", type}}).result(success, failure);
+    get(Base::Hospital, "health/body_info.json", {{"type", type}}).records(success, failure);
 }
 
-void HTTPRequest::sympotmDataSecondLevelWithType(const QString& type, const QString& typeId, OnReply success,
-                                                 OnError failure)
+void HTTPRequest::sympotmDataSecondLevelWithType(const QString& type, const QString& typeId,
+                                                 OnRecords<UQSymptomModel> success, OnError failure)
 {
     get(Base::Hospital, "health/disease_list.json", {{"type", type}, {"typeid", typeId}})
-        .result(success, failure);
+        .records(success, failure);
 }
 
 void HTTPRequest::sympotmDataDetailType(const QString& id, OnReply success, OnError failure)
@@ -55,37 +57,40 @@ void HTTPRequest::getHealthBannerList(OnReply success, OnError failure)
         .result(success, failure);
 }
 
-void HTTPRequest::getuser_tag_list(OnReply success, OnError failure)
+void HTTPRequest::getuser_tag_list(OnRecords<UQMySelectDnaModel> success, OnError failure)
 {
-    get(Base::Hospital, "/health/user_tag_list.json", {common::mac}).result(success, failure);
+    get(Base::Hospital, "/health/user_tag_list.json", {common::mac})
+        .read(&UQMySelectDnaModel::userTagsFrom, success, failure);
 }
 
-void HTTPRequest::save_user_tagBytags(const QString& tags, OnReply success, OnError failure)
+void HTTPRequest::save_user_tagBytags(const QString& tags, Action success, OnError failure)
 {
-    get(Base::Hospital, "/health/save_user_tag.json", {{"tags", tags}, common::mac}).result(success, failure);
+    get(Base::Hospital, "/health/save_user_tag.json", {{"tags", tags}, common::mac}).done(success, failure);
 }
 
-void HTTPRequest::get_my_health_list(const QString& type, OnList success, OnError failure)
+void HTTPRequest::get_my_health_list(const QString& type, OnRecords<UQHealthHomeModel> success,
+                                     OnError failure)
 {
     get(Base::Hospital, "health/my_health_list_v2.json",
         {{"type", type}, common::platformOs, common::mac, common::appVersion, {"sn", Current::LastSerial}})
         .refusal(TryAgainLater)
-        .list(success, failure);
+        .cachedAs(CacheKey::MyHealthNews)
+        .records(success, failure);
 }
 
-void HTTPRequest::getSearchHealthBy(const QString& words, const QString& from, OnReply success,
-                                    OnError failure)
+void HTTPRequest::getSearchHealthBy(const QString& words, const QString& from,
+                                    OnRecord<HealthSearchFindings> success, OnError failure)
 {
     get(Base::Hospital, "health/search.json",
         {common::sn, common::platformOs, {"q", words}, common::mac, common::appVersion, {"from", from}})
         .refusal(TryAgainLater)
-        .read(orEmptyList, success, failure);
+        .record(success, failure);
 }
 
-void HTTPRequest::getall_health_list(int pageNo, int pageSize, const QString& tag, OnList success,
-                                     OnError failure)
+void HTTPRequest::getall_health_list(int pageNo, int pageSize, const QString& tag,
+                                     OnRecords<UQHealthHomeModel> success, OnError failure)
 {
-    newsCall(pageNo, pageSize, tag).refusal(TryAgainLater).list(success, failure);
+    newsCall(pageNo, pageSize, tag).refusal(TryAgainLater).records(success, failure);
 }
 
 void HTTPRequest::gethealthsearchwords_list(OnList success, OnError failure)
@@ -95,41 +100,41 @@ void HTTPRequest::gethealthsearchwords_list(OnList success, OnError failure)
         .list(success, failure);
 }
 
-void HTTPRequest::getzixun_type_list(OnList success, OnError failure)
+void HTTPRequest::getzixun_type_list(Callback<const QStringList&> success, OnError failure)
 {
     get(Base::Hospital, "health/get_hot_keyword.json", {common::sn, common::platformOs, common::mac})
         .refusal(TryAgainLater)
-        .list(success, failure);
+        .read(&textsOf, success, failure);
 }
 
-void HTTPRequest::getHealthFightCategoryList(OnList success, OnError failure)
+void HTTPRequest::getHealthFightCategoryList(OnRecords<UQMySelectDnaModel> success, OnError failure)
 {
     get(Base::Main, "health_center/healthFightCategoryList.json",
         {common::sn, common::platformOs, common::mac})
         .refusal(TryAgainLater)
-        .list(success, failure);
+        .read(&UQMySelectDnaModel::campaignCategoriesFrom, success, failure);
 }
 
-void UQHTTPRequest::getsearch_baikeByQ(const QString& words, int pageSize, int pageNo, OnList success,
-                                       OnError failure)
+void UQHTTPRequest::getsearch_baikeByQ(const QString& words, int pageSize, int pageNo,
+                                       OnRecords<UQHealthSearchCommonModel> success, OnError failure)
 {
     get(Base::Hospital, "health/search_baike.json",
         {{"q", words}, {"pageSize", pageSize}, {"pageNo", pageNo}})
         .refusal(TryAgainLater)
-        .list(success, failure);
+        .records(success, failure);
 }
 
-void UQHTTPRequest::getsearch_zxByQ(const QString& words, int pageSize, int pageNo, OnList success,
-                                    OnError failure)
+void UQHTTPRequest::getsearch_zxByQ(const QString& words, int pageSize, int pageNo,
+                                    OnRecords<UQHealthHomeModel> success, OnError failure)
 {
     get(Base::Hospital, "health/search_zixun.json",
         {{"q", words}, {"pageSize", pageSize}, {"pageNo", pageNo}})
         .refusal(TryAgainLater)
-        .list(success, failure);
+        .records(success, failure);
 }
 
-void UQHTTPRequest::getsearch_hospitalByQ(const QString& words, int pageSize, int pageNo, OnList success,
-                                          OnError failure)
+void UQHTTPRequest::getsearch_hospitalByQ(const QString& words, int pageSize, int pageNo,
+                                          OnRecords<UQHOspitalInfoNewModel> success, OnError failure)
 {
     get(Base::Hospital, "health/search_hospital.json",
         {{"q", words},
@@ -141,11 +146,11 @@ void UQHTTPRequest::getsearch_hospitalByQ(const QString& words, int pageSize, in
          common::appVersion,
          common::deviceId})
         .refusal(TryAgainLater)
-        .list(success, failure);
+        .records(success, failure);
 }
 
 void UQHTTPRequest::getSearch_health_serviceByKey(const QString& words, int pageSize, int pageNo,
-                                                  OnList success, OnError failure)
+                                                  OnRecords<UQHealthServicesModel> success, OnError failure)
 {
     get(Base::Hospital, "health/search_health_service.json",
         {common::sn,
@@ -157,5 +162,5 @@ void UQHTTPRequest::getSearch_health_serviceByKey(const QString& words, int page
          {"pageSize", pageSize},
          {"pageNo", pageNo}})
         .refusal(TryAgainLater)
-        .list(success, failure);
+        .records(success, failure);
 }

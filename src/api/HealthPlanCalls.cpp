@@ -7,11 +7,11 @@ using namespace api;
 
 namespace {
 
-OnReply announcingChange(OnReply success)
+Action announcingChange(Action success)
 {
-    return {appLifetime(), [success](const QJsonValue& value) {
+    return {appLifetime(), [success] {
                 Notifications::MyHealthPlansChange.post();
-                success(value);
+                success();
             }};
 }
 
@@ -41,19 +41,19 @@ void UQHealthRequest::getHealthplantask_infoId(const QString& planId, OnReply su
     get(Base::Hospital, "healthplan/plan_info.json", {{"id", planId}}).result(success, failure);
 }
 
-void UQHealthRequest::getHealthplanAdd_joinId(const QString& planId, OnReply success, OnError failure)
+void UQHealthRequest::getHealthplanAdd_joinId(const QString& planId, Action success, OnError failure)
 {
     get(Base::Hospital, "healthplan/add_join.json", {{"id", planId}})
-        .result(announcingChange(success), failure);
+        .done(announcingChange(success), failure);
 }
 
-void UQHealthRequest::getHealthplanRemove_joinId(const QString& planId, OnReply success, OnError failure)
+void UQHealthRequest::getHealthplanRemove_joinId(const QString& planId, Action success, OnError failure)
 {
     get(Base::Hospital, "healthplan/remove_join.json", {{"id", planId}})
-        .reply(announcingChange(success), failure);
+        .done(announcingChange(success), failure);
 }
 
-void UQHealthRequest::healthplanFinishId(const QString& planId, OnReply success, OnError failure)
+void UQHealthRequest::healthplanFinishId(const QString& planId, Action success, OnError failure)
 {
-    get(Base::Hospital, "healthplan/finish.json", {{"id", planId}}).reply(success, failure);
+    get(Base::Hospital, "healthplan/finish.json", {{"id", planId}}).done(success, failure);
 }

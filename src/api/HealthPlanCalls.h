@@ -11,11 +11,10 @@ void getHealthplanlist_allTagId(const QString& tagId, int pageSize, int pageNo, 
 void gethealthplanTag_listSuccess(OnList success, OnError failure);
 /// Success receives `result`.
 void getHealthplantask_infoId(const QString& planId, OnReply success, OnError failure);
-/// Posts MyHealthPlansChange, then success receives `result`.
-void getHealthplanAdd_joinId(const QString& planId, OnReply success, OnError failure);
-/// Posts MyHealthPlansChange, then success receives the whole reply.
-void getHealthplanRemove_joinId(const QString& planId, OnReply success, OnError failure);
-/// Success receives the whole reply.
-void healthplanFinishId(const QString& planId, OnReply success, OnError failure);
+/// Posts MyHealthPlansChange once the server has agreed.
+void getHealthplanAdd_joinId(const QString& planId, Action success, OnError failure);
+/// Posts MyHealthPlansChange once the server has agreed.
+void getHealthplanRemove_joinId(const QString& planId, Action success, OnError failure);
+void healthplanFinishId(const QString& planId, Action success, OnError failure);
 
 } // namespace UQHealthRequest

@@ -35,9 +35,9 @@ void UQHealthRequest::gethealthServiceListSuccess(OnRecords<UQHealthServicesMode
     get(Base::Main, "health_center/healthServiceList.json").refusal(NoServiceList).records(success, failure);
 }
 
-void UQHealthRequest::healthServiceLikeId(const QString& serviceId, OnReply success, OnError failure)
+void UQHealthRequest::healthServiceLikeId(const QString& serviceId, Action success, OnError failure)
 {
     get(Base::Main, "health_center/healthServiceLike.json", {{"id", serviceId}})
         .refusal(NoServiceList)
-        .reply(success, failure);
+        .done(success, failure);
 }

@@ -15,7 +15,6 @@ void getHealthServiceTypeSuccess(OnRecords<UQCategoryTagsModel> success, OnError
 void getHealthCenterHealthServiceTypeId(const QString& typeId, int pageSize, int pageNo,
                                         OnRecords<UQHealthServicesModel> success, OnError failure);
 void gethealthServiceListSuccess(OnRecords<UQHealthServicesModel> success, OnError failure);
-/// Success receives the whole reply.
-void healthServiceLikeId(const QString& serviceId, OnReply success, OnError failure);
+void healthServiceLikeId(const QString& serviceId, Action success, OnError failure);
 
 } // namespace UQHealthRequest

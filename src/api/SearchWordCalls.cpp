@@ -1,5 +1,6 @@
 #include "api/SearchWordCalls.h"
 
+#include "Common/json/Readers.h"
 #include "api/frame/Call.h"
 
 using namespace api;
@@ -17,34 +18,36 @@ Call history(const QString& path, const Fields& words, const QString& productTyp
 } // namespace
 
 void HTTPRequest::getProductNameListBySearchKey(const QString& typed, const QString& productType,
-                                                OnList success, OnError failure)
+                                                Callback<const QStringList&> success, OnError failure)
 {
     get(Base::Main, "search/t_search.json",
         {{"q", typed}, common::platformOs, common::sn, {"product_type", productType}})
         .refusal(ServerFault)
-        .list(success, failure);
+        .read(&textsOf, success, failure);
 }
 
-void HTTPRequest::hot_searchByproductType(const QString& productType, OnList success, OnError failure)
+void HTTPRequest::hot_searchByproductType(const QString& productType, OnRecords<UQSearchKeyModel> success,
+                                          OnError failure)
 {
     get(Base::Main, "search/hot_search.json", {common::platformOs, {"product_type", productType}, common::sn})
         .refusal(ServerFault)
-        .list(success, failure);
+        .records(success, failure);
 }
 
-void HTTPRequest::getSearchListByType(const QString& productType, OnList success, OnError failure)
+void HTTPRequest::getSearchListByType(const QString& productType, Callback<const QStringList&> success,
+                                      OnError failure)
 {
-    history("search/my_list.json", {}, productType).list(success, failure);
+    history("search/my_list.json", {}, productType).read(&textsOf, success, failure);
 }
 
-void HTTPRequest::searchKeyAdd(const QString& word, const QString& productType, OnList success,
+void HTTPRequest::searchKeyAdd(const QString& word, const QString& productType, Action success,
                                OnError failure)
 {
-    history("search/my_add.json", {{"word", word}}, productType).list(success, failure);
+    history("search/my_add.json", {{"word", word}}, productType).done(success, failure);
 }
 
-void HTTPRequest::deleteSearchKey(const QString& words, const QString& productType, OnReply success,
+void HTTPRequest::deleteSearchKey(const QString& words, const QString& productType, Action success,
                                   OnError failure)
 {
-    history("search/my_del.json", {{"words", words}}, productType).result(success, failure);
+    history("search/my_del.json", {{"words", words}}, productType).done(success, failure);
 }

@@ -78,6 +78,12 @@ UQRecoveredPlanMainCategoryModel UQRecoveredPlanMainCategoryModel::from(const QJ
     };
 }
 
+UQRecoveredPlanSearchPage UQRecoveredPlanSearchPage::from(const QJsonValue& json)
+{
+    return {.totalCount = textOf(json["totalCount"]).toInt(),
+            .results = recordsFrom<UQRecoveredPlanMainCategoryModel>(json["results"])};
+}
+
 QString UQRecoveredPlanModel::createDateString() const
 {
     return createDate.toString(dayFormat);

@@ -68,3 +68,11 @@ struct UQRecoveredPlanMainCategoryModel {
 
     static UQRecoveredPlanMainCategoryModel from(const QJsonValue& json);
 };
+
+/// One page of the plans that a search has found, with the count of them all.
+struct UQRecoveredPlanSearchPage {
+    int totalCount = 0;
+    QList<UQRecoveredPlanMainCategoryModel> results;
+
+    static UQRecoveredPlanSearchPage from(const QJsonValue& json);
+};

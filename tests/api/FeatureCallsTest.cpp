@@ -20,6 +20,7 @@
 #include "api/ProfileCalls.h"
 #include "api/QuestionAnswerCalls.h"
 #include "api/WalletCalls.h"
+#include "models/HealthSearchRecords.h"
 #include "models/HealthTaskList.h"
 #include "platform/core/UserDefaults.h"
 #include "support/SandboxTest.h"
@@ -246,6 +247,24 @@ TEST_F(FeatureCalls, TheBookingCitiesAreKeptUnlessTheListIsEmpty)
     EXPECT_EQ(kept.first().provinceCode, "33");
 }
 
+TEST_F(FeatureCalls, OnlyGrantedHomeNewsIsKept)
+{
+    using Articles = QList<UQHealthHomeModel>;
+    const auto news = [](OnRecords<UQHealthHomeModel> success, OnError failure) {
+        HTTPRequest::get_my_health_list("home", success, failure);
+    };
+    const auto kept = [] {
+        return recordsFrom<UQHealthHomeModel>(
+            PublicConfig::getDataServicesByLocalData(CacheKey::MyHealthNews));
+    };
+    EXPECT_EQ(ask<Articles>(ok(parseJson(R"([{"title": "多喝水"}])")), news).value().first().title, "多喝水");
+    EXPECT_FALSE(ask<Articles>(refuse("不行"), news));
+
+    restart();
+    ASSERT_EQ(kept().size(), 1);
+    EXPECT_EQ(kept().first().title, "多喝水");
+}
+
 TEST_F(FeatureCalls, YesOrNoCallsTakeARefusalForNo)
 {
     const auto isFavourite = [](OnFlag success, OnError failure) {
@@ -265,7 +284,7 @@ TEST_F(FeatureCalls, YesOrNoCallsTakeARefusalForNo)
 
 TEST_F(FeatureCalls, ResultsThatAreNoListsReachTheirPages)
 {
-    const auto search = [](OnReply success, OnError failure) {
+    const auto search = [](OnRecord<HealthSearchFindings> success, OnError failure) {
         HTTPRequest::getSearchHealthBy("咳", "home", success, failure);
     };
     using Hospital = std::optional<UQGHHospitalListModel>;
@@ -279,8 +298,11 @@ TEST_F(FeatureCalls, ResultsThatAreNoListsReachTheirPages)
     const auto accompany = [](OnText success, OnError failure) {
         HTTPRequest::getNurseLoginAddressSuccess(success, failure);
     };
-    const QJsonValue lists = parseJson(R"({"yy_list": [1]})");
-    EXPECT_EQ(ask(ok(lists), search), lists);
+    const auto found = ask<HealthSearchFindings>(ok(parseJson(R"({"yy_list": [{"name": "一院"}]})")), search);
+    ASSERT_EQ(found->hospitals.size(), 1);
+    EXPECT_EQ(found->hospitals[0].name, "一院");
+    EXPECT_TRUE(found->entries.isEmpty() && found->articles.isEmpty());
+    EXPECT_TRUE(ask<HealthSearchFindings>(ok(QJsonValue::Null), search)->hospitals.isEmpty());
     EXPECT_FALSE(ask<Hospital>(ok("无"), hospital).value());
     EXPECT_FALSE(ask<Hospital>(ok(QJsonValue::Null), hospital).value());
     EXPECT_EQ(ask<Hospital>(ok(parseJson(R"({"station_id": "12"})")), hospital).value()->station_id, "12");

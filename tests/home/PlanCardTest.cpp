@@ -1,8 +1,8 @@
 #include "CardTest.h"
+#include "api/RecoveryPlanCalls.h"
 #include "home/plan/UQHomeRecoveredPlanCell.h"
 #include "home/plan/UQHomeRecoveredPlanItemView.h"
 #include "home/plan/UQHomeSetTimeAlertView.h"
-#include "plans/UQRecoveredPlanRequest.h"
 #include "routes/PlansRoutes.h"
 
 namespace {
@@ -21,7 +21,7 @@ protected:
     void fill()
     {
         UQRecoveredPlanRequest::getTodayHealthPlanTaskSuccess(
-            {card, [this](const QJsonValue& plan) { card->upldateByModelData(TodayPlan::from(plan)); }}, {});
+            {card, [this](const TodayPlan& plan) { card->upldateByModelData(plan); }}, {});
         settle();
     }
 

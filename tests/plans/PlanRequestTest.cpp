@@ -1,4 +1,4 @@
-#include "plans/UQRecoveredPlanRequest.h"
+#include "api/RecoveryPlanCalls.h"
 #include "support/SandboxTest.h"
 
 namespace {

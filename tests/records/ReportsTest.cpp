@@ -61,16 +61,16 @@ TEST_F(Reports, ARowGrowsWithItsNameAndABillKeepsItsCents)
 
 TEST_F(Reports, TheHotItemsBlockShowsSixAndReportsTheTappedOne)
 {
-    QJsonArray items;
+    QList<UQSearchKeyModel> items;
     for (int id = 1; id <= 7; ++id)
-        items << QJsonObject{{"id", id}, {"product_name", QString("项目%1").arg(id)}};
-    int tapped = 0;
+        items << UQSearchKeyModel{.Id = QString::number(id), .key = QString("项目%1").arg(id)};
+    QString tapped;
     auto* block = push(new Page)->add<UQMLHotItemsView>({0, 64, 375, 110});
-    block->onSelect = {&owner, [&](const QJsonValue& item) { tapped = item["id"].toInt(); }};
+    block->onSelect = {&owner, [&](const UQSearchKeyModel& item) { tapped = item.Id; }};
     block->fillViewWithValue(items);
 
     tap("项目6");
-    EXPECT_EQ(tapped, 6);
+    EXPECT_EQ(tapped, "6");
     EXPECT_FALSE(showsNow("项目7"));
 }
 

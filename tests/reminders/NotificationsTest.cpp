@@ -1,4 +1,5 @@
 #include "Common/shell/Reminders.h"
+#include "api/FetalMovementCalls.h"
 #include "platform/device/LocalNotifications.h"
 #include "platform/device/Sound.h"
 #include "reminders/medication/UQMedicinalRequest.h"
@@ -10,7 +11,6 @@
 #include "routes/RemindersRoutes.h"
 #include "routes/ToolsRoutes.h"
 #include "support/app/AppTest.h"
-#include "tools/fetal/UQFMRequest.h"
 
 namespace {
 

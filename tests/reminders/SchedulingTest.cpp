@@ -1,8 +1,8 @@
+#include "api/FetalMovementCalls.h"
 #include "reminders/MedicationTest.h"
 #include "reminders/notifications/DoseSchedule.h"
 #include "routes/AccountRoutes.h"
 #include "routes/RemindersRoutes.h"
-#include "tools/fetal/UQFMRequest.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;

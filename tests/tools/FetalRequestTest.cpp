@@ -1,5 +1,5 @@
+#include "api/FetalMovementCalls.h"
 #include "support/app/PageTest.h"
-#include "tools/fetal/UQFMRequest.h"
 
 namespace {
 

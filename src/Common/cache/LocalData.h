@@ -17,6 +17,8 @@ inline constexpr auto HealthPlans = "healthPlansDatasource.json";
 inline constexpr auto EncyclopediaWords = "zzbk_words.json";
 /// The questions on the home page.
 inline constexpr auto HomeQuestions = "qatalk_list";
+/// The home page's health news.
+inline constexpr auto MyHealthNews = "homeMyhealthTips";
 
 } // namespace CacheKey
 

@@ -3,8 +3,8 @@
 #include "Common/json/Readers.h"
 #include "Common/session/ZVUser_Info.h"
 #include "Common/time/OncePerDay.h"
+#include "api/PedometerCalls.h"
 #include "platform/core/Runtime.h"
-#include "tools/pedometer/PedometerRequest.h"
 #include "tools/pedometer/PedometerStep.h"
 
 namespace {

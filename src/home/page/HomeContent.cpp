@@ -9,8 +9,8 @@
 #include "api/HealthInfoCalls.h"
 #include "api/HomeCalls.h"
 #include "api/QuestionAnswerCalls.h"
+#include "api/RecoveryPlanCalls.h"
 #include "models/Records.h"
-#include "plans/UQRecoveredPlanRequest.h"
 #include "platform/clients/Analytics.h"
 
 using PublicConfig::getDataServicesByLocalData;
@@ -18,27 +18,16 @@ using PublicConfig::updateDataServicesToLocalData;
 
 namespace {
 
-constexpr auto NewsKey = "homeMyhealthTips";
 constexpr auto ModulesKey = "getHomePageModule.json"; ///< holds JSON text
 
 constexpr qint64 SignInModule = 23;
-
-QList<UQMySelectDnaModel> healthTagsFrom(const QJsonValue& result)
-{
-    QList<UQMySelectDnaModel> tags;
-    for (const QString& name : textsOf(result["mine"]))
-        tags.append({.tagName = name, .hasSelect = true});
-    for (const QString& name : textsOf(result["others"]))
-        tags.append({.tagName = name});
-    return tags;
-}
 
 } // namespace
 
 void HomeContent::loadLocalData()
 {
     onQuestions(recordsFrom<UQQATalkListHomeModel>(getDataServicesByLocalData(CacheKey::HomeQuestions)));
-    onNews(recordsFrom<UQHealthHomeModel>(getDataServicesByLocalData(NewsKey)));
+    onNews(recordsFrom<UQHealthHomeModel>(getDataServicesByLocalData(CacheKey::MyHealthNews)));
     homePageModules =
         recordsFrom<UQHomeModuleModel>(parseJson(getDataServicesByLocalData(ModulesKey).toString().toUtf8()));
     reloadRedPointData();
@@ -72,7 +61,7 @@ void HomeContent::requestTodayHealthPlanTask()
     onPlan({});
     if (!ZVUser_Info::hasLogin())
         return;
-    const auto arrived = [this](const QJsonValue& today) { onPlan(TodayPlan::from(today)); };
+    const auto arrived = [this](const TodayPlan& today) { onPlan(today); };
     UQRecoveredPlanRequest::getTodayHealthPlanTaskSuccess({request, arrived}, {});
 }
 
@@ -119,15 +108,12 @@ void HomeContent::reloadRedPointData()
 
 void HomeContent::requestMyhealth()
 {
-    const auto arrived = [this](const QJsonArray& articles) {
-        updateDataServicesToLocalData(articles, NewsKey);
-        onNews(recordsFrom<UQHealthHomeModel>(articles));
-    };
+    const auto arrived = [this](const QList<UQHealthHomeModel>& articles) { onNews(articles); };
     HTTPRequest::get_my_health_list("home", {this, arrived}, {});
 }
 
 void HomeContent::requestHealthTags()
 {
-    const auto answered = [this](const QJsonValue& result) { onHealthTags(healthTagsFrom(result)); };
+    const auto answered = [this](const QList<UQMySelectDnaModel>& tags) { onHealthTags(tags); };
     HTTPRequest::getuser_tag_list({this, answered}, {});
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "home/plan/TodayPlan.h"
 #include "models/HotPost.h"
 #include "models/QuestionRecords.h"
+#include "models/TodayPlan.h"
 #include "models/UQAdvModel.h"
 #include "models/UQHealthHomeModel.h"
 #include "models/UQHomeModuleModel.h"

@@ -2,9 +2,9 @@
 
 #include "home/cards/CardRecords.h"
 #include "home/page/HomeNewsRows.h"
-#include "home/plan/TodayPlan.h"
 #include "models/HotPost.h"
 #include "models/QuestionRecords.h"
+#include "models/TodayPlan.h"
 #include "models/UQHomeModuleModel.h"
 #include "platform/scroll/ListView.h"
 

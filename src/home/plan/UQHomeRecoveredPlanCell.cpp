@@ -1,7 +1,7 @@
 #include "home/plan/UQHomeRecoveredPlanCell.h"
 
+#include "api/RecoveryPlanCalls.h"
 #include "home/plan/UQHomeRecoveredPlanItemView.h"
-#include "plans/UQRecoveredPlanRequest.h"
 #include "platform/clients/Analytics.h"
 #include "routes/PlansRoutes.h"
 #include "ui/Theme.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Common/http/RequestError.h"
-#include "home/plan/TodayPlan.h"
+#include "models/TodayPlan.h"
 #include "platform/view/View.h"
 
 class Label;

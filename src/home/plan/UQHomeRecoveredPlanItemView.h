@@ -1,6 +1,6 @@
 #pragma once
 
-#include "home/plan/TodayPlan.h"
+#include "models/TodayPlan.h"
 #include "platform/view/View.h"
 
 /// One task of the plan card. A tap or a swipe to the right asks to tick it off.

@@ -64,14 +64,11 @@ void UQHealthWarVC::layoutSegment()
     segment->canMove = true;
     segment->setSelectType(UQSegmentNewScrollView::Type::Underline);
     segment->onSelect = {this, &UQHealthWarVC::didClick};
-    const auto answered = [this](const QJsonArray& categories) {
-        filterArray.clear();
+    const auto answered = [this](const QList<UQMySelectDnaModel>& categories) {
+        filterArray = categories;
         QStringList titles;
-        for (const QJsonValue category : categories) {
-            filterArray << UQMySelectDnaModel{.tagId = UQstringForKey(category, "id"),
-                                              .tagName = UQstringForKey(category, "type_name")};
-            titles << filterArray.last().tagName;
-        }
+        for (const UQMySelectDnaModel& category : categories)
+            titles << category.tagName;
         segment->reload(titles);
         if (!filterArray.isEmpty())
             segment->clickAtRow(0);

@@ -100,10 +100,10 @@ const QObject* UQSymptomEncyclopediaVC::beginLoad()
 
 void UQSymptomEncyclopediaVC::requestDataLog()
 {
-    const auto answered = [this](const QJsonValue& result) {
+    const auto answered = [this](const QList<UQSymptomTitleModel>& categories) {
         removeLoadingView();
         clearFilaseView();
-        parentDatas = UQSymptomTitleModel::buildUpWithValue(result);
+        parentDatas = categories;
         parentTable->reloadData();
         requestOfset();
     };
@@ -163,9 +163,9 @@ void UQSymptomEncyclopediaVC::chooseCategory(int row)
     parentTable->reloadData();
     if (row < 0 || row >= parentDatas.size())
         return;
-    const auto answered = [this](const QJsonValue& result) {
+    const auto answered = [this](const QList<UQSymptomModel>& diseases) {
         removeLoadingView();
-        childTable->setItems(recordsFrom<UQSymptomModel>(result));
+        childTable->setItems(diseases);
     };
     const auto failed = [this](const RequestError& error) {
         removeLoadingView();

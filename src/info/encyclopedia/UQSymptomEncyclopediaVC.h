@@ -1,6 +1,6 @@
 #pragma once
 
-#include "info/encyclopedia/EncyclopediaRecords.h"
+#include "models/EncyclopediaRecords.h"
 #include "platform/core/LatestRequest.h"
 #include "routes/InfoRoutes.h"
 #include "services/PageJumps.h"

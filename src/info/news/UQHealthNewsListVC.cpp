@@ -1,6 +1,5 @@
 #include "info/news/UQHealthNewsListVC.h"
 
-#include "Common/json/Readers.h"
 #include "api/HealthInfoCalls.h"
 #include "info/news/UQHealthNewsListView.h"
 #include "platform/clients/Analytics.h"
@@ -73,8 +72,7 @@ void UQHealthNewsListVC::requestKeywords()
             showTitles({});
         keywordsFailed = true;
     };
-    HTTPRequest::getzixun_type_list({this, [this](const QJsonArray& list) { showTitles(textsOf(list)); }},
-                                    {this, failed});
+    HTTPRequest::getzixun_type_list({this, &UQHealthNewsListVC::showTitles}, {this, failed});
 }
 
 void UQHealthNewsListVC::showTitles(const QStringList& keywords)

@@ -29,10 +29,7 @@ void UQHealthNewsListView::refreshView(const QString& title)
 
 void UQHealthNewsListView::request(const PageLoad<UQHealthHomeModel>& page)
 {
-    const auto answered = [page](const QJsonArray& list) {
-        page.success(recordsFrom<UQHealthHomeModel>(list));
-    };
-    HTTPRequest::getall_health_list(page.number, page.size, keyword, {this, answered}, page.failure);
+    HTTPRequest::getall_health_list(page.number, page.size, keyword, page.success, page.failure);
     if (page.isFirst)
         onReload();
 }

@@ -111,11 +111,11 @@ void UQHealthSarchResultVC::viewDidLoad()
 
 void UQHealthSarchResultVC::request()
 {
-    const auto answered = [this](const QJsonValue& result) {
-        zzArray = recordsFrom<UQHealthSearchCommonModel>(result["zz_list"]);
+    const auto answered = [this](const HealthSearchFindings& found) {
+        zzArray = found.entries;
         loadSuccess = true;
-        wzArray = recordsFrom<UQHealthHomeModel>(result["wz_list"]);
-        yyArray = recordsFrom<UQHOspitalInfoNewModel>(result["yy_list"]);
+        wzArray = found.articles;
+        yyArray = found.hospitals;
         m_tableView->reloadData();
     };
     HTTPRequest::getSearchHealthBy(search.keyword, search.fromHome ? "home" : "health", {this, answered}, {});

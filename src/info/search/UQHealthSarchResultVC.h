@@ -1,6 +1,6 @@
 #pragma once
 
-#include "info/search/SearchRecords.h"
+#include "models/HealthSearchRecords.h"
 #include "models/HospitalChannelRecords.h"
 #include "models/UQHealthHomeModel.h"
 #include "platform/scroll/RowIndex.h"

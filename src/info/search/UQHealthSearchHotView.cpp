@@ -1,9 +1,7 @@
 #include "info/search/UQHealthSearchHotView.h"
 
-#include "Common/json/Readers.h"
 #include "api/SearchWordCalls.h"
 #include "info/search/SearchArea.h"
-#include "models/Records.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Hairline.h"
 #include "platform/controls/Label.h"
@@ -39,11 +37,6 @@ void addHeading(View* block, const QString& text, qreal top)
 
 } // namespace
 
-UQSearchKeyModel UQSearchKeyModel::from(const QJsonValue& json)
-{
-    return {.Id = numberUQstringForKey(json, "id"), .key = UQstringForKey(json, "product_name")};
-}
-
 UQHealthSearchHotView::UQHealthSearchHotView(const Frame& frame, const QString& productType)
     : ScrollView(frame),
       type(productType),
@@ -57,18 +50,14 @@ UQHealthSearchHotView::UQHealthSearchHotView(const Frame& frame, const QString& 
     setOnTap(endEditing);
 
     if (type == SearchArea::SymptomsAndNews || type == SearchArea::RecoveryPlans) {
-        HTTPRequest::hot_searchByproductType(
-            type,
-            {this, [this](const QJsonArray& words) { layoutHotView(recordsFrom<UQSearchKeyModel>(words)); }},
-            {});
+        HTTPRequest::hot_searchByproductType(type, {this, &UQHealthSearchHotView::layoutHotView}, {});
     }
     reloadData();
 }
 
 void UQHealthSearchHotView::reloadData()
 {
-    HTTPRequest::getSearchListByType(
-        type, {this, [this](const QJsonArray& words) { layoutSearchHostView(textsOf(words)); }}, {});
+    HTTPRequest::getSearchListByType(type, {this, &UQHealthSearchHotView::layoutSearchHostView}, {});
 }
 
 void UQHealthSearchHotView::deleteSearch(const QString& words)

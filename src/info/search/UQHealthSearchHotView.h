@@ -1,17 +1,8 @@
-/// A hot word of the health search.
+/// The hot words and the history of a search page.
 #pragma once
 
+#include "models/HealthSearchRecords.h"
 #include "platform/scroll/ScrollView.h"
-
-#include <QJsonValue>
-
-/// A hot word.
-struct UQSearchKeyModel {
-    QString Id; ///< among the recovery plans, that of the plan
-    QString key;
-
-    static UQSearchKeyModel from(const QJsonValue& json);
-};
 
 /// What the search page shows while its field is empty: the area's hot words, and the words searched before.
 class UQHealthSearchHotView : public ScrollView {

@@ -1,6 +1,5 @@
 #include "info/search/UQHelathSearchVC.h"
 
-#include "Common/json/Readers.h"
 #include "api/SearchWordCalls.h"
 #include "info/search/UQHealthSearchHotView.h"
 #include "platform/clients/Analytics.h"
@@ -125,10 +124,10 @@ void UQHelathSearchVC::searchValueChange()
         return healthHotView->reloadData();
     }
 
-    const auto suggest = [this, typed](const QJsonArray& words) {
+    const auto suggest = [this, typed](const QStringList& words) {
         if (typed != searchbar->text())
             return;
-        arrayData = textsOf(words);
+        arrayData = words;
         healthHotView->hide();
         m_tableView->show();
         m_tableView->reloadData();

@@ -30,6 +30,14 @@ private:
     template <class Item, class Cell, class Fill>
     PagedList<Item>& showList(Fill fill, Callback<const Item&> open, const PagedListOptions& options,
                               typename PagedList<Item>::Request request);
+    void showHospitals();
+    void showNews();
+    void showEncyclopaedia();
+    void showQuestions();
+    void showHealthServices();
+    void showRecoveryPlans();
+    void showExaminations();
+    void showHospitalGuides();
     void showPlanCount(int total);
 
     const routes::SearchResults search;

@@ -93,13 +93,11 @@ ZVFavoriteHealthInfoVC::ZVFavoriteHealthInfoVC(const Frame& frame) : View(frame)
 void ZVFavoriteHealthInfoVC::reload()
 {
     m_tableView->scrollToTop(false);
-    HTTPRequest::getCollectionListWithPage(
-        1, PageSize,
-        {this, [this](const QJsonValue& list) { showArticles(recordsFrom<UQHealthHomeModel>(list)); }},
-        {this, [this](const RequestError&) {
-             m_tableView->reloadData();
-             promptUpdate();
-         }});
+    HTTPRequest::getCollectionListWithPage(1, PageSize, {this, &ZVFavoriteHealthInfoVC::showArticles},
+                                           {this, [this](const RequestError&) {
+                                                m_tableView->reloadData();
+                                                promptUpdate();
+                                            }});
 }
 
 void ZVFavoriteHealthInfoVC::showArticles(const QList<UQHealthHomeModel>& articles)

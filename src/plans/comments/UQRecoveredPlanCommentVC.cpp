@@ -1,7 +1,7 @@
 #include "plans/comments/UQRecoveredPlanCommentVC.h"
 
+#include "api/RecoveryPlanCalls.h"
 #include "plans/PlanNotifications.h"
-#include "plans/UQRecoveredPlanRequest.h"
 #include "plans/comments/UQRPCommentCell.h"
 #include "plans/views/PlanLook.h"
 #include "platform/controls/TextView.h"

@@ -1,6 +1,6 @@
 #include "plans/history/UQRecoveredPlanHistoryVC.h"
 
-#include "plans/UQRecoveredPlanRequest.h"
+#include "api/RecoveryPlanCalls.h"
 #include "plans/views/PlanLook.h"
 #include "platform/controls/ImageView.h"
 #include "routes/PlansRoutes.h"

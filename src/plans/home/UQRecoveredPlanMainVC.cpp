@@ -1,7 +1,7 @@
 #include "plans/home/UQRecoveredPlanMainVC.h"
 
+#include "api/RecoveryPlanCalls.h"
 #include "models/Records.h"
-#include "plans/UQRecoveredPlanRequest.h"
 #include "platform/controls/ImageView.h"
 #include "routes/InfoRoutes.h"
 #include "routes/PlansRoutes.h"
@@ -56,11 +56,6 @@ public:
 private:
     Label* name;
 };
-
-QList<UQRecoveredPlanMainCategoryModel> entriesOf(const QJsonArray& list)
-{
-    return recordsFrom<UQRecoveredPlanMainCategoryModel>(list);
-}
 
 } // namespace
 
@@ -137,14 +132,14 @@ void UQRecoveredPlanMainVC::requestDepartments()
 {
     const QObject* request = departments.renew();
     UQRecoveredPlanRequest::getAllDepartmentSuccess(
-        {request, [this](const QJsonArray& list) { departmentsArrived(list); }},
+        {request, [this](const QList<UQRecoveredPlanMainCategoryModel>& list) { departmentsArrived(list); }},
         {request, [this](const RequestError& error) { loadFilaseView(error, backView); }});
 }
 
-void UQRecoveredPlanMainVC::departmentsArrived(const QJsonArray& list)
+void UQRecoveredPlanMainVC::departmentsArrived(const QList<UQRecoveredPlanMainCategoryModel>& list)
 {
     clearFilaseView();
-    dataSource = entriesOf(list);
+    dataSource = list;
     parentTable->show();
     childTable->show();
     parentTable->reloadData();
@@ -164,10 +159,10 @@ void UQRecoveredPlanMainVC::requestPlans()
     UQRecoveredPlanRequest::getPlanByDepartmentid(
         dataSource[asked].Id,
         {request,
-         [this, asked](const QJsonArray& list) {
+         [this, asked](const QList<UQRecoveredPlanMainCategoryModel>& list) {
              removeLoadingView();
              dataSource[asked].hasRequestSuccess = true;
-             dataSource[asked].dataSource = entriesOf(list);
+             dataSource[asked].dataSource = list;
              childTable->reloadData();
          }},
         {request, [this](const RequestError&) { removeLoadingView(); }});

@@ -17,7 +17,7 @@ protected:
 
 private:
     void requestDepartments();
-    void departmentsArrived(const QJsonArray& departments);
+    void departmentsArrived(const QList<UQRecoveredPlanMainCategoryModel>& departments);
     void requestPlans();
     void chooseDepartment(int row);
     void choosePlan(int row);

@@ -1,6 +1,6 @@
 #include "plans/task/UQRecoveredPlanItemVC.h"
 
-#include "plans/UQRecoveredPlanRequest.h"
+#include "api/RecoveryPlanCalls.h"
 #include "platform/web/WebView.h"
 #include "ui/overlays/Messages.h"
 

@@ -1,6 +1,5 @@
 #include "records/browse/UQMLHotItemsView.h"
 
-#include "Common/json/Readers.h"
 #include "platform/controls/Label.h"
 #include "ui/Theme.h"
 
@@ -14,9 +13,8 @@ constexpr qreal GridTop = 42;
 constexpr qreal GridHeight = 53;
 } // namespace
 
-UQMLHotItemsCell::UQMLHotItemsCell(const Frame& frame, const QJsonValue& item)
-    : Button(frame, getStringValueForKey(item, "product_name"),
-             {.size = Theme::CaptionSize, .color = Theme::Blue})
+UQMLHotItemsCell::UQMLHotItemsCell(const Frame& frame, const UQSearchKeyModel& item)
+    : Button(frame, item.key, {.size = Theme::CaptionSize, .color = Theme::Blue})
 {
     outlined(Theme::Blue, frame.height() / 2)->setInsets({4, 0, 4, 0});
 }
@@ -28,12 +26,12 @@ UQMLHotItemsView::UQMLHotItemsView(const Frame& frame) : View(frame)
     grid = add<View>({0, GridTop, frame.width(), GridHeight});
 }
 
-void UQMLHotItemsView::fillViewWithValue(const QJsonArray& items)
+void UQMLHotItemsView::fillViewWithValue(const QList<UQSearchKeyModel>& items)
 {
     grid->removeAllSubviews();
     const qreal column = frame().width() / Columns;
     for (int index = 0; index < std::min<int>(items.size(), MostItems); ++index) {
-        const QJsonValue item = items[index];
+        const UQSearchKeyModel item = items[index];
         grid->add<UQMLHotItemsCell>({index % Columns * column + ItemInset,
                                      index / Columns * (ItemHeight + RowGap), column - 2 * ItemInset,
                                      ItemHeight},

@@ -1,14 +1,13 @@
 /// A hot examination item's name, in an outline.
 #pragma once
 
+#include "models/HealthSearchRecords.h"
 #include "platform/controls/Button.h"
-
-#include <QJsonArray>
 
 /// The name of a hot item in a blue outline.
 class UQMLHotItemsCell : public Button {
 public:
-    UQMLHotItemsCell(const Frame& frame, const QJsonValue& item);
+    UQMLHotItemsCell(const Frame& frame, const UQSearchKeyModel& item);
 };
 
 /// "热门项目": at most six examinations in three columns.
@@ -16,9 +15,9 @@ class UQMLHotItemsView : public View {
 public:
     explicit UQMLHotItemsView(const Frame& frame);
 
-    void fillViewWithValue(const QJsonArray& items);
+    void fillViewWithValue(const QList<UQSearchKeyModel>& items);
 
-    Callback<const QJsonValue& /*item*/> onSelect;
+    Callback<const UQSearchKeyModel& /*item*/> onSelect;
 
 private:
     View* grid;

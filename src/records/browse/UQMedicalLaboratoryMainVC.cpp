@@ -67,9 +67,9 @@ void UQMedicalLaboratoryMainVC::layoutBrowser()
 
     // The hot items are kept filled, but the page gives them no height.
     hotItemView = browser->add<UQMLHotItemsView>({0, 0, W, 0});
-    hotItemView->onSelect = {this, [this](const QJsonValue& item) {
+    hotItemView->onSelect = {this, [this](const UQSearchKeyModel& item) {
                                  Analytics::event("jcxmrmxmdj", "“检查项目”热门项目点击量");
-                                 routes::push(routes::ExaminationDetail{intForKey(item, "id")},
+                                 routes::push(routes::ExaminationDetail{item.Id.toInt()},
                                               navigationController());
                              }};
 

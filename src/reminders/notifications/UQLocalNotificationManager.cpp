@@ -3,7 +3,8 @@
 #include "Common/json/Readers.h"
 #include "Common/session/ZVUser_Info.h"
 #include "api/ExaminationCalls.h"
-#include "plans/UQRecoveredPlanRequest.h"
+#include "api/FetalMovementCalls.h"
+#include "api/RecoveryPlanCalls.h"
 #include "platform/core/Clock.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/device/LocalNotifications.h"
@@ -17,7 +18,6 @@
 #include "routes/RemindersRoutes.h"
 #include "routes/ToolsRoutes.h"
 #include "services/LoginGate.h"
-#include "tools/fetal/UQFMRequest.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "tools/fetal/UQFMHistoryVC.h"
 
+#include "api/FetalMovementCalls.h"
 #include "platform/controls/Label.h"
 #include "platform/scroll/ListView.h"
 #include "tools/ToolShare.h"
-#include "tools/fetal/UQFMRequest.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/fetal/FetalMovementRecords.h"
+#include "models/FetalMovementRecords.h"
 #include "ui/lists/PagedList.h"
 #include "ui/page/ZVSuperViewController.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "models/FetalMovementRecords.h"
 #include "platform/controls/Popup.h"
-#include "tools/fetal/FetalMovementRecords.h"
 
 class Label;
 class Switch;

@@ -2,6 +2,7 @@
 
 #include "Common/session/ZVUser_Info.h"
 #include "Common/shell/Reminders.h"
+#include "api/FetalMovementCalls.h"
 #include "platform/clients/Analytics.h"
 #include "platform/controls/Alert.h"
 #include "platform/controls/ImageView.h"
@@ -12,7 +13,6 @@
 #include "tools/fetal/FMCornerView.h"
 #include "tools/fetal/UQFMHistoryVC.h"
 #include "tools/fetal/UQFMRemindView.h"
-#include "tools/fetal/UQFMRequest.h"
 #include "tools/fetal/UQFMScienceVC.h"
 #include "tools/fetal/UnsentFetalRecords.h"
 #include "ui/controls/VerticalButton.h"

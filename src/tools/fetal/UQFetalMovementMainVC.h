@@ -1,8 +1,8 @@
 #pragma once
 
+#include "models/FetalMovementRecords.h"
 #include "platform/core/Clock.h"
 #include "routes/ToolsRoutes.h"
-#include "tools/fetal/FetalMovementRecords.h"
 #include "ui/page/ZVSuperViewController.h"
 
 class Button;

@@ -3,9 +3,9 @@
 #include "Common/Notifications.h"
 #include "Common/json/Readers.h"
 #include "Common/session/ZVUser_Info.h"
+#include "api/FetalMovementCalls.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/UserDefaults.h"
-#include "tools/fetal/UQFMRequest.h"
 
 #include <QJsonArray>
 

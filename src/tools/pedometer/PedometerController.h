@@ -1,8 +1,8 @@
 #pragma once
 
+#include "api/PedometerCalls.h"
 #include "platform/core/LatestRequest.h"
 #include "routes/ToolsRoutes.h"
-#include "tools/pedometer/PedometerRequest.h"
 #include "ui/page/ZVSuperViewController.h"
 
 /// "天天运动": today's steps, yesterday's with the reward they earned, and a card to share.

@@ -1,4 +1,4 @@
-#include "home/plan/TodayPlan.h"
+#include "models/TodayPlan.h"
 
 #include "Common/json/Readers.h"
 #include "models/Records.h"

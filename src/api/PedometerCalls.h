@@ -1,20 +1,7 @@
 #pragma once
 
-#include "Common/http/RequestError.h"
-#include "platform/core/Callback.h"
-
-/// What yesterday's steps have earned.
-struct PedometerModel {
-    enum Receive { Received = 1, ReadyToReceive = 2, NotEarned = 3 };
-
-    QString amount; ///< in health money
-    QString endTime;
-    int receive = 0;
-    QString prizeId;
-
-    static PedometerModel from(const QJsonValue& json);
-    bool canBeClaimed() const { return receive == ReadyToReceive; }
-};
+#include "api/frame/Callbacks.h"
+#include "models/PedometerModel.h"
 
 /// The daily step reward. The server knows the user from the request's headers.
 namespace PedometerRequest {

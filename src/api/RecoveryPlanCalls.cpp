@@ -1,4 +1,4 @@
-#include "plans/UQRecoveredPlanRequest.h"
+#include "api/RecoveryPlanCalls.h"
 
 #include "api/frame/Call.h"
 
@@ -15,14 +15,15 @@ Call planCall(const QString& file, const Fields& query = {})
 
 namespace UQRecoveredPlanRequest {
 
-void getAllDepartmentSuccess(OnList success, OnError failure)
+void getAllDepartmentSuccess(OnRecords<UQRecoveredPlanMainCategoryModel> success, OnError failure)
 {
-    planCall("getAllDepartment.json").list(success, failure);
+    planCall("getAllDepartment.json").records(success, failure);
 }
 
-void getPlanByDepartmentid(const QString& departmentId, OnList success, OnError failure)
+void getPlanByDepartmentid(const QString& departmentId, OnRecords<UQRecoveredPlanMainCategoryModel> success,
+                           OnError failure)
 {
-    planCall("getPlanByDepartmentid.json", {{"departmentid", departmentId}}).list(success, failure);
+    planCall("getPlanByDepartmentid.json", {{"departmentid", departmentId}}).records(success, failure);
 }
 
 void getPlanDetailWithPlanid(int planId, Callback<const UQRecoveredPlanModel&> success, OnError failure)
@@ -30,11 +31,11 @@ void getPlanDetailWithPlanid(int planId, Callback<const UQRecoveredPlanModel&> s
     planCall("getPlanDetial.json", {{"planid", planId}}).record(success, failure);
 }
 
-void getSearchResultKeywords(const QString& keywords, int pageSize, int pageNo, OnReply success,
-                             OnError failure)
+void getSearchResultKeywords(const QString& keywords, int pageSize, int pageNo,
+                             OnRecord<UQRecoveredPlanSearchPage> success, OnError failure)
 {
     planCall("getSearchResult.json", {{"keywords", keywords}, {"pageSize", pageSize}, {"pageNo", pageNo}})
-        .result(success, failure);
+        .record(success, failure);
 }
 
 void updateSearchCount(const QString& planId, Action success, OnError failure)
@@ -69,9 +70,9 @@ void getTodayTaskWithDayDiff(std::optional<int> day, Callback<const UQRecoveredP
         .record(success, failure);
 }
 
-void getTodayHealthPlanTaskSuccess(OnReply success, OnError failure)
+void getTodayHealthPlanTaskSuccess(OnRecord<TodayPlan> success, OnError failure)
 {
-    planCall("getTodayHealthPlanTask.json").result(success, failure);
+    planCall("getTodayHealthPlanTask.json").record(success, failure);
 }
 
 void getUnFinishTaskWithUplanID(const QString& uplanId,

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "api/frame/Callbacks.h"
-#include "tools/fetal/FetalMovementRecords.h"
+#include "models/FetalMovementRecords.h"
 
 /// The calls of the fetal-movement counter. The server knows the user from the request's headers.
 namespace UQFMRequest {

@@ -22,7 +22,7 @@ struct TodayPlan {
     qint64 uplanid = 0; ///< the user's own run of the plan
     QList<UQHomeTodayHealthPlanTaskModel> tasks;
 
-    /// Reads what UQRecoveredPlanRequest::getTodayHealthPlanTaskSuccess hands on.
+    /// Reads {"planid", "uplanid", "notFinishTaskList"}.
     static TodayPlan from(const QJsonValue& json);
 
     bool exists() const { return planid != NoPlan; }

@@ -1,10 +1,7 @@
-#include "info/encyclopedia/EncyclopediaRecords.h"
+#include "models/EncyclopediaRecords.h"
 
 #include "Common/json/Readers.h"
 #include "Common/text/Pinyin.h"
-#include "models/Records.h"
-
-#include <QJsonArray>
 
 namespace {
 
@@ -23,11 +20,6 @@ UQSymptomTitleModel UQSymptomTitleModel::from(const QJsonValue& json)
             .place = textIfText(json, "place"),
             .tag_img_a = textIfText(json, "tag_img_a"),
             .tag_img_b = textIfText(json, "tag_img_b")};
-}
-
-QList<UQSymptomTitleModel> UQSymptomTitleModel::buildUpWithValue(const QJsonValue& list)
-{
-    return list.isArray() ? recordsFrom<UQSymptomTitleModel>(list) : QList<UQSymptomTitleModel>();
 }
 
 UQSymptomModel UQSymptomModel::from(const QJsonValue& json)

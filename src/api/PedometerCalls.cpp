@@ -1,15 +1,7 @@
-#include "tools/pedometer/PedometerRequest.h"
+#include "api/PedometerCalls.h"
 
 #include "Common/json/Readers.h"
 #include "api/frame/Call.h"
-
-PedometerModel PedometerModel::from(const QJsonValue& json)
-{
-    return {.amount = UQstringForKey(json, "amount"),
-            .endTime = UQstringForKey(json, "endTime"),
-            .receive = intForKey(json, "receive"),
-            .prizeId = UQstringForKey(json, "prizeId")};
-}
 
 // Two of the addresses have a doubled slash after the version, as the server has always been asked.
 

@@ -1,4 +1,4 @@
-#include "tools/fetal/FetalMovementRecords.h"
+#include "models/FetalMovementRecords.h"
 
 #include "Common/json/Readers.h"
 

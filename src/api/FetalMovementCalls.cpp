@@ -1,4 +1,4 @@
-#include "tools/fetal/UQFMRequest.h"
+#include "api/FetalMovementCalls.h"
 
 #include "Common/json/Readers.h"
 #include "Common/session/ZVUser_Info.h"

@@ -2,18 +2,19 @@
 
 #include "api/frame/Callbacks.h"
 #include "models/RecoveryPlanRecords.h"
+#include "models/TodayPlan.h"
 
 /// The calls of the recovery plans. The server knows the user from the request's headers, and days are
 /// given as "yyyyMMdd".
 namespace UQRecoveredPlanRequest {
 
 // The plans on offer
-void getAllDepartmentSuccess(OnList success, OnError failure);
-void getPlanByDepartmentid(const QString& departmentId, OnList success, OnError failure);
+void getAllDepartmentSuccess(OnRecords<UQRecoveredPlanMainCategoryModel> success, OnError failure);
+void getPlanByDepartmentid(const QString& departmentId, OnRecords<UQRecoveredPlanMainCategoryModel> success,
+                           OnError failure);
 void getPlanDetailWithPlanid(int planId, Callback<const UQRecoveredPlanModel&> success, OnError failure);
-/// Success receives {"results", "totalCount"}.
-void getSearchResultKeywords(const QString& keywords, int pageSize, int pageNo, OnReply success,
-                             OnError failure);
+void getSearchResultKeywords(const QString& keywords, int pageSize, int pageNo,
+                             OnRecord<UQRecoveredPlanSearchPage> success, OnError failure);
 /// Counts the opening of a plan that a search has found.
 void updateSearchCount(const QString& planId, Action success, OnError failure);
 
@@ -27,8 +28,7 @@ void getHistoryPlansWithCompletion(Callback<const QList<UQRecoveredPlanModel>&> 
 /// One day of the plan, counted from 1; today's when none is given.
 void getTodayTaskWithDayDiff(std::optional<int> day, Callback<const UQRecoveredPlanDailyPlanModel&> success,
                              OnError failure);
-/// Success receives {"planid", "uplanid", "notFinishTaskList"}.
-void getTodayHealthPlanTaskSuccess(OnReply success, OnError failure);
+void getTodayHealthPlanTaskSuccess(OnRecord<TodayPlan> success, OnError failure);
 void getUnFinishTaskWithUplanID(const QString& uplanId,
                                 Callback<const QList<UQRecoveredPlanItemModel>&> success, OnError failure);
 void markTaskFinishedWithUplanID(const QString& uplanId, const QString& taskId, const QString& dayOrder,

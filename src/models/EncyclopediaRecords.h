@@ -14,8 +14,6 @@ struct UQSymptomTitleModel {
     QString tag_img_b; ///< the icon while chosen
 
     static UQSymptomTitleModel from(const QJsonValue& json);
-    /// Nothing for anything but a list.
-    static QList<UQSymptomTitleModel> buildUpWithValue(const QJsonValue& list);
 };
 
 /// A disease of a category.
