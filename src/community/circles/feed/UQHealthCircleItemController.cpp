@@ -195,19 +195,9 @@ void UQHealthCircleItemController::openPost(const Post& post)
     else
         Analytics::event("healthcircle_thelatestposts_clickrate", "健康圈最新页帖子点击量");
 
-    const qint64 id = post.contentId;
-    const auto didUp = [this, id](const Post& liked) {
-        edit(editOfPost(id, [&liked](Post& listed) {
-            listed.yesCount = liked.yesCount;
-            listed.hasYes = liked.hasYes;
-        }));
-    };
-    const auto didComment = [this, id] { edit(editOfPost(id, [](Post& listed) { ++listed.replyCount; })); };
-    routes::push(routes::Post{.contentId = id,
-                              .topicId = post.topicId,
-                              .countsPageView = false,
-                              .didUp = {this, didUp},
-                              .didComment = {this, didComment}});
+    routes::Post detail = detailOfListedPost(this, post, [this](const PostEdit& change) { edit(change); });
+    detail.countsPageView = false;
+    routes::push(detail);
 }
 
 void UQHealthCircleItemController::edit(const PostEdit& change)

@@ -375,14 +375,6 @@ PostDelegate UQCirclePageViewController::postDelegate()
 
 void UQCirclePageViewController::openPost(const Post& post)
 {
-    const qint64 id = post.contentId;
-    const auto didUp = [this, id](const Post& liked) {
-        edit(editOfPost(id, [&liked](Post& listed) {
-            listed.yesCount = liked.yesCount;
-            listed.hasYes = true;
-        }));
-    };
-    const auto didComment = [this, id] { edit(editOfPost(id, [](Post& listed) { ++listed.replyCount; })); };
     const auto isJoinOrQuitCircle = [this](bool isJoin) {
         // A topic has no membership of its own.
         if (auto* circle = circleRecord()) {
@@ -391,12 +383,10 @@ void UQCirclePageViewController::openPost(const Post& post)
             detailList.itemsChanged();
         }
     };
-    routes::push(routes::Post{.contentId = id,
-                              .topicId = post.topicId,
-                              .isFromCircle = !isShowWithTalking(),
-                              .didUp = {this, didUp},
-                              .isJoinOrQuitCircle = {this, isJoinOrQuitCircle},
-                              .didComment = {this, didComment}});
+    routes::Post detail = detailOfListedPost(this, post, [this](const PostEdit& change) { edit(change); });
+    detail.isFromCircle = !isShowWithTalking();
+    detail.isJoinOrQuitCircle = {this, isJoinOrQuitCircle};
+    routes::push(detail);
 }
 
 void UQCirclePageViewController::didTapDetail(const UQTalkingModel& topic)

@@ -130,19 +130,9 @@ void UQCircleSearchController::joinOrQuitCircle(const UQMoreCircleModel& circle)
 void UQCircleSearchController::openPost(const Post& post)
 {
     // The row shows the post's counts, which the detail may change.
-    const qint64 id = post.contentId;
-    const auto didUp = [this, id](const Post& liked) {
-        edit(editOfPost(id, [&liked](Post& listed) {
-            listed.yesCount = liked.yesCount;
-            listed.hasYes = liked.hasYes;
-        }));
-    };
-    const auto didComment = [this, id] { edit(editOfPost(id, [](Post& listed) { ++listed.replyCount; })); };
-    routes::push(routes::Post{.contentId = id,
-                              .topicId = post.topicId,
-                              .countsPageView = false,
-                              .didUp = {this, didUp},
-                              .didComment = {this, didComment}});
+    routes::Post detail = detailOfListedPost(this, post, [this](const PostEdit& change) { edit(change); });
+    detail.countsPageView = false;
+    routes::push(detail);
 }
 
 void UQCircleSearchController::edit(const PostEdit& change)

@@ -509,17 +509,8 @@ void UQHomePageViewController::openPost(const Post& post)
 {
     if (!post.contentId && post.topicId.isEmpty())
         return;
-    const qint64 id = post.contentId;
-    const auto didUp = [this, id](const Post& liked) {
-        edit(editOfPost(id, [&liked](Post& listed) {
-            listed.yesCount = liked.yesCount;
-            listed.hasYes = liked.hasYes;
-        }));
-    };
-    // Both the user's posts and the favourites show the post's count of replies.
-    const auto didComment = [this, id] { edit(editOfPost(id, [](Post& listed) { ++listed.replyCount; })); };
-    routes::push(routes::Post{
-        .contentId = id, .topicId = post.topicId, .didUp = {this, didUp}, .didComment = {this, didComment}});
+    // Both the user's posts and the favourites show the post's counts.
+    routes::push(detailOfListedPost(this, post, [this](const PostEdit& change) { edit(change); }));
 }
 
 void UQHomePageViewController::edit(const PostEdit& change)

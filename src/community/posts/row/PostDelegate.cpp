@@ -73,6 +73,21 @@ PostEdit editOfPost(qint64 contentId, PostEdit change)
     };
 }
 
+routes::Post detailOfListedPost(const QObject* owner, const Post& post,
+                                std::function<void(const PostEdit&)> apply)
+{
+    const qint64 id = post.contentId;
+    const auto didUp = [apply, id](const Post& liked) {
+        apply(editOfPost(id, [&liked](Post& listed) {
+            listed.yesCount = liked.yesCount;
+            listed.hasYes = liked.hasYes;
+        }));
+    };
+    const auto didComment = [apply, id] { apply(editOfPost(id, [](Post& listed) { ++listed.replyCount; })); };
+    return {
+        .contentId = id, .topicId = post.topicId, .didUp = {owner, didUp}, .didComment = {owner, didComment}};
+}
+
 PostDelegate usualPostDelegate(View* page, OnPost openPost, Callback<const PostEdit&> apply)
 {
     const Reactions reactions{page, apply};

@@ -3,6 +3,9 @@
 #include "models/CirclePeopleRecords.h"
 #include "models/UQCircleContentModel.h"
 #include "platform/core/Callback.h"
+#include "routes/PostsRoutes.h"
+
+#include <functional>
 
 class View;
 
@@ -40,6 +43,11 @@ using PostEdit = std::function<void(UQCircleContentModel&)>;
 
 /// Makes an edit that concerns one post.
 PostEdit editOfPost(qint64 contentId, PostEdit change);
+
+/// The detail page of a listed post. It reports a like and a reply given there to `apply`, as long as `owner`
+/// lives, so that the list keeps the post's counts.
+routes::Post detailOfListedPost(const QObject* owner, const UQCircleContentModel& post,
+                                std::function<void(const PostEdit&)> apply);
 
 /// What every list of posts does: it opens the author, the topic and the circle, and sends likes, favourites
 /// and follows under a loading overlay on `page`.
