@@ -1,30 +1,19 @@
-#include "api/PointsShopCalls.h"
 #include "mall/address/RegionFile.h"
 #include "mall/address/UQEditAddressController.h"
 #include "routes/MallRoutes.h"
+#include "support/app/DeliveryAddress.h"
 #include "support/app/PageTest.h"
 
 namespace {
 
 using Addresses = PageTest;
 
-void addAddress(const QString& name, const QString& street)
-{
-    UQPointsShopRequest::addNewAddress({.name = name,
-                                        .phone = "13800138000",
-                                        .province = "浙江省",
-                                        .city = "杭州市",
-                                        .area = "西湖区",
-                                        .street = street},
-                                       {}, {});
-}
-
 TEST_F(Addresses, AnEditShowsAtOnceAndASwipeDeletesOnTheServer)
 {
     logIn();
-    addAddress("张三", "文一西路8号");
+    addDeliveryAddress("张三", "文一西路8号");
     settle();
-    addAddress("李四", "天目山路12号");
+    addDeliveryAddress("李四", "天目山路12号");
     settle();
     open(routes::DeliveryAddresses{});
     EXPECT_TRUE(shows("浙江省杭州市西湖区天目山路12号"));

@@ -1,6 +1,7 @@
 #include "api/PointsShopCalls.h"
 #include "routes/MallRoutes.h"
 #include "routes/WalletRoutes.h"
+#include "support/app/DeliveryAddress.h"
 #include "support/app/PageTest.h"
 
 namespace {
@@ -10,13 +11,7 @@ using Orders = PageTest;
 TEST_F(Orders, TheListShowsWhatMoneyPaysAfterThePointsDeduction)
 {
     logIn();
-    UQPointsShopRequest::addNewAddress({.name = "张三",
-                                        .phone = "13800138000",
-                                        .province = "浙江省",
-                                        .city = "杭州市",
-                                        .area = "西湖区",
-                                        .street = "文一西路8号"},
-                                       {}, {});
+    addDeliveryAddress();
     settle();
     QString addressId;
     UQPointsShopRequest::getMyAddressList(

@@ -6,6 +6,7 @@
 #include "routes/PointsRoutes.h"
 #include "routes/WalletRoutes.h"
 #include "routes/WebRoutes.h"
+#include "support/app/DeliveryAddress.h"
 #include "support/app/PageTest.h"
 
 namespace {
@@ -204,13 +205,7 @@ TEST_F(Shop, TooFewPointsTurnTheDeductionOffAndOfferToEarnMore)
 TEST_F(Shop, UnpaidOrdersLeaveTheirTabWhenCancelledOrWhenTheirTimeRunsOut)
 {
     logIn();
-    UQPointsShopRequest::addNewAddress({.name = "张三",
-                                        .phone = "13800138000",
-                                        .province = "浙江省",
-                                        .city = "杭州市",
-                                        .area = "西湖区",
-                                        .street = "文一西路8号"},
-                                       {}, {});
+    addDeliveryAddress();
     settle();
     QObject owner;
     QString addressId;

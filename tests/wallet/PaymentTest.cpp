@@ -10,6 +10,7 @@
 #include "routes/WebRoutes.h"
 #include "sandbox/server/Backend.h"
 #include "sandbox/web/Merchant.h"
+#include "support/app/DeliveryAddress.h"
 #include "support/app/PageTest.h"
 
 namespace {
@@ -340,13 +341,7 @@ TEST_F(Payment, TheHeaderShowsWhatTheChosenWayCharges)
 TEST_F(Payment, TheSampleWalletPaysForDeliveredGoodsAndOffersEveryWay)
 {
     logIn();
-    UQPointsShopRequest::addNewAddress({.name = "张三",
-                                        .phone = "13800138000",
-                                        .province = "浙江省",
-                                        .city = "杭州市",
-                                        .area = "西湖区",
-                                        .street = "文一西路8号"},
-                                       {}, {});
+    addDeliveryAddress();
     settle();
     open(routes::OrderConfirm{.goodsId = "109", .goodsNum = 1, .isNeedAddressInfo = true});
     tap("提交订单");
