@@ -13,9 +13,9 @@ Fields recipient()
 
 } // namespace
 
-void HTTPRequest::mssageListRequestUrl(OnReply success, OnError failure)
+void HTTPRequest::mssageListRequestUrl(OnRecords<PushRecord> success, OnError failure)
 {
-    get(Base::Main, "user/list_my_pushInfo.html", recipient()).result(success, failure);
+    get(Base::Main, "user/list_my_pushInfo.html", recipient()).records(success, failure);
 }
 
 void HTTPRequest::mssageUnRadeListRequestUrl(OnReply success, OnError failure)

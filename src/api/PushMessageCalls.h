@@ -1,12 +1,12 @@
 #pragma once
 
 #include "api/frame/Callbacks.h"
+#include "models/PushMessage.h"
 
 /// The user's push messages and push settings.
 namespace HTTPRequest {
 
-/// Hands on `result`, the messages.
-void mssageListRequestUrl(OnReply success, OnError failure);
+void mssageListRequestUrl(OnRecords<PushRecord> success, OnError failure);
 /// Hands on `result`, the number of unread messages.
 void mssageUnRadeListRequestUrl(OnReply success, OnError failure);
 /// Marks one message as read.
