@@ -32,9 +32,9 @@ void UQHomeRequest::getHomeZzbkWordsSuccess(OnList success, OnError failure)
     get(Base::Hospital, "home/zzbk_words.json").cachedAs(CacheKey::EncyclopediaWords).list(success, failure);
 }
 
-void UQHomeRequest::getServiceAllServiceSuccess(OnReply success, OnError failure)
+void UQHomeRequest::getServiceAllServiceSuccess(OnRecord<HospitalServices> success, OnError failure)
 {
-    get(Base::Hospital, "service/all_service.json").result(success, failure);
+    get(Base::Hospital, "service/all_service.json").record(success, failure);
 }
 
 void UQHomeRequest::getSpeedInternetInfo(OnRecords<UQServiceModel> success, OnError failure)

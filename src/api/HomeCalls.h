@@ -16,8 +16,7 @@ namespace UQHomeRequest {
 
 void getHomeHeartServiceSuccess(OnList success, OnError failure);
 void getHomeZzbkWordsSuccess(OnList success, OnError failure);
-/// Success receives `result`.
-void getServiceAllServiceSuccess(OnReply success, OnError failure);
+void getServiceAllServiceSuccess(OnRecord<HospitalServices> success, OnError failure);
 /// The speed-up entry among them carries the user's level.
 void getSpeedInternetInfo(OnRecords<UQServiceModel> success, OnError failure);
 void getSeeDoctorInfo(OnRecords<UQServiceModel> success, OnError failure);

@@ -13,9 +13,9 @@ Fields recipient()
 
 } // namespace
 
-void HTTPRequest::mssageListRequestUrl(OnReply success, OnError failure)
+void HTTPRequest::mssageListRequestUrl(OnRecords<PushRecord> success, OnError failure)
 {
-    get(Base::Main, "user/list_my_pushInfo.html", recipient()).result(success, failure);
+    get(Base::Main, "user/list_my_pushInfo.html", recipient()).records(success, failure);
 }
 
 void HTTPRequest::mssageUnRadeListRequestUrl(OnReply success, OnError failure)
@@ -47,7 +47,7 @@ void HTTPRequest::read_new(Action success, OnError failure)
     get(Base::Main, "user/read_new.html", {common::user}).done(success, failure);
 }
 
-void HTTPRequest::setPushStateIs_open(const QString& isOpen, const QString& openType, OnReply success,
+void HTTPRequest::setPushStateIs_open(const QString& isOpen, const QString& openType, Action success,
                                       OnError failure)
 {
     get(Base::Main, "user/set_jpush_tag.html",
@@ -57,7 +57,7 @@ void HTTPRequest::setPushStateIs_open(const QString& isOpen, const QString& open
          {"is_open", isOpen},
          {"open_type", openType}})
         .refusal(ServerFault)
-        .reply(success, failure);
+        .done(success, failure);
 }
 
 void HTTPRequest::getUserPushState(OnReply success, OnError failure)

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "api/frame/Callbacks.h"
+#include "models/PushMessage.h"
 
 /// The user's push messages and push settings.
 namespace HTTPRequest {
 
-/// Hands on `result`, the messages.
-void mssageListRequestUrl(OnReply success, OnError failure);
+void mssageListRequestUrl(OnRecords<PushRecord> success, OnError failure);
 /// Hands on `result`, the number of unread messages.
 void mssageUnRadeListRequestUrl(OnReply success, OnError failure);
 /// Marks one message as read.
@@ -15,10 +15,9 @@ void mssageDelRequestUrl(const QString& recordIds, Action success, OnError failu
 void userMyNewRead(Action success, OnError failure);
 void read_new(Action success, OnError failure);
 
-// These two hand on the whole granted reply.
-
 /// `isOpen` is "1" or "0"; `openType` is "0" for medical-service notices and "1" for daily recommendations.
-void setPushStateIs_open(const QString& isOpen, const QString& openType, OnReply success, OnError failure);
+void setPushStateIs_open(const QString& isOpen, const QString& openType, Action success, OnError failure);
+/// Hands on the whole granted reply.
 void getUserPushState(OnReply success, OnError failure);
 
 } // namespace HTTPRequest

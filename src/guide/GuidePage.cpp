@@ -16,19 +16,20 @@ void GuidePage::showSearch(SearchKind kind, const QString& city)
     searchVC = embed(routes::make(routes::HealthSearch{kind, city, cancelBtnClick}), bounds());
 }
 
-GuidePage::Answers GuidePage::startLoading(OnReply granted, Action refused)
+const QObject* GuidePage::beginLoad()
 {
     const QObject* request = load.renew();
     showLoadingView();
-    const auto succeed = [this, granted](const QJsonValue& result) {
-        removeLoadingView();
-        granted(result);
-    };
+    return request;
+}
+
+OnError GuidePage::failureOf(const QObject* request, Action refused)
+{
     const auto fail = [this, refused](const RequestError& error) {
         if (error.isAnswer())
             refused();
         removeLoadingView();
         showError(error.message(), this);
     };
-    return {{request, succeed}, {request, fail}};
+    return {request, fail};
 }

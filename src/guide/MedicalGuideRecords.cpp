@@ -28,3 +28,9 @@ MedicalGuideHomeGroupModel MedicalGuideHomeGroupModel::from(const QJsonValue& js
             .group_id = UQstringForKey(json, "group_id"),
             .categoryList = recordsFrom<MedicalGuideHomeCategoryModel>(json["categoryList"])};
 }
+
+MedicalGuideHome MedicalGuideHome::from(const QJsonValue& json)
+{
+    return {.header = MedicalGuideHomeHeaderModel::from(json),
+            .groups = recordsFrom<MedicalGuideHomeGroupModel>(json["groupList"])};
+}

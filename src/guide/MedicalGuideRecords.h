@@ -34,3 +34,11 @@ struct MedicalGuideHomeGroupModel {
 
     static MedicalGuideHomeGroupModel from(const QJsonValue& json);
 };
+
+/// A hospital's guide: its card and its groups of categories.
+struct MedicalGuideHome {
+    MedicalGuideHomeHeaderModel header;
+    QList<MedicalGuideHomeGroupModel> groups;
+
+    static MedicalGuideHome from(const QJsonValue& json);
+};

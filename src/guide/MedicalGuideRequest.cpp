@@ -4,20 +4,21 @@
 
 using namespace api;
 
-void MedicalGuideRequest::geJiuyiHosListRequestCityCode(const QString& cityName, OnReply success,
+void MedicalGuideRequest::geJiuyiHosListRequestCityCode(const QString& cityName,
+                                                        OnRecord<MedicalGuideHospitalModel> success,
                                                         OnError failure)
 {
     get(Base::Main, "treat/jiuyiHosList.json", {{"sn", Current::LastSerial}, {"city_name", cityName}})
         .acceptingMissingCode()
-        .result(success, failure);
+        .record(success, failure);
 }
 
-void MedicalGuideRequest::gejiuyiHosinfoRequeststationId(const QString& stationId, OnReply success,
-                                                         OnError failure)
+void MedicalGuideRequest::gejiuyiHosinfoRequeststationId(const QString& stationId,
+                                                         OnRecord<MedicalGuideHome> success, OnError failure)
 {
     get(Base::Main, "treat/jiuyiHosinfo.json", {{"station_id", stationId}})
         .acceptingMissingCode()
-        .result(success, failure);
+        .record(success, failure);
 }
 
 void MedicalGuideRequest::searchJiuyiHosWord(const QString& word, const QString& cityName, int pageNo,

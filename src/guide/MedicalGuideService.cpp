@@ -16,10 +16,9 @@ QString presentCity()
     return location.locationNocache() ? location.locationCity() : QString();
 }
 
-void openGuide(const QJsonValue& result)
+void openGuide(const MedicalGuideHospitalModel& found)
 {
     hideAllHuds();
-    const auto found = MedicalGuideHospitalModel::from(result);
     if (found.info.hos_type == HospitalRelation::Inside)
         routes::push(routes::HospitalGuide{.stationId = found.info.station_id});
     else

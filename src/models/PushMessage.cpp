@@ -34,3 +34,10 @@ PushMessage PushMessage::of(const QJsonObject& payload)
             .alert = getStringValueForKey(payload["aps"], "alert"),
             .content = UQstringForKey(payload, "content")};
 }
+
+PushRecord PushRecord::from(const QJsonValue& json)
+{
+    return {.push_record_id = UQstringForKey(json, "push_record_id"),
+            .content = UQstringForKey(json, "content"),
+            .isread = UQstringForKey(json, "isread")};
+}

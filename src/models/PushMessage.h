@@ -3,6 +3,7 @@
 #include "models/PushType.h"
 
 #include <QJsonObject>
+#include <QJsonValue>
 
 /// A push message's payload, read once. Missing texts are empty, missing ids 0.
 struct PushMessage {
@@ -34,4 +35,15 @@ struct PushMessage {
     QString content;
 
     static PushMessage of(const QJsonObject& payload);
+};
+
+/// A push message kept for the user.
+struct PushRecord {
+    QString push_record_id;
+    QString content;
+    /// "0" unread, "1" read; anything else counts as unread.
+    QString isread;
+
+    bool isUnread() const { return isread.toInt() == 0; }
+    static PushRecord from(const QJsonValue& json);
 };

@@ -23,3 +23,30 @@ UQHomeFindHealthModel UQHomeFindHealthModel::from(const QJsonValue& json)
         .items = recordsFrom<UQServiceModel>(json["list"]),
     };
 }
+
+namespace {
+
+/// The entries of one group, each of which names the hospital that offers it.
+QList<UQServiceModel> entriesOf(const QJsonValue& json, const QString& key)
+{
+    auto entries = recordsFrom<UQServiceModel>(json[key]);
+    for (UQServiceModel& entry : entries) {
+        entry.map_id = longForKey(json, "map_id");
+        entry.station_id = UQstringForKey(json, "station_id");
+        entry.circle_id = UQstringForKey(json, "circle_id");
+    }
+    return entries;
+}
+
+} // namespace
+
+HospitalServices HospitalServices::from(const QJsonValue& json)
+{
+    return {
+        .title = UQstringForKey(json, "title"),
+        .siteAddress = UQstringForKey(json, "web_site_url"),
+        .level = UQstringForKey(json, "level"),
+        .greenService = entriesOf(json, "greenService"),
+        .netService = entriesOf(json, "netService"),
+    };
+}

@@ -32,3 +32,14 @@ struct UQHomeFindHealthModel {
 
     static UQHomeFindHealthModel from(const QJsonValue& json);
 };
+
+/// The services of the hospital whose Wi-Fi the phone is on, with the hospital's site.
+struct HospitalServices {
+    QString title;
+    QString siteAddress;
+    QString level; ///< the user's level
+    QList<UQServiceModel> greenService;
+    QList<UQServiceModel> netService;
+
+    static HospitalServices from(const QJsonValue& json);
+};

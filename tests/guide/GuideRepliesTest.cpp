@@ -31,13 +31,15 @@ TEST_F(GuideReplies, AnObjectWithoutACodeIsGrantedAndAnythingElseThatIsNoEnvelop
         sandbox.answer(sandbox::Sandbox::everyPath, each.reply);
         QStringList results;
         QList<RequestError> errors;
-        const OnReply granted{&owner, [&](const QJsonValue& result) { results << result.toString(); }};
         const OnError failed{&owner, [&](const RequestError& error) { errors << error; }};
-        MedicalGuideRequest::gejiuyiHosinfoRequeststationId("S", granted, failed);
-        OfficeStaffRequest::getHosByCityCodeRequestcityCode("杭州市", granted, failed);
+        MedicalGuideRequest::gejiuyiHosinfoRequeststationId(
+            "S", {&owner, [&](const MedicalGuideHome&) { results << "guide"; }}, failed);
+        OfficeStaffRequest::getHosByCityCodeRequestcityCode(
+            "杭州市", {&owner, [&](const QList<FilterRow>&) { results << "hospitals"; }}, failed);
         settle();
+        results.sort(); // the two replies may come in either order
         if (!each.failure) {
-            EXPECT_EQ(results, QStringList({"r", "r"}));
+            EXPECT_EQ(results, QStringList({"guide", "hospitals"}));
             EXPECT_TRUE(errors.isEmpty());
             continue;
         }

@@ -110,10 +110,11 @@ View* MedicalGuideController::rowFor(RowIndex index)
 
 void MedicalGuideController::getHospitalList()
 {
-    const auto [reply, failure] = startLoading({this, [this](const QJsonValue& result) {
-                                                    myData = MedicalGuideHospitalModel::from(result);
-                                                    reloadView();
-                                                }});
+    const auto [reply, failure] = startLoading(
+        OnRecord<MedicalGuideHospitalModel>{this, [this](const MedicalGuideHospitalModel& found) {
+                                                myData = found;
+                                                reloadView();
+                                            }});
     MedicalGuideRequest::geJiuyiHosListRequestCityCode(cityToAsk(), reply, failure);
 }
 

@@ -8,7 +8,6 @@
 #include "guide/filter/DepartmentPanel.h"
 #include "guide/filter/HospitalPanel.h"
 #include "guide/filter/OfficeStaffPullFilterView.h"
-#include "models/Records.h"
 #include "models/UQDeptModel.h"
 #include "platform/clients/Analytics.h"
 #include "services/PageJumps.h"
@@ -21,11 +20,6 @@ namespace {
 
 constexpr qreal FilterHeight = 40;
 constexpr Frame BelowFilter = Screen::BelowNavBar.adjusted(0, FilterHeight, 0, 0);
-
-QList<OfficeDoctorModel> doctorsOf(const QJsonValue& result)
-{
-    return recordsFrom<OfficeDoctorModel>(result["doctors"]);
-}
 
 std::optional<QString> ifChosen(const QString& text)
 {
@@ -117,9 +111,9 @@ void OfficeStaffControllerViewController::downloadDoctor(Lookup how)
 void OfficeStaffControllerViewController::requestFirstPage(const Doctors& page)
 {
     const QObject* load = firstPageLoad.renew();
-    const auto arrived = [this, page](const QJsonValue& result) {
+    const auto arrived = [this, page](const DoctorsPage& result) {
         firstPageArrived(result);
-        page.success(doctorsOf(result));
+        page.success(result.doctors);
         myTableView->scrollToTop(false);
         showEmptyState();
     };
@@ -131,7 +125,7 @@ void OfficeStaffControllerViewController::requestFirstPage(const Doctors& page)
                               giveUp(error);
                               loadFailed(error);
                           }};
-    const OnReply reply{load, arrived};
+    const OnRecord<DoctorsPage> reply{load, arrived};
 
     const OfficeStaffModel& choice = myOfficeStaffData;
     // Of the lookup by location, only an answer of the server is told; a failed exchange just ends the load.
@@ -148,7 +142,7 @@ void OfficeStaffControllerViewController::requestFirstPage(const Doctors& page)
 
 void OfficeStaffControllerViewController::requestNextPage(const Doctors& page)
 {
-    const auto arrived = [page](const QJsonValue& result) { page.success(doctorsOf(result)); };
+    const auto arrived = [page](const DoctorsPage& result) { page.success(result.doctors); };
     const OnError failure{firstPageLoad.owner(), [this, page](const RequestError& error) {
                               page.failure(error);
                               loadFailed(error);
@@ -157,16 +151,16 @@ void OfficeStaffControllerViewController::requestNextPage(const Doctors& page)
                                   listedChoice.departmentToAsk(), page.number, {this, arrived}, failure);
 }
 
-void OfficeStaffControllerViewController::firstPageArrived(const QJsonValue& result)
+void OfficeStaffControllerViewController::firstPageArrived(const DoctorsPage& result)
 {
     removeLoadingView();
     OfficeStaffModel& choice = myOfficeStaffData;
-    choice.cityCode = UQstringForKey(result["city"], "city_code");
-    choice.cityName = UQstringForKey(result["city"], "city_name");
+    choice.cityCode = result.cityCode;
+    choice.cityName = result.cityName;
     if (lookup == Lookup::ByLocation) {
         choice.provCode = choice.provName = QString();
-        choice.hospitalName = UQstringForKey(result["hospital"], "hospital_name");
-        choice.stationId = UQstringForKey(result["hospital"], "station_id");
+        choice.hospitalName = result.hospitalName;
+        choice.stationId = result.stationId;
     }
     // Only now is the hospital's city known.
     if (lookup == Lookup::ByHospital)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "guide/directory/OfficeDoctorModel.h"
+#include "guide/directory/DirectoryRecords.h"
 #include "guide/directory/OfficeStaffModel.h"
 #include "guide/filter/OfficeStaffFilterView.h"
 #include "platform/core/LatestRequest.h"
@@ -37,7 +37,7 @@ private:
     void downloadDoctor(Lookup how);
     void requestFirstPage(const Doctors& page);
     void requestNextPage(const Doctors& page);
-    void firstPageArrived(const QJsonValue& result);
+    void firstPageArrived(const DoctorsPage& result);
     void showEmptyState();
     void loadFailed(const RequestError& error);
 

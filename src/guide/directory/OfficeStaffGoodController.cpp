@@ -1,6 +1,5 @@
 #include "guide/directory/OfficeStaffGoodController.h"
 
-#include "Common/json/Readers.h"
 #include "guide/OfficeErrorEmptyView.h"
 #include "guide/directory/OfficeStaffRequest.h"
 #include "ui/Theme.h"
@@ -51,18 +50,16 @@ void OfficeStaffGoodController::setupList()
 
 void OfficeStaffGoodController::getData()
 {
-    const auto [reply, failure] = startLoading({this, &OfficeStaffGoodController::showHospitals},
-                                               {this, [this] { showHospitals({}); }});
+    const auto [reply, failure] =
+        startLoading(OnRecords<Hospital>{this, &OfficeStaffGoodController::showHospitals},
+                     {this, [this] { showHospitals({}); }});
     OfficeStaffRequest::getCommendTop30ByDeptIdRequestuqDeptId(
         opening.deptId.isEmpty() ? DefaultDepartmentId : opening.deptId, reply, failure);
 }
 
-void OfficeStaffGoodController::showHospitals(const QJsonValue& result)
+void OfficeStaffGoodController::showHospitals(const QList<Hospital>& hospitals)
 {
-    for (const QJsonValue item : result.toArray())
-        myDataArr.append({.stationId = UQstringForKey(item, "id"),
-                          .name = UQstringForKey(item, "hos_name"),
-                          .deptName = UQstringForKey(item, "hos_dept")});
+    myDataArr.append(hospitals);
     myTableView->reloadData();
     if (myDataArr.isEmpty())
         add<OfficeErrorEmptyView>(Screen::BelowNavBar)->setNoGoodDept();

@@ -17,7 +17,7 @@ private:
 
     void setupList();
     void getData();
-    void showHospitals(const QJsonValue& result);
+    void showHospitals(const QList<Hospital>& hospitals);
     void pick(const Hospital& hospital);
 
     const routes::WellReviewedHospitals opening;

@@ -5,23 +5,38 @@
 using namespace api;
 
 namespace {
+
 constexpr int PageSize = 10;
-}
 
-void OfficeStaffRequest::getTwodeptListRequestsuccess(OnReply success, OnError failure)
+QList<FilterRow> departmentsFrom(const QJsonValue& result)
 {
-    get(Base::Main, "treat/getTwodeptList.json").acceptingMissingCode().result(success, failure);
+    return filterRowsFrom(result, "dept_id", "dept_name");
 }
 
-void OfficeStaffRequest::geUqdeptListRequestparentId(const QString& groupId, OnReply success, OnError failure)
+QList<FilterRow> hospitalsFrom(const QJsonValue& result)
+{
+    return filterRowsFrom(result, "station_id", "hospital_name");
+}
+
+} // namespace
+
+void OfficeStaffRequest::getTwodeptListRequestsuccess(OnRecords<FilterRow> success, OnError failure)
+{
+    get(Base::Main, "treat/getTwodeptList.json")
+        .acceptingMissingCode()
+        .read(departmentsFrom, success, failure);
+}
+
+void OfficeStaffRequest::geUqdeptListRequestparentId(const QString& groupId, OnRecords<FilterRow> success,
+                                                     OnError failure)
 {
     get(Base::Main, "treat/getUqdeptList.json", {{"parent_id", groupId}})
         .acceptingMissingCode()
-        .result(success, failure);
+        .read(departmentsFrom, success, failure);
 }
 
 void OfficeStaffRequest::getHosBySnAndCityCodeRequestcityCode(const QString& city, const QString& deptName,
-                                                              OnReply success, OnError failure)
+                                                              OnRecord<DoctorsPage> success, OnError failure)
 {
     get(Base::Main, "treat/getHosBySnAndCity.json",
         {{"city", city},
@@ -30,21 +45,21 @@ void OfficeStaffRequest::getHosBySnAndCityCodeRequestcityCode(const QString& cit
          {"pageSize", PageSize},
          {"sn", Current::LastSerial}})
         .acceptingMissingCode()
-        .result(success, failure);
+        .record(success, failure);
 }
 
-void OfficeStaffRequest::getHosByCityCodeRequestcityCode(const QString& city, OnReply success,
+void OfficeStaffRequest::getHosByCityCodeRequestcityCode(const QString& city, OnRecords<FilterRow> success,
                                                          OnError failure)
 {
     get(Base::Main, "treat/getHosByCity.json", {{"city", city}})
         .acceptingMissingCode()
-        .result(success, failure);
+        .read(hospitalsFrom, success, failure);
 }
 
 void OfficeStaffRequest::getDocotrsListRequestcityCode(const std::optional<QString>& city,
                                                        const std::optional<QString>& hospitalName,
                                                        const std::optional<QString>& deptName, int pageNo,
-                                                       OnReply success, OnError failure)
+                                                       OnRecord<DoctorsPage> success, OnError failure)
 {
     get(Base::Main, "treat/getDocotrsList.json",
         {{"city", city.value_or(DefaultCity)},
@@ -53,13 +68,13 @@ void OfficeStaffRequest::getDocotrsListRequestcityCode(const std::optional<QStri
          {"pageNo", pageNo},
          {"pageSize", PageSize}})
         .acceptingMissingCode()
-        .result(success, failure);
+        .record(success, failure);
 }
 
-void OfficeStaffRequest::getCommendTop30ByDeptIdRequestuqDeptId(const QString& deptId, OnReply success,
-                                                                OnError failure)
+void OfficeStaffRequest::getCommendTop30ByDeptIdRequestuqDeptId(
+    const QString& deptId, OnRecords<routes::WellReviewedHospitals::Hospital> success, OnError failure)
 {
     get(Base::Main, "treat/getCommendTop30ByDeptId.json", {{"uq_deptId", deptId}})
         .acceptingMissingCode()
-        .result(success, failure);
+        .read(wellReviewedHospitalsFrom, success, failure);
 }

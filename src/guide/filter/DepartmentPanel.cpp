@@ -4,11 +4,6 @@
 
 namespace {
 
-QList<FilterRow> departmentsFrom(const QJsonValue& result)
-{
-    return filterRowsFrom(result, "dept_id", "dept_name");
-}
-
 /// Without an id it is the default department, whose group bears the same name.
 std::optional<int> chosenRow(const QList<FilterRow>& rows, const QString& id)
 {
@@ -24,9 +19,9 @@ void DepartmentPanel::willOpen()
         OfficeStaffRequest::getTwodeptListRequestsuccess({this, &DepartmentPanel::showGroups}, {});
 }
 
-void DepartmentPanel::showGroups(const QJsonValue& result)
+void DepartmentPanel::showGroups(const QList<FilterRow>& rows)
 {
-    groups.rows = departmentsFrom(result);
+    groups.rows = rows;
     groups.rows.removeIf([](const FilterRow& group) { return group.name == AnyDepartment; });
     groups.mark.reset();
     choices = {};
@@ -39,9 +34,9 @@ void DepartmentPanel::showGroups(const QJsonValue& result)
 
 void DepartmentPanel::groupChanged()
 {
-    const auto loaded = [this](const QJsonValue& result) {
+    const auto loaded = [this](const QList<FilterRow>& departments) {
         stopLoading();
-        choices.rows = departmentsFrom(result);
+        choices.rows = departments;
         choices.mark = chosenRow(choices.rows, myOfficeData.deptId);
         reloadLists();
     };

@@ -17,5 +17,5 @@ protected:
     void write(const FilterRow& department) override;
 
 private:
-    void showGroups(const QJsonValue& result);
+    void showGroups(const QList<FilterRow>& rows);
 };

@@ -14,10 +14,10 @@ void HospitalPanel::willOpen()
         reloadLists();
     }
 
-    const auto loaded = [this, wanted](const QJsonValue& result) {
+    const auto loaded = [this, wanted](const QList<FilterRow>& hospitals) {
         stopLoading();
         listed = wanted;
-        choices.rows = filterRowsFrom(result, "station_id", "hospital_name");
+        choices.rows = hospitals;
         choices.mark = rowWith(choices.rows, &FilterRow::name, myOfficeData.hospitalName);
         showMarks();
     };

@@ -3,7 +3,6 @@
 #include "guide/MedicalGuideRequest.h"
 #include "guide/home/GuideHomeCells.h"
 #include "guide/home/MedicalGuideHospitalCell.h"
-#include "models/Records.h"
 #include "platform/controls/Alert.h"
 #include "services/PageJumps.h"
 #include "ui/overlays/Messages.h"
@@ -57,15 +56,16 @@ void MedicalGuideHomeController::getHomeData()
 {
     if (stationId.isEmpty())
         return showError("参数错误", this);
-    const auto [reply, failure] = startLoading({this, &MedicalGuideHomeController::showGuide});
+    const auto [reply, failure] =
+        startLoading(OnRecord<MedicalGuideHome>{this, &MedicalGuideHomeController::showGuide});
     MedicalGuideRequest::gejiuyiHosinfoRequeststationId(stationId, reply, failure);
 }
 
-void MedicalGuideHomeController::showGuide(const QJsonValue& result)
+void MedicalGuideHomeController::showGuide(const MedicalGuideHome& guide)
 {
-    card->setData(MedicalGuideHomeHeaderModel::from(result));
+    card->setData(guide.header);
     card->superview()->setHeight(card->bottom() + Gap);
-    myGroupList = recordsFrom<MedicalGuideHomeGroupModel>(result["groupList"]);
+    myGroupList = guide.groups;
     if (!myGroupList.isEmpty())
         myCollection->removeFooterView();
     myCollection->reloadData();

@@ -22,7 +22,7 @@ protected:
 private:
     void setupUI();
     void getHomeData();
-    void showGuide(const QJsonValue& result);
+    void showGuide(const MedicalGuideHome& guide);
     void openCategory(RowIndex index);
 
     const QString stationId;

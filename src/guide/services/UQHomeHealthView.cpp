@@ -22,18 +22,6 @@ constexpr qreal LineThickness = 1;
 constexpr qreal BottomGap = 10;
 constexpr int LongestName = 12;
 
-QList<UQServiceModel> entriesOf(const QJsonValue& result, const QString& key, const QString& level)
-{
-    auto entries = recordsFrom<UQServiceModel>(result[key]);
-    for (UQServiceModel& entry : entries) {
-        entry.map_id = longForKey(result, "map_id");
-        entry.station_id = UQstringForKey(result, "station_id");
-        entry.circle_id = UQstringForKey(result, "circle_id");
-        entry.level = level;
-    }
-    return entries;
-}
-
 } // namespace
 
 UQHomeHealthView::UQHomeHealthView(const Frame& frame) : View(frame)
@@ -44,7 +32,7 @@ UQHomeHealthView::UQHomeHealthView(const Frame& frame) : View(frame)
 
 void UQHomeHealthView::request()
 {
-    const auto answered = [this](const QJsonValue& result) { fill(result, UQstringForKey(result, "level")); };
+    const auto answered = [this](const HospitalServices& services) { fill(services, services.level); };
     UQHomeRequest::getServiceAllServiceSuccess({this, answered}, {this, [this] { reloadData({}); }});
 }
 
@@ -52,7 +40,7 @@ void UQHomeHealthView::initArrayData()
 {
     // Only a granted reply is ever kept.
     if (const QJsonValue kept = HTTPRequest::getDataServicesByLocalData(); kept.isObject())
-        fill(resultOf(kept), {});
+        fill(HospitalServices::from(resultOf(kept)), {});
 }
 
 void UQHomeHealthView::jumpgw()
@@ -61,20 +49,25 @@ void UQHomeHealthView::jumpgw()
         PublicConfig::jumpWebView(jump_url, titleName);
 }
 
-void UQHomeHealthView::fill(const QJsonValue& result, const QString& level)
+void UQHomeHealthView::fill(const HospitalServices& services, const QString& level)
 {
-    jump_url = UQstringForKey(result, "web_site_url");
-    titleName = UQstringForKey(result, "title");
+    jump_url = services.siteAddress;
+    titleName = services.title;
 
+    const auto withLevel = [&level](QList<UQServiceModel> entries) {
+        for (UQServiceModel& entry : entries)
+            entry.level = level;
+        return entries;
+    };
     QList<UQHomeFindHealthModel> groups;
-    if (const auto green = entriesOf(result, "greenService", level); !green.isEmpty()) {
+    if (const auto green = withLevel(services.greenService); !green.isEmpty()) {
         if (titleName.size() > LongestName)
             titleName = titleName.left(LongestName) + "...";
         if (!titleName.isEmpty())
             onHospitalName(titleName);
         groups.append({"本院绿色通道", green});
     }
-    if (const auto network = entriesOf(result, "netService", level); !network.isEmpty())
+    if (const auto network = withLevel(services.netService); !network.isEmpty())
         groups.append({"本院网络服务", network});
     reloadData(groups);
 }

@@ -24,7 +24,7 @@ public:
     Callback<const QString& /*picture*/, const QString& /*address*/, const QString& /*name*/> onSite;
 
 private:
-    void fill(const QJsonValue& result, const QString& level);
+    void fill(const HospitalServices& services, const QString& level);
     void reloadData(const QList<UQHomeFindHealthModel>& groups);
     void addRow(const UQHomeFindHealthModel& group, qreal top);
 

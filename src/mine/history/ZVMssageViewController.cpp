@@ -1,10 +1,8 @@
 #include "mine/history/ZVMssageViewController.h"
 
-#include "Common/json/Readers.h"
 #include "Common/network/Reachability.h"
 #include "Common/text/Measuring.h"
 #include "api/PushMessageCalls.h"
-#include "models/Records.h"
 #include "platform/controls/Alert.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/ImageView.h"
@@ -89,13 +87,6 @@ Button* addBarButton(View* bar, const Frame& frame, const QString& title)
 
 } // namespace
 
-PushRecord PushRecord::from(const QJsonValue& json)
-{
-    return {.push_record_id = UQstringForKey(json, "push_record_id"),
-            .content = UQstringForKey(json, "content"),
-            .isread = UQstringForKey(json, "isread")};
-}
-
 void ZVMssageViewController::viewDidLoad()
 {
     ZVSuperViewController::viewDidLoad();
@@ -126,8 +117,8 @@ void ZVMssageViewController::viewDidLoad()
     my_tableView->onSelect = {this, &ZVMssageViewController::open};
 
     HTTPRequest::mssageListRequestUrl({this,
-                                       [this](const QJsonValue& list) {
-                                           *my_dataArray = recordsFrom<PushRecord>(list);
+                                       [this](const QList<PushRecord>& records) {
+                                           *my_dataArray = records;
                                            initMssageCount();
                                            my_tableView->reloadData();
                                        }},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/PushMessage.h"
 #include "platform/scroll/RowIndex.h"
 #include "ui/page/ZVSuperViewController.h"
 
@@ -10,17 +11,6 @@ class ImageView;
 class Label;
 class ListView;
 class ScrollView;
-
-/// A push message kept for the user.
-struct PushRecord {
-    QString push_record_id;
-    QString content;
-    /// "0" unread, "1" read; anything else counts as unread.
-    QString isread;
-
-    bool isUnread() const { return isread.toInt() == 0; }
-    static PushRecord from(const QJsonValue& json);
-};
 
 /// The records that the list and its detail page share and change in place.
 using PushRecords = std::shared_ptr<QList<PushRecord>>;

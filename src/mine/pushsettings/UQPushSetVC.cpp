@@ -115,7 +115,7 @@ void UQPushSetVC::setSwitchOnOrClose(int row, Switch* uiSwitch)
     const QPointer<Switch> shown = uiSwitch;
     HTTPRequest::setPushStateIs_open(isOpen, row == Recommendation ? "1" : "0",
                                      {this,
-                                      [loading, row, on](const QJsonValue&) {
+                                      [loading, row, on] {
                                           if (loading)
                                               loading->dismiss();
                                           if (row != Recommendation)

@@ -1,6 +1,5 @@
 #include "qa/ranking/UQQARankingCell.h"
 
-#include "Common/json/Readers.h"
 #include "platform/controls/Hairline.h"
 #include "platform/controls/ImageView.h"
 #include "platform/controls/Label.h"
@@ -15,18 +14,6 @@ constexpr qreal CrownSize = 22;
 constexpr int Crowned = 3;
 
 } // namespace
-
-UQQARankingModel UQQARankingModel::from(const QJsonValue& json)
-{
-    return {
-        .sort = numberUQstringForKey(json, "sort").toInt(),
-        .user_id = UQstringForKey(json, "user_id"),
-        .nick_name = UQstringForKey(json, "nick_name"),
-        .user_img_url = UQstringForKey(json, "user_img_url"),
-        .yes_count = UQstringForKey(json, "yes_count"),
-        .caina_count = UQstringForKey(json, "caina_count"),
-    };
-}
 
 UQQARankingCell::UQQARankingCell(const Frame& frame)
     : View(frame),
