@@ -26,6 +26,11 @@ TEST_F(Reward, AFinishedTaskIsCelebratedUntilTheVeilIsTapped)
     EXPECT_TRUE(showsNow("设置昵称"));
     tap(187, 100);
     EXPECT_FALSE(showsNow("设置昵称"));
+
+    // What is gone takes no taps: the next one, at once, reaches the tab bar.
+    tap("个人中心");
+    settle();
+    EXPECT_TRUE(showsNow("我的预约"));
 }
 
 TEST_F(Reward, DailyTasksAreCreditedAsTheyAreCelebrated)
