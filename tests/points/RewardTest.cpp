@@ -3,6 +3,7 @@
 #include "api/LevelCalls.h"
 #include "api/QuestionAnswerCalls.h"
 #include "models/HealthTaskList.h"
+#include "platform/controls/Button.h"
 #include "platform/controls/Label.h"
 #include "points/reward/UQHomeSignView.h"
 #include "routes/WebRoutes.h"
@@ -16,6 +17,8 @@ using Reward = PageTest;
 TEST_F(Reward, AFinishedTaskIsCelebratedUntilTheVeilIsTapped)
 {
     logIn();
+    int tapped = 0;
+    push(new Page)->add<Button>({100, 560, 175, 44}, "下一步")->setOnTap({&owner, [&] { ++tapped; }});
     storeHealthTasks({{.Id = "6", .score = 100, .h_score = 5, .task_name = "设置昵称", .multiple = 1.25}});
     PublicConfig::finshTaskOfAlertView(6);
     EXPECT_TRUE(shows("+125"));
@@ -27,10 +30,9 @@ TEST_F(Reward, AFinishedTaskIsCelebratedUntilTheVeilIsTapped)
     tap(187, 100);
     EXPECT_FALSE(showsNow("设置昵称"));
 
-    // What is gone takes no taps: the next one, at once, reaches the tab bar.
-    tap("个人中心");
-    settle();
-    EXPECT_TRUE(showsNow("我的预约"));
+    // What is gone takes no taps: the next one, at once, reaches the page beneath.
+    tap("下一步");
+    EXPECT_EQ(tapped, 1);
 }
 
 TEST_F(Reward, DailyTasksAreCreditedAsTheyAreCelebrated)
