@@ -12,7 +12,7 @@ namespace {
 
 Fields card(const QString& cardId, CardPayment payment, const Fields& outcome = {})
 {
-    Fields fields = Fields{common::userId, common::token, {"id", cardId}, common::mac, common::sn} + outcome;
+    Fields fields = Fields{common::user, {"id", cardId}, common::mac, common::sn} + outcome;
     if (payment == CardPayment::Score)
         fields.append(Field("type", "score"));
     else if (payment == CardPayment::Money)

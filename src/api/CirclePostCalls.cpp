@@ -148,14 +148,12 @@ void UQHealthVCRequest::getCircleNameForPostContent(OnText success, OnError fail
 void UQHealthVCRequest::submitTieZi(const Parameters& form, OnRecord<UQCircleContentModel> success,
                                     OnError failure)
 {
-    post(Base::Main, "circle/submitTieZi.json", {common::userId, common::token})
-        .with(form)
-        .record(success, failure);
+    post(Base::Main, "circle/submitTieZi.json", {common::user}).with(form).record(success, failure);
 }
 
 void UQHealthVCRequest::submitReply(const Parameters& form, OnRecord<SubmittedReply> success, OnError failure)
 {
-    post(Base::Main, "circle/submitReply.json", {common::userId, common::token})
+    post(Base::Main, "circle/submitReply.json", {common::user})
         .with(form)
         .read(submittedReplyFrom, success, failure);
 }

@@ -40,14 +40,13 @@ void HTTPRequest::commentListOfTopicWithId(const QString& topicId, int pageSize,
 void HTTPRequest::myJoinTopicPageSize(int pageSize, int id, int slide, OnRecords<UQTopicModel> success,
                                       OnError failure)
 {
-    discussion("discuss/myjoin.json",
-               {{"pageSize", pageSize}, {"id", id}, {"slide", slide}, common::userId, common::token})
+    discussion("discuss/myjoin.json", {{"pageSize", pageSize}, {"id", id}, {"slide", slide}, common::user})
         .records(success, failure);
 }
 
 void HTTPRequest::voteWithId(int topicId, int optionId, Action success, OnError failure)
 {
-    discussion("discuss/vote.json", {{"id", topicId}, {"vote_id", optionId}, common::userId, common::token})
+    discussion("discuss/vote.json", {{"id", topicId}, {"vote_id", optionId}, common::user})
         .done(success, failure);
 }
 
@@ -56,10 +55,6 @@ void HTTPRequest::submitUserCommentWithID(const QString& topicId, const QString&
 {
     // The server unescapes the comment once more after it has decoded the form.
     post(Base::Main, "discuss/comment_submit.json",
-         {{"id", topicId},
-          common::userId,
-          common::token,
-          common::deviceId,
-          {"comment", escapedOnceMore(comment)}})
+         {{"id", topicId}, common::user, common::deviceId, {"comment", escapedOnceMore(comment)}})
         .done(success, failure);
 }

@@ -46,18 +46,13 @@ void HTTPRequest::scoreExchange(const QString& goodsId, OnReply success, OnError
 
 void HTTPRequest::userGetScore(Callback<int> success, OnError failure)
 {
-    post(Base::User, "user/user_get_score.html", {common::userId, common::token})
-        .read(intOf, success, failure);
+    post(Base::User, "user/user_get_score.html", {common::user}).read(intOf, success, failure);
 }
 
 void HTTPRequest::getUserScoreDetailList(const QString& scoreType, int pageNo, const QString& pageSize,
                                          OnRecords<ZVScoreInfo> success, OnError failure)
 {
     post(Base::User, "user/user_score_detail_list.html",
-         {common::userId,
-          common::token,
-          {"score_type", scoreType},
-          {"pageno", pageNo},
-          {"pagesize", pageSize}})
+         {common::user, {"score_type", scoreType}, {"pageno", pageNo}, {"pagesize", pageSize}})
         .records(success, failure);
 }

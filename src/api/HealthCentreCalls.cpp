@@ -94,33 +94,33 @@ void UQHTTPRequest::gethealth_taskList(const QString& showType, OnRecords<UQHeal
                                        OnError failure)
 {
     get(Base::Main, "health_center/health_task.json",
-        {common::userId, common::token, {"show_type", showType}, common::appVersion})
+        {common::user, {"show_type", showType}, common::appVersion})
         .refusal(tasksRefused)
         .records(success, failure);
 }
 
 void UQHTTPRequest::getpromotion_h_scoreSuccess(OnReply success, OnError failure)
 {
-    get(Base::Main, "health_center/promotion_h_score.json", {common::userId, common::token})
+    get(Base::Main, "health_center/promotion_h_score.json", {common::user})
         .refusal(TryAgainLater)
         .result(success, failure);
 }
 
 void UQHTTPRequest::getsignOrNotSuccess(OnFlag success, OnError failure)
 {
-    get(Base::Main, "health_center/signOrNot.json", {common::userId, common::token})
+    get(Base::Main, "health_center/signOrNot.json", {common::user})
         .refusal(TryAgainLater)
         .flag(success, failure);
 }
 
 void UQHTTPRequest::healthSignedSuccess(Action success, OnError failure)
 {
-    get(Base::Main, "health_center/sign.json", {common::userId, common::token}).done(success, failure);
+    get(Base::Main, "health_center/sign.json", {common::user}).done(success, failure);
 }
 
 void UQHTTPRequest::getMy_welfareSuccess(OnReply success, OnError failure)
 {
-    get(Base::Main, "health_center/my_welfare.json", {common::userId, common::token})
+    get(Base::Main, "health_center/my_welfare.json", {common::user})
         .refusal(TryAgainLater)
         .result(success, failure);
 }

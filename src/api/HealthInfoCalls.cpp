@@ -141,8 +141,7 @@ void UQHTTPRequest::getsearch_hospitalByQ(const QString& words, int pageSize, in
          {"pageSize", pageSize},
          {"pageNo", pageNo},
          common::platformOs,
-         common::sn,
-         common::mac,
+         common::connection,
          common::appVersion,
          common::deviceId})
         .refusal(TryAgainLater)
@@ -155,8 +154,7 @@ void UQHTTPRequest::getSearch_health_serviceByKey(const QString& words, int page
     get(Base::Hospital, "health/search_health_service.json",
         {common::sn,
          common::platformOs,
-         common::userId,
-         common::token,
+         common::user,
          common::appVersion,
          {"q", words},
          {"pageSize", pageSize},

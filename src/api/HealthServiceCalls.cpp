@@ -11,7 +11,7 @@ constexpr auto NoServiceList = "获取服务列表失败";
 void UQHealthRequest::getHealth_serviceSuccess(OnRecords<HomePageBannerItemExtAdversiong> success,
                                                OnError failure)
 {
-    get(Base::Main, "banner/ios/health_service.json", {common::sn, common::mac, common::appVersion})
+    get(Base::Main, "banner/ios/health_service.json", {common::connection, common::appVersion})
         .refusal("获取banner失败")
         .records("banner", success, failure);
 }

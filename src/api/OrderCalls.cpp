@@ -9,13 +9,12 @@ namespace {
 
 Fields ownOrder(const QString& orderId)
 {
-    return {common::userId, common::token, {"order_id", orderId}};
+    return {common::user, {"order_id", orderId}};
 }
 
 Fields ownGoods(const QString& productType, const QString& orderStatus, const QString& isUsedOrCancelled)
 {
-    return {common::userId,
-            common::token,
+    return {common::user,
             {"pro_type", productType},
             {"order_status", orderStatus},
             {"is_used_cancel", isUsedOrCancelled}};
@@ -33,8 +32,7 @@ void HTTPRequest::createOrder(const QString& amount, const QString& quantity, co
                               OnText success, OnError failure)
 {
     post(Base::User, "score/create_order_nouse.html",
-         {common::userId,
-          common::token,
+         {common::user,
           {"ap_sn", Current::Serial},
           {"fap_sn", Current::Serial},
           {"order_money", amount},
@@ -63,8 +61,7 @@ void HTTPRequest::cancelOrder(const QString& orderId, Action success, OnError fa
 
 void HTTPRequest::newCancelOrder(const QString& ids, Action success, OnError failure)
 {
-    post(Base::User, "user/del_order_score", {common::userId, common::token, {"ids", ids}})
-        .done(success, failure);
+    post(Base::User, "user/del_order_score", {common::user, {"ids", ids}}).done(success, failure);
 }
 
 void HTTPRequest::deleteOrder(const QString& orderId, Action success, OnError failure)
@@ -82,14 +79,13 @@ void HTTPRequest::getUserOrderList(const QString& orderStatus, const QString& is
                     {"pagesize", pageSize},
                     {"is_used", isUsed},
                     {"is_cancel", isCancelled},
-                    common::userId,
-                    common::token}),
+                    common::user}),
               success, failure);
 }
 
 void HTTPRequest::getUserOrderListCommodity(OnRecords<ZVOrderInfo> success, OnError failure)
 {
-    orderRows(post(Base::User, "user/get_my_goods", {common::userId, common::token}), success, failure);
+    orderRows(post(Base::User, "user/get_my_goods", {common::user}), success, failure);
 }
 
 void HTTPRequest::newGetUserOrderPro_type(const QString& productType, const QString& orderStatus,

@@ -14,8 +14,6 @@ Fields addressForm(const UQAddressModel& address)
     return Fields(form.begin(), form.end());
 }
 
-const Fields identity{common::userId, common::token};
-
 /// A submission that did not come back with the server's answer.
 OnError submitFailure(OnError failure)
 {
@@ -51,24 +49,28 @@ void submit(const QString& path, const Parameters& order, Callback<const Result&
 
 void UQPointsShopRequest::getMyAddressList(OnRecords<UQAddressModel> success, OnError failure)
 {
-    get(Base::Main, "scoreStore/findReceiptAddress.json", identity).records(success, failure);
+    get(Base::Main, "scoreStore/findReceiptAddress.json", common::user).records(success, failure);
 }
 
 void UQPointsShopRequest::addNewAddress(const UQAddressModel& address, Action success, OnError failure)
 {
-    get(Base::Main, "scoreStore/addAddress.json", identity).with(addressForm(address)).done(success, failure);
+    get(Base::Main, "scoreStore/addAddress.json", common::user)
+        .with(addressForm(address))
+        .done(success, failure);
 }
 
 void UQPointsShopRequest::updateAddress(const UQAddressModel& address, Action success, OnError failure)
 {
-    get(Base::Main, "scoreStore/updateAddress.json", identity)
+    get(Base::Main, "scoreStore/updateAddress.json", common::user)
         .with(addressForm(address))
         .done(success, failure);
 }
 
 void UQPointsShopRequest::deleteAddress(const UQAddressModel& address, Action success, OnError failure)
 {
-    get(Base::Main, "scoreStore/delAddress.json", identity).with(addressForm(address)).done(success, failure);
+    get(Base::Main, "scoreStore/delAddress.json", common::user)
+        .with(addressForm(address))
+        .done(success, failure);
 }
 
 void UQPointsShopRequest::getDefaultAddress(Callback<const std::optional<UQAddressModel>&> success,
@@ -79,7 +81,7 @@ void UQPointsShopRequest::getDefaultAddress(Callback<const std::optional<UQAddre
             return std::nullopt;
         return UQAddressModel::from(result);
     };
-    get(Base::Main, "scoreStore/findSimgleAddress.json", identity).read(read, success, failure);
+    get(Base::Main, "scoreStore/findSimgleAddress.json", common::user).read(read, success, failure);
 }
 
 void UQPointsShopRequest::getGoodsCategoryList(OnRecords<UQGoodsCategoryModel> success, OnError failure)

@@ -39,8 +39,7 @@ void UQHTTPRequest::gettalk_InfoDetail(const QString& anchorId, const QString& q
         {common::platformOs,
          common::sn,
          common::appVersion,
-         common::userId,
-         common::token,
+         common::user,
          {"title_id", questionId},
          {"pageSize", pageSize},
          {"id", anchorId},
@@ -59,8 +58,7 @@ void UQHTTPRequest::reply_submit(const QString& questionId, const QString& reply
                                                 PublicConfig::finshTaskOfAlertView(replyTaskId);
                                             }};
     post(Base::Main, "helpTalk/reply_submit.json")
-        .query({common::userId,
-                common::token,
+        .query({common::user,
                 {"title_id", questionId},
                 {"reply_id", replyId},
                 {"comment", comment},
@@ -72,27 +70,21 @@ void UQHTTPRequest::get_my_questions_id(const QString& anchorId, int pageSize, i
                                         OnRecords<UQMyQuestionsModel> success, OnError failure)
 {
     get(Base::Main, "helpTalk/my_ask",
-        {common::userId, common::token, {"id", anchorId}, {"pageSize", pageSize}, {"slide", slide}})
+        {common::user, {"id", anchorId}, {"pageSize", pageSize}, {"slide", slide}})
         .refusal(TryAgainLater)
         .records(success, failure);
 }
 
 void UQHTTPRequest::answerReplyLikeReply_id(const QString& replyId, Action success, OnError failure)
 {
-    get(Base::Main, "helpTalk/click_yes", {common::userId, common::token, {"reply_id", replyId}})
-        .done(success, failure);
+    get(Base::Main, "helpTalk/click_yes", {common::user, {"reply_id", replyId}}).done(success, failure);
 }
 
 void UQHTTPRequest::reply_meById(const QString& anchorId, const QString& type, const QString& slide,
                                  const QString& pageSize, OnRecords<UQQAReplyModel> success, OnError failure)
 {
     get(Base::Main, "helpTalk/reply_me.html",
-        {common::userId,
-         common::token,
-         {"id", anchorId},
-         {"pageSize", pageSize},
-         {"slide", slide},
-         {"type", type}})
+        {common::user, {"id", anchorId}, {"pageSize", pageSize}, {"slide", slide}, {"type", type}})
         .records(success, failure);
 }
 
@@ -100,7 +92,7 @@ void UQHTTPRequest::reply_rewardById(const QString& questionId, const QString& r
                                      OnError failure)
 {
     get(Base::Main, "helpTalk/reply_reward.json",
-        {common::userId, common::token, {"title_id", questionId}, {"reply_id", replyId}})
+        {common::user, {"title_id", questionId}, {"reply_id", replyId}})
         .done(success, failure);
 }
 
@@ -114,23 +106,22 @@ void UQHTTPRequest::talk_list_homeSuccess(OnRecords<UQQATalkListHomeModel> succe
 
 void UQHTTPRequest::helpTalkQADeleteByTitleId(const QString& questionId, Action success, OnError failure)
 {
-    get(Base::Main, "helpTalk/qx_ask.json", {common::userId, common::token, {"title_id", questionId}})
-        .done(success, failure);
+    get(Base::Main, "helpTalk/qx_ask.json", {common::user, {"title_id", questionId}}).done(success, failure);
 }
 
 void UQHTTPRequest::getHelpTalkmy_redSuccess(OnFlag success, OnError failure)
 {
-    get(Base::Main, "helpTalk/my_red.json", {common::userId, common::token}).flag(success, failure);
+    get(Base::Main, "helpTalk/my_red.json", {common::user}).flag(success, failure);
 }
 
 void UQHTTPRequest::getmy_ask_redSuccess(OnFlag success, OnError failure)
 {
-    get(Base::Main, "helpTalk/my_ask_red.json", {common::userId, common::token}).flag(success, failure);
+    get(Base::Main, "helpTalk/my_ask_red.json", {common::user}).flag(success, failure);
 }
 
 void UQHTTPRequest::getreply_me_redSuccess(OnFlag success, OnError failure)
 {
-    get(Base::Main, "helpTalk/reply_me_red.json", {common::userId, common::token}).flag(success, failure);
+    get(Base::Main, "helpTalk/reply_me_red.json", {common::user}).flag(success, failure);
 }
 
 void UQHTTPRequest::getQuestionTags(OnReply success, OnError failure)

@@ -30,8 +30,7 @@ void HTTPRequest::helpTalk_submit(const QStringList& pictureAddresses, const QSt
                                   OnRecord<UQQuestionsAndAnswersMainModel> success, OnError failure)
 {
     post(Base::Main, "helpTalk/talk_submit.json",
-         {common::userId,
-          common::token,
+         {common::user,
           {"title", ""},
           {"content", content},
           {"topic_id", topicId},

@@ -11,7 +11,7 @@ Call history(const QString& path, const Fields& words, const QString& productTyp
 {
     return get(Base::Main, path, {common::deviceId})
         .query(words)
-        .query({{"product_type", productType}, common::userId, common::token})
+        .query({{"product_type", productType}, common::user})
         .refusal(ServerFault);
 }
 

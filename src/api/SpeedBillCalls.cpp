@@ -8,7 +8,7 @@ namespace {
 
 Fields subscriber()
 {
-    return {common::userId, common::token, common::sn};
+    return {common::user, common::sn};
 }
 
 } // namespace

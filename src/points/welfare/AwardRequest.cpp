@@ -23,6 +23,6 @@ void AwardRequest::getSubmitTaskActionRequestTasktype(const QString& taskType, c
 
 void AwardRequest::getBannerWelfateRequestsuccess(OnRecords<AwardBannerModel> success, OnError failure)
 {
-    get(Base::Main, "banner/ios/welfare_banner.json", {common::sn, common::mac, common::appVersion})
+    get(Base::Main, "banner/ios/welfare_banner.json", {common::connection, common::appVersion})
         .records("banner", success, failure);
 }
