@@ -1,5 +1,6 @@
 #include "api/DepartmentCalls.h"
 
+#include "Common/json/Readers.h"
 #include "api/frame/Call.h"
 
 using namespace api;
@@ -45,9 +46,9 @@ void UQDepartMentRequest::findAssociationModuleByModuleId(const QString& moduleI
         .records(success, failure);
 }
 
-void UQDepartMentRequest::getDeptId(const QString& deptId, const QString& isfrom, OnReply success,
+void UQDepartMentRequest::getDeptId(const QString& deptId, const QString& isfrom, Callback<int> success,
                                     OnError failure)
 {
     get(Base::Main, "treat/getDeptId.json", {{"dept_id", deptId}, {"isfrom", isfrom}})
-        .result(success, failure);
+        .read([](const QJsonValue& result) { return intForKey(result, "id"); }, success, failure);
 }

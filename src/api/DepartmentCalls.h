@@ -20,7 +20,7 @@ void getUqdeptList(const QString& groupId, OnDepartments success, OnError failur
 void submitUqdeptId(const QString& deptId, Action success, OnError failure);
 void findModuleByDeptId(const QString& deptId, OnModules success, OnError failure);
 void findAssociationModuleByModuleId(const QString& moduleId, OnModules success, OnError failure);
-/// `result.id` is the department's id in another feature: `isfrom` "2" the encyclopaedia, "3" examinations.
-void getDeptId(const QString& deptId, const QString& isfrom, OnReply success, OnError failure);
+/// The department's id in another feature: `isfrom` "2" the encyclopaedia, "3" examinations.
+void getDeptId(const QString& deptId, const QString& isfrom, Callback<int> success, OnError failure);
 
 } // namespace UQDepartMentRequest

@@ -22,10 +22,11 @@ void MedicalGuideRequest::gejiuyiHosinfoRequeststationId(const QString& stationI
 }
 
 void MedicalGuideRequest::searchJiuyiHosWord(const QString& word, const QString& cityName, int pageNo,
-                                             int pageSize, OnReply success, OnError failure)
+                                             int pageSize, OnRecords<MedicalGuideHospitalCommModel> success,
+                                             OnError failure)
 {
     get(Base::Main, "treat/searchJiuyiHos.json",
         {{"pageNo", pageNo}, {"pageSize", pageSize}, {"word", word}, {"city_name", cityName}})
         .acceptingMissingCode()
-        .result(success, failure);
+        .records(success, failure);
 }

@@ -13,8 +13,7 @@ void geJiuyiHosListRequestCityCode(const QString& cityName, OnRecord<MedicalGuid
                                    OnError failure);
 void gejiuyiHosinfoRequeststationId(const QString& stationId, OnRecord<MedicalGuideHome> success,
                                     OnError failure);
-/// Success receives `result`.
 void searchJiuyiHosWord(const QString& word, const QString& cityName, int pageNo, int pageSize,
-                        OnReply success, OnError failure);
+                        OnRecords<MedicalGuideHospitalCommModel> success, OnError failure);
 
 } // namespace MedicalGuideRequest

@@ -1,6 +1,5 @@
 #include "info/encyclopedia/UQSymptomEncyclopediaVC.h"
 
-#include "Common/json/Readers.h"
 #include "api/DepartmentCalls.h"
 #include "api/HealthInfoCalls.h"
 #include "info/encyclopedia/UQSESegmentControl.h"
@@ -124,10 +123,9 @@ void UQSymptomEncyclopediaVC::requestOfset()
     const auto followed = followedDepartment();
     if (!followed)
         return setCselect();
-    const auto answered = [this](const QJsonValue& result) {
+    const auto answered = [this](int id) {
         hasRequestParent = true;
-        const auto found =
-            std::ranges::find(parentDatas, intForKey(result, "id"), &UQSymptomTitleModel::placeid);
+        const auto found = std::ranges::find(parentDatas, id, &UQSymptomTitleModel::placeid);
         if (found != parentDatas.end())
             defaultRow = int(found - parentDatas.begin());
         setCselect();

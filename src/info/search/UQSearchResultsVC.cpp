@@ -278,11 +278,8 @@ void UQSearchResultsVC::showHospitalGuides()
          .header = RefreshLook::ShortRing,
          .footer = FetchMoreLook::Arrow},
         [this, key](const PageLoad<MedicalGuideHospitalCommModel>& page) {
-            const auto answered = [page](const QJsonValue& result) {
-                page.success(recordsFrom<MedicalGuideHospitalCommModel>(result));
-            };
-            MedicalGuideRequest::searchJiuyiHosWord(key, search.city, page.number, page.size,
-                                                    {this, answered}, page.failure);
+            MedicalGuideRequest::searchJiuyiHosWord(key, search.city, page.number, page.size, page.success,
+                                                    page.failure);
         });
 }
 

@@ -1,6 +1,5 @@
 #include "records/browse/UQMedicalLaboratoryMainVC.h"
 
-#include "Common/json/Readers.h"
 #include "api/DepartmentCalls.h"
 #include "api/SearchWordCalls.h"
 #include "platform/clients/Analytics.h"
@@ -162,8 +161,8 @@ void UQMedicalLaboratoryMainVC::requestOfset()
     const auto followed = followedDepartment();
     if (!followed)
         return setCselect();
-    const auto answered = [this](const QJsonValue& result) {
-        const auto found = std::ranges::find(parentDatas, intForKey(result, "id"), &UQExamineTypeModel::ID);
+    const auto answered = [this](int id) {
+        const auto found = std::ranges::find(parentDatas, id, &UQExamineTypeModel::ID);
         if (found != parentDatas.end())
             defaultRow = int(found - parentDatas.begin());
         setCselect();
