@@ -20,17 +20,17 @@ Call levelCall(Base base, const QString& path)
 
 } // namespace
 
-void UQHealthRequest::getLevelRightsWithCompletion(Callback<const QJsonArray&> success, OnError failure)
+void UQHealthRequest::getLevelRightsWithCompletion(OnRecords<UQLevelRight> success, OnError failure)
 {
-    levelCall(Base::Second, "level/getLevelRight").list(success, failure);
+    levelCall(Base::Second, "level/getLevelRight").records(success, failure);
 }
 
-void UQHealthRequest::getUserLevelInfoWithCompletion(Callback<const QJsonValue&> success, OnError failure)
+void UQHealthRequest::getUserLevelInfoWithCompletion(OnRecord<UQUserLevel> success, OnError failure)
 {
-    levelCall(Base::Main, "health_center/levelList.json").result(success, failure);
+    levelCall(Base::Main, "health_center/levelList.json").record(success, failure);
 }
 
-void UQHealthRequest::getScoreBannerWithCompletion(Callback<const QJsonArray&> success, OnError failure)
+void UQHealthRequest::getScoreBannerWithCompletion(OnRecords<AwardEntry> success, OnError failure)
 {
-    levelCall(Base::Main, "health_center/duibaBanner.json").list(success, failure);
+    levelCall(Base::Main, "health_center/duibaBanner.json").records(success, failure);
 }

@@ -38,3 +38,34 @@ UQFightListModel UQFightListModel::from(const QJsonValue& json)
             .j_count = UQstringForKey(json, "j_count", "0"),
             .click_count = UQstringForKey(json, "click_count", "0")};
 }
+
+AwardEntry AwardEntry::from(const QJsonValue& json)
+{
+    return {
+        .img_url = UQstringForKey(json, "img_url"),
+        .name = UQstringForKey(json, "name"),
+        .type = UQstringForKey(json, "type"),
+        .h5_url = UQstringForKey(json, "h5_url"),
+        .umengEventName = UQstringForKey(json, "umengEventName"),
+        .umengEventDes = UQstringForKey(json, "umengEventDes"),
+    };
+}
+
+UQUserLevel UQUserLevel::from(const QJsonValue& json)
+{
+    return {
+        .nowLevel = intForKey(json, "nowLevel"),
+        .h_score = longForKey(json, "h_score"),
+        .nextHscore = longForKey(json, "nextHscore"),
+    };
+}
+
+UQLevelRight UQLevelRight::from(const QJsonValue& json)
+{
+    return {
+        .level = intForKey(json, "level"),
+        .userLevel = intForKey(json, "userLevel"),
+        .conditions = getStringValueForKey(json, "conditions"),
+        .reward = getStringValueForKey(json, "reward"),
+    };
+}

@@ -41,3 +41,36 @@ struct UQFightListModel {
 
     static UQFightListModel from(const QJsonValue& json);
 };
+
+/// An entry of the grid of points activities: a tool of the points mall.
+struct AwardEntry {
+    QString img_url;
+    QString name;
+    QString type; ///< an advertisement's route code
+    QString h5_url;
+    /// What a tap reports to the analytics service, where the entry names it.
+    QString umengEventName;
+    QString umengEventDes;
+
+    static AwardEntry from(const QJsonValue& json);
+};
+
+/// The user's level and experience.
+struct UQUserLevel {
+    int nowLevel = 0;
+    qint64 h_score = 0;    ///< the experience so far
+    qint64 nextHscore = 0; ///< what the next level takes; 0 at the highest level
+
+    static UQUserLevel from(const QJsonValue& json);
+};
+
+/// One level: what it takes and what it gives.
+struct UQLevelRight {
+    int level = 0;
+    /// The user's level; every entry carries it.
+    int userLevel = 0;
+    QString conditions;
+    QString reward;
+
+    static UQLevelRight from(const QJsonValue& json);
+};

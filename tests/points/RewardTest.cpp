@@ -154,7 +154,8 @@ TEST_F(Reward, LevelCallsAreGrantedOnlyByTheTextZero)
         QString outcome;
         sandbox.answerRaw("V2.0/level/getLevelRight", reply);
         UQHealthRequest::getLevelRightsWithCompletion(
-            {&owner, [&](const QJsonArray& levels) { outcome = QString("%1 levels").arg(levels.size()); }},
+            {&owner,
+             [&](const QList<UQLevelRight>& levels) { outcome = QString("%1 levels").arg(levels.size()); }},
             {&owner, [&](const RequestError& error) { outcome = error.message(); }});
         settle();
         EXPECT_EQ(outcome, expected);

@@ -169,11 +169,10 @@ void UQHealthTaskVC::describeRows()
 
 void UQHealthTaskVC::requestLevel()
 {
-    const auto arrived = [this](const QJsonValue& info) {
-        const int level = intForKey(info, "nowLevel");
-        const qint64 experience = longForKey(info, "h_score");
-        const qint64 next = longForKey(info, "nextHscore");
-        levelLabel->setText(QString("Lv.%1").arg(level));
+    const auto arrived = [this](const UQUserLevel& info) {
+        const qint64 experience = info.h_score;
+        const qint64 next = info.nextHscore;
+        levelLabel->setText(QString("Lv.%1").arg(info.nowLevel));
         experienceLabel->setText(next > 0 ? QString("经验值 %1/%2").arg(experience).arg(next)
                                           : QString("经验值 %1，已是最高等级").arg(experience));
         const qreal share = next > 0 ? std::clamp(qreal(experience) / qreal(next), 0.0, 1.0) : 1.0;
@@ -184,8 +183,8 @@ void UQHealthTaskVC::requestLevel()
 
 void UQHealthTaskVC::requestTools()
 {
-    const auto arrived = [this](const QJsonArray& entries) {
-        tools->setupUI(recordsFrom<AwardEntry>(entries));
+    const auto arrived = [this](const QList<AwardEntry>& entries) {
+        tools->setupUI(entries);
         table->reloadData();
     };
     UQHealthRequest::getScoreBannerWithCompletion({this, arrived}, {});

@@ -1,6 +1,5 @@
 #include "points/level/UQHealthLevelRightsCell.h"
 
-#include "Common/json/Readers.h"
 #include "ui/Theme.h"
 
 namespace {
@@ -42,9 +41,9 @@ UQHealthLevelRightsCell::UQHealthLevelRightsCell(const Frame& frame) : View(fram
                              TextStyle{.size = RewardFont, .lines = 0});
 }
 
-void UQHealthLevelRightsCell::fillCellWithValue(const QJsonObject& entry, qint64 userLevel, bool first)
+void UQHealthLevelRightsCell::fillCellWithValue(const UQLevelRight& entry, qint64 userLevel, bool first)
 {
-    const qint64 level = std::clamp<qint64>(intForKey(entry, "level"), 0, MaxLevel);
+    const qint64 level = std::clamp<qint64>(entry.level, 0, MaxLevel);
     const QColor colour = level < userLevel ? Reached : level == userLevel ? Current : Ahead;
     const qreal top = first ? FirstRowTop : 0;
 
@@ -58,10 +57,10 @@ void UQHealthLevelRightsCell::fillCellWithValue(const QJsonObject& entry, qint64
     badge->setBackgroundColor(colour);
 
     conditionLabel->setFrame({TextLeft, top + ConditionTop, conditionLabel->frame().width(), TextHeight});
-    conditionLabel->setText(QString("晋级条件：%1").arg(getStringValueForKey(entry, "conditions")));
+    conditionLabel->setText(QString("晋级条件：%1").arg(entry.conditions));
     conditionLabel->setTextColor(colour);
 
-    const QString reward = QString("权益奖励：%1").arg(getStringValueForKey(entry, "reward"));
+    const QString reward = QString("权益奖励：%1").arg(entry.reward);
     rewardLabel->setFrame(
         {TextLeft, top + RewardTop, rewardLabel->frame().width(), frame().height() - top - RewardTop});
     rewardLabel->setTextStyle(

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "models/HealthCentreRecords.h"
 #include "platform/controls/Label.h"
-
-#include <QJsonObject>
 
 /// One level on the timeline of level rights: what it takes and what it gives, in a colour that says
 /// whether the user has passed it, stands on it or has yet to reach it.
@@ -17,7 +16,7 @@ public:
     explicit UQHealthLevelRightsCell(const Frame& frame);
 
     /// `first` is the top row, where the timeline begins.
-    void fillCellWithValue(const QJsonObject& entry, qint64 userLevel, bool first);
+    void fillCellWithValue(const UQLevelRight& entry, qint64 userLevel, bool first);
 
 private:
     View* line;

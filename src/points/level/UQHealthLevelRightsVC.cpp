@@ -1,6 +1,5 @@
 #include "points/level/UQHealthLevelRightsVC.h"
 
-#include "Common/json/Readers.h"
 #include "Common/text/Measuring.h"
 #include "api/LevelCalls.h"
 #include "platform/clients/Analytics.h"
@@ -24,7 +23,7 @@ void UQHealthLevelRightsVC::viewDidLoad()
     };
     tableView->rowFor = [this](RowIndex index) {
         auto* cell = tableView->reuse<UQHealthLevelRightsCell>();
-        cell->fillCellWithValue(datas[index.row].toObject(), myLevel, index.row == 0);
+        cell->fillCellWithValue(datas[index.row], myLevel, index.row == 0);
         return cell;
     };
     loadData();
@@ -35,7 +34,7 @@ void UQHealthLevelRightsVC::loadData()
     showLoadingView("努力加载中...");
     UQHealthRequest::getLevelRightsWithCompletion(
         {this,
-         [this](const QJsonArray& entries) {
+         [this](const QList<UQLevelRight>& entries) {
              removeLoadingView();
              datas = entries;
              initRewardHeights();
@@ -51,14 +50,13 @@ void UQHealthLevelRightsVC::loadData()
 void UQHealthLevelRightsVC::initRewardHeights()
 {
     rewardheights.clear();
-    for (const QJsonValue entry : std::as_const(datas)) {
-        const QString reward = QString("权益奖励：%1").arg(getStringValueForKey(entry, "reward"));
+    for (const UQLevelRight& entry : std::as_const(datas)) {
+        const QString reward = QString("权益奖励：%1").arg(entry.reward);
         rewardheights << PublicConfig::autoLabelSize(
                              reward, {Screen::Width - UQHealthLevelRightsCell::RewardInset, 1000},
                              UQHealthLevelRightsCell::RewardFont)
                              .height();
-        const qint64 level = intForKey(entry, "level");
-        if (intForKey(entry, "userLevel") >= level)
-            myLevel = level;
+        if (entry.userLevel >= entry.level)
+            myLevel = entry.level;
     }
 }

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "models/HealthCentreRecords.h"
 #include "platform/scroll/ListView.h"
 #include "ui/page/ZVSuperViewController.h"
-
-#include <QJsonArray>
 
 /// Every level, with what it takes and what it gives; the user's own is marked.
 class UQHealthLevelRightsVC : public ZVSuperViewController {
@@ -20,6 +19,6 @@ private:
     void initRewardHeights();
 
     ListView* tableView = nullptr;
-    QJsonArray datas;
+    QList<UQLevelRight> datas;
     QList<qreal> rewardheights;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "models/HealthCentreRecords.h"
 #include "platform/view/View.h"
-#include "points/welfare/WelfareRecords.h"
 
 /// The entries into the points activities, as one row of equally wide tiles.
 class AwardLayoutComponent : public View {

@@ -8,7 +8,6 @@
 #include "ads/AdEntry.h"
 #include "api/HealthCentreCalls.h"
 #include "api/LevelCalls.h"
-#include "models/Records.h"
 #include "models/UQServiceModel.h"
 #include "platform/clients/Analytics.h"
 #include "platform/scroll/ListView.h"
@@ -238,8 +237,8 @@ void AwardViewController::getBannerData()
 
 void AwardViewController::getScoreLayoutData()
 {
-    const auto arrived = [this](const QJsonArray& entries) {
-        myLayoutView->setupUI(recordsFrom<AwardEntry>(entries));
+    const auto arrived = [this](const QList<AwardEntry>& entries) {
+        myLayoutView->setupUI(entries);
         myTableView->reloadData();
     };
     UQHealthRequest::getScoreBannerWithCompletion({this, arrived}, {});

@@ -18,18 +18,6 @@ AwardBannerModel AwardBannerModel::from(const QJsonValue& json)
     };
 }
 
-AwardEntry AwardEntry::from(const QJsonValue& json)
-{
-    return {
-        .img_url = UQstringForKey(json, "img_url"),
-        .name = UQstringForKey(json, "name"),
-        .type = UQstringForKey(json, "type"),
-        .h5_url = UQstringForKey(json, "h5_url"),
-        .umengEventName = UQstringForKey(json, "umengEventName"),
-        .umengEventDes = UQstringForKey(json, "umengEventDes"),
-    };
-}
-
 AwardTimeTaskModel AwardTimeTaskModel::from(const QJsonValue& json)
 {
     return {

@@ -20,19 +20,6 @@ struct AwardBannerModel {
     static AwardBannerModel from(const QJsonValue& json);
 };
 
-/// An entry of the grid of points activities.
-struct AwardEntry {
-    QString img_url;
-    QString name;
-    QString type; ///< an advertisement's route code
-    QString h5_url;
-    /// What a tap reports to the analytics service, where the entry names it.
-    QString umengEventName;
-    QString umengEventDes;
-
-    static AwardEntry from(const QJsonValue& json);
-};
-
 /// A task that is offered for a limited time.
 struct AwardTimeTaskModel {
     enum class ActionType { None, OpenService, Invite, Claim, OpenWebPage };
