@@ -4,9 +4,9 @@
 
 using namespace api;
 
-void AwardRequest::getWelfareWalletRequestsuccess(OnReply success, OnError failure)
+void AwardRequest::getWelfareWalletRequestsuccess(OnRecord<WelfareWallet> success, OnError failure)
 {
-    get(Base::Main, "task/myWelfareWallet.json").result(success, failure);
+    get(Base::Main, "task/myWelfareWallet.json").record(success, failure);
 }
 
 void AwardRequest::getTimedtasklistRequestsuccess(OnRecords<AwardTimeTaskModel> success, OnError failure)

@@ -6,8 +6,8 @@
 /// The welfare tab's calls.
 namespace AwardRequest {
 
-/// The user's points and wallet, as `score` and `balance`.
-void getWelfareWalletRequestsuccess(OnReply success, OnError failure);
+/// The user's points and wallet.
+void getWelfareWalletRequestsuccess(OnRecord<WelfareWallet> success, OnError failure);
 void getTimedtasklistRequestsuccess(OnRecords<AwardTimeTaskModel> success, OnError failure);
 /// Claims a timed task's reward.
 void getSubmitTaskActionRequestTasktype(const QString& taskType, const QString& taskId, Action success,

@@ -265,8 +265,8 @@ void AwardViewController::getTimeTaskData()
 
 void AwardViewController::getWallerMoneyData()
 {
-    const auto answered = [this](const QJsonValue& wallet) {
-        myScoreWalletView->setFigures(numberUQstringForKey(wallet, "score"), centsForKey(wallet, "balance"));
+    const auto answered = [this](const WelfareWallet& wallet) {
+        myScoreWalletView->setFigures(wallet.score, wallet.balanceCents);
     };
     const auto failed = [told = tellingFailure()](const RequestError& error) {
         // A refused wallet leaves the figures as they are, without a word.

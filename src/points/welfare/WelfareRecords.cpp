@@ -32,6 +32,11 @@ AwardTimeTaskModel AwardTimeTaskModel::from(const QJsonValue& json)
     };
 }
 
+WelfareWallet WelfareWallet::from(const QJsonValue& json)
+{
+    return {.score = numberUQstringForKey(json, "score"), .balanceCents = centsForKey(json, "balance")};
+}
+
 UQMywelfareModel UQMywelfareModel::from(const QJsonValue& json)
 {
     return {

@@ -38,6 +38,14 @@ struct AwardTimeTaskModel {
     bool isDone() const { return action_status != 0; }
 };
 
+/// The figures of the welfare tab's header.
+struct WelfareWallet {
+    QString score; ///< the user's points, as the server wrote them; "0" when missing
+    qint64 balanceCents = 0;
+
+    static WelfareWallet from(const QJsonValue& json);
+};
+
 /// One line of the welfare pop-up.
 struct UQMywelfareModel {
     QString score_ratio;
