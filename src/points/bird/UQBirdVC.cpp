@@ -186,7 +186,7 @@ void UQBirdVC::payByRest()
         {this,
          [this](const QString& orderId) {
              hideAllHuds(this);
-             joined({{"orderId", orderId}, {"pay_money", yuanText(StakeCents)}, {"pay_name", "余额支付"}});
+             joined({.payName = "余额支付", .amount = yuanText(StakeCents), .orderId = orderId});
          }},
         {this, [this](const RequestError& error) {
              hideAllHuds(this);
@@ -214,14 +214,10 @@ void UQBirdVC::alipay(const UQBirdStakeOrder& order)
     const auto cents = order.payCents;
     if (!cents)
         return showError("订单金额有误，请稍后再试", this);
-    const QJsonObject payment{{"orderId", order.orderId},
-                              {"goodsName", order.goodsName},
-                              {"desc", order.desc},
-                              {"pay_money", yuanText(*cents)},
-                              {"pay_name", "支付宝"}};
-    const UQOrderAliPayTool::Order alipayOrder{.id = payment["orderId"].toString(),
-                                               .goodsName = payment["goodsName"].toString(),
-                                               .goodsDescription = payment["desc"].toString(),
+    const routes::Paid payment{.payName = "支付宝", .amount = yuanText(*cents), .orderId = order.orderId};
+    const UQOrderAliPayTool::Order alipayOrder{.id = order.orderId,
+                                               .goodsName = order.goodsName,
+                                               .goodsDescription = order.desc,
                                                .cents = *cents,
                                                .notifyUrl =
                                                    Address::make(Base::User, "alipay/alipay_notify_url.htm")};
@@ -234,7 +230,7 @@ void UQBirdVC::alipay(const UQBirdStakeOrder& order)
 }
 
 /// The client's word is no proof: the stake counts once the server has the user in the issue.
-void UQBirdVC::confirmPaid(const QJsonObject& payment)
+void UQBirdVC::confirmPaid(const routes::Paid& payment)
 {
     showLoading("正在确认支付结果...", this);
     const auto answered = [this, payment](bool paid) {
@@ -244,19 +240,16 @@ void UQBirdVC::confirmPaid(const QJsonObject& payment)
         requestSignInfo();
         showAlert("支付结果待确认", "如已付款，稍后在本页即可看到报名状态");
     };
-    PaymentConfirmation::earlyBirdStake(payment["orderId"].toString(), {this, answered});
+    PaymentConfirmation::earlyBirdStake(payment.orderId, {this, answered});
 }
 
-void UQBirdVC::joined(const QJsonObject& payment)
+void UQBirdVC::joined(const routes::Paid& payment)
 {
     requestLotteryInfo();
     requestSignInfo();
-    routes::push(routes::PayResult{.payment = routes::Paid{.payName = payment["pay_name"].toString(),
-                                                           .amount = payment["pay_money"].toString(),
-                                                           .orderId = payment["orderId"].toString()},
-                                   .isFromYiYuanDuoBao = true});
-    if (const QString orderId = payment["orderId"].toString(); !orderId.isEmpty())
-        Notifications::OrderStatusDidChanged.post(orderId);
+    routes::push(routes::PayResult{.payment = payment, .isFromYiYuanDuoBao = true});
+    if (!payment.orderId.isEmpty())
+        Notifications::OrderStatusDidChanged.post(payment.orderId);
 }
 
 void UQBirdVC::signIn()

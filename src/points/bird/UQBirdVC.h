@@ -3,6 +3,7 @@
 #include "models/EarlyBirdRecords.h"
 #include "platform/controls/Label.h"
 #include "platform/core/LatestRequest.h"
+#include "routes/WalletRoutes.h"
 #include "ui/page/ZVSuperViewController.h"
 
 /// The early-bird challenge: the issue's prize pool, the user's state in it, joining with a small payment
@@ -23,8 +24,8 @@ private:
     void payByAlipay();
     void signIn();
     void alipay(const UQBirdStakeOrder& order);
-    void confirmPaid(const QJsonObject& payment);
-    void joined(const QJsonObject& payment);
+    void confirmPaid(const routes::Paid& payment);
+    void joined(const routes::Paid& payment);
 
     Label* issueLabel = nullptr;
     Label* moneyLabel = nullptr;
