@@ -226,6 +226,16 @@ TEST_F(FeatureCalls, BillsAndANewPatientArriveAsRecords)
     EXPECT_FALSE(ask<ZVMyFilingModel>(refuse("该就诊人已存在"), create));
 }
 
+TEST_F(FeatureCalls, TheWaitingCountIsReadFromATextOrANumber)
+{
+    const auto count = [](Callback<int> success, OnError failure) {
+        HTTPRequest::getWaitVisitCount(success, failure);
+    };
+    EXPECT_EQ(ask<int>(ok("3"), count), 3);
+    EXPECT_EQ(ask<int>(ok(2), count), 2);
+    EXPECT_FALSE(ask<int>(refuse("请先登录"), count));
+}
+
 TEST_F(FeatureCalls, OnlyGrantedServicesAreKept)
 {
     const auto services = [](OnReply success, OnError failure) {
