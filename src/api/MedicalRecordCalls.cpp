@@ -30,20 +30,20 @@ void HTTPRequest::getQueueStatus(const QString& cardNo, const QString& departmen
         .result(success, failure);
 }
 
-void HTTPRequest::getRecordListClinicNo(const QString& name, const QString& clinicNo, OnReply success,
-                                        OnError failure)
+void HTTPRequest::getRecordListClinicNo(const QString& name, const QString& clinicNo,
+                                        OnRecords<ZVHealthMyreportModel> success, OnError failure)
 {
     get(Base::Hospital, "getRecordList.html", {{"name", name}, {"clinicNo", clinicNo}})
-        .result(success, failure);
+        .records(success, failure);
 }
 
-void HTTPRequest::getMyRecordList(OnReply success, OnError failure)
+void HTTPRequest::getMyRecordList(OnRecords<ZVHealthMyreportModel> success, OnError failure)
 {
-    get(Base::Hospital, "getRecordList.html", {common::user}).result(success, failure);
+    get(Base::Hospital, "getRecordList.html", {common::user}).records(success, failure);
 }
 
-void HTTPRequest::getRecordListName(const QString& cardNo, const QString& name, OnReply success,
-                                    OnError failure)
+void HTTPRequest::getRecordListName(const QString& cardNo, const QString& name,
+                                    OnRecords<ZVHealthMyreportModel> success, OnError failure)
 {
     const Action readList{appLifetime(), [=] { getRecordList2(name, cardNo, success, failure); }};
     const Action notified{appLifetime(), [readList] { Clock::after(timeToGatherReports, readList); }};
@@ -51,10 +51,11 @@ void HTTPRequest::getRecordListName(const QString& cardNo, const QString& name, 
         .done(notified, failure);
 }
 
-void HTTPRequest::getRecordList2(const QString& name, const QString& cardNo, OnReply success, OnError failure)
+void HTTPRequest::getRecordList2(const QString& name, const QString& cardNo,
+                                 OnRecords<ZVHealthMyreportModel> success, OnError failure)
 {
     get(Base::Hospital, "getRecordList2.html", {{"name", name}, {"card_no", cardNo}})
-        .result(success, failure);
+        .records(success, failure);
 }
 
 void HTTPRequest::getIfHasNewRecord(OnReply success, OnError failure)
@@ -67,9 +68,9 @@ void HTTPRequest::getRecordItemDetail(const QString& itemNo, OnReply success, On
     get(Base::Hospital, "getRecordItemDetail.html", {{"itemNo", itemNo}}).result(success, failure);
 }
 
-void HTTPRequest::deleteRecords(const QString& reportIds, OnReply success, OnError failure)
+void HTTPRequest::deleteRecords(const QString& reportIds, Action success, OnError failure)
 {
-    get(Base::Hospital, "delRecords.html", {common::user, {"reportIds", reportIds}}).result(success, failure);
+    get(Base::Hospital, "delRecords.html", {common::user, {"reportIds", reportIds}}).done(success, failure);
 }
 
 void HTTPRequest::getIfHasNewBill(OnReply success, OnError failure)
@@ -77,10 +78,11 @@ void HTTPRequest::getIfHasNewBill(OnReply success, OnError failure)
     get(Base::Hospital, "getIfHasNewBill.html", {common::user}).result(success, failure);
 }
 
-void HTTPRequest::getMyBillList(int pageNo, int pageSize, OnReply success, OnError failure)
+void HTTPRequest::getMyBillList(int pageNo, int pageSize, OnRecords<ZVHospitalizedModel> success,
+                                OnError failure)
 {
     get(Base::Hospital, "getBillList.html?&", {{"pageNo", pageNo}, {"pageSize", pageSize}, common::user})
-        .result(success, failure);
+        .records(success, failure);
 }
 
 void HTTPRequest::getBillItemDetail(const QString& itemNo, OnReply success, OnError failure)
@@ -88,9 +90,9 @@ void HTTPRequest::getBillItemDetail(const QString& itemNo, OnReply success, OnEr
     get(Base::Hospital, "getBillItemDetail.html", {{"itemNo", itemNo}}).result(success, failure);
 }
 
-void HTTPRequest::deleteBills(const QString& billIds, OnReply success, OnError failure)
+void HTTPRequest::deleteBills(const QString& billIds, Action success, OnError failure)
 {
-    get(Base::Hospital, "delBills.html", {common::user, {"billIds", billIds}}).result(success, failure);
+    get(Base::Hospital, "delBills.html", {common::user, {"billIds", billIds}}).done(success, failure);
 }
 
 void HTTPRequest::getHealThRecords(OnRecords<ZVMyFilingModel> success, OnError failure)
@@ -100,7 +102,7 @@ void HTTPRequest::getHealThRecords(OnRecords<ZVMyFilingModel> success, OnError f
 
 void HTTPRequest::createHealthRecords(const QString& name, const QString& cardNo, const QString& idNo,
                                       const QString& phone, const QString& sex, const QString& address,
-                                      OnReply success, OnError failure)
+                                      OnRecord<ZVMyFilingModel> success, OnError failure)
 {
     get(Base::Hospital, "createHealthRecords.html?&",
         {common::user,
@@ -111,12 +113,12 @@ void HTTPRequest::createHealthRecords(const QString& name, const QString& cardNo
          {"sex", sex},
          {"phone", phone},
          {"address", address}})
-        .result(success, failure);
+        .record(success, failure);
 }
 
 void HTTPRequest::changeHealthRecords(const QString& id, const QString& name, const QString& cardNo,
                                       const QString& idNo, const QString& phone, const QString& sex,
-                                      const QString& address, OnReply success, OnError failure)
+                                      const QString& address, Action success, OnError failure)
 {
     get(Base::Hospital, "changeHealthRecords.html",
         {common::user,
@@ -128,5 +130,5 @@ void HTTPRequest::changeHealthRecords(const QString& id, const QString& name, co
          {"sex", sex},
          {"phone", phone},
          {"address", address}})
-        .result(success, failure);
+        .done(success, failure);
 }

@@ -171,8 +171,9 @@ TEST_F(FeatureCalls, RefusalsBecomeTheirCallsOwnErrors)
 
 TEST_F(FeatureCalls, ReportsAreReadThreeSecondsAfterTheHospitalAgreed)
 {
-    QJsonValue received;
-    const OnReply keep{&owner, [&](const QJsonValue& result) { received = result; }};
+    std::optional<QList<ZVHealthMyreportModel>> received;
+    const OnRecords<ZVHealthMyreportModel> keep{
+        &owner, [&](const QList<ZVHealthMyreportModel>& reports) { received = reports; }};
     const auto refusedWith = [this](const QString& errorMsg) {
         return error && error->isRefusal() && error->serverCode == "2" && error->errorMsg == errorMsg
                && error->message() == errorMsg;
@@ -185,23 +186,54 @@ TEST_F(FeatureCalls, ReportsAreReadThreeSecondsAfterTheHospitalAgreed)
     EXPECT_EQ(sandbox.count("getRecordList2.html"), 0);
 
     error.reset();
-    answerAll(ok("reports"));
+    answerAll(ok(parseJson(R"([{"reportName": "血常规", "status": "已审核"}])")));
     HTTPRequest::getRecordListName("A1", "N", keep, failed);
     settle();
     advance(2900ms);
     EXPECT_EQ(sandbox.count("getRecordList2.html"), 0);
     advance(100ms);
     EXPECT_EQ(sandbox.last().target, "/hos/getRecordList2.html?name=N&card_no=A1");
-    EXPECT_EQ(received, "reports");
+    ASSERT_TRUE(received);
+    ASSERT_EQ(received->size(), 1);
+    EXPECT_EQ(received->first().CheckObject, "血常规");
+    EXPECT_TRUE(received->first().Status);
     EXPECT_FALSE(error);
 
-    received = {};
+    received.reset();
     HTTPRequest::getRecordListName("A1", "N", keep, failed);
     settle();
     answerAll(sandbox::json(QJsonObject{{"code", "2"}}));
     advance(3s);
     EXPECT_TRUE(refusedWith(""));
-    EXPECT_TRUE(received.isNull());
+    EXPECT_FALSE(received);
+}
+
+TEST_F(FeatureCalls, BillsAndANewPatientArriveAsRecords)
+{
+    using Bills = QList<ZVHospitalizedModel>;
+    const auto bills = [](OnRecords<ZVHospitalizedModel> success, OnError failure) {
+        HTTPRequest::getMyBillList(1, 10, success, failure);
+    };
+    const Bills received = ask<Bills>(ok(parseJson(R"([{"billId": "B1", "cost": "12.5"}])")), bills).value();
+    ASSERT_EQ(received.size(), 1);
+    EXPECT_EQ(std::tuple(received.first().BillId, received.first().ConsumeFee), std::tuple("B1", 1250));
+
+    const auto create = [](OnRecord<ZVMyFilingModel> success, OnError failure) {
+        HTTPRequest::createHealthRecords("李明", "A7", "", "", "1", "", success, failure);
+    };
+    const auto patient = ask<ZVMyFilingModel>(ok(QJsonObject{{"id", "9"}, {"name", "李明"}}), create).value();
+    EXPECT_EQ(std::tuple(patient.Id, patient.TrueName), std::tuple("9", "李明"));
+    EXPECT_FALSE(ask<ZVMyFilingModel>(refuse("该就诊人已存在"), create));
+}
+
+TEST_F(FeatureCalls, TheWaitingCountIsReadFromATextOrANumber)
+{
+    const auto count = [](Callback<int> success, OnError failure) {
+        HTTPRequest::getWaitVisitCount(success, failure);
+    };
+    EXPECT_EQ(ask<int>(ok("3"), count), 3);
+    EXPECT_EQ(ask<int>(ok(2), count), 2);
+    EXPECT_FALSE(ask<int>(refuse("请先登录"), count));
 }
 
 TEST_F(FeatureCalls, OnlyGrantedServicesAreKept)

@@ -14,6 +14,28 @@ DoctorsPage DoctorsPage::from(const QJsonValue& json)
             .doctors = recordsFrom<OfficeDoctorModel>(json["doctors"])};
 }
 
+namespace {
+
+QList<FilterRow> filterRowsFrom(const QJsonValue& list, const QString& idKey, const QString& nameKey)
+{
+    QList<FilterRow> rows;
+    for (const QJsonValue item : list.toArray())
+        rows.append({UQstringForKey(item, idKey), UQstringForKey(item, nameKey)});
+    return rows;
+}
+
+} // namespace
+
+QList<FilterRow> departmentRowsFrom(const QJsonValue& list)
+{
+    return filterRowsFrom(list, "dept_id", "dept_name");
+}
+
+QList<FilterRow> hospitalRowsFrom(const QJsonValue& list)
+{
+    return filterRowsFrom(list, "station_id", "hospital_name");
+}
+
 QList<routes::WellReviewedHospitals::Hospital> wellReviewedHospitalsFrom(const QJsonValue& list)
 {
     QList<routes::WellReviewedHospitals::Hospital> hospitals;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "guide/directory/OfficeDoctorModel.h"
+#include "guide/filter/FilterRows.h"
 #include "routes/GuideRoutes.h"
 
 #include <QJsonValue>
@@ -22,3 +23,8 @@ struct DoctorsPage {
 
 /// The hospitals that are well reviewed for a department.
 QList<routes::WellReviewedHospitals::Hospital> wellReviewedHospitalsFrom(const QJsonValue& list);
+
+/// Departments, or their groups, as filter rows.
+QList<FilterRow> departmentRowsFrom(const QJsonValue& list);
+/// A city's hospitals as filter rows.
+QList<FilterRow> hospitalRowsFrom(const QJsonValue& list);

@@ -8,23 +8,13 @@ namespace {
 
 constexpr int PageSize = 10;
 
-QList<FilterRow> departmentsFrom(const QJsonValue& result)
-{
-    return filterRowsFrom(result, "dept_id", "dept_name");
-}
-
-QList<FilterRow> hospitalsFrom(const QJsonValue& result)
-{
-    return filterRowsFrom(result, "station_id", "hospital_name");
-}
-
 } // namespace
 
 void OfficeStaffRequest::getTwodeptListRequestsuccess(OnRecords<FilterRow> success, OnError failure)
 {
     get(Base::Main, "treat/getTwodeptList.json")
         .acceptingMissingCode()
-        .read(departmentsFrom, success, failure);
+        .read(departmentRowsFrom, success, failure);
 }
 
 void OfficeStaffRequest::geUqdeptListRequestparentId(const QString& groupId, OnRecords<FilterRow> success,
@@ -32,7 +22,7 @@ void OfficeStaffRequest::geUqdeptListRequestparentId(const QString& groupId, OnR
 {
     get(Base::Main, "treat/getUqdeptList.json", {{"parent_id", groupId}})
         .acceptingMissingCode()
-        .read(departmentsFrom, success, failure);
+        .read(departmentRowsFrom, success, failure);
 }
 
 void OfficeStaffRequest::getHosBySnAndCityCodeRequestcityCode(const QString& city, const QString& deptName,
@@ -53,7 +43,7 @@ void OfficeStaffRequest::getHosByCityCodeRequestcityCode(const QString& city, On
 {
     get(Base::Main, "treat/getHosByCity.json", {{"city", city}})
         .acceptingMissingCode()
-        .read(hospitalsFrom, success, failure);
+        .read(hospitalRowsFrom, success, failure);
 }
 
 void OfficeStaffRequest::getDocotrsListRequestcityCode(const std::optional<QString>& city,

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QJsonValue>
 #include <QList>
 #include <QString>
 
@@ -13,8 +12,6 @@ struct FilterRow {
     /// The city that the phone is in.
     bool isLocation = false;
 };
-
-QList<FilterRow> filterRowsFrom(const QJsonValue& list, const QString& idKey, const QString& nameKey);
 
 /// The first row whose id or name is this text; the empty text finds none.
 std::optional<int> rowWith(const QList<FilterRow>& rows, QString FilterRow::*field, const QString& text);

@@ -1,12 +1,13 @@
 #include "records/reports/ZVFilterView.h"
 
-#include "Common/json/Readers.h"
 #include "platform/controls/Hairline.h"
 #include "platform/controls/Label.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/pages/Window.h"
 #include "ui/Theme.h"
 #include "ui/overlays/Messages.h"
+
+#include <QJsonArray>
 
 namespace {
 
@@ -100,7 +101,7 @@ QList<ZVFilterView::Patient> ZVFilterView::getArrayToLocal()
 {
     QList<Patient> patients;
     for (const QJsonValue entry : UserDefaults::value(StoreKey).toArray())
-        patients.append({UQstringForKey(entry, "trueName"), UQstringForKey(entry, "cid")});
+        patients.append(Patient::from(entry));
     return patients;
 }
 
@@ -116,6 +117,6 @@ void ZVFilterView::saveToLocal(const Patient& patient)
 
     QJsonArray stored;
     for (const Patient& each : patients.mid(0, MostPatients))
-        stored.append(QJsonObject{{"trueName", each.trueName}, {"cid", each.cid}});
+        stored.append(each.json());
     UserDefaults::set(StoreKey, stored);
 }

@@ -1,17 +1,13 @@
 #pragma once
 
 #include "platform/controls/Button.h"
+#include "records/reports/ReportPatientRecord.h"
 #include "records/reports/ZVFilterModel.h"
 
 /// Asks for a patient's name and clinic number, and offers the three patients last asked about.
 class ZVFilterView : public View {
 public:
-    struct Patient {
-        QString trueName;
-        QString cid;
-
-        bool operator==(const Patient&) const = default;
-    };
+    using Patient = ReportPatient;
 
     explicit ZVFilterView(const Frame& frame, const ZVFilterModel& nameRow = {"姓名", "请输入就诊人姓名"},
                           const ZVFilterModel& numberRow = {"门诊号", "请输入门诊号"});

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "models/ReportRecords.h"
 #include "platform/controls/Hairline.h"
 #include "platform/controls/ImageView.h"
 #include "platform/controls/Label.h"
-#include "records/reports/ReportRecords.h"
 
 /// A report in a list, with whether its result is out.
 class ZVHealthMyReportTableViewCell : public View {

@@ -1,4 +1,4 @@
-#include "records/reports/ReportRecords.h"
+#include "models/ReportRecords.h"
 
 #include "Common/json/Readers.h"
 
