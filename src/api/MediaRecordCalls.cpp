@@ -28,7 +28,8 @@ Field businessCode()
 
 void HTTPRequest::getUserCollectionWithUser_id(const QString& userId, const QString& deviceId,
                                                const QString& token, const QString& type, int page, int rows,
-                                               OnReply success, OnError failure)
+                                               OnRecord<ZVFavoritePage<ZVFavoriteMovieModel>> success,
+                                               OnError failure)
 {
     get(Base::Main, "user/getFavorites.html",
         {{"user_id", userId},
@@ -39,7 +40,7 @@ void HTTPRequest::getUserCollectionWithUser_id(const QString& userId, const QStr
          {"device_id", deviceId},
          common::sn})
         .refusal(ServerFault)
-        .reply(success, failure);
+        .record(success, failure);
 }
 
 void HTTPRequest::addFavoriteWith(const QString& productId, const QString& type, OnReply success,
@@ -49,9 +50,9 @@ void HTTPRequest::addFavoriteWith(const QString& productId, const QString& type,
         .result(success, failure);
 }
 
-void HTTPRequest::CancelFavoriteWith(const QString& productIds, OnReply success, OnError failure)
+void HTTPRequest::CancelFavoriteWith(const QString& productIds, Action success, OnError failure)
 {
-    listChange("user/delFavorites.html", {{"product_id", productIds}}).result(success, failure);
+    listChange("user/delFavorites.html", {{"product_id", productIds}}).done(success, failure);
 }
 
 void HTTPRequest::CancelAllFavoriteWith(const QString& type, OnReply success, OnError failure)

@@ -1,17 +1,19 @@
 #pragma once
 
 #include "api/frame/Callbacks.h"
+#include "models/ZVFavoriteModels.h"
 
 /// The user's favourite and followed media, page views and play counts. Success receives `result` unless
 /// noted.
 namespace HTTPRequest {
 
-/// The favourites; hands on the whole reply, once it is granted.
+/// One page of the favourites of a kind; `type` "01" is the videos.
 void getUserCollectionWithUser_id(const QString& userId, const QString& deviceId, const QString& token,
-                                  const QString& type, int page, int rows, OnReply success, OnError failure);
+                                  const QString& type, int page, int rows,
+                                  OnRecord<ZVFavoritePage<ZVFavoriteMovieModel>> success, OnError failure);
 void addFavoriteWith(const QString& productId, const QString& type, OnReply success, OnError failure);
 /// Takes one id, or several joined by ",".
-void CancelFavoriteWith(const QString& productIds, OnReply success, OnError failure);
+void CancelFavoriteWith(const QString& productIds, Action success, OnError failure);
 void CancelAllFavoriteWith(const QString& type, OnReply success, OnError failure);
 
 /// The followed series; hands on the whole reply, once it is granted.
