@@ -15,10 +15,10 @@ void UQHTTPRequest::getPingPingTongIsPlayStaceSuccess(Callback<int> success, OnE
     get(Base::Hospital, "user_hospital/gateway_source.json", {common::sn}).read(intOf, success, failure);
 }
 
-void UQHTTPRequest::addUserPlayMemoryWithTVId(const QString& tvId, OnReply success, OnError failure)
+void UQHTTPRequest::addUserPlayMemoryWithTVId(const QString& tvId, Action success, OnError failure)
 {
     get(Base::Hospital, "user_hospital/add_pingpingtong_history.json", {{"id", tvId}, common::user})
-        .reply(success, failure);
+        .done(success, failure);
 }
 
 void UQHTTPRequest::get_hot_Live_banner_success(OnReply success, OnError failure)
@@ -51,12 +51,12 @@ void UQHTTPRequest::get_live_subscribe_program_id(const QString& programId, cons
         .result(success, failure);
 }
 
-void UQHTTPRequest::delete_my_subscribe_live_primary_id(const QString& bookingId, OnReply success,
+void UQHTTPRequest::delete_my_subscribe_live_primary_id(const QString& bookingId, Action success,
                                                         OnError failure)
 {
     get(Base::Main, "pingpingtong/delSubscribeTvLive.json", {common::user, {"primary_id", bookingId}})
         .refusal(TryAgainLater)
-        .result(success, failure);
+        .done(success, failure);
 }
 
 void UQHTTPRequest::get_my_subscribe_list_success(OnReply success, OnError failure)

@@ -11,7 +11,8 @@ namespace UQHTTPRequest {
 void tvLiveSuccess(OnReply success, OnError failure);
 /// The state of the hospital's TV gateway, a whole number.
 void getPingPingTongIsPlayStaceSuccess(Callback<int> success, OnError failure);
-void addUserPlayMemoryWithTVId(const QString& tvId, OnReply success, OnError failure);
+/// Keeps the opening of a channel in the user's history.
+void addUserPlayMemoryWithTVId(const QString& tvId, Action success, OnError failure);
 
 // Success receives `result`.
 
@@ -20,7 +21,7 @@ void get_hot_live_success(OnReply success, OnError failure);
 void get_hot_live_hot_advance_notice_success(OnReply success, OnError failure);
 void get_live_subscribe_program_id(const QString& programId, const QString& startTime,
                                    const QString& channelId, OnReply success, OnError failure);
-void delete_my_subscribe_live_primary_id(const QString& bookingId, OnReply success, OnError failure);
+void delete_my_subscribe_live_primary_id(const QString& bookingId, Action success, OnError failure);
 void get_my_subscribe_list_success(OnReply success, OnError failure);
 void get_shows_a_list_of_channel_id(const QString& channelId, OnReply success, OnError failure);
 /// The offer of a TV card.

@@ -28,7 +28,8 @@ Field businessCode()
 
 void HTTPRequest::getUserCollectionWithUser_id(const QString& userId, const QString& deviceId,
                                                const QString& token, const QString& type, int page, int rows,
-                                               OnReply success, OnError failure)
+                                               OnRecord<ZVFavoritePage<ZVFavoriteMovieModel>> success,
+                                               OnError failure)
 {
     get(Base::Main, "user/getFavorites.html",
         {{"user_id", userId},
@@ -39,24 +40,23 @@ void HTTPRequest::getUserCollectionWithUser_id(const QString& userId, const QStr
          {"device_id", deviceId},
          common::sn})
         .refusal(ServerFault)
-        .reply(success, failure);
+        .record(success, failure);
 }
 
-void HTTPRequest::addFavoriteWith(const QString& productId, const QString& type, OnReply success,
+void HTTPRequest::addFavoriteWith(const QString& productId, const QString& type, Action success,
                                   OnError failure)
 {
-    listChange("user/addFavorites.html", {{"product_id", productId}, {"type", type}})
-        .result(success, failure);
+    listChange("user/addFavorites.html", {{"product_id", productId}, {"type", type}}).done(success, failure);
 }
 
-void HTTPRequest::CancelFavoriteWith(const QString& productIds, OnReply success, OnError failure)
+void HTTPRequest::CancelFavoriteWith(const QString& productIds, Action success, OnError failure)
 {
-    listChange("user/delFavorites.html", {{"product_id", productIds}}).result(success, failure);
+    listChange("user/delFavorites.html", {{"product_id", productIds}}).done(success, failure);
 }
 
-void HTTPRequest::CancelAllFavoriteWith(const QString& type, OnReply success, OnError failure)
+void HTTPRequest::CancelAllFavoriteWith(const QString& type, Action success, OnError failure)
 {
-    listChange("user/delAllFavorites.html", {{"type", type}}).result(success, failure);
+    listChange("user/delAllFavorites.html", {{"type", type}}).done(success, failure);
 }
 
 void HTTPRequest::getUserSingleChase(const QString& type, int page, int rows, OnReply success,
@@ -73,25 +73,25 @@ void HTTPRequest::getUserSingleChase(const QString& type, int page, int rows, On
         .reply(success, failure);
 }
 
-void HTTPRequest::addSingleChaseWith(const QString& productId, const QString& type, OnReply success,
+void HTTPRequest::addSingleChaseWith(const QString& productId, const QString& type, Action success,
                                      OnError failure)
 {
     listChange("user/addTraces.html", {{"product_id", productId}, {"type", type}})
         .refusal(serverFaultWithMessage)
-        .result(success, failure);
+        .done(success, failure);
 }
 
-void HTTPRequest::cancellSingleChaseWith(const QString& productId, OnReply success, OnError failure)
+void HTTPRequest::cancellSingleChaseWith(const QString& productId, Action success, OnError failure)
 {
-    listChange("user/delTraces.html", {{"product_id", productId}}).result(success, failure);
+    listChange("user/delTraces.html", {{"product_id", productId}}).done(success, failure);
 }
 
-void HTTPRequest::canAllSingleChaseWith(const QString& productType, OnReply success, OnError failure)
+void HTTPRequest::canAllSingleChaseWith(const QString& productType, Action success, OnError failure)
 {
     get(Base::Main, "user/delTracesByProductType.html",
         {common::userId, common::deviceId, {"product_type", productType}, common::token})
         .refusal(ServerFault)
-        .result(success, failure);
+        .done(success, failure);
 }
 
 void HTTPRequest::hotSingleChaseWithUUID(const QString& deviceId, OnReply success, OnError failure)
@@ -101,7 +101,7 @@ void HTTPRequest::hotSingleChaseWithUUID(const QString& deviceId, OnReply succes
 }
 
 void HTTPRequest::downloadCountWihtProductId(const QString& productId, const QString& productType,
-                                             const QString& type, OnReply success, OnError failure)
+                                             const QString& type, Action success, OnError failure)
 {
     get(Base::App, "user/download.html",
         {common::deviceId,
@@ -113,18 +113,18 @@ void HTTPRequest::downloadCountWihtProductId(const QString& productId, const QSt
          businessCode(),
          common::os})
         .refusal(serverFaultWithMessage)
-        .result(success, failure);
+        .done(success, failure);
 }
 
 void HTTPRequest::addPVWithProductId(const QString& productId, bool isFromSearch, int productType,
-                                     OnReply success, OnError failure)
+                                     Action success, OnError failure)
 {
     Fields view{
         common::userId, {"product_id", productId}, common::sn, productTypeField(QString::number(productType)),
         businessCode(), common::deviceId,          common::os};
     if (isFromSearch)
         view.append(Field("from", "search"));
-    get(Base::App, "user/pv.html", view).refusal(serverFaultWithMessage).result(success, failure);
+    get(Base::App, "user/pv.html", view).refusal(serverFaultWithMessage).done(success, failure);
 }
 
 void HTTPRequest::getDownloadProductSuccess(OnReply success, OnError failure)

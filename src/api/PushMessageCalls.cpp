@@ -1,5 +1,6 @@
 #include "api/PushMessageCalls.h"
 
+#include "Common/json/Readers.h"
 #include "api/frame/Call.h"
 
 using namespace api;
@@ -18,9 +19,9 @@ void HTTPRequest::mssageListRequestUrl(OnRecords<PushRecord> success, OnError fa
     get(Base::Main, "user/list_my_pushInfo.html", recipient()).records(success, failure);
 }
 
-void HTTPRequest::mssageUnRadeListRequestUrl(OnReply success, OnError failure)
+void HTTPRequest::mssageUnRadeListRequestUrl(Callback<int> success, OnError failure)
 {
-    get(Base::Main, "user/count_my_new_pushInfo.html", recipient()).result(success, failure);
+    get(Base::Main, "user/count_my_new_pushInfo.html", recipient()).read(intOf, success, failure);
 }
 
 void HTTPRequest::mssageRadeListRequestUrl(const QString& recordId, Action success, OnError failure)
@@ -60,9 +61,9 @@ void HTTPRequest::setPushStateIs_open(const QString& isOpen, const QString& open
         .done(success, failure);
 }
 
-void HTTPRequest::getUserPushState(OnReply success, OnError failure)
+void HTTPRequest::getUserPushState(OnRecord<PushState> success, OnError failure)
 {
     get(Base::Main, "user/get_jpush_info.html", {common::deviceId})
         .refusal(ServerFault)
-        .reply(success, failure);
+        .record(success, failure);
 }

@@ -7,8 +7,8 @@
 namespace HTTPRequest {
 
 void mssageListRequestUrl(OnRecords<PushRecord> success, OnError failure);
-/// Hands on `result`, the number of unread messages.
-void mssageUnRadeListRequestUrl(OnReply success, OnError failure);
+/// The number of unread messages.
+void mssageUnRadeListRequestUrl(Callback<int> success, OnError failure);
 /// Marks one message as read.
 void mssageRadeListRequestUrl(const QString& recordId, Action success, OnError failure);
 void mssageDelRequestUrl(const QString& recordIds, Action success, OnError failure);
@@ -17,7 +17,6 @@ void read_new(Action success, OnError failure);
 
 /// `isOpen` is "1" or "0"; `openType` is "0" for medical-service notices and "1" for daily recommendations.
 void setPushStateIs_open(const QString& isOpen, const QString& openType, Action success, OnError failure);
-/// Hands on the whole granted reply.
-void getUserPushState(OnReply success, OnError failure);
+void getUserPushState(OnRecord<PushState> success, OnError failure);
 
 } // namespace HTTPRequest

@@ -32,7 +32,8 @@ PushMessage PushMessage::of(const QJsonObject& payload)
             .title = UQstringForKey(payload, "title"),
             .webTitle = UQstringForKey(payload, "webtitle"),
             .alert = getStringValueForKey(payload["aps"], "alert"),
-            .content = UQstringForKey(payload, "content")};
+            .content = UQstringForKey(payload, "content"),
+            .serviceId = UQstringForKey(payload, "_id_")};
 }
 
 PushRecord PushRecord::from(const QJsonValue& json)
@@ -40,4 +41,16 @@ PushRecord PushRecord::from(const QJsonValue& json)
     return {.push_record_id = UQstringForKey(json, "push_record_id"),
             .content = UQstringForKey(json, "content"),
             .isread = UQstringForKey(json, "isread")};
+}
+
+PushState PushState::from(const QJsonValue& result)
+{
+    const bool closed = result.isString();
+    const bool unreadable = closed || UQstringForKey(result, "code") == "0";
+    return {.serviceClosed = closed,
+            .recommendation = numberUQstringForKey(result, "jpush_recommend").toInt() != 0,
+            .medicalServices = numberUQstringForKey(result, "jpush_hospital").toInt() != 0,
+            .hospitalPush = unreadable                             ? HospitalPush::Unreadable
+                            : boolForKey(result, "jpush_hospital") ? HospitalPush::On
+                                                                   : HospitalPush::Off};
 }

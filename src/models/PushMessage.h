@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/shell/Push.h"
 #include "models/PushType.h"
 
 #include <QJsonObject>
@@ -33,6 +34,8 @@ struct PushMessage {
     QString webTitle;
     QString alert;
     QString content;
+    /// The push service's own id of the message, to be reported back to it.
+    QString serviceId;
 
     static PushMessage of(const QJsonObject& payload);
 };
@@ -46,4 +49,19 @@ struct PushRecord {
 
     bool isUnread() const { return isread.toInt() == 0; }
     static PushRecord from(const QJsonValue& json);
+};
+
+/// The user's push settings as the server keeps them. Its two readers read the medical-service notices
+/// each in its own way.
+struct PushState {
+    /// The server answers a text instead of the settings while its push service is closed.
+    bool serviceClosed = false;
+    /// The switches as the settings page shows them: a number, or a text of one, other than 0.
+    bool recommendation = false;
+    bool medicalServices = false;
+    /// The medical-service notices as the push service keeps them: unreadable for a text, or for settings
+    /// that hold a `code` of "0"; otherwise on or off by the truth of `jpush_hospital`.
+    HospitalPush hospitalPush = HospitalPush::Unreadable;
+
+    static PushState from(const QJsonValue& result);
 };

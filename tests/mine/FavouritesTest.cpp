@@ -1,6 +1,6 @@
 #include "Common/Notifications.h"
 #include "api/FavouriteArticleCalls.h"
-#include "mine/favourites/ZVFavoriteModels.h"
+#include "models/ZVFavoriteModels.h"
 #include "platform/scroll/ListView.h"
 #include "routes/MineRoutes.h"
 #include "routes/VideoRoutes.h"
@@ -50,11 +50,8 @@ TEST(FavouriteRecords, NumbersOutOfEveryRangeAreHeldAtItsEdgeOrAsNothing)
         SCOPED_TRACE(sent.sent);
         const QJsonObject product{
             {"product_id", sent.sent}, {"is_speed", sent.sent}, {"file_totalsize", sent.sent}};
-        const auto page =
-            ZVFavoriteConverModel::ZVFavoriteDictionaryConvertToZVFavoriteModelArray<ZVFavoriteMovieModel>(
-                QJsonObject{
-                    {"code", "0"},
-                    {"result", QJsonObject{{"count", sent.sent}, {"products", QJsonArray{product}}}}});
+        const auto page = ZVFavoritePage<ZVFavoriteMovieModel>::from(
+            QJsonObject{{"count", sent.sent}, {"products", QJsonArray{product}}});
         ASSERT_EQ(page.products.size(), 1);
         EXPECT_EQ(page.products[0].product_id, sent.id);
         EXPECT_EQ(page.products[0].is_speed, sent.wide);
@@ -75,21 +72,17 @@ protected:
     }
 };
 
-TEST(FavouriteRecords, AReplyBecomesItsStatusItsRecordsAndTheTotal)
+TEST(FavouriteRecords, AReplyBecomesItsRecordsAndTheTotal)
 {
-    const QJsonValue reply = QJsonDocument::fromJson(R"({
-        "code": "0", "errorMsg": "",
-        "result": {"count": "37", "products": [
+    const QJsonValue result = QJsonDocument::fromJson(R"({
+        "count": "37", "products": [
             {"product_id": "123", "file_totalsize": "2048.5", "product_name": null, "isalbum": 1,
              "tag": [{"tag_id": "1", "tag_name": "纪录片"}, "not a tag", {"tag_id": "2", "tag_name": "科普"}]},
             "not a product",
             {"product_id": 9, "cp_name": "健康科普"}
-        ]}})")
-                                 .object();
-    const auto page =
-        ZVFavoriteConverModel::ZVFavoriteDictionaryConvertToZVFavoriteModelArray<ZVFavoriteMovieModel>(reply);
-    EXPECT_EQ(page.status.code, "0");
-    EXPECT_FALSE(page.status.success);
+        ]})")
+                                  .object();
+    const auto page = ZVFavoritePage<ZVFavoriteMovieModel>::from(result);
     EXPECT_EQ(page.count, 37) << "from the count, not from the page";
     ASSERT_EQ(page.products.size(), 2);
     EXPECT_EQ(page.products[0].product_id, 123);
@@ -101,9 +94,7 @@ TEST(FavouriteRecords, AReplyBecomesItsStatusItsRecordsAndTheTotal)
     EXPECT_EQ(page.products[1].cp_name, "健康科普");
 
     const auto none =
-        ZVFavoriteConverModel::ZVFavoriteDictionaryConvertToZVFavoriteModelArray<ZVFavoriteMusicModel>(
-            QJsonObject{{"code", "0"},
-                        {"result", QJsonObject{{"count", 4}, {"products", QJsonValue::Null}}}});
+        ZVFavoritePage<ZVFavoriteMusicModel>::from(QJsonObject{{"count", 4}, {"products", QJsonValue::Null}});
     EXPECT_TRUE(none.products.isEmpty());
     EXPECT_EQ(none.count, 4);
 }

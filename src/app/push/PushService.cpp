@@ -1,7 +1,6 @@
 #include "app/push/PushService.h"
 
 #include "Common/identity/ZVCommonTool.h"
-#include "Common/json/Readers.h"
 #include "api/DeviceCalls.h"
 #include "api/PushMessageCalls.h"
 #include "api/frame/MacLookup.h"
@@ -14,13 +13,6 @@ namespace {
 
 constexpr auto SubscribedKey = "setxiaomiTag";
 constexpr auto Topic = "open_jpush";
-
-HospitalPush hospitalPushOf(const QJsonValue& result)
-{
-    if (result.isString() || UQstringForKey(result, "code") == "0")
-        return HospitalPush::Unreadable;
-    return boolForKey(result, "jpush_hospital") ? HospitalPush::On : HospitalPush::Off;
-}
 
 } // namespace
 
@@ -39,7 +31,7 @@ PushService::PushService()
 
 bool PushService::accept(const QJsonObject& payload)
 {
-    if (const QString id = UQstringForKey(payload, "_id_"); !id.isEmpty())
+    if (const QString id = PushMessage::of(payload).serviceId; !id.isEmpty())
         PushClient::reportOpened(id);
     Device::setBadgeNumber(0);
     return !movieIsPlaying;
@@ -87,8 +79,8 @@ void PushService::requestHospitalsl(Callback<HospitalPush> done)
     if (hospitalPush > HospitalPush::NotAsked)
         return done(hospitalPush);
 
-    const auto answered = [this, done](const QJsonValue& reply) {
-        const HospitalPush state = hospitalPushOf(resultOf(reply));
+    const auto answered = [this, done](const PushState& reply) {
+        const HospitalPush state = reply.hospitalPush;
         if (state != HospitalPush::Unreadable)
             hospitalPush = state;
         done(state);

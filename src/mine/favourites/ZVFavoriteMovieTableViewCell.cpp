@@ -1,6 +1,6 @@
 #include "mine/favourites/ZVFavoriteMovieTableViewCell.h"
 
-#include "mine/favourites/ZVFavoriteModels.h"
+#include "models/ZVFavoriteModels.h"
 #include "platform/controls/Hairline.h"
 #include "platform/controls/ImageView.h"
 #include "platform/controls/Label.h"

@@ -2,12 +2,10 @@
 
 #include "Common/Notifications.h"
 #include "Common/identity/ZVCommonTool.h"
-#include "Common/json/Readers.h"
 #include "Common/session/ZVUser_Info.h"
 #include "api/FavouriteArticleCalls.h"
 #include "api/MediaRecordCalls.h"
 #include "mine/favourites/ZVFavoriteMovieTableViewCell.h"
-#include "models/Records.h"
 #include "platform/controls/ImageView.h"
 #include "platform/controls/Label.h"
 #include "platform/scroll/ListView.h"
@@ -167,11 +165,7 @@ void ZVFavoriteMovieViewController::request(const PageLoad<ZVFavoriteMovieModel>
     HTTPRequest::getUserCollectionWithUser_id(
         user.my_User_id, ZVCommonTool::getAppUUID(), user.my_token, VideoType, page.number, page.size,
         {this,
-         [this, page](const QJsonValue& reply) {
-             const auto converted = ZVFavoriteConverModel::ZVFavoriteDictionaryConvertToZVFavoriteModelArray<
-                 ZVFavoriteMovieModel>(reply);
-             if (converted.status.code != "0")
-                 return page.failure(RequestError::refusal(converted.status.errorMsg));
+         [this, page](const ZVFavoritePage<ZVFavoriteMovieModel>& converted) {
              if (page.isFirst)
                  reportedCount = converted.count;
              // A later page leaves the total as the first one gave it.
@@ -200,7 +194,7 @@ void ZVFavoriteMovieViewController::remove(RowIndex index)
     showsLoading(true);
     HTTPRequest::CancelFavoriteWith(QString::number(productId),
                                     {this,
-                                     [this, productId](const QJsonValue&) {
+                                     [this, productId] {
                                          showsLoading(false);
                                          const bool listed = std::ranges::any_of(
                                              videos.items(), [productId](const ZVFavoriteMovieModel& movie) {

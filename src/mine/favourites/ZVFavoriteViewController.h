@@ -1,7 +1,7 @@
 #pragma once
 
-#include "mine/favourites/ZVFavoriteModels.h"
 #include "models/UQHealthHomeModel.h"
+#include "models/ZVFavoriteModels.h"
 #include "ui/lists/PagedList.h"
 #include "ui/page/ZVSuperViewController.h"
 

@@ -1,6 +1,5 @@
 #include "mine/pushsettings/UQPushSetVC.h"
 
-#include "Common/json/Readers.h"
 #include "Common/shell/Push.h"
 #include "api/PushMessageCalls.h"
 #include "mine/pushsettings/UQPushCell.h"
@@ -72,10 +71,10 @@ void UQPushSetVC::layoutNoData()
 {
     const QPointer<Hud> loading = showLoading({}, this);
     HTTPRequest::getUserPushState({this,
-                                   [this, loading](const QJsonValue& reply) {
+                                   [this, loading](const PushState& state) {
                                        if (loading)
                                            loading->dismiss();
-                                       showState(reply);
+                                       showState(state);
                                    }},
                                   {this, [loading](const RequestError&) {
                                        if (loading)
@@ -84,13 +83,12 @@ void UQPushSetVC::layoutNoData()
                                    }});
 }
 
-void UQPushSetVC::showState(const QJsonValue& reply)
+void UQPushSetVC::showState(const PushState& state)
 {
-    const QJsonValue result = resultOf(reply);
-    if (result.isString())
+    if (state.serviceClosed)
         return toastInCenter("推送服务已关闭");
-    jpush_recommend = numberUQstringForKey(result, "jpush_recommend").toInt() != 0;
-    jpush_all = numberUQstringForKey(result, "jpush_hospital").toInt() != 0;
+    jpush_recommend = state.recommendation;
+    jpush_all = state.medicalServices;
     shell::push().setJpush_hospital(jpush_all ? HospitalPush::On : HospitalPush::Off);
     if (m_tableView)
         m_tableView->reloadData();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/PushMessage.h"
 #include "platform/scroll/RowIndex.h"
 #include "ui/page/ZVSuperViewController.h"
 
@@ -18,7 +19,7 @@ private:
     /// The switches, or the guide.
     void layoutTable();
     void layoutNoData();
-    void showState(const QJsonValue& reply);
+    void showState(const PushState& state);
     void setSwitchOnOrClose(int row, Switch* uiSwitch);
     View* rowAt(RowIndex index);
 

@@ -1,13 +1,7 @@
-#include "mine/favourites/ZVFavoriteModels.h"
+#include "models/ZVFavoriteModels.h"
 
 #include "Common/json/Readers.h"
-
-ZVFavoriteInformationModel ZVFavoriteInformationModel::from(const QJsonValue& reply)
-{
-    return {.code = textOf(reply["code"]),
-            .errorMsg = textOf(reply["errorMsg"]),
-            .success = boolOf(reply["success"])};
-}
+#include "models/Records.h"
 
 ZVFavoriteTagModel ZVFavoriteTagModel::from(const QJsonValue& json)
 {
@@ -61,24 +55,11 @@ ZVFavoriteNovelModel ZVFavoriteNovelModel::from(const QJsonValue& json)
 }
 
 template <class Record>
-ZVFavoritePage<Record>
-ZVFavoriteConverModel::ZVFavoriteDictionaryConvertToZVFavoriteModelArray(const QJsonValue& reply)
+ZVFavoritePage<Record> ZVFavoritePage<Record>::from(const QJsonValue& result)
 {
-    ZVFavoritePage<Record> page{.status = ZVFavoriteInformationModel::from(reply)};
-    const QJsonValue result = reply["result"];
-    for (const QJsonValue product : result["products"].toArray())
-        if (product.isObject())
-            page.products.append(Record::from(product));
-    page.count = longOf(result["count"]);
-    return page;
+    return {.products = objectRecordsFrom<Record>(result["products"]), .count = longOf(result["count"])};
 }
 
-template ZVFavoritePage<ZVFavoriteMovieModel>
-ZVFavoriteConverModel::ZVFavoriteDictionaryConvertToZVFavoriteModelArray<ZVFavoriteMovieModel>(
-    const QJsonValue&);
-template ZVFavoritePage<ZVFavoriteMusicModel>
-ZVFavoriteConverModel::ZVFavoriteDictionaryConvertToZVFavoriteModelArray<ZVFavoriteMusicModel>(
-    const QJsonValue&);
-template ZVFavoritePage<ZVFavoriteNovelModel>
-ZVFavoriteConverModel::ZVFavoriteDictionaryConvertToZVFavoriteModelArray<ZVFavoriteNovelModel>(
-    const QJsonValue&);
+template struct ZVFavoritePage<ZVFavoriteMovieModel>;
+template struct ZVFavoritePage<ZVFavoriteMusicModel>;
+template struct ZVFavoritePage<ZVFavoriteNovelModel>;
