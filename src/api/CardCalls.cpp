@@ -38,8 +38,8 @@ void reportWhetherNetworkOpened(const QString& cardId, CardPayment payment, cons
     const auto report = [=](bool opened) {
         HTTPRequest::useGoodsRquestById(cardId, payment, opened, success, failure);
     };
-    const auto checked = [report](const QJsonValue& access) {
-        report(boolForKey(access, "is_open") && !UQstringForKey(access, "down_speed").isEmpty());
+    const auto checked = [report](const UQNetMangerModel& access) {
+        report(access.is_open && !access.down_speed.isEmpty());
     };
     // Only the server's no ends the use; a check that went wrong otherwise reports the network as shut.
     const auto failed = [report, failure](const RequestError& error) {

@@ -120,11 +120,11 @@ void UQHomeRequest::getIsRepairWithCompletion(Callback<bool> success, OnError fa
     get(Base::Main, "get_isRepair.json").flag(success, failure);
 }
 
-void UQHTTPRequest::getHomeDiscusslist(int pageSize, OnList success, OnError failure)
+void UQHTTPRequest::getHomeDiscusslist(int pageSize, OnRecords<UQHomeDiscussModel> success, OnError failure)
 {
     get(Base::Main, "discuss/app.json", {{"pageSize", pageSize}, common::mac, common::sn})
         .refusal(TryAgainLater)
-        .list(success, failure);
+        .records(success, failure);
 }
 
 void UQHTTPRequest::getToopicRedSuccess(OnReply success, OnError failure)

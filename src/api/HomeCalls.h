@@ -6,6 +6,7 @@
 #include "models/HotPost.h"
 #include "models/NetworkTerms.h"
 #include "models/UQAppNurseInfoModel.h"
+#include "models/UQHomeDiscussModel.h"
 #include "models/UQHomeHospitalModel.h"
 #include "models/UQHuzhuTopModel.h"
 #include "models/UQServiceModel.h"
@@ -40,7 +41,7 @@ void getIsRepairWithCompletion(Callback<bool> success, OnError failure);
 
 namespace UQHTTPRequest {
 
-void getHomeDiscusslist(int pageSize, OnList success, OnError failure);
+void getHomeDiscusslist(int pageSize, OnRecords<UQHomeDiscussModel> success, OnError failure);
 void getToopicRedSuccess(OnReply success, OnError failure);
 void getHomeCategoryByYeWu(OnList success, OnError failure);
 

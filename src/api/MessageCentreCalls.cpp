@@ -103,7 +103,7 @@ void UQHomeRequest::delTieziRedReply_id(const QString& replyId, const QString& a
         .done(grantedAsYes(success), refusalAsNo(success, failure));
 }
 
-void UQHomeRequest::findAppHosCircleSuccess(OnReply success, OnError failure)
+void UQHomeRequest::findAppHosCircleSuccess(OnRecord<UQHomeFindAppHosCircleModel> success, OnError failure)
 {
     const QJsonValue lastFix = UserDefaults::value(DefaultsKey::LastLocation);
     get(Base::Main, "circle/findAppHosCircle.json",
@@ -112,5 +112,5 @@ void UQHomeRequest::findAppHosCircleSuccess(OnReply success, OnError failure)
          {"station_y", UQstringForKey(lastFix, "station_y")}})
         .refusal(loadError)
         .logoutOn401()
-        .result(success, failure);
+        .record(success, failure);
 }

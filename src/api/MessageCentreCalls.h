@@ -2,6 +2,7 @@
 
 #include "api/frame/Callbacks.h"
 #include "models/UQFollowCirclesModel.h"
+#include "models/UQHomeFindAppHosCircleModel.h"
 #include "models/UQMyMessageModel.h"
 #include "models/UQNotificationListModel.h"
 #include "models/UQPushNewsListModel.h"
@@ -35,7 +36,7 @@ void getMyReplyListListPageSize(int pageSize, int pageNo, OnRecords<UQReceivePos
 void getPostsMyRedInfoSuccess(OnFlag success, OnError failure);
 /// Success hears whether the server cleared the red mark; a refusal is a no.
 void delTieziRedReply_id(const QString& replyId, const QString& answerId, OnFlag success, OnError failure);
-/// The circles of the hospital the user is in or near. Success receives `result`.
-void findAppHosCircleSuccess(OnReply success, OnError failure);
+/// The circle of the hospital the user is in or near.
+void findAppHosCircleSuccess(OnRecord<UQHomeFindAppHosCircleModel> success, OnError failure);
 
 } // namespace UQHomeRequest

@@ -35,12 +35,12 @@ void HTTPRequest::getisOnlineSuccess(OnReply success, OnError failure)
     get(Base::Main, "get_isOnline.html", {common::sn}).refusal(ServerFault).reply(success, failure);
 }
 
-void HTTPRequest::getHasNetOpenedSuccess(OnReply success, OnError failure)
+void HTTPRequest::getHasNetOpenedSuccess(OnRecord<UQNetMangerModel> success, OnError failure)
 {
     getHasNetOpened(false, success, failure);
 }
 
-void HTTPRequest::getHasNetOpened(bool forVideo, OnReply success, OnError failure)
+void HTTPRequest::getHasNetOpened(bool forVideo, OnRecord<UQNetMangerModel> success, OnError failure)
 {
     Call check = netOpenedCheck();
     if (forVideo)
@@ -50,12 +50,12 @@ void HTTPRequest::getHasNetOpened(bool forVideo, OnReply success, OnError failur
             Analytics::event("ifNetOpenedCallFail", currentValue(Current::Serial));
         failure(error);
     };
-    check.result(success, {appLifetime(), failed});
+    check.record(success, {appLifetime(), failed});
 }
 
-void HTTPRequest::getHasNetOpenedFirstsSuccess(OnReply success, OnError failure)
+void HTTPRequest::getHasNetOpenedFirstsSuccess(OnRecord<UQNetMangerModel> success, OnError failure)
 {
-    netOpenedCheck().result(success, failure);
+    netOpenedCheck().record(success, failure);
 }
 
 void HTTPRequest::getNetOpenType(OnReply success, OnError failure)

@@ -2,6 +2,7 @@
 
 #include "api/frame/Callbacks.h"
 #include "models/NetworkTerms.h"
+#include "models/UQNetMangerModel.h"
 #include "models/ZVUserNetInfo.h"
 
 /// Whether the hospital network is open to this phone, and at which speed. Each hands on `result` unless
@@ -10,12 +11,11 @@ namespace HTTPRequest {
 
 /// Hands on the whole granted reply.
 void getisOnlineSuccess(OnReply success, OnError failure);
-/// `result` holds `is_open`, `type`, `ext` and `remain_free_time`. A failure other than a refusal is also
-/// reported to analytics.
-void getHasNetOpenedSuccess(OnReply success, OnError failure);
-void getHasNetOpened(bool forVideo, OnReply success, OnError failure);
+/// The online state. A failure other than a refusal is also reported to analytics.
+void getHasNetOpenedSuccess(OnRecord<UQNetMangerModel> success, OnError failure);
+void getHasNetOpened(bool forVideo, OnRecord<UQNetMangerModel> success, OnError failure);
 /// The same check at start-up, whose failure is not reported.
-void getHasNetOpenedFirstsSuccess(OnReply success, OnError failure);
+void getHasNetOpenedFirstsSuccess(OnRecord<UQNetMangerModel> success, OnError failure);
 void getNetOpenType(OnReply success, OnError failure);
 
 void getUserNetworkSpeed(OnRecord<ZVUserNetInfo> success, OnError failure);

@@ -96,7 +96,7 @@ TEST_F(HomePrompt, ATapFollowsThePromptOnShow)
     logIn();
     advance(3s);
 
-    UQNetMangerTool::keepOnlineState({{"type", "3"}, {"ext", "湖滨&#1"}});
+    UQNetMangerTool::keepOnlineState({.ext = "湖滨&#1", .type = "3"});
     shell::home().reloadNetStatusPrompt();
     tap("点击关注");
     EXPECT_TRUE(followed.url.endsWith("gzwxlc/index2.html?wx_name=%E6%B9%96%E6%BB%A8%26%231"))

@@ -90,12 +90,12 @@ TEST_F(WifiManager, OnlyAProbeThatFailsMeansOffline)
     sandbox.fail("internet-probe", 404);
     EXPECT_THAT(check(), ElementsAre("reload"));
     EXPECT_FALSE(UQNetMangerTool::hasnet());
-    EXPECT_EQ(UQNetMangerTool::onlineState(), (QJsonObject{{"type", "999"}}));
+    EXPECT_EQ(UQNetMangerTool::onlineState(), UQNetMangerModel{.type = "999"});
 
     Runtime::current().configuration.set("partners/internet_probe", "");
     check();
     EXPECT_TRUE(UQNetMangerTool::hasnet());
-    EXPECT_EQ(UQNetMangerTool::onlineState().value("is_open"), "1");
+    EXPECT_TRUE(UQNetMangerTool::onlineState().is_open);
 }
 
 TEST_F(WifiManager, TheReopenReminderComesOnceAndTheBandwidthHintDaily)

@@ -152,7 +152,7 @@ TEST_F(PcLogin, TheFollowGuideGetsTheWholeAccountName)
         url = web.url;
         return new Page;
     });
-    UQNetMangerTool::keepOnlineState({{"is_open", "0"}, {"type", "3"}, {"ext", "a&b#c"}});
+    UQNetMangerTool::keepOnlineState({.ext = "a&b#c", .type = "3"});
     open(routes::ScanForPcNetwork{});
     EXPECT_TRUE(shows("关注\"a&b#c\"微信公众号才能上网哦~"));
     tap("怎么关注?");

@@ -1,6 +1,5 @@
 #include "app/tabs/ZVCustomTabBarController.h"
 
-#include "Common/json/Readers.h"
 #include "app/tabs/ZVSuperNavigationController.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/pages/Window.h"
@@ -66,11 +65,11 @@ void ZVCustomTabBarController::hideCustomTabBar(bool hide)
     bar->animateFrame(hide ? BarFrame.translated(0, Screen::TabBarHeight + 12) : BarFrame, BarSlideDuration);
 }
 
-void ZVCustomTabBarController::pushMessageFinished(const QJsonValue& reply)
+void ZVCustomTabBarController::pushMessageFinished(const UnreadCheckReply& reply)
 {
     constexpr qsizetype LengthWithoutFraction = 19;
-    if (UQstringForKey(resultOf(reply), "result_code") == "200")
-        UserDefaults::set("currentTime", UQstringForKey(reply, "now_time").left(LengthWithoutFraction));
+    if (reply.isCounted)
+        UserDefaults::set("currentTime", reply.now_time.left(LengthWithoutFraction));
 }
 
 void ZVCustomTabBarController::goBack()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/tabs/TabBar.h"
+#include "app/tabs/UnreadCheckReply.h"
 #include "platform/pages/Page.h"
 
 class ZVSuperNavigationController;
@@ -23,7 +24,7 @@ public:
     void hideCustomTabBar(bool hide);
 
     /// Keeps the server's time of a successful check for unread messages.
-    static void pushMessageFinished(const QJsonValue& reply);
+    static void pushMessageFinished(const UnreadCheckReply& reply);
 
     void goBack() override;
     Page* visiblePage() override;

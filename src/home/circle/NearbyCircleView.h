@@ -1,6 +1,6 @@
 #pragma once
 
-#include "home/circle/NearbyCircle.h"
+#include "models/UQHomeFindAppHosCircleModel.h"
 #include "platform/view/View.h"
 
 /// The circle of the hospital nearby: its name, a ticker of its top posts and a grid of its tools. It

@@ -1,7 +1,7 @@
 /// One line of the home page's circle ticker.
 #pragma once
 
-#include "home/circle/NearbyCircle.h"
+#include "models/UQHomeFindAppHosCircleModel.h"
 #include "platform/view/OnScreenTimer.h"
 #include "platform/view/View.h"
 

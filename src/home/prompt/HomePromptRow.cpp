@@ -4,8 +4,6 @@
 #include "Common/shell/Network.h"
 #include "api/ActivityBannerCalls.h"
 #include "platform/core/UserDefaults.h"
-#include "wifi/manager/UQNetMangerModel.h"
-#include "wifi/manager/UQNetMangerTool.h"
 
 namespace {
 
@@ -28,7 +26,8 @@ void storeActivity(QJsonObject activity, bool isUnseen)
 void saveAdvertisingToLocal(const QJsonObject& activity)
 {
     const QJsonObject stored = storedActivity();
-    if (stored.isEmpty() || UQstringForKey(stored, "cat_id") != UQstringForKey(activity, "cat_id"))
+    if (stored.isEmpty()
+        || HomePageBannerItem::from(stored).cat_id != HomePageBannerItem::from(activity).cat_id)
         storeActivity(activity, true);
 }
 
@@ -52,17 +51,17 @@ void HomePromptRow::reloadNetStatusPrompt()
     if (network == NetworkState::None)
         return showPrompt(Kind::NoNetwork);
 
-    const QJsonObject online = UQNetMangerTool::onlineState();
-    if (intForKey(online, "type") == 0)
+    const UQNetMangerModel online = UQNetMangerTool::onlineState();
+    if (intOf(online.type) == 0)
         return requestActivity();
 
     using enum UQNetMangerModel::Obstacle;
-    switch (UQNetMangerModel::from(online).obstacle()) {
+    switch (online.obstacle()) {
     case RealNameLogin:
     case FollowAccount:
-        return showPrompt(Kind::WifiAction, online);
+        return showPrompt(Kind::WifiAction, {.online = online});
     case Offline:
-        return showPrompt(Kind::Trouble, online);
+        return showPrompt(Kind::Trouble);
     case None:
     case Other:
         return removeNoNetPromp();
@@ -71,7 +70,8 @@ void HomePromptRow::reloadNetStatusPrompt()
 
 void HomePromptRow::reloadNetStatusPrompt(const QJsonObject& prompt)
 {
-    showPrompt(prompt.isEmpty() ? Kind::None : Kind::NetworkStatus, prompt);
+    showPrompt(prompt.isEmpty() ? Kind::None : Kind::NetworkStatus,
+               {.status = NetStatusPrompt::from(prompt)});
 }
 
 void HomePromptRow::requestActivity()
@@ -89,10 +89,11 @@ void HomePromptRow::activityArrived(const QJsonValue& result)
 
     saveAdvertisingToLocal(newest);
     const QJsonObject activity = storedActivity();
-    showPrompt(activity[UnseenMark] == "YES" ? Kind::Activity : Kind::None, activity);
+    showPrompt(activity[UnseenMark] == "YES" ? Kind::Activity : Kind::None,
+               {.activity = HomePageBannerItem::from(activity)});
 }
 
-void HomePromptRow::showPrompt(Kind kind, const QJsonObject& details)
+void HomePromptRow::showPrompt(Kind kind, const PromptDetails& details)
 {
     activityRequest.drop();
     isDue = kind != Kind::None;

@@ -26,7 +26,7 @@ private:
     using Kind = UQHomeTableHeadView::Kind;
 
     void activityArrived(const QJsonValue& result);
-    void showPrompt(Kind kind, const QJsonObject& details = {});
+    void showPrompt(Kind kind, const PromptDetails& details = {});
     void removeNoNetPromp() { showPrompt(Kind::None); }
 
     bool isDue = false;

@@ -1,6 +1,5 @@
 #include "home/prompt/UQHomeTableHeadView.h"
 
-#include "Common/json/Readers.h"
 #include "Common/session/ZVUser_Info.h"
 #include "api/NetworkAccessCalls.h"
 #include "platform/controls/Button.h"
@@ -13,8 +12,6 @@
 #include "ui/Theme.h"
 #include "ui/carousels/CycleScrollTextView.h"
 #include "wifi/manager/FollowGuide.h"
-#include "wifi/manager/UQNetMangerModel.h"
-#include "wifi/manager/UQNetMangerTool.h"
 
 namespace {
 
@@ -28,11 +25,6 @@ constexpr qreal TextRight = 44;
 constexpr QSizeF ArrowSize{6, 10};
 constexpr qreal ArrowRight = 10;
 constexpr qreal CloseSize = 40;
-
-NetPrompt statusOf(const QJsonObject& prompt)
-{
-    return NetPrompt(intForKey(prompt, "type"));
-}
 
 } // namespace
 
@@ -56,10 +48,10 @@ UQHomeTableHeadView::UQHomeTableHeadView(const Frame& frame)
     Notifications::HomeViewWillAppear.observe({this, &UQHomeTableHeadView::updateView});
 }
 
-void UQHomeTableHeadView::reloadData(Kind kind, const QJsonObject& details)
+void UQHomeTableHeadView::reloadData(Kind kind, const PromptDetails& given)
 {
     type = kind;
-    dic = details;
+    details = given;
     switch (kind) {
     case Kind::None:
         return hide();
@@ -68,7 +60,7 @@ void UQHomeTableHeadView::reloadData(Kind kind, const QJsonObject& details)
     case Kind::WifiAction:
         return showWifiAction();
     case Kind::Activity:
-        return showText(UQstringForKey(dic, "cat_title"), Mark::Arrow);
+        return showText(details.activity.cat_title, Mark::Arrow);
     case Kind::Trouble:
         return showText("网络出现问题，点击联系客服", Mark::Arrow);
     case Kind::NetworkStatus:
@@ -78,7 +70,7 @@ void UQHomeTableHeadView::reloadData(Kind kind, const QJsonObject& details)
 
 void UQHomeTableHeadView::showWifiAction()
 {
-    const Obstacle obstacle = UQNetMangerModel::from(dic).obstacle();
+    const Obstacle obstacle = details.online.obstacle();
     if (obstacle == Obstacle::FollowAccount)
         showText("点击关注 该医院微信公众号后就能上网哦~", Mark::Arrow);
     else if (obstacle == Obstacle::RealNameLogin)
@@ -89,8 +81,9 @@ void UQHomeTableHeadView::showWifiAction()
 
 void UQHomeTableHeadView::showNetworkStatus()
 {
-    const bool onlyInforms = statusOf(dic) == NetPrompt::SpedUp || statusOf(dic) == NetPrompt::PoorRate;
-    showText(UQstringForKey(dic, "title"), onlyInforms ? Mark::Close : Mark::Arrow);
+    const NetPrompt status = details.status.type;
+    const bool onlyInforms = status == NetPrompt::SpedUp || status == NetPrompt::PoorRate;
+    showText(details.status.title, onlyInforms ? Mark::Close : Mark::Arrow);
 }
 
 void UQHomeTableHeadView::showText(const QString& text, Mark mark)
@@ -130,7 +123,7 @@ void UQHomeTableHeadView::reFreshStatus()
 void UQHomeTableHeadView::showNeedJsPrompt(const QString& verb)
 {
     const QString text = QString("你已连上免费WiFi，点击%1加速卡可极速上网").arg(verb);
-    reloadNetStatusPrompt(UQNetMangerTool::getDicByType(NetPrompt::Connected, text));
+    reloadNetStatusPrompt({NetPrompt::Connected, text});
     hiding.start(8s, {this, &UQHomeTableHeadView::hideHeadView});
 }
 
@@ -145,7 +138,7 @@ void UQHomeTableHeadView::follow()
     case Kind::NoNetwork:
         return routes::push(routes::HowToConnectWifi{});
     case Kind::NetworkStatus:
-        if (statusOf(dic) == NetPrompt::Limited || statusOf(dic) == NetPrompt::Connected)
+        if (details.status.type == NetPrompt::Limited || details.status.type == NetPrompt::Connected)
             speedCards.start();
         return;
     case Kind::None:
@@ -156,17 +149,16 @@ void UQHomeTableHeadView::follow()
 
 void UQHomeTableHeadView::jumpBootH5()
 {
-    const auto online = UQNetMangerModel::from(dic);
-    if (online.obstacle() == Obstacle::RealNameLogin)
+    if (details.online.obstacle() == Obstacle::RealNameLogin)
         return PublicConfig::authenticateRun({});
 
-    routes::push(
-        routes::Web{.url = followGuideAddress(online.ext), .title = "WiFi使用认证", .needHideShare = true});
+    routes::push(routes::Web{
+        .url = followGuideAddress(details.online.ext), .title = "WiFi使用认证", .needHideShare = true});
 }
 
 void UQHomeTableHeadView::jumpActivity()
 {
-    const auto activity = HomePageBannerItem::from(dic);
+    const HomePageBannerItem& activity = details.activity;
     const QString productId = ActivityRoutes::productId(activity);
     if (ActivityRoutes::isWebPage(activity)) {
         routes::push(routes::Web{

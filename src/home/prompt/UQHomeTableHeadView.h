@@ -1,10 +1,9 @@
 #pragma once
 
+#include "home/prompt/PromptRecords.h"
 #include "home/prompt/SpeedCardFlow.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/view/View.h"
-
-#include <QJsonObject>
 
 class Button;
 class CycleScrollTextView;
@@ -28,14 +27,17 @@ public:
         WifiAction, ///< with the online state, which asks for a login or for following an account
         Activity,   ///< with the activity's banner
         Trouble,
-        NetworkStatus, ///< with the Wi-Fi manager's {"type", "title"}
+        NetworkStatus, ///< with the Wi-Fi manager's prompt
     };
 
     explicit UQHomeTableHeadView(const Frame& frame);
 
     /// The strip hides when there is nothing to say.
-    void reloadData(Kind kind, const QJsonObject& details = {});
-    void reloadNetStatusPrompt(const QJsonObject& prompt) { reloadData(Kind::NetworkStatus, prompt); }
+    void reloadData(Kind kind, const PromptDetails& details = {});
+    void reloadNetStatusPrompt(const NetStatusPrompt& prompt)
+    {
+        reloadData(Kind::NetworkStatus, {.status = prompt});
+    }
     /// Says for a few seconds how the speed-up service stands.
     void reFreshStatus();
     /// Suggests, for a few seconds, what to do with a speed-up card.
@@ -63,7 +65,7 @@ private:
     ImageView* const arrow;
     Button* const rightBtn;
     Kind type = Kind::None;
-    QJsonObject dic;
+    PromptDetails details;
     SpeedCardFlow speedCards;
     Timer hiding;
 };

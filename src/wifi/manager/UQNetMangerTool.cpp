@@ -8,8 +8,8 @@
 #include "Common/shell/Home.h"
 #include "Common/shell/Network.h"
 #include "api/NetworkAccessCalls.h"
+#include "models/UQNetMangerModel.h"
 #include "services/RealNameNotice.h"
-#include "wifi/manager/UQNetMangerModel.h"
 
 using namespace UQNetMangerTool;
 
@@ -22,7 +22,7 @@ struct LastProbe {
 };
 
 struct LastCheck {
-    QJsonObject record;
+    UQNetMangerModel record;
 };
 
 QString probeAddress()
@@ -71,10 +71,9 @@ void probed(const UQNetMangerModel& online, bool reachable)
         PublicConfig::showNeedLoginAlert();
 }
 
-void onlineCheckAnswered(const QJsonValue& result)
+void onlineCheckAnswered(const UQNetMangerModel& online)
 {
-    keepOnlineState(result.toObject());
-    const auto online = UQNetMangerModel::from(result);
+    keepOnlineState(online);
     // With no page to probe, the answer that has just come is the only evidence there is.
     if (probeAddress().isEmpty())
         return probed(online, true);
@@ -88,17 +87,17 @@ void UQNetMangerTool::startGetOnlineRequest()
     // A refusal says that the network is not open to this phone.
     const auto failed = [](const RequestError& error) {
         if (error.isRefusal())
-            onlineCheckAnswered(QJsonValue::Undefined);
+            onlineCheckAnswered({});
     };
     HTTPRequest::getHasNetOpenedSuccess({appLifetime(), onlineCheckAnswered}, {appLifetime(), failed});
 }
 
-QJsonObject UQNetMangerTool::onlineState()
+UQNetMangerModel UQNetMangerTool::onlineState()
 {
     return shared<LastCheck>().record;
 }
 
-void UQNetMangerTool::keepOnlineState(const QJsonObject& record)
+void UQNetMangerTool::keepOnlineState(const UQNetMangerModel& record)
 {
     if (std::exchange(shared<LastCheck>().record, record) != record)
         Notifications::OnlineStateChanged.post();

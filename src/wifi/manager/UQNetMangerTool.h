@@ -1,6 +1,8 @@
 #pragma once
 
 #include "api/frame/Callbacks.h"
+#include "models/UQNetMangerModel.h"
+#include "platform/core/NotificationCenter.h"
 
 #include <QJsonObject>
 
@@ -14,9 +16,9 @@ namespace UQNetMangerTool {
 void startGetOnlineRequest();
 
 /// The result of the last online check on the hospital's Wi-Fi; empty off that Wi-Fi.
-QJsonObject onlineState();
+UQNetMangerModel onlineState();
 /// Keeps a result, and posts OnlineStateChanged when it differs from the last.
-void keepOnlineState(const QJsonObject& record);
+void keepOnlineState(const UQNetMangerModel& record);
 /// Forgets the result on leaving the hospital's Wi-Fi, without a word.
 void forgetOnlineState();
 
@@ -33,3 +35,8 @@ QJsonObject getDicByType(NetPrompt type, const QString& title);
 void showDataBylimit(bool limited);
 
 } // namespace UQNetMangerTool
+
+namespace Notifications {
+/// An online check has changed UQNetMangerTool::onlineState().
+inline constexpr Notification<> OnlineStateChanged{"ifNetOpenRequest"};
+} // namespace Notifications

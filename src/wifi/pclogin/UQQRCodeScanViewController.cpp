@@ -2,12 +2,12 @@
 
 #include "Common/Notifications.h"
 #include "Common/shell/Network.h"
+#include "models/UQNetMangerModel.h"
 #include "platform/device/CodeScanner.h"
 #include "routes/WifiRoutes.h"
 #include "services/LoginGate.h"
 #include "ui/Theme.h"
 #include "wifi/manager/FollowGuide.h"
-#include "wifi/manager/UQNetMangerModel.h"
 #include "wifi/manager/UQNetMangerTool.h"
 #include "wifi/pclogin/PcLoginCode.h"
 #include "wifi/pclogin/UQScanView.h"
@@ -115,7 +115,7 @@ void UQQRCodeScanViewController::netWorkChange()
     if (isCellular(state) || state == NetworkState::OtherWifi)
         return layoutObscureView("当前扫一扫仅支持院内WiFi共享二维码扫描");
 
-    const auto online = UQNetMangerModel::from(UQNetMangerTool::onlineState());
+    const UQNetMangerModel online = UQNetMangerTool::onlineState();
     using enum UQNetMangerModel::Obstacle;
     if (online.obstacle() == FollowAccount)
         layoutObscureView("关注\"" + online.ext + "\"微信公众号才能上网哦~", "怎么关注?",

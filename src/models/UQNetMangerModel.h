@@ -1,8 +1,7 @@
 #pragma once
 
-#include "platform/core/NotificationCenter.h"
-
-#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
 
 /// The online state: whether the hospital's network lets this phone out, and on what terms.
 struct UQNetMangerModel {
@@ -25,12 +24,8 @@ struct UQNetMangerModel {
 
     static UQNetMangerModel from(const QJsonValue& json);
     /// Stands in for the server's record when the Internet does not answer.
-    static QJsonObject offlineMarker();
+    static UQNetMangerModel offlineMarker();
 
     Obstacle obstacle() const;
+    bool operator==(const UQNetMangerModel&) const = default;
 };
-
-namespace Notifications {
-/// An online check has changed UQNetMangerTool::onlineState().
-inline constexpr Notification<> OnlineStateChanged{"ifNetOpenRequest"};
-} // namespace Notifications

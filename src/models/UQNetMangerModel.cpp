@@ -1,4 +1,4 @@
-#include "wifi/manager/UQNetMangerModel.h"
+#include "models/UQNetMangerModel.h"
 
 #include "Common/json/Readers.h"
 
@@ -25,9 +25,9 @@ UQNetMangerModel UQNetMangerModel::from(const QJsonValue& json)
     };
 }
 
-QJsonObject UQNetMangerModel::offlineMarker()
+UQNetMangerModel UQNetMangerModel::offlineMarker()
 {
-    return {{"type", QString::number(Unreachable)}};
+    return {.type = QString::number(Unreachable)};
 }
 
 UQNetMangerModel::Obstacle UQNetMangerModel::obstacle() const

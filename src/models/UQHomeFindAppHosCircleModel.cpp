@@ -1,4 +1,4 @@
-#include "home/circle/NearbyCircle.h"
+#include "models/UQHomeFindAppHosCircleModel.h"
 
 #include "Common/json/Readers.h"
 #include "models/Records.h"
