@@ -48,6 +48,18 @@ void markPunched(QList<UQMedicinalPunchModel>& doses, qint64 doseId)
         dose->isPunched = true;
 }
 
+UQMedicinalPunchDay UQMedicinalPunchDay::from(const QJsonValue& json)
+{
+    return {.day = QDate::fromString(getStringValueForKey(json, "punchday"), MedicationDayFormat),
+            .doses = recordsFrom<UQMedicinalPunchModel>(json["punchlist"])};
+}
+
+UQDrugLookup UQDrugLookup::from(const QJsonValue& json)
+{
+    return {.isFound = getBoolValueForKey(json, "isfound"),
+            .drugName = getStringValueForKey(json, "drugname")};
+}
+
 UQMRFrequencyModel UQMRFrequencyModel::from(const QJsonValue& json)
 {
     return {.ID = getIntValueForKey(json, "id"),

@@ -6,8 +6,8 @@
 /// The calls of the medication reminders. The server knows the user from the request's headers.
 namespace UQMedicinalRequest {
 
-/// The result is {"isfound", "drugname"}. Needs the setting keys/drug_lookup_sign.
-void getMedicinalInfoByCode(const QString& code, OnReply success, OnError failure);
+/// Needs the setting keys/drug_lookup_sign.
+void getMedicinalInfoByCode(const QString& code, OnRecord<UQDrugLookup> success, OnError failure);
 void getAllFrequencyWithCompletion(Callback<const QList<UQMRFrequencyModel>&> success, OnError failure);
 
 /// Creates a plan for the id 0. The times that are saved are those of the plan's frequency.
@@ -20,8 +20,9 @@ void getRemindListWithCompletion(Callback<const QList<UQMedicinalModel>&> succes
 void getRemindList(OnList success, OnError failure);
 
 /// Posts MedicationRemindSigned before it completes.
-void punchCardByID(int doseId, const QDateTime& time, OnReply success, OnError failure);
-/// The result is {"monthPunch": [{"punchday", "punchlist"}]}. Without a month, the server picks one.
-void getPunchRecordByRemindID(int remindId, std::optional<QDate> month, OnReply success, OnError failure);
+void punchCardByID(int doseId, const QDateTime& time, Action success, OnError failure);
+/// The days of a month that have doses. Without a month, the server picks one.
+void getPunchRecordByRemindID(int remindId, std::optional<QDate> month,
+                              OnRecords<UQMedicinalPunchDay> success, OnError failure);
 
 } // namespace UQMedicinalRequest
