@@ -78,25 +78,18 @@ void deleteRemindPlanByRemindID(int remindId, Action success, OnError failure)
     medicationCall("delRemindPlan.json", {{"id", remindId}}).done({appLifetime(), deleted}, failure);
 }
 
-void getRemindListWithCompletion(Callback<const QList<UQMedicinalModel>&> success, OnError failure)
-{
-    const auto listed = [success](const QJsonArray& list) { success(recordsFrom<UQMedicinalModel>(list)); };
-    getRemindList({appLifetime(), listed}, failure);
-}
-
-void getRemindList(OnList success, OnError failure)
+void getRemindListWithCompletion(OnRecords<UQMedicinalModel> success, OnError failure)
 {
     const auto listed = [success, number = ++shared<ListOrder>().asked,
-                         user = ZVUser_Info::getUserInfo().my_User_id](const QJsonArray& list) {
+                         user = ZVUser_Info::getUserInfo().my_User_id](const QList<UQMedicinalModel>& plans) {
         // A list that arrives after its user has left must not ring for the next one.
         if (auto& order = shared<ListOrder>(); number > order.outdated && ZVUser_Info::isMySelf(user)) {
             order.outdated = number;
-            shared<UQLocalNotificationManager>().scheduleLocalNotificationForMedicationRemindWithDatas(
-                recordsFrom<UQMedicinalModel>(list));
+            shared<UQLocalNotificationManager>().scheduleLocalNotificationForMedicationRemindWithDatas(plans);
         }
-        success(list);
+        success(plans);
     };
-    medicationCall("getRemindList.json").list({appLifetime(), listed}, failure);
+    medicationCall("getRemindList.json").records<UQMedicinalModel>({appLifetime(), listed}, failure);
 }
 
 void punchCardByID(int doseId, const QDateTime& time, Action success, OnError failure)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "api/frame/Callbacks.h"
-#include "reminders/medication/MedicationRecords.h"
+#include "models/MedicationRecords.h"
 
 /// The calls of the medication reminders. The server knows the user from the request's headers.
 namespace UQMedicinalRequest {
@@ -15,9 +15,8 @@ void saveRemindPlanByRemindID(int remindId, const UQMedicinalModel& plan, Action
 void getRemindDetailByRemindID(int remindId, Callback<const UQMedicinalModel&> success, OnError failure);
 void deleteRemindPlanByRemindID(int remindId, Action success, OnError failure);
 
-/// Both also schedule the medication notifications afresh from the list.
-void getRemindListWithCompletion(Callback<const QList<UQMedicinalModel>&> success, OnError failure);
-void getRemindList(OnList success, OnError failure);
+/// Also schedules the medication notifications afresh from the list.
+void getRemindListWithCompletion(OnRecords<UQMedicinalModel> success, OnError failure);
 
 /// Posts MedicationRemindSigned before it completes.
 void punchCardByID(int doseId, const QDateTime& time, Action success, OnError failure);

@@ -185,9 +185,10 @@ void UQLocalNotificationManager::scheduleLocalNotificationForRecoveredPlanWhenLo
                                                     {appLifetime(), failed});
 }
 
-void UQLocalNotificationManager::getRemindList(Callback<const QJsonArray&> success, OnError failure)
+void UQLocalNotificationManager::getRemindList(Callback<const QList<UQMedicinalModel>&> success,
+                                               OnError failure)
 {
-    UQMedicinalRequest::getRemindList(success, failure);
+    UQMedicinalRequest::getRemindListWithCompletion(success, failure);
 }
 
 void UQLocalNotificationManager::handleLocalNotificationWithUserInfo(const QJsonObject& userInfo)

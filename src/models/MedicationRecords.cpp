@@ -1,4 +1,4 @@
-#include "reminders/medication/MedicationRecords.h"
+#include "models/MedicationRecords.h"
 
 #include "Common/json/Readers.h"
 #include "Common/time/DateFormat.h"
