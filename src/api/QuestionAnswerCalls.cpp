@@ -14,7 +14,7 @@ constexpr int replyTaskId = 4;
 
 void UQHTTPRequest::getHelpTalk_listById(const QString& anchorId, const QString& topicId, const QString& type,
                                          const QString& pageSize, const QString& slide, const QString& word,
-                                         OnReply success, OnError failure)
+                                         OnRecords<UQQuestionsAndAnswersMainModel> success, OnError failure)
 {
     get(Base::Main, "helpTalk/talk_list.json",
         {common::platformOs,
@@ -27,7 +27,7 @@ void UQHTTPRequest::getHelpTalk_listById(const QString& anchorId, const QString&
          {"type", type},
          {"word", word}})
         .refusal(TryAgainLater)
-        .result(success, failure);
+        .records(success, failure);
 }
 
 void UQHTTPRequest::gettalk_InfoDetail(const QString& anchorId, const QString& questionId,
@@ -124,9 +124,13 @@ void UQHTTPRequest::getreply_me_redSuccess(OnFlag success, OnError failure)
     get(Base::Main, "helpTalk/reply_me_red.json", {common::user}).flag(success, failure);
 }
 
-void UQHTTPRequest::getQuestionTags(OnReply success, OnError failure)
+void UQHTTPRequest::getQuestionTags(OnRecords<UQQuestionsAndAnswersTagModel> success, OnError failure)
 {
-    get(Base::Main, "helpTalk/talk_tags.json").reply(success, failure);
+    const OnReply keep{appLifetime(), [success](const QJsonValue& reply) {
+                           PublicConfig::updateDataServicesToLocalData(reply, CacheKey::QuestionTags);
+                           success(questionTagsOf(reply));
+                       }};
+    get(Base::Main, "helpTalk/talk_tags.json").reply(keep, failure);
 }
 
 void UQQARequest::getQASuggestListPageSize(int pageSize, int pageNo,
@@ -137,10 +141,11 @@ void UQQARequest::getQASuggestListPageSize(int pageSize, int pageNo,
         .records(success, failure);
 }
 
-void UQQARequest::getQARankListByPageSize(int pageSize, int pageNo, OnList success, OnError failure)
+void UQQARequest::getQARankListByPageSize(int pageSize, int pageNo, OnRecords<UQQARankingModel> success,
+                                          OnError failure)
 {
     get(Base::Main, "helpTalk/daRenList.json", {{"pageSize", pageSize}, {"pageNo", pageNo}})
-        .list(success, failure);
+        .records(success, failure);
 }
 
 void UQQARequest::getQAHotListPageSize(int pageSize, OnRecords<UQQAHotModel> success, OnError failure)

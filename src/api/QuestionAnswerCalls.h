@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/frame/Callbacks.h"
+#include "models/AnswererRankingRecords.h"
 #include "models/QuestionDetailRecords.h"
 #include "models/QuestionRecords.h"
 #include "models/UQMyQuestionsModel.h"
@@ -9,10 +10,9 @@
 
 namespace UQHTTPRequest {
 
-/// Success receives `result`.
 void getHelpTalk_listById(const QString& anchorId, const QString& topicId, const QString& type,
-                          const QString& pageSize, const QString& slide, const QString& word, OnReply success,
-                          OnError failure);
+                          const QString& pageSize, const QString& slide, const QString& word,
+                          OnRecords<UQQuestionsAndAnswersMainModel> success, OnError failure);
 /// A question with a page of its answers; a refusal carries the server's code.
 void gettalk_InfoDetail(const QString& anchorId, const QString& questionId, const QString& pageSize,
                         const QString& slide, const QString& source, const QString& replyId,
@@ -30,8 +30,8 @@ void reply_meById(const QString& anchorId, const QString& type, const QString& s
 void reply_rewardById(const QString& questionId, const QString& replyId, Action success, OnError failure);
 /// The questions on the home page, kept as CacheKey::HomeQuestions.
 void talk_list_homeSuccess(OnRecords<UQQATalkListHomeModel> success, OnError failure);
-/// The question tags. Success receives the whole granted reply, which is kept as it came.
-void getQuestionTags(OnReply success, OnError failure);
+/// The question tags. A granted reply is kept whole as CacheKey::QuestionTags, even once the caller has gone.
+void getQuestionTags(OnRecords<UQQuestionsAndAnswersTagModel> success, OnError failure);
 void helpTalkQADeleteByTitleId(const QString& questionId, Action success, OnError failure);
 
 void getHelpTalkmy_redSuccess(OnFlag success, OnError failure);
@@ -46,8 +46,8 @@ namespace UQQARequest {
 /// The recommended questions.
 void getQASuggestListPageSize(int pageSize, int pageNo, OnRecords<UQQuestionsAndAnswersMainModel> success,
                               OnError failure);
-/// The answerers' ranking. Success receives `result`.
-void getQARankListByPageSize(int pageSize, int pageNo, OnList success, OnError failure);
+/// The answerers' ranking.
+void getQARankListByPageSize(int pageSize, int pageNo, OnRecords<UQQARankingModel> success, OnError failure);
 /// The hot questions of the circles.
 void getQAHotListPageSize(int pageSize, OnRecords<UQQAHotModel> success, OnError failure);
 /// Today's recommended questions.

@@ -1,6 +1,7 @@
 #include "models/QuestionRecords.h"
 
 #include "Common/json/Readers.h"
+#include "models/Records.h"
 
 UQQuestionsAndAnswersMainModel UQQuestionsAndAnswersMainModel::from(const QJsonValue& json)
 {
@@ -33,6 +34,11 @@ UQQuestionsAndAnswersTagModel UQQuestionsAndAnswersTagModel::from(const QJsonVal
         .Id = UQstringForKey(json, "id"),
         .topic = UQstringForKey(json, "topic"),
     };
+}
+
+QList<UQQuestionsAndAnswersTagModel> questionTagsOf(const QJsonValue& reply)
+{
+    return recordsFrom<UQQuestionsAndAnswersTagModel>(resultOf(reply).toArray());
 }
 
 UQQATalkListHomeModel UQQATalkListHomeModel::from(const QJsonValue& json)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonValue>
+#include <QList>
 #include <QString>
 
 /// One question of a question list.
@@ -34,6 +35,9 @@ struct UQQuestionsAndAnswersTagModel {
 
     static UQQuestionsAndAnswersTagModel from(const QJsonValue& json);
 };
+
+/// The tags of a whole reply of the tag list, as the server gives it and as the local data cache keeps it.
+QList<UQQuestionsAndAnswersTagModel> questionTagsOf(const QJsonValue& reply);
 
 /// A question on the home page.
 struct UQQATalkListHomeModel {

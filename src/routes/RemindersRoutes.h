@@ -1,15 +1,14 @@
 #pragma once
 
+#include "models/MedicationRecords.h"
 #include "routes/Routes.h"
-
-#include <QJsonArray>
 
 namespace routes {
 
 /// UQMedicationRemindMainVC: the user's medication reminders.
 struct MedicationReminders {
-    /// The reminders as the server sends them, when the opener has just fetched them.
-    QJsonArray datas;
+    /// The reminders, when the opener has just fetched them.
+    QList<UQMedicinalModel> plans;
 };
 
 /// UQMRAddRemindVC.

@@ -25,12 +25,12 @@
 namespace {
 
 struct StoredReminders : shell::Provides<shell::Reminders> {
-    void getRemindList(Callback<const QJsonArray&> success, OnError failure) override
+    void getRemindList(Callback<const QList<UQMedicinalModel>&> success, OnError failure) override
     {
         fails ? failure(RequestError::refusal("提醒加载失败")) : success(list);
     }
 
-    QJsonArray list{QJsonObject{{"id", 1}}};
+    QList<UQMedicinalModel> list{{.ID = 1}};
     bool fails = false;
 };
 

@@ -71,12 +71,12 @@ TEST_F(Asking, TheVisitIsCountedAndTheTagsAreKeptForTheNextRun)
     const auto visiting = [] {
         return PublicStatistics::getStatisticsModel(StatisticsArea::Questions, "19").has_value();
     };
-    PublicConfig::updateDataServicesToLocalData(QJsonValue::Null, QuestionTags::CacheKey);
+    PublicConfig::updateDataServicesToLocalData(QJsonValue::Null, CacheKey::QuestionTags);
     openAsking();
     settle();
     EXPECT_TRUE(visiting());
     EXPECT_EQ(
-        arrayObjectForKey(PublicConfig::getDataServicesByLocalData(QuestionTags::CacheKey), "result").size(),
+        arrayObjectForKey(PublicConfig::getDataServicesByLocalData(CacheKey::QuestionTags), "result").size(),
         3);
     back();
     settle();

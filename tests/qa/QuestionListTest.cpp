@@ -44,7 +44,7 @@ TEST_F(QuestionList, TheTagsHeldSinceStartUpServeAndWithoutAnyAFailureOffersARet
     // As the application starts: it holds the tags kept from the last run, and asks for new ones.
     const QJsonArray kept{QJsonObject{{"id", "31"}, {"topic", "康复护理"}}};
     PublicConfig::updateDataServicesToLocalData(QJsonObject{{"code", "0"}, {"result", kept}},
-                                                QuestionTags::CacheKey);
+                                                CacheKey::QuestionTags);
     QuestionTags::loadTags();
     sandbox.fail(Tags);
     QuestionTags::requestTags({}, {});
@@ -55,7 +55,7 @@ TEST_F(QuestionList, TheTagsHeldSinceStartUpServeAndWithoutAnyAFailureOffersARet
     back();
 
     // A run that has neither fetched tags nor kept any.
-    PublicConfig::updateDataServicesToLocalData(QJsonValue::Null, QuestionTags::CacheKey);
+    PublicConfig::updateDataServicesToLocalData(QJsonValue::Null, CacheKey::QuestionTags);
     restart();
     sandbox.fail(Tags);
     open(routes::Questions{.clickFrom = "0"});
@@ -67,7 +67,7 @@ TEST_F(QuestionList, TheTagsHeldSinceStartUpServeAndWithoutAnyAFailureOffersARet
     EXPECT_TRUE(shows("高血脂一定要吃他汀吗？"));
     EXPECT_FALSE(showsNow("刷新重试"));
     EXPECT_EQ(
-        arrayObjectForKey(PublicConfig::getDataServicesByLocalData(QuestionTags::CacheKey), "result").size(),
+        arrayObjectForKey(PublicConfig::getDataServicesByLocalData(CacheKey::QuestionTags), "result").size(),
         3)
         << "kept for the next run";
     EXPECT_EQ(QuestionTags::tagsArray().size(), 3) << "and held for this one";

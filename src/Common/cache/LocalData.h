@@ -19,6 +19,8 @@ inline constexpr auto EncyclopediaWords = "zzbk_words.json";
 inline constexpr auto HomeQuestions = "qatalk_list";
 /// The home page's health news.
 inline constexpr auto MyHealthNews = "homeMyhealthTips";
+/// The question tags: the last granted reply, whole.
+inline constexpr auto QuestionTags = "helpTalk/talk_tags.json";
 
 } // namespace CacheKey
 

@@ -4,11 +4,11 @@
 #include "Common/shell/Provider.h"
 
 #include <QDate>
-#include <QJsonArray>
 #include <QJsonObject>
 
 struct UQExamineRemindModel;
 struct UQFMRemindModel;
+struct UQMedicinalModel;
 
 /// The values of `type` in a local notification's payload.
 namespace ReminderType {
@@ -44,8 +44,12 @@ public:
     virtual void scheduleLocalNotificationForFetalMovementWithData(const UQFMRemindModel&) {}
     /// Fetches the user's reminders and schedules them afresh.
     virtual void scheduleLocalNotificationWhenLogin() {}
-    /// Fetches the user's medication reminders, as the server sends them, and schedules them afresh.
-    virtual void getRemindList(Callback<const QJsonArray&> success, OnError /*failure*/) { success({}); }
+    /// Fetches the user's medication reminders and schedules them afresh. Without a provider there are none
+    /// to fetch, and it fails as a load does.
+    virtual void getRemindList(Callback<const QList<UQMedicinalModel>&> /*success*/, OnError failure)
+    {
+        failure(RequestError::loadError());
+    }
     /// Opens the page of a notification that the user has tapped.
     virtual void handleLocalNotificationWithUserInfo(const QJsonObject& /*userInfo*/) {}
 };

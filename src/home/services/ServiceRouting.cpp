@@ -100,12 +100,12 @@ void openCoupons(const Entry&)
 
 void openMedicationReminders(const Entry&)
 {
-    const auto open = [](const QJsonArray& reminders) {
+    const auto open = [](const QList<UQMedicinalModel>& reminders) {
         hideAllHuds();
         if (reminders.isEmpty())
             routes::push(routes::AddMedicationReminder{});
         else
-            routes::push(routes::MedicationReminders{.datas = reminders});
+            routes::push(routes::MedicationReminders{.plans = reminders});
     };
     const auto failed = [](const RequestError& error) {
         hideAllHuds();

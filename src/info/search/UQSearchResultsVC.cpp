@@ -176,12 +176,9 @@ void UQSearchResultsVC::showQuestions()
              routes::push(routes::Question{.id = question.Id, .clickFrom = FromSearch});
          }},
         {.paging = {.pageSize = QuestionPageSize}, .emptyText = NoResults},
-        [this, key](const PageLoad<UQQuestionsAndAnswersMainModel>& page) {
-            const auto answered = [page](const QJsonValue& rows) {
-                page.success(recordsFrom<UQQuestionsAndAnswersMainModel>(rows));
-            };
+        [key](const PageLoad<UQQuestionsAndAnswersMainModel>& page) {
             UQHTTPRequest::getHelpTalk_listById(page.cursor, "", "1", QString::number(page.size), "0", key,
-                                                {this, answered}, page.failure);
+                                                page.success, page.failure);
         });
     questions.setCursor([](const UQQuestionsAndAnswersMainModel& question) { return question.Id; });
     list->heightFor = [&questions](RowIndex index) {

@@ -2,7 +2,6 @@
 
 #include "Common/Notifications.h"
 #include "api/QuestionAnswerCalls.h"
-#include "models/Records.h"
 #include "platform/clients/Analytics.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Hairline.h"
@@ -93,9 +92,8 @@ void UQQuestionsAndAnswersMainView::request(const PageLoad<Question>& page)
         return;
     }
     // The other lists go on from the last question shown.
-    const auto answered = [page](const QJsonValue& list) { page.success(recordsFrom<Question>(list)); };
     UQHTTPRequest::getHelpTalk_listById(page.isFirst ? QString() : page.cursor, topic_id, type,
-                                        QString::number(PageSize), "1", QString(), {this, answered},
+                                        QString::number(PageSize), "1", QString(), page.success,
                                         page.failure);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "models/AnswererRankingRecords.h"
 #include "platform/view/View.h"
-#include "qa/ranking/RankingRecords.h"
 
 class ImageView;
 class Label;

@@ -7,9 +7,6 @@
 /// that pages have tags before the server answers, or when it does not.
 namespace QuestionTags {
 
-/// The cache entry of the last granted reply, whole.
-inline constexpr auto CacheKey = "helpTalk/talk_tags.json";
-
 /// The tags held: this run's last list, or else the one kept from an earlier run; empty when neither came.
 QList<UQQuestionsAndAnswersTagModel> tagsArray();
 /// Holds the kept list until the server answers.

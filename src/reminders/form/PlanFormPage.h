@@ -1,7 +1,7 @@
 #pragma once
 
+#include "models/MedicationRecords.h"
 #include "reminders/form/PlanRow.h"
-#include "reminders/medication/MedicationRecords.h"
 #include "ui/page/ZVSuperViewController.h"
 
 class ScrollView;

@@ -1,10 +1,10 @@
 /// One dose of a medication plan, with its punch button.
 #pragma once
 
+#include "models/MedicationRecords.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/ImageView.h"
 #include "platform/controls/Label.h"
-#include "reminders/medication/MedicationRecords.h"
 
 /// One dose, with its punch button or its tick.
 class UQMRMainCell : public View {

@@ -57,7 +57,7 @@ QList<UQMedicinalModel> without(QList<UQMedicinalModel> plans, int planId)
 } // namespace
 
 UQMedicationRemindMainVC::UQMedicationRemindMainVC(const routes::MedicationReminders& route)
-    : datas(recordsFrom<UQMedicinalModel>(route.datas))
+    : datas(route.plans)
 {
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "models/MedicationRecords.h"
 #include "platform/core/LatestRequest.h"
 #include "reminders/list/DosePage.h"
-#include "reminders/medication/MedicationRecords.h"
 #include "routes/RemindersRoutes.h"
 
 /// "用药提醒": the user's medication plans, each with today's doses.

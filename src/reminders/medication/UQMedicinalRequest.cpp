@@ -30,7 +30,7 @@ Call medicationCall(const QString& file, const Fields& query = {})
 
 namespace UQMedicinalRequest {
 
-void getMedicinalInfoByCode(const QString& code, OnReply success, OnError failure)
+void getMedicinalInfoByCode(const QString& code, OnRecord<UQDrugLookup> success, OnError failure)
 {
     const QString key = configuredKey("drug_lookup_sign");
     if (key.isEmpty()) {
@@ -44,7 +44,7 @@ void getMedicinalInfoByCode(const QString& code, OnReply success, OnError failur
     medicationCall(
         "getDrugNameByCode.json",
         {{"code", code}, {"timestamp", timestamp}, {"sign", md5HexDigest(key + timestamp + tokenStart)}})
-        .result(success, failure);
+        .record(success, failure);
 }
 
 void getAllFrequencyWithCompletion(Callback<const QList<UQMRFrequencyModel>&> success, OnError failure)
@@ -78,43 +78,37 @@ void deleteRemindPlanByRemindID(int remindId, Action success, OnError failure)
     medicationCall("delRemindPlan.json", {{"id", remindId}}).done({appLifetime(), deleted}, failure);
 }
 
-void getRemindListWithCompletion(Callback<const QList<UQMedicinalModel>&> success, OnError failure)
-{
-    const auto listed = [success](const QJsonArray& list) { success(recordsFrom<UQMedicinalModel>(list)); };
-    getRemindList({appLifetime(), listed}, failure);
-}
-
-void getRemindList(OnList success, OnError failure)
+void getRemindListWithCompletion(OnRecords<UQMedicinalModel> success, OnError failure)
 {
     const auto listed = [success, number = ++shared<ListOrder>().asked,
-                         user = ZVUser_Info::getUserInfo().my_User_id](const QJsonArray& list) {
+                         user = ZVUser_Info::getUserInfo().my_User_id](const QList<UQMedicinalModel>& plans) {
         // A list that arrives after its user has left must not ring for the next one.
         if (auto& order = shared<ListOrder>(); number > order.outdated && ZVUser_Info::isMySelf(user)) {
             order.outdated = number;
-            shared<UQLocalNotificationManager>().scheduleLocalNotificationForMedicationRemindWithDatas(
-                recordsFrom<UQMedicinalModel>(list));
+            shared<UQLocalNotificationManager>().scheduleLocalNotificationForMedicationRemindWithDatas(plans);
         }
-        success(list);
+        success(plans);
     };
-    medicationCall("getRemindList.json").list({appLifetime(), listed}, failure);
+    medicationCall("getRemindList.json").records<UQMedicinalModel>({appLifetime(), listed}, failure);
 }
 
-void punchCardByID(int doseId, const QDateTime& time, OnReply success, OnError failure)
+void punchCardByID(int doseId, const QDateTime& time, Action success, OnError failure)
 {
-    const auto punched = [doseId, success](const QJsonValue& result) {
+    const auto punched = [doseId, success] {
         Notifications::MedicationRemindSigned.post(doseId);
-        success(result);
+        success();
     };
     medicationCall("punchCard.json", {{"id", doseId}, {"timing", time.toString("yyyyMMddHHmmss")}})
-        .result({appLifetime(), punched}, failure);
+        .done({appLifetime(), punched}, failure);
 }
 
-void getPunchRecordByRemindID(int remindId, std::optional<QDate> month, OnReply success, OnError failure)
+void getPunchRecordByRemindID(int remindId, std::optional<QDate> month,
+                              OnRecords<UQMedicinalPunchDay> success, OnError failure)
 {
     Fields query{{"id", remindId}};
     if (month)
         query.append({"month", month->toString("yyyyMM")});
-    medicationCall("getPunchRecord.json", query).result(success, failure);
+    medicationCall("getPunchRecord.json", query).records("monthPunch", success, failure);
 }
 
 } // namespace UQMedicinalRequest

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "api/frame/Callbacks.h"
-#include "reminders/medication/MedicationRecords.h"
+#include "models/MedicationRecords.h"
 
 /// The calls of the medication reminders. The server knows the user from the request's headers.
 namespace UQMedicinalRequest {
 
-/// The result is {"isfound", "drugname"}. Needs the setting keys/drug_lookup_sign.
-void getMedicinalInfoByCode(const QString& code, OnReply success, OnError failure);
+/// Needs the setting keys/drug_lookup_sign.
+void getMedicinalInfoByCode(const QString& code, OnRecord<UQDrugLookup> success, OnError failure);
 void getAllFrequencyWithCompletion(Callback<const QList<UQMRFrequencyModel>&> success, OnError failure);
 
 /// Creates a plan for the id 0. The times that are saved are those of the plan's frequency.
@@ -15,13 +15,13 @@ void saveRemindPlanByRemindID(int remindId, const UQMedicinalModel& plan, Action
 void getRemindDetailByRemindID(int remindId, Callback<const UQMedicinalModel&> success, OnError failure);
 void deleteRemindPlanByRemindID(int remindId, Action success, OnError failure);
 
-/// Both also schedule the medication notifications afresh from the list.
-void getRemindListWithCompletion(Callback<const QList<UQMedicinalModel>&> success, OnError failure);
-void getRemindList(OnList success, OnError failure);
+/// Also schedules the medication notifications afresh from the list.
+void getRemindListWithCompletion(OnRecords<UQMedicinalModel> success, OnError failure);
 
 /// Posts MedicationRemindSigned before it completes.
-void punchCardByID(int doseId, const QDateTime& time, OnReply success, OnError failure);
-/// The result is {"monthPunch": [{"punchday", "punchlist"}]}. Without a month, the server picks one.
-void getPunchRecordByRemindID(int remindId, std::optional<QDate> month, OnReply success, OnError failure);
+void punchCardByID(int doseId, const QDateTime& time, Action success, OnError failure);
+/// The days of a month that have doses. Without a month, the server picks one.
+void getPunchRecordByRemindID(int remindId, std::optional<QDate> month,
+                              OnRecords<UQMedicinalPunchDay> success, OnError failure);
 
 } // namespace UQMedicinalRequest

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reminders/medication/MedicationRecords.h"
+#include "models/MedicationRecords.h"
 
 /// A moment at which one or more plans have a dose.
 struct DoseFire {

@@ -1,10 +1,10 @@
 #include "reminders/notifications/ReminderAlerts.h"
 
 #include "Common/Notifications.h"
-#include "Common/json/Readers.h"
 #include "Common/shell/Reminders.h"
 #include "platform/device/LocalNotifications.h"
 #include "platform/device/Sound.h"
+#include "reminders/notifications/ReminderPayloadRecord.h"
 
 namespace {
 /// Time for the application to come to the front before a page slides in.
@@ -24,11 +24,11 @@ void ReminderAlerts::pushLocal(const QJsonObject& userInfo)
 
 void ReminderAlerts::didReceiveLocalMessageForActive(const QJsonObject& userInfo)
 {
-    const QString type = userInfo["type"].toString();
+    const auto payload = ReminderPayloadRecord::from(userInfo);
+    const QString& type = payload.type;
     if (type == ReminderType::Medication) {
-        Device::playAlert(
-            {.rings = boolForKey(userInfo, "hasRing"), .vibrates = boolForKey(userInfo, "hasShake")});
-        if (boolForKey(userInfo, "isLast"))
+        Device::playAlert({.rings = payload.hasRing, .vibrates = payload.hasShake});
+        if (payload.isLast)
             alert(userInfo, "已到计划用药时间，若需继续用药请重新设置计划用药时间", {"确定"});
         else
             alert(userInfo, "时间到了，快去用药吧！", {"打卡赢积分"});
@@ -47,7 +47,7 @@ void ReminderAlerts::alert(const QJsonObject& userInfo, const QString& message, 
         if (index == opening)
             shell::reminders().handleLocalNotificationWithUserInfo(userInfo);
     };
-    showAlert({UQstringForKey(userInfo, "timing"), message, buttons, {this, tapped}});
+    showAlert({ReminderPayloadRecord::from(userInfo).timing, message, buttons, {this, tapped}});
 }
 
 void ReminderAlerts::showAlert(const UQLocalNotificationAlertModel& model)

@@ -1,6 +1,5 @@
 #include "reminders/notifications/UQLocalNotificationManager.h"
 
-#include "Common/json/Readers.h"
 #include "Common/session/ZVUser_Info.h"
 #include "api/ExaminationCalls.h"
 #include "api/FetalMovementCalls.h"
@@ -10,6 +9,7 @@
 #include "platform/device/LocalNotifications.h"
 #include "reminders/medication/UQMedicinalRequest.h"
 #include "reminders/notifications/DoseSchedule.h"
+#include "reminders/notifications/ReminderPayloadRecord.h"
 #include "routes/CardsRoutes.h"
 #include "routes/MallRoutes.h"
 #include "routes/MineRoutes.h"
@@ -29,7 +29,9 @@ constexpr Duration RenewalInterval = std::chrono::days(1);
 void replace(const QString& type, const QList<LocalNotification>& notifications)
 {
     QList<LocalNotification> others = LocalNotifications::scheduled();
-    others.removeIf([&](const LocalNotification& each) { return each.userInfo["type"].toString() == type; });
+    others.removeIf([&](const LocalNotification& each) {
+        return ReminderPayloadRecord::from(each.userInfo).type == type;
+    });
     LocalNotifications::setScheduled(others + notifications);
 }
 
@@ -185,14 +187,16 @@ void UQLocalNotificationManager::scheduleLocalNotificationForRecoveredPlanWhenLo
                                                     {appLifetime(), failed});
 }
 
-void UQLocalNotificationManager::getRemindList(Callback<const QJsonArray&> success, OnError failure)
+void UQLocalNotificationManager::getRemindList(Callback<const QList<UQMedicinalModel>&> success,
+                                               OnError failure)
 {
-    UQMedicinalRequest::getRemindList(success, failure);
+    UQMedicinalRequest::getRemindListWithCompletion(success, failure);
 }
 
 void UQLocalNotificationManager::handleLocalNotificationWithUserInfo(const QJsonObject& userInfo)
 {
-    const QString type = userInfo["type"].toString();
+    const auto payload = ReminderPayloadRecord::from(userInfo);
+    const QString& type = payload.type;
     if (type == ReminderType::Feedback) {
         routes::push(routes::Feedback{});
     } else if (type == ReminderType::Shop) {
@@ -200,7 +204,7 @@ void UQLocalNotificationManager::handleLocalNotificationWithUserInfo(const QJson
     } else if (type == ReminderType::RecoveredPlan) {
         routes::push(routes::RunningPlan{});
     } else if (type == ReminderType::Examine) {
-        routes::push(routes::ExaminationDetail{longForKey(userInfo, "projectId")});
+        routes::push(routes::ExaminationDetail{payload.projectId});
     } else if (type == ReminderType::Medication) {
         if (!routes::isOnTop<routes::MedicationReminders>())
             routes::push(routes::MedicationReminders{});

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Common/shell/Reminders.h"
+#include "models/MedicationRecords.h"
 #include "platform/core/Clock.h"
-#include "reminders/medication/MedicationRecords.h"
 
 /// Schedules, cancels and opens the application's local notifications. It keeps nothing itself: each
 /// scheduled notification is known by the `type` in its payload.
@@ -22,7 +22,7 @@ public:
     void scheduleLocalNotificationForMedicationRemindWithDatas(const QList<UQMedicinalModel>& plans);
 
     void scheduleLocalNotificationWhenLogin() override;
-    void getRemindList(Callback<const QJsonArray&> success, OnError failure) override;
+    void getRemindList(Callback<const QList<UQMedicinalModel>&> success, OnError failure) override;
 
     void handleLocalNotificationWithUserInfo(const QJsonObject& userInfo) override;
 

@@ -1,6 +1,5 @@
 #include "reminders/record/UQMRSignedRecordVC.h"
 
-#include "Common/json/Readers.h"
 #include "platform/controls/PickerSheet.h"
 #include "reminders/MedicationLook.h"
 #include "reminders/list/UQMRMainCell.h"
@@ -84,11 +83,10 @@ void UQMRSignedRecordVC::loadDataWith(std::optional<QDate> month)
         removeLoadingView();
         showError(error.message(), this);
     };
-    const auto answered = [this](const QJsonValue& result) {
+    const auto answered = [this](const QList<UQMedicinalPunchDay>& days) {
         removeLoadingView();
-        for (const QJsonValue day : arrayObjectForKey(result, "monthPunch"))
-            dictionary[QDate::fromString(getStringValueForKey(day, "punchday"), MedicationDayFormat)] =
-                recordsFrom<UQMedicinalPunchModel>(day["punchlist"]);
+        for (const UQMedicinalPunchDay& day : days)
+            dictionary[day.day] = day.doses;
         reloadData();
     };
     showLoadingView();

@@ -1,8 +1,8 @@
 /// The page of a medication plan's taken doses, on a calendar.
 #pragma once
 
+#include "models/MedicationRecords.h"
 #include "reminders/list/DosePage.h"
-#include "reminders/medication/MedicationRecords.h"
 #include "routes/RemindersRoutes.h"
 
 class UQPunchDatePickerView;

@@ -1,6 +1,5 @@
 #include "reminders/scanner/UQMRScanCodeVC.h"
 
-#include "Common/json/Readers.h"
 #include "platform/clients/Analytics.h"
 #include "platform/controls/Alert.h"
 #include "platform/device/CodeScanner.h"
@@ -85,7 +84,7 @@ void UQMRScanCodeVC::stopScan()
 
 void UQMRScanCodeVC::lookUp(const QString& code)
 {
-    const auto answered = [this, code](const QJsonValue& drug) {
+    const auto answered = [this, code](const UQDrugLookup& drug) {
         removeLoadingView();
         lookUpAnswered(code, drug);
     };
@@ -98,14 +97,13 @@ void UQMRScanCodeVC::lookUp(const QString& code)
     UQMedicinalRequest::getMedicinalInfoByCode(code, {this, answered}, {this, failed});
 }
 
-void UQMRScanCodeVC::lookUpAnswered(const QString& code, const QJsonValue& drug)
+void UQMRScanCodeVC::lookUpAnswered(const QString& code, const UQDrugLookup& drug)
 {
-    const QString name = getStringValueForKey(drug, "drugname");
-    if (!getBoolValueForKey(drug, "isfound") || name.isEmpty()) {
+    if (!drug.found()) {
         offerRetry(NoCodeHint);
         return Analytics::event("medicationremind_scanfail_time", "用药提醒扫描失败的次数\t");
     }
-    opener.completion(name, code);
+    opener.completion(drug.drugName, code);
     close();
     Analytics::event("medicationremind_scansuccess_time", "用药提醒扫描成功的次数");
 }

@@ -7,6 +7,7 @@
 class CodeScanner;
 class Popup;
 class UQMRScanCodeView;
+struct UQDrugLookup;
 
 /// Reads the code on a package and hands the drug's name back to the plan form.
 class UQMRScanCodeVC : public ZVSuperViewController {
@@ -24,7 +25,7 @@ private:
     void startScan();
     void stopScan();
     void lookUp(const QString& code);
-    void lookUpAnswered(const QString& code, const QJsonValue& drug);
+    void lookUpAnswered(const QString& code, const UQDrugLookup& drug);
     void offerRetry(const QString& message);
 
     const routes::ScanDrugCode opener;

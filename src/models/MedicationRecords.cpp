@@ -1,4 +1,4 @@
-#include "reminders/medication/MedicationRecords.h"
+#include "models/MedicationRecords.h"
 
 #include "Common/json/Readers.h"
 #include "Common/time/DateFormat.h"
@@ -46,6 +46,18 @@ void markPunched(QList<UQMedicinalPunchModel>& doses, qint64 doseId)
 {
     if (const auto dose = std::ranges::find(doses, doseId, &UQMedicinalPunchModel::ID); dose != doses.end())
         dose->isPunched = true;
+}
+
+UQMedicinalPunchDay UQMedicinalPunchDay::from(const QJsonValue& json)
+{
+    return {.day = QDate::fromString(getStringValueForKey(json, "punchday"), MedicationDayFormat),
+            .doses = recordsFrom<UQMedicinalPunchModel>(json["punchlist"])};
+}
+
+UQDrugLookup UQDrugLookup::from(const QJsonValue& json)
+{
+    return {.isFound = getBoolValueForKey(json, "isfound"),
+            .drugName = getStringValueForKey(json, "drugname")};
 }
 
 UQMRFrequencyModel UQMRFrequencyModel::from(const QJsonValue& json)

@@ -1,4 +1,4 @@
-#include "qa/ranking/RankingRecords.h"
+#include "models/AnswererRankingRecords.h"
 
 #include "Common/json/Readers.h"
 

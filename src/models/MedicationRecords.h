@@ -34,6 +34,24 @@ struct UQMedicinalPunchModel {
 /// Marks the dose with this id as punched, if the list has it.
 void markPunched(QList<UQMedicinalPunchModel>& doses, qint64 doseId);
 
+/// The doses of one day of a plan's record.
+struct UQMedicinalPunchDay {
+    QDate day; ///< invalid when the server wrote none
+    QList<UQMedicinalPunchModel> doses;
+
+    static UQMedicinalPunchDay from(const QJsonValue& json);
+};
+
+/// What the server knows of a drug's bar or supervision code.
+struct UQDrugLookup {
+    bool isFound = false;
+    QString drugName;
+
+    /// A drug was found, and it has a name.
+    bool found() const { return isFound && !drugName.isEmpty(); }
+    static UQDrugLookup from(const QJsonValue& json);
+};
+
 /// How often a drug is taken, and at what times.
 struct UQMRFrequencyModel {
     int ID = 0;
