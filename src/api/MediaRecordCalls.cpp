@@ -40,7 +40,13 @@ void HTTPRequest::getUserCollectionWithUser_id(const QString& userId, const QStr
          {"device_id", deviceId},
          common::sn})
         .refusal(ServerFault)
-        .record(success, failure);
+        .reply({appLifetime(),
+                [success](const QJsonValue& reply) {
+                    if (success)
+                        success(ZVFavoriteConverModel::ZVFavoriteDictionaryConvertToZVFavoriteModelArray<
+                                ZVFavoriteMovieModel>(reply));
+                }},
+               std::move(failure));
 }
 
 void HTTPRequest::addFavoriteWith(const QString& productId, const QString& type, Action success,

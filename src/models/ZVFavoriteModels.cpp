@@ -3,6 +3,13 @@
 #include "Common/json/Readers.h"
 #include "models/Records.h"
 
+ZVFavoriteInformationModel ZVFavoriteInformationModel::from(const QJsonValue& reply)
+{
+    return {.code = textOf(reply["code"]),
+            .errorMsg = textOf(reply["errorMsg"]),
+            .success = boolOf(reply["success"])};
+}
+
 ZVFavoriteTagModel ZVFavoriteTagModel::from(const QJsonValue& json)
 {
     return {.tag_id = textOf(json["tag_id"]), .tag_name = textOf(json["tag_name"])};
@@ -55,11 +62,21 @@ ZVFavoriteNovelModel ZVFavoriteNovelModel::from(const QJsonValue& json)
 }
 
 template <class Record>
-ZVFavoritePage<Record> ZVFavoritePage<Record>::from(const QJsonValue& result)
+ZVFavoritePage<Record>
+ZVFavoriteConverModel::ZVFavoriteDictionaryConvertToZVFavoriteModelArray(const QJsonValue& reply)
 {
-    return {.products = objectRecordsFrom<Record>(result["products"]), .count = longOf(result["count"])};
+    const QJsonValue result = reply["result"];
+    return {.status = ZVFavoriteInformationModel::from(reply),
+            .products = objectRecordsFrom<Record>(result["products"]),
+            .count = longOf(result["count"])};
 }
 
-template struct ZVFavoritePage<ZVFavoriteMovieModel>;
-template struct ZVFavoritePage<ZVFavoriteMusicModel>;
-template struct ZVFavoritePage<ZVFavoriteNovelModel>;
+template ZVFavoritePage<ZVFavoriteMovieModel>
+ZVFavoriteConverModel::ZVFavoriteDictionaryConvertToZVFavoriteModelArray<ZVFavoriteMovieModel>(
+    const QJsonValue&);
+template ZVFavoritePage<ZVFavoriteMusicModel>
+ZVFavoriteConverModel::ZVFavoriteDictionaryConvertToZVFavoriteModelArray<ZVFavoriteMusicModel>(
+    const QJsonValue&);
+template ZVFavoritePage<ZVFavoriteNovelModel>
+ZVFavoriteConverModel::ZVFavoriteDictionaryConvertToZVFavoriteModelArray<ZVFavoriteNovelModel>(
+    const QJsonValue&);

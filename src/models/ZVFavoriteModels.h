@@ -4,6 +4,15 @@
 #include <QList>
 #include <QString>
 
+/// Whether a favourites reply was granted, as it says at its top.
+struct ZVFavoriteInformationModel {
+    QString code;
+    QString errorMsg;
+    bool success = false;
+
+    static ZVFavoriteInformationModel from(const QJsonValue& reply);
+};
+
 /// A tag of a favourite product.
 struct ZVFavoriteTagModel {
     QString tag_id;
@@ -53,13 +62,19 @@ struct ZVFavoriteNovelModel : ZVFavoriteBaseModel {
     static ZVFavoriteNovelModel from(const QJsonValue& json);
 };
 
-/// One page of favourites of one kind, with the total of that kind.
+/// One page of favourites of one kind, with the status of its reply and the total of that kind.
 template <class Record>
 struct ZVFavoritePage {
+    ZVFavoriteInformationModel status;
     QList<Record> products;
     qint64 count = 0;
-
-    /// Reads the `result` of the favourites list. The total comes from its count, never from the page's
-    /// length.
-    static ZVFavoritePage from(const QJsonValue& result);
 };
+
+namespace ZVFavoriteConverModel {
+
+/// Reads the whole reply of the favourites list. The total comes from the reply's count, never from the
+/// page's length.
+template <class Record>
+ZVFavoritePage<Record> ZVFavoriteDictionaryConvertToZVFavoriteModelArray(const QJsonValue& reply);
+
+} // namespace ZVFavoriteConverModel

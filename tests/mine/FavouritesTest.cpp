@@ -50,8 +50,11 @@ TEST(FavouriteRecords, NumbersOutOfEveryRangeAreHeldAtItsEdgeOrAsNothing)
         SCOPED_TRACE(sent.sent);
         const QJsonObject product{
             {"product_id", sent.sent}, {"is_speed", sent.sent}, {"file_totalsize", sent.sent}};
-        const auto page = ZVFavoritePage<ZVFavoriteMovieModel>::from(
-            QJsonObject{{"count", sent.sent}, {"products", QJsonArray{product}}});
+        const auto page =
+            ZVFavoriteConverModel::ZVFavoriteDictionaryConvertToZVFavoriteModelArray<ZVFavoriteMovieModel>(
+                QJsonObject{
+                    {"code", "0"},
+                    {"result", QJsonObject{{"count", sent.sent}, {"products", QJsonArray{product}}}}});
         ASSERT_EQ(page.products.size(), 1);
         EXPECT_EQ(page.products[0].product_id, sent.id);
         EXPECT_EQ(page.products[0].is_speed, sent.wide);
@@ -72,17 +75,21 @@ protected:
     }
 };
 
-TEST(FavouriteRecords, AReplyBecomesItsRecordsAndTheTotal)
+TEST(FavouriteRecords, AReplyBecomesItsStatusItsRecordsAndTheTotal)
 {
-    const QJsonValue result = QJsonDocument::fromJson(R"({
-        "count": "37", "products": [
+    const QJsonValue reply = QJsonDocument::fromJson(R"({
+        "code": "0", "errorMsg": "",
+        "result": {"count": "37", "products": [
             {"product_id": "123", "file_totalsize": "2048.5", "product_name": null, "isalbum": 1,
              "tag": [{"tag_id": "1", "tag_name": "纪录片"}, "not a tag", {"tag_id": "2", "tag_name": "科普"}]},
             "not a product",
             {"product_id": 9, "cp_name": "健康科普"}
-        ]})")
-                                  .object();
-    const auto page = ZVFavoritePage<ZVFavoriteMovieModel>::from(result);
+        ]}})")
+                                 .object();
+    const auto page =
+        ZVFavoriteConverModel::ZVFavoriteDictionaryConvertToZVFavoriteModelArray<ZVFavoriteMovieModel>(reply);
+    EXPECT_EQ(page.status.code, "0");
+    EXPECT_FALSE(page.status.success);
     EXPECT_EQ(page.count, 37) << "from the count, not from the page";
     ASSERT_EQ(page.products.size(), 2);
     EXPECT_EQ(page.products[0].product_id, 123);
@@ -94,7 +101,9 @@ TEST(FavouriteRecords, AReplyBecomesItsRecordsAndTheTotal)
     EXPECT_EQ(page.products[1].cp_name, "健康科普");
 
     const auto none =
-        ZVFavoritePage<ZVFavoriteMusicModel>::from(QJsonObject{{"count", 4}, {"products", QJsonValue::Null}});
+        ZVFavoriteConverModel::ZVFavoriteDictionaryConvertToZVFavoriteModelArray<ZVFavoriteMusicModel>(
+            QJsonObject{{"code", "0"},
+                        {"result", QJsonObject{{"count", 4}, {"products", QJsonValue::Null}}}});
     EXPECT_TRUE(none.products.isEmpty());
     EXPECT_EQ(none.count, 4);
 }
