@@ -228,6 +228,37 @@ TEST_F(Pushes, AfterTheLogOutInSettingsAMessageOpensOrLeadsToTheLogin)
     EXPECT_TRUE(waitUntil([] { return bool(opened<routes::AnswersToMe>()); }));
 }
 
+TEST_F(Pushes, AMessageForTheUserWaitsForTheLoginPageInFront)
+{
+    logIn();
+    logOut();
+    open(routes::PromptLogin{});
+
+    openMessage({{"type", "14"}});
+    advance(2100ms);
+    settle();
+    EXPECT_TRUE(opened<routes::PromptLogin>()) << "no second login page, and nothing opened yet";
+    EXPECT_EQ(routes::mainNav()->pages().size(), 2);
+    logInBySms();
+    EXPECT_TRUE(waitUntil([] { return bool(opened<routes::AnswersToMe>()); }));
+
+    // One that the user turns down by leaving the login page lapses, and a later login does not open it.
+    logOut();
+    routes::mainNav()->popToRoot(false);
+    open(routes::PromptLogin{});
+    openMessage({{"type", "15"}});
+    advance(2100ms);
+    back();
+    advance(1s);
+    settle();
+    EXPECT_EQ(routes::mainNav()->pages().size(), 1);
+    open(routes::PromptLogin{});
+    logInBySms();
+    advance(2s);
+    settle();
+    EXPECT_FALSE(opened<routes::AnswersToMe>());
+}
+
 TEST_F(Pushes, EveryTypeHasItsBannerAndLeadsAVisitorToItsPageOrToTheLogin)
 {
     struct Case {
