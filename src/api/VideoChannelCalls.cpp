@@ -31,9 +31,9 @@ void HTTPRequest::getHotCategory(OnReply success, OnError failure)
     get(Base::Main, "video/category.html", {common::platformOs, common::sn}).reply(success, failure);
 }
 
-void HTTPRequest::getHotMovieBanner(OnRecords<HomePageBannerItem> success, OnError failure)
+void HTTPRequest::getHotMovieBanner(OnReply success, OnError failure)
 {
-    get(Base::Main, "video/banner.html", {common::platformOs, common::sn}).records(success, failure);
+    get(Base::Main, "video/banner.html", {common::platformOs, common::sn}).reply(success, failure);
 }
 
 void HTTPRequest::getVideoArea(const QString& upCode, OnReply success, OnError failure)

@@ -1,15 +1,13 @@
 #pragma once
 
 #include "api/frame/Callbacks.h"
-#include "models/HomePageBannerItem.h"
 
 /// The video channel and a video's detail. Success receives the whole reply, once it is granted, unless
 /// noted.
 namespace HTTPRequest {
 
 void getHotCategory(OnReply success, OnError failure);
-/// The banner of the channel's first page.
-void getHotMovieBanner(OnRecords<HomePageBannerItem> success, OnError failure);
+void getHotMovieBanner(OnReply success, OnError failure);
 /// `upCode` is the tag id of a first-level category.
 void getVideoArea(const QString& upCode, OnReply success, OnError failure);
 void getProductTag(const QString& upCode, const QString& productType, OnReply success, OnError failure);
