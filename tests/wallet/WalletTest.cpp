@@ -178,15 +178,16 @@ TEST(AmountEntry, JudgesTheTextThatEachChangeLeaves)
         bool accepted;
     };
     const Case cases[] = {
-        {"12.", true},      {"12.34", true},  {"12.345", false}, {"912.34", true},
-        {"12..3", false},   {"1.2.3", false}, {"1.234", false},  {"1.99", true},
-        {".", true},        {"", true},       {"12a", false},    {"-1", false},
-        {"１２．３", true}, {"١٢٣", true},    {"1 2", false},    {"1e5", false},
+        {"12.", true},    {"12.34", true},  {"12.345", false},  {"912.34", true}, {"12..3", false},
+        {"1.2.3", false}, {"1.234", false}, {"1.99", true},     {".", true},      {"", true},
+        {"12a", false},   {"-1", false},    {"１２．３", true}, {"١٢٣", true},    {"1 2", false},
+        {"1e5", false},   {"1。5", true},   {"1。5。", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(AmountEntry::accepts(c.proposed), c.accepted) << c.proposed.toStdString();
     EXPECT_EQ(AmountEntry::normalized("１２．３"), "12.3");
     EXPECT_EQ(AmountEntry::normalized("٣٫٥"), "3.5");
+    EXPECT_EQ(AmountEntry::normalized("1。5"), "1.5");
 }
 
 TEST(AmountEntry, ReadsTypedAmountsInCentsNeverRoundingUp)
@@ -253,6 +254,16 @@ TEST_F(Withdrawal, TakesDigitsOfAnyWidthAndSaysWhenAnyAmountIsTooMuch)
     EXPECT_TRUE(shows("提现金额大于余额，请重新输入"));
 
     type("输入提现金额", "１.５");
+    EXPECT_TRUE(showsNow("1.5"));
+    tap("提交");
+    EXPECT_TRUE(shows("我们将在三个工作日内到账"));
+    EXPECT_EQ(sandbox.last("addWithDraw.json")["money"], "1.50");
+    tap("确定");
+
+    // A Chinese keyboard types its full stop for the point.
+    open(routes::Withdraw{});
+    type("支付宝账号", "li.si@example.com");
+    type("输入提现金额", "1。5");
     EXPECT_TRUE(showsNow("1.5"));
     tap("提交");
     EXPECT_TRUE(shows("我们将在三个工作日内到账"));
