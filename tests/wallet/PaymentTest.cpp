@@ -88,6 +88,42 @@ TEST_F(Payment, ByBalanceTheOrderIsPaidAndTheWalletShowsIt)
     EXPECT_TRUE(shows("加速时长：3小时"));
 }
 
+TEST_F(Payment, ALostAnswerOfTheBalanceIsAskedOfTheOrdersWhileAStatusIsAFailure)
+{
+    logIn();
+    Notifications::OrderStatusDidChanged.observe({&owner, [this](const QString& id) { changed << id; }});
+    const UQOrderResult result = order();
+    openPayment(result);
+
+    // The server answered with a status of its own, and took nothing.
+    sandbox.fail("payByRest.json", 502);
+    tap("确认支付");
+    settle();
+    EXPECT_TRUE(opened<routes::OnlinePay>());
+    EXPECT_FALSE(showsNow("支付结果待确认"));
+
+    // What came back cannot be read, and the server does not have the order as paid.
+    sandbox.restore();
+    sandbox.answerRaw("payByRest.json", R"({"code":"0",)");
+    tap("确认支付");
+    advance(5s);
+    EXPECT_TRUE(shows("支付结果待确认"));
+    EXPECT_TRUE(shows("如已付款，请稍后在“我的订单”中查看"));
+    EXPECT_FALSE(showsNow("订单支付失败"));
+    EXPECT_TRUE(changed.isEmpty());
+    back();
+
+    // The payment went through, but its answer was lost: the server's orders say it was paid.
+    const UQOrderResult another = order();
+    openPayment(another);
+    sandbox.restore();
+    sandbox.dropReply("payByRest.json");
+    tap("确认支付");
+    EXPECT_TRUE(shows("订单支付成功"));
+    EXPECT_TRUE(shows("订单号： " + another.orderId));
+    EXPECT_EQ(changed, QStringList{another.orderId});
+}
+
 TEST_F(Payment, ThroughAlipayOnlyAnAcceptedPaymentCounts)
 {
     logIn();

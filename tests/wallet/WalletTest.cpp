@@ -317,6 +317,37 @@ TEST_F(Withdrawal, ARefusalIsShownAndTheFormKept)
     EXPECT_TRUE(showsNow("li.si@example.com"));
 }
 
+TEST_F(Withdrawal, ALostAnswerLeadsToTheFlowsWhileAStatusIsAFailure)
+{
+    logIn();
+    int notified = 0;
+    Notifications::TakeCashAdded.observe({&owner, [&notified] { ++notified; }});
+    open(routes::Wallet{});
+    tap("余额提现");
+    type("支付宝账号", "li.si@example.com");
+    type("输入提现金额", "1");
+
+    // The server answered with a status of its own, and withdrew nothing.
+    sandbox.fail("addWithDraw.json", 502);
+    tap("提交");
+    settle();
+    EXPECT_FALSE(showsNow("提现未能确认"));
+    EXPECT_TRUE(opened<routes::Withdraw>());
+    EXPECT_EQ(notified, 0);
+
+    // The money went, but the answer did not come back.
+    sandbox.restore();
+    sandbox.dropReply("addWithDraw.json");
+    tap("提交");
+    EXPECT_TRUE(shows("提现未能确认"));
+    EXPECT_FALSE(showsNow("我们将在三个工作日内到账"));
+    EXPECT_EQ(notified, 1);
+    shot("withdraw-unconfirmed");
+    tap("查看余额明细");
+    EXPECT_TRUE(opened<routes::Wallet>());
+    EXPECT_TRUE(shows("-1.00"));
+}
+
 // Exchange cards
 
 using Coupons = PageTest;

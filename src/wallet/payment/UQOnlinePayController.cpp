@@ -259,9 +259,12 @@ void UQOnlinePayController::payByBalance(UQPaymentModel payment)
         routes::push(paidWith(payment));
         postOrderStatusDidChanged(route.orderId);
     };
-    const auto failed = [this](const RequestError& error) {
+    const auto failed = [this, payment](const RequestError& error) {
         paying = false;
         dismissLoading();
+        // The answer was lost, and perhaps not the payment: the server's orders tell.
+        if (error.mayHaveBeenDone())
+            return confirmPaid(payment);
         showError(error.message(), this);
     };
     UQPointsShopRequest::getPayByResrOrderid(route.orderId, {this, paid}, {this, failed});

@@ -177,6 +177,8 @@ void UQTakeCashViewController::onSubmit()
     loading = showLoading("正在提交...", this);
     const auto failed = [this](const RequestError& error) {
         dismissLoading();
+        if (error.mayHaveBeenDone())
+            return unconfirmed();
         showError(error.message(), this);
     };
     UQHomeRequest::addTakeCashWithAccount(account, cents, {this, &UQTakeCashViewController::submitted},
@@ -188,9 +190,20 @@ void UQTakeCashViewController::submitted()
     dismissLoading();
     Notifications::TakeCashAdded.post();
     UQAlertController::showAlert(" ", "我们将在三个工作日内到账\n请注意查收", "确定", {},
-                                 {this, [this](int, const QString&) {
-                                      NavigationStack* stack = navigationController();
-                                      if (stack && stack->topPage() == this)
-                                          stack->pop();
-                                  }});
+                                 {this, [this](int, const QString&) { leave(); }});
+}
+
+void UQTakeCashViewController::unconfirmed()
+{
+    // The money may have gone: the pages with the balance's flows read them again.
+    Notifications::TakeCashAdded.post();
+    UQAlertController::showAlert("提现未能确认", "请在余额明细中查看是否已提现\n以免重复提交", "查看余额明细",
+                                 {}, {this, [this](int, const QString&) { leave(); }});
+}
+
+void UQTakeCashViewController::leave()
+{
+    NavigationStack* stack = navigationController();
+    if (stack && stack->topPage() == this)
+        stack->pop();
 }
