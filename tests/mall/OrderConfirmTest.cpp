@@ -149,4 +149,23 @@ TEST_F(OrderConfirm, OnlyALostAnswerLeavesAnOrderOrAnExchangeUnconfirmed)
     }
 }
 
+TEST_F(OrderConfirm, AnExchangeThatDoesNotSayWhatItCostIsUnconfirmed)
+{
+    logIn();
+    for (const QJsonValue& result :
+         {QJsonValue("ok"), QJsonValue(QJsonValue::Null), QJsonValue(QJsonObject()), QJsonValue(QJsonArray()),
+          QJsonValue(QJsonObject{{"score", "多"}})}) {
+        SCOPED_TRACE(jsonBytes(result).toStdString());
+        sandbox.answer("convert_success.json", QJsonObject{{"code", "0"}, {"result", result}});
+        open(routes::OrderConfirm{.goodsId = "105", .goodsNum = 1, .isPayWithPoints = true});
+        tap("提交订单");
+        tap("确定");
+        EXPECT_TRUE(shows("兑换未能确认"));
+        EXPECT_FALSE(showsNow("兑购成功"));
+        EXPECT_FALSE(showsNow("消费积分"));
+    }
+    tap("查看订单");
+    EXPECT_TRUE(opened<routes::MyOrders>());
+}
+
 } // namespace

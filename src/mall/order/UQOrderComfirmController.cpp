@@ -272,6 +272,9 @@ void UQOrderComfirmController::commitOrderForPoints()
         {this,
          [this](const UQOrderResultForPoints& result, const UQVIPModel& vip) {
              hideAllHuds(this);
+             // A success that does not say what it cost is no word of what was exchanged.
+             if (!result.points())
+                 return showUnconfirmed("兑换未能确认");
              routes::push(routes::PayResult{
                  .vipInfo = paidInMoney(vip), .pointResult = result, .isPayWithPoints = true});
          }},
