@@ -335,10 +335,14 @@ TEST_F(Withdrawal, ALostAnswerLeadsToTheFlowsWhileAStatusIsAFailure)
     EXPECT_TRUE(opened<routes::Withdraw>());
     EXPECT_EQ(notified, 0);
 
-    // The money went, but the answer did not come back.
+    // The money went, but the answer did not come back. Meanwhile the page stays.
     sandbox.restore();
+    sandbox.stall("addWithDraw.json");
     sandbox.dropReply("addWithDraw.json");
     tap("提交");
+    back();
+    EXPECT_TRUE(opened<routes::Withdraw>());
+    release();
     EXPECT_TRUE(shows("提现未能确认"));
     EXPECT_FALSE(showsNow("我们将在三个工作日内到账"));
     EXPECT_EQ(notified, 1);

@@ -175,8 +175,11 @@ void UQTakeCashViewController::onSubmit()
     if (cents > *restCents)
         return toast("提现金额大于余额，请重新输入");
     loading = showLoading("正在提交...", this);
+    // The money may be on its way: the page stays until the answer says what became of it.
+    holdPage(true);
     const auto failed = [this](const RequestError& error) {
         dismissLoading();
+        holdPage(false);
         if (error.mayHaveBeenDone())
             return unconfirmed();
         showError(error.message(), this);
@@ -188,6 +191,7 @@ void UQTakeCashViewController::onSubmit()
 void UQTakeCashViewController::submitted()
 {
     dismissLoading();
+    holdPage(false);
     Notifications::TakeCashAdded.post();
     UQAlertController::showAlert(" ", "我们将在三个工作日内到账\n请注意查收", "确定", {},
                                  {this, [this](int, const QString&) { leave(); }});
