@@ -6,6 +6,8 @@
 #include <QMap>
 #include <QString>
 
+#include <functional>
+
 namespace sandbox {
 
 using Pairs = QList<std::pair<QString, QString>>;
@@ -53,6 +55,8 @@ struct Reply {
     QString contentType = "application/json";
     int status = 200;
     Pairs headers;
+    /// When set, the body goes out a byte at a time, each once this returns; false ends the reply there.
+    std::function<bool()> beforeEachByte;
 };
 
 /// The envelope with code "0". `beside` adds members next to `result`.
