@@ -46,9 +46,13 @@ WebSurface::Events WebPage::events()
                 endLoad(false);
             },
         .newWindow =
-            [this](const QUrl& url) {
-                if (isWebAddress(url))
-                    request(hasBridge, [this, url] { engine->load(url); });
+            [this](const QUrl& url, const QUrl& initiator) {
+                if (!isWebAddress(url))
+                    return;
+                request(hasBridge, [this, url, initiator] {
+                    openedFor.insert(url, initiator.isEmpty() ? QUrl("null") : initiator);
+                    engine->load(url);
+                });
             },
         .consoleMessage = [this](const QString& message) { consoleMessage(message); },
         .alert = [this](const QString& message) { alert(message); },
@@ -92,11 +96,16 @@ void WebPage::request(bool withBridge, const std::function<void()>& start)
 bool WebPage::acceptNavigation(const QUrl& url, bool isTyped, bool isMainFrame)
 {
     const bool wasRequested = state == State::Requested;
+    // A new window is loaded here as the application loads a page, but it is the document that asked for the
+    // window that started it.
+    std::optional<QUrl> starter = isTyped ? std::optional(QUrl()) : std::nullopt;
+    if (isMainFrame && isTyped && openedFor.contains(url))
+        starter = openedFor.take(url);
     const bool isOwnHtml = isMainFrame && url.scheme() == "data" && std::exchange(expectsHtml, false);
     const bool allowed = isOwnHtml || allows(url, isMainFrame);
     // It goes on only as far as its request, where the engine tells who made it.
     if (allowed && awaitingInitiator.contains(url)) {
-        awaitingInitiator[url] = isTyped;
+        awaitingInitiator[url] = starter;
         return true;
     }
     if (!allowed) {
@@ -118,7 +127,7 @@ bool WebPage::allows(const QUrl& url, bool isMainFrame)
         lastTap.reset();
     view.onNavigation(navigation);
     if (navigation.wantsInitiator && !navigation.isRefused && isWebAddress(url)) {
-        awaitingInitiator.insert(url, false);
+        awaitingInitiator.insert(url, std::nullopt);
         return true;
     }
     return !navigation.isRefused && (isWebAddress(url) || (!isMainFrame && isInlineAddress(url)));
@@ -129,11 +138,16 @@ bool WebPage::allowsDocument(const QUrl& url, const QUrl& initiator, bool isMain
     const auto awaited = awaitingInitiator.constFind(url);
     if (awaited == awaitingInitiator.cend())
         return true;
-    const bool isTyped = *awaited;
+    const std::optional<QUrl> starter = *awaited;
     awaitingInitiator.erase(awaited);
     WebView::Navigation navigation{url, isMainFrame};
-    navigation.initiator = isTyped ? QUrl() : initiator.isEmpty() ? QUrl("null") : initiator;
+    navigation.initiator = starter ? *starter : initiator.isEmpty() ? QUrl("null") : initiator;
     view.onNavigation(navigation);
+    // What was asked for has not begun, and ends here: the page stays as it was.
+    if (isMainFrame && starter && state == State::Requested) {
+        state = State::Idle;
+        updateWork();
+    }
     return false;
 }
 

@@ -58,8 +58,12 @@ private:
     bool hasBridge = false;
     bool expectsHtml = false;
     QUrl refused;
-    /// The navigations that their owner judges by who started them, and whether the application did.
-    QHash<QUrl, bool> awaitingInitiator;
+    /// The navigations that their owner judges by who started them, with the origin of who did where that is
+    /// known before the engine tells: the empty address for the application.
+    QHash<QUrl, std::optional<QUrl>> awaitingInitiator;
+    /// The addresses of new windows on their way into this page, and the origins of the documents that asked
+    /// for them ("null" when opaque).
+    QHash<QUrl, QUrl> openedFor;
     std::optional<Duration> lastTap;
     QHash<int, Answer> tickets;
     int lastTicket = 0;
