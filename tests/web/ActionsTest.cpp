@@ -28,7 +28,7 @@ TEST_F(Actions, APaymentIsCancelledAndThenMade)
 
     tap("支付宝支付");
     tap("模拟支付成功");
-    EXPECT_TRUE(shows("支付成功"));
+    EXPECT_TRUE(shows("支付结果确认中"));
     EXPECT_TRUE(shows("订单已支付"));
     EXPECT_EQ(sandbox.last("consultation-paid")["total_fee"], "39.90");
 
@@ -47,7 +47,24 @@ TEST_F(Actions, ADeviceThatIsNotSimulatedNeverPays)
     openPath("/h5/payment.html");
     tap("支付宝支付");
     advance(1s);
-    EXPECT_FALSE(showsNow("支付成功"));
+    EXPECT_FALSE(showsNow("支付结果确认中"));
+    EXPECT_FALSE(showsNow("订单已支付"));
+}
+
+TEST_F(Actions, TheClientsWordIsNoPaymentTillTheServerHasTheNotice)
+{
+    sandbox.answerRaw("sandbox/consultation-paid", "fail", "text/html");
+    openPath("/h5/payment.html");
+    tap("支付宝支付");
+    tap("模拟支付成功");
+    EXPECT_TRUE(shows("支付结果确认中"));
+    EXPECT_TRUE(shows("暂未收到支付结果"));
+    EXPECT_FALSE(showsNow("订单已支付"));
+    shot("page-payment-unconfirmed");
+
+    run("location.reload()");
+    advance(1s);
+    EXPECT_TRUE(shows("支付宝支付"));
     EXPECT_FALSE(showsNow("订单已支付"));
 }
 
