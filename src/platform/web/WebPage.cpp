@@ -9,6 +9,8 @@
 namespace {
 
 constexpr Duration TapCountsFor = 1s;
+/// Long enough for a page to ask its server first.
+constexpr Duration TapActsFor = 5s;
 constexpr auto AgentScript = "agent";
 constexpr auto BridgeScript = "bridge";
 
@@ -91,6 +93,12 @@ void WebPage::request(bool withBridge, const std::function<void()>& start)
     updateWork();
     // The engine must not be sent elsewhere from inside one of its own callbacks.
     QMetaObject::invokeMethod(&life, start, Qt::QueuedConnection);
+}
+
+bool WebPage::takeTap()
+{
+    const std::optional<Duration> tap = std::exchange(untakenTap, std::nullopt);
+    return tap && Clock::uptime() - *tap < TapActsFor;
 }
 
 bool WebPage::acceptNavigation(const QUrl& url, bool isTyped, bool isMainFrame)
@@ -232,6 +240,8 @@ void WebPage::consoleMessage(const QString& message)
 
 void WebPage::alert(const QString& message)
 {
-    if (view.isVisible())
-        showAlert({}, message);
+    // A page that alerts in a loop would bury the application under its alerts: while one stands, those that
+    // follow are dismissed unseen, as its confirmations are.
+    if (view.isVisible() && !standingAlert)
+        standingAlert = showAlert({}, message);
 }

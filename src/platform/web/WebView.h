@@ -48,6 +48,10 @@ public:
     /// Empty when the page has none.
     QString title() const;
 
+    /// Whether the user has tapped the page in the last few seconds, with a tap that no earlier call has
+    /// taken: a page may do once per tap what only the user should start.
+    bool takeTap();
+
     /// Runs a script in the page. The result is null when it fails, or when nothing has been loaded.
     void runScript(const QString& script, Callback<const QJsonValue&> result = {});
 
