@@ -19,7 +19,8 @@ public:
         bool isRefused = false;
         bool wantsInitiator = false;
         /// Given when the owner has asked for it: the origin of the document that started the navigation,
-        /// which may be a frame's; the empty address when the application did. An opaque origin is "null".
+        /// which may be a frame's, or that asked for the new window that it is; the empty address when the
+        /// application did. An opaque origin is "null".
         std::optional<QUrl> initiator;
 
         void refuse() { isRefused = true; }
