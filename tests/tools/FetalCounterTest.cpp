@@ -88,6 +88,26 @@ TEST_F(FetalCounter, AFailedUploadIsSentAgainWhenThePageIsShownAgain)
     EXPECT_EQ(sandbox.count("saveFetalMovementRecord.json"), 2);
 }
 
+TEST_F(FetalCounter, AnHourWhoseReplyWasLostIsSentOnceMoreAndListedOnce)
+{
+    const QString hours =
+        QString("%1 - %2").arg(startTime().toString("HH:mm"), startTime().addSecs(3600).toString("HH:mm"));
+    tap("开始计数");
+    tapCounter();
+    sandbox.dropReply("saveFetalMovementRecord.json");
+    advance(1h);
+    EXPECT_TRUE(shows("1次/小时"));
+    EXPECT_EQ(sandbox.count("saveFetalMovementRecord.json"), 1);
+
+    sandbox.restore("saveFetalMovementRecord.json");
+    tap("胎动小科普");
+    back();
+    EXPECT_EQ(sandbox.count("saveFetalMovementRecord.json"), 2);
+    tap("历史记录");
+    EXPECT_TRUE(shows(hours));
+    EXPECT_EQ(texts().count(hours), 1);
+}
+
 TEST_F(FetalCounter, EndingEarlyAsksFirstAndSendsNothing)
 {
     tap("开始计数");
