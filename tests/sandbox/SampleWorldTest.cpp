@@ -1,0 +1,130 @@
+// The sample world agrees with itself: what one page says, another does not deny.
+
+#include "platform/core/PendingWork.h"
+#include "support/SandboxTest.h"
+
+#include <QDate>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QRegularExpression>
+
+using namespace sandbox;
+
+namespace {
+
+class SampleWorld : public SandboxTest {
+protected:
+    QJsonValue answerOf(const QString& path, const Pairs& parameters = {})
+    {
+        return sandbox.call(path, parameters)["result"];
+    }
+
+    QJsonArray resultOf(const QString& path, const Pairs& parameters = {})
+    {
+        return answerOf(path, parameters).toArray();
+    }
+
+    /// The body of a page, as a browser receives it.
+    QString fetch(const QString& address)
+    {
+        QNetworkReply* reply = network.get(QNetworkRequest(QUrl(sandbox.address() + address)));
+        auto work = std::make_shared<std::optional<PendingWork>>(std::in_place);
+        QObject::connect(reply, &QNetworkReply::finished, [work] { work->reset(); });
+        settle();
+        reply->deleteLater();
+        return QString::fromUtf8(reply->readAll());
+    }
+
+    QNetworkAccessManager network;
+};
+
+/// The outpatient hours as the hospital's guide states them.
+struct Session {
+    QTime opens;
+    QTime closes;
+};
+
+std::optional<Session> sessionOn(int weekday, bool isMorning, bool isExpert)
+{
+    const Session morning{QTime(8, 0), QTime(12, 0)};
+    const Session afternoon{QTime(13, 30), QTime(17, 0)};
+    if (weekday <= 5)
+        return isMorning ? morning : afternoon;
+    if (weekday == 6 && isMorning && !isExpert)
+        return morning;
+    return std::nullopt;
+}
+
+constexpr int minutesOfASlot = 20;
+
+TEST_F(SampleWorld, EveryPageOfTheHospitalStatesTheSameOutpatientHours)
+{
+    const QStringList addresses{"/h5/guide-topic.html?id=2",
+                                "/pages/hospital?title=" + QUrl::toPercentEncoding("杭州湖滨医院"),
+                                "/pages/hospital?title=" + QUrl::toPercentEncoding("城西医院")};
+    for (const QString& address : addresses) {
+        SCOPED_TRACE(address.toStdString());
+        const QString page = fetch(address);
+        EXPECT_TRUE(page.contains(QRegularExpression("周一至周五.{0,4}8:00.12:00.{1,4}13:30.17:00")));
+        EXPECT_TRUE(page.contains("周六上午开设普通门诊"));
+        EXPECT_FALSE(page.contains("周末"));
+    }
+}
+
+TEST_F(SampleWorld, EveryDoctorsSurgeryAndSlotFallWithinTheOutpatientHours)
+{
+    sandbox.call("sandbox/clock", {{"now", "2026-03-16T10:00:00"}});
+    int checkedSlots = 0;
+    bool sawSaturday = false;
+    for (const QJsonValue group : resultOf("hos/guahao/getDepartmentList.html", {{"station_id", "1001"}})) {
+        for (const QJsonValue department : group["list"].toArray()) {
+            const QJsonArray doctors =
+                sandbox
+                    .call("hos/guahao/getDoctorList.html",
+                          {{"dept_code", text(department["code"])}, {"pageSize", "50"}})["result"]
+                    .toArray();
+            ASSERT_FALSE(doctors.isEmpty());
+            for (const QJsonValue doctor : doctors) {
+                SCOPED_TRACE(text(doctor["code"]).toStdString());
+                EXPECT_FALSE(doctor["date"].toString().contains("周日"));
+                for (const QJsonValue day : resultOf("hos/guahao/registerSubcribeTimeList.html",
+                                                     {{"doc_code", text(doctor["code"])}})) {
+                    const QString when = day["date"].toString();
+                    const QDate date = QDate::fromString(when.left(10), "yyyy-MM-dd");
+                    const auto session =
+                        sessionOn(date.dayOfWeek(), when.endsWith("上午"), day["type"] == "专家门诊");
+                    ASSERT_TRUE(session) << when.toStdString() << " " << day["type"].toString().toStdString();
+                    sawSaturday = sawSaturday || date.dayOfWeek() == 6;
+                    for (const QJsonValue slot : day["list"].toArray()) {
+                        const QTime start = QTime::fromString(slot["time"].toString().right(5), "HH:mm");
+                        EXPECT_GE(start, session->opens) << when.toStdString();
+                        EXPECT_LE(start.addSecs(minutesOfASlot * 60), session->closes) << when.toStdString();
+                        ++checkedSlots;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(checkedSlots, 1000);
+    EXPECT_TRUE(sawSaturday);
+}
+
+TEST_F(SampleWorld, TheSampleUsersBookingsAreAtTheirDoctorsSurgeries)
+{
+    sandbox.call("sandbox/clock", {{"now", "2026-03-16T10:00:00"}});
+    const QString token = sandbox.addAccount()["token"].toString();
+    const QJsonArray bookings =
+        resultOf("hos/guahao/mySubcribeList.html", {{"token", token}, {"pageSize", "50"}});
+    ASSERT_GT(bookings.size(), 10);
+    for (const QJsonValue booking : bookings) {
+        const QDateTime time = QDateTime::fromString(booking["date_time"].toString(), "yyyy-MM-dd HH:mm");
+        SCOPED_TRACE(booking["date_time"].toString().toStdString());
+        const auto session =
+            sessionOn(time.date().dayOfWeek(), time.time().hour() < 12, booking["type"] == "专家门诊");
+        ASSERT_TRUE(session);
+        EXPECT_GE(time.time(), session->opens);
+        EXPECT_LE(time.time().addSecs(minutesOfASlot * 60), session->closes);
+    }
+}
+
+} // namespace
