@@ -35,6 +35,8 @@ protected:
         return QString::fromUtf8(reply->readAll());
     }
 
+    QStringList pagesOfHome();
+
     QNetworkAccessManager network;
 };
 
@@ -124,6 +126,75 @@ TEST_F(SampleWorld, TheSampleUsersBookingsAreAtTheirDoctorsSurgeries)
         ASSERT_TRUE(session);
         EXPECT_GE(time.time(), session->opens);
         EXPECT_LE(time.time().addSecs(minutesOfASlot * 60), session->closes);
+    }
+}
+
+/// The words of a page that a reader sees, without its frame, styles and scripts.
+QString wordsOf(QString page)
+{
+    static const QRegularExpression hidden("<(style|script)[^>]*>.*?</\\1>",
+                                           QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression tag("<[^>]*>");
+    return page.remove(hidden).remove(tag).simplified();
+}
+
+/// The addresses that the home grid of each department, the page of all functions, the tools and the health
+/// services open as web pages.
+QStringList SampleWorld::pagesOfHome()
+{
+    QJsonArray entries = resultOf("V2.0/module/getHomePageModule.json");
+    for (const QJsonValue group : resultOf("V2.0/treat/getTwodeptList.json"))
+        for (const QJsonValue department :
+             resultOf("V2.0/treat/getUqdeptList.json", {{"parent_id", text(group["dept_id"])}}))
+            for (const QJsonValue entry :
+                 resultOf("V2.0/module/findModuleByDept.json", {{"deptId", text(department["dept_id"])}}))
+                entries += entry;
+    for (const QJsonValue group : resultOf("V2.0/module/getAllModule.json"))
+        for (const QJsonValue entry : group["data"].toArray())
+            entries += entry;
+    for (const QJsonValue entry : resultOf("V2.0/module/findAssociationModule.json"))
+        entries += entry;
+
+    QStringList addresses;
+    for (const QJsonValue entry : entries) {
+        if (entry["native_id"] == "47")
+            addresses += sandbox.call("hos/nurse/getLoginAddress.json")["result"].toString();
+        else if (!entry["h5_url"].toString().isEmpty())
+            addresses += entry["h5_url"].toString();
+    }
+    for (const QJsonValue service : resultOf("V2.0/health_center/healthServiceList.json"))
+        addresses += service["h5_url"].toString();
+    for (const QJsonValue banner : answerOf("V2.0/banner/ios/health_service.json")["banner"].toArray())
+        addresses += banner["wap_url"].toString();
+    for (const QJsonValue test : answerOf("V2.0/banner/ios/HealthTestList.json")["banner"].toArray())
+        addresses += test["wap_url"].toString();
+    for (const QJsonValue group : resultOf("hos/service/findHealthService2.json"))
+        for (const QJsonValue entry : group["list"].toArray())
+            if (!entry["h5_url"].toString().isEmpty())
+                addresses += entry["h5_url"].toString();
+    addresses.removeDuplicates();
+    return addresses;
+}
+
+TEST_F(SampleWorld, EveryPageReachableFromHomeHasContentOfItsOwnAndAWayToBookWhereItSpeaksOfBooking)
+{
+    const QStringList addresses = pagesOfHome();
+    ASSERT_GT(addresses.size(), 25);
+    for (const QString& address : addresses) {
+        SCOPED_TRACE(address.toStdString());
+        ASSERT_TRUE(address.startsWith(sandbox.address()));
+        const QString page = fetch(address.mid(sandbox.address().size()));
+        const QString words = wordsOf(page);
+        EXPECT_FALSE(words.contains("医院发布后即可查看"));
+        EXPECT_FALSE(words.contains("健康来自每天的小习惯")) << "the general advice";
+        // A guide is written in sections; a tool's page is what it does.
+        if (address.contains("/pages/")) {
+            EXPECT_GE(words.size(), 150);
+            EXPECT_TRUE(page.contains("<h2>"));
+        }
+        if (words.contains("预约") && !address.contains("service-booking"))
+            EXPECT_TRUE(page.contains("service-booking.html")
+                        || page.contains("nativeHandler', {native_id: 1"));
     }
 }
 
