@@ -44,7 +44,7 @@ Reply articlePage(Request& r)
     r.state("web/article-titles")[r["id"]] = article["title"];
 
     Values markup = escaped(merged(article, {{"picture", pictureOf(r, article)},
-                                             {"date", r.now().addDays(-1).toString("yyyy-MM-dd")},
+                                             {"date", r.now().addDays(-1).toString("yyyy年M月d日")},
                                              {"summary", "早了解、早调整，把健康问题防在前面。"}}));
     markup["related"] = relatedLinks(r);
     return bridgePage(r, markup["title"], "web/article.html", markup);

@@ -198,4 +198,26 @@ TEST_F(SampleWorld, EveryPageReachableFromHomeHasContentOfItsOwnAndAWayToBookWhe
     }
 }
 
+TEST_F(SampleWorld, EverySamplePageIsAChinesePageWithChineseDates)
+{
+    sandbox.call("sandbox/clock", {{"now", "2026-03-16T10:00:00"}});
+    QStringList pages;
+    for (const QString& address : pagesOfHome())
+        pages += fetch(address.mid(sandbox.address().size()));
+    for (const QString address :
+         {"/h5/article.html?id=3001", "/pages/eat-1", "/pages/wap1", "/h5/guide-topic.html?id=2",
+          "/h5/home/getRecordList.html", "/h5/examination.html?id=1", "/h5/doctor.html?code=100110100",
+          "/h5/hospital/queue.html?station_id=1001", "/h5/hospital/comments.html?station_id=1001",
+          "/h5/user/createHealthRecord.html", "/bank/pay.html?order_id=1&amount=1.00"})
+        pages += fetch(address);
+    pages += answerOf("hos/departhealthplan/getTaskDetail.json", {{"taskid", "9001"}}).toString();
+
+    static const QRegularExpression numericDate(R"(\b20\d\d[-/.]\d{1,2}[-/.]\d{1,2}\b)");
+    for (const QString& page : pages) {
+        SCOPED_TRACE(page.section("<title>", 1).section("</title>", 0, 0).toStdString());
+        EXPECT_TRUE(page.startsWith("<!DOCTYPE html>\n<html lang=\"zh-CN\">")) << page.left(80).toStdString();
+        EXPECT_FALSE(wordsOf(page).contains(numericDate)) << wordsOf(page).toStdString();
+    }
+}
+
 } // namespace
