@@ -7,6 +7,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRegularExpression>
+#include <QUrlQuery>
 
 using namespace sandbox;
 
@@ -195,6 +196,57 @@ TEST_F(SampleWorld, EveryPageReachableFromHomeHasContentOfItsOwnAndAWayToBookWhe
         if (words.contains("预约") && !address.contains("service-booking"))
             EXPECT_TRUE(page.contains("service-booking.html")
                         || page.contains("nativeHandler', {native_id: 1"));
+    }
+}
+
+/// What an article says: its headings and paragraphs, without its title, its notes and the page's frame.
+QString bodyOf(const QString& page)
+{
+    static const QRegularExpression said("<(h2|p)>(.*?)</\\1>",
+                                         QRegularExpression::DotMatchesEverythingOption);
+    QString body;
+    for (const auto& match : said.globalMatch(page))
+        body += wordsOf(match.captured(2)) + "\n";
+    return body;
+}
+
+TEST_F(SampleWorld, EverySampleArticleHasABodyOfItsOwn)
+{
+    QStringList addresses;
+    for (const QJsonValue article : resultOf("hos/health/all_health_list_v2.json", {{"pagesize", "100"}}))
+        addresses += article["h5_url"].toString();
+    const QString article = fetch(addresses.value(0).mid(sandbox.address().size()));
+    for (const auto& related : QRegularExpression(R"(href="(article\.html\?id=\d+))").globalMatch(article))
+        addresses += sandbox.address() + "/h5/" + related.captured(1);
+    for (const QJsonValue push : resultOf("V2.0/health_center/healthZixunNew.json", {{"pageSize", "100"}}))
+        for (const QJsonValue news : push["zixunlist"].toArray())
+            addresses << news["h5_url"].toString() << news["wap_url"].toString();
+    for (const QJsonValue column : resultOf("V2.0/health_center/columnlist.json"))
+        for (const QJsonValue eating :
+             answerOf("V2.0/health_center/pagelist.json",
+                      {{"column_id", text(column["id"])}, {"pageSize", "100"}})["eatlist"]
+                 .toArray())
+            addresses += eating["h5_url"].toString();
+    ASSERT_GT(addresses.size(), 100);
+
+    QMap<QString, QString> addressOfBody;
+    QMap<QString, QString> bodyOfTitle;
+    for (const QString& address : addresses) {
+        SCOPED_TRACE(address.toStdString());
+        const QString title = QUrlQuery(QUrl(address)).queryItemValue("title", QUrl::FullyDecoded);
+        const QString page = fetch(address.mid(sandbox.address().size()));
+        const QString body = bodyOf(page);
+        // Sections, not a line.
+        EXPECT_GE(page.count("<h2>"), 3);
+        EXPECT_GE(body.size(), 100);
+        // The push of an article gives two addresses of the one article.
+        if (bodyOfTitle.contains(title) && !title.isEmpty()) {
+            EXPECT_EQ(body, bodyOfTitle[title]);
+            continue;
+        }
+        bodyOfTitle[title] = body;
+        EXPECT_FALSE(addressOfBody.contains(body)) << "the body of " << addressOfBody[body].toStdString();
+        addressOfBody[body] = address;
     }
 }
 

@@ -64,7 +64,7 @@ TEST_F(HealthTools, AnEatingColumnPagesByTenAndOpensItsArticles)
     EXPECT_EQ(sandbox.last("pagelist.json")["column_id"], "1");
     EXPECT_TRUE(shows("孕期零食"));
     tap("孕期零食");
-    EXPECT_TRUE(shows("坚果、酸奶更健康"));
+    EXPECT_TRUE(shows("原味坚果一小把"));
     EXPECT_EQ(depth(), 5);
 }
 
