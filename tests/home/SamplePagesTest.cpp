@@ -3,6 +3,7 @@
 #include "HomeTest.h"
 #include "platform/pages/Page.h"
 #include "platform/web/WebView.h"
+#include "routes/BookingRoutes.h"
 #include "routes/GuideRoutes.h"
 #include "web/ZVWebViewController.h"
 
@@ -99,6 +100,19 @@ TEST_F(SamplePages, AServiceThatSpeaksOfBookingIsBookedOnItsPageAndListedUnderMy
     EXPECT_TRUE(shows("我的陪诊预约"));
     scrollTo("专业陪诊 · 3月17日 周二");
     EXPECT_TRUE(shows("服务对象：张秀英"));
+}
+
+TEST_F(SamplePages, AHospitalsOwnBookingPageLeadsIntoItsDepartments)
+{
+    tap("预约挂号");
+    scrollTo("杭州白堤医院");
+    tap("杭州白堤医院");
+    EXPECT_TRUE(shows("预约须知"));
+    const auto departments = capture<routes::BookingDepartments>();
+    scrollTo("选择科室预约");
+    tap("选择科室预约");
+    EXPECT_TRUE(opened<routes::BookingDepartments>());
+    EXPECT_EQ(departments->station_id, "1006");
 }
 
 } // namespace

@@ -139,8 +139,8 @@ QString wordsOf(QString page)
     return page.remove(hidden).remove(tag).simplified();
 }
 
-/// The addresses that the home grid of each department, the page of all functions, the tools and the health
-/// services open as web pages.
+/// The addresses that the home grid of each department, the page of all functions, the tools, the hospitals
+/// to book with and the health services open as web pages.
 QStringList SampleWorld::pagesOfHome()
 {
     QJsonArray entries = resultOf("V2.0/module/getHomePageModule.json");
@@ -163,6 +163,9 @@ QStringList SampleWorld::pagesOfHome()
         else if (!entry["h5_url"].toString().isEmpty())
             addresses += entry["h5_url"].toString();
     }
+    for (const QJsonValue hospital : resultOf("hos/guahao/hospital_List.json", {{"pageSize", "100"}}))
+        if (!hospital["h5_url"].toString().isEmpty())
+            addresses += hospital["h5_url"].toString();
     for (const QJsonValue service : resultOf("V2.0/health_center/healthServiceList.json"))
         addresses += service["h5_url"].toString();
     for (const QJsonValue banner : answerOf("V2.0/banner/ios/health_service.json")["banner"].toArray())
