@@ -215,6 +215,7 @@ QString bodyOf(const QString& page)
 
 TEST_F(SampleWorld, EverySampleArticleHasABodyOfItsOwn)
 {
+    // The news, their related reading, the pushed news, the eating columns and a booking's related reading.
     QStringList addresses;
     for (const QJsonValue article : resultOf("hos/health/all_health_list_v2.json", {{"pagesize", "100"}}))
         addresses += article["h5_url"].toString();
@@ -230,6 +231,13 @@ TEST_F(SampleWorld, EverySampleArticleHasABodyOfItsOwn)
                       {{"column_id", text(column["id"])}, {"pageSize", "100"}})["eatlist"]
                  .toArray())
             addresses += eating["h5_url"].toString();
+    const QString token = sandbox.addAccount()["token"].toString();
+    const QJsonValue booking = resultOf("hos/guahao/mySubcribeList.html", {{"token", token}}).first();
+    for (const QJsonValue related :
+         answerOf("hos/guahao/subcribeDetail.html",
+                  {{"token", token}, {"yuyue_id", text(booking["yuyue_id"])}})["information_list"]
+             .toArray())
+        addresses += related["h5_url"].toString();
     ASSERT_GT(addresses.size(), 100);
 
     QMap<QString, QString> addressOfBody;
