@@ -95,6 +95,37 @@ TEST_F(EarlyBird, AStakeThatTheServerHasNotTakenIsNoSuccess)
     EXPECT_EQ(changes, 0);
 }
 
+TEST_F(EarlyBird, ThePageStaysWhileTheStakeIsPaidOrConfirmed)
+{
+    logIn();
+    open(routes::EarlyBird{});
+    const auto leaveAndRelease = [this](const QString& path) {
+        back();
+        drag({5, 300}, {330, 300});
+        settle();
+        EXPECT_TRUE(opened<routes::EarlyBird>());
+        release(path);
+        EXPECT_TRUE(opened<routes::PayResult>());
+        EXPECT_TRUE(shows("付款金额：￥ 1.00"));
+    };
+
+    // From the balance, while the charge runs.
+    sandbox.stall("payByRest.json");
+    tap("一元加入");
+    tap("余额支付（余额8.80元）");
+    leaveAndRelease("payByRest.json");
+    back();
+
+    // Through Alipay, while the server is asked whether the stake came.
+    logIn("13900139000");
+    open(routes::EarlyBird{});
+    sandbox.stall("hasSignInfoV2.json");
+    tap("一元加入");
+    tap("支付宝支付");
+    tap("模拟支付成功");
+    leaveAndRelease("hasSignInfoV2.json");
+}
+
 TEST_F(EarlyBird, TheServerRefusesASignInAfterEight)
 {
     logIn();
