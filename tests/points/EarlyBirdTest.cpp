@@ -126,6 +126,34 @@ TEST_F(EarlyBird, ThePageStaysWhileTheStakeIsPaidOrConfirmed)
     leaveAndRelease("hasSignInfoV2.json");
 }
 
+TEST_F(EarlyBird, ALostAnswerOfTheBalanceIsUnconfirmedWhileAStatusIsAFailure)
+{
+    logIn();
+    open(routes::EarlyBird{});
+    const auto payByRest = [this] {
+        tap("一元加入");
+        tap("余额支付（余额8.80元）");
+    };
+
+    // The server chose a status, and took nothing.
+    sandbox.fail("payByRest.json", 502);
+    payByRest();
+    EXPECT_TRUE(shows("出了点小差错，一会再试试吧(502)!"));
+    EXPECT_FALSE(showsNow("支付结果待确认"));
+    EXPECT_TRUE(showsNow("一元加入"));
+
+    // The stake was taken, but its answer lost: the page says so, and then shows the user in the issue.
+    sandbox.restore();
+    sandbox.dropReply("payByRest.json");
+    payByRest();
+    EXPECT_TRUE(shows("支付结果待确认"));
+    EXPECT_FALSE(opened<routes::PayResult>());
+    shot("early-bird-balance-unconfirmed");
+    tap("确定");
+    EXPECT_TRUE(shows("1倍"));
+    EXPECT_FALSE(showsNow("一元加入"));
+}
+
 TEST_F(EarlyBird, TheServerRefusesASignInAfterEight)
 {
     logIn();

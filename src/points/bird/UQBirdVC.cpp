@@ -194,6 +194,9 @@ void UQBirdVC::payByRest()
         {this, [this](const RequestError& error) {
              hideAllHuds(this);
              holdPage(false);
+             // The answer was lost, and perhaps not the stake: the sign-in state tells.
+             if (error.mayHaveBeenDone())
+                 return unconfirmed();
              showError(error.message(), this);
          }});
 }
