@@ -132,6 +132,13 @@ const Topic services([](Server& server) {
             return ok(QJsonValue::Null);
         return ok(merged(order, {{"url", r.address() + "/sandbox/consultation-paid"}}));
     });
+    // What the consultation page asks after a payment.
+    server.on("h5/consultation.json", [](Request& r) {
+        const QJsonObject order = r.table("web/consultations").find("id", r["id"]);
+        if (order.isEmpty())
+            return ok(QJsonValue::Null);
+        return ok(QJsonObject{{"id", order["id"]}, {"paid", order["paid"].toBool()}});
+    });
     // The payment service's notice of a paid consultation, which is believed only of the order that the
     // merchant signed.
     server.on("sandbox/consultation-paid", [](Request& r) {

@@ -270,6 +270,23 @@ TEST_F(Withdrawal, TakesDigitsOfAnyWidthAndSaysWhenAnyAmountIsTooMuch)
     EXPECT_EQ(sandbox.last("addWithDraw.json")["money"], "1.50");
 }
 
+TEST_F(Withdrawal, AWithdrawalWhoseReplyIsLostTakesTheMoneyOnceAndClaimsNoSuccess)
+{
+    logIn();
+    open(routes::Withdraw{});
+    type("支付宝账号", "li.si@example.com");
+    type("输入提现金额", "1.00");
+    sandbox.dropReply("addWithDraw.json");
+    tap("提交");
+    settle();
+    EXPECT_EQ(sandbox.count("addWithDraw.json"), 1);
+    EXPECT_FALSE(showsNow("我们将在三个工作日内到账"));
+
+    sandbox.restore("addWithDraw.json");
+    open(routes::Withdraw{});
+    EXPECT_TRUE(shows("当前余额：7.80"));
+}
+
 TEST_F(Withdrawal, NothingIsWithdrawnBeforeTheBalanceHasCome)
 {
     logIn();
