@@ -281,6 +281,7 @@ TEST_F(Withdrawal, AWithdrawalWhoseReplyIsLostTakesTheMoneyOnceAndClaimsNoSucces
     settle();
     EXPECT_EQ(sandbox.count("addWithDraw.json"), 1);
     EXPECT_FALSE(showsNow("我们将在三个工作日内到账"));
+    EXPECT_TRUE(showsNow("提现未能确认"));
 
     sandbox.restore("addWithDraw.json");
     open(routes::Withdraw{});
