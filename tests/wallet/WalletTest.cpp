@@ -314,7 +314,7 @@ TEST_F(Coupons, AUsedCardRaisesTheHealthMoneyAndTellsTheWallet)
 {
     logIn();
     open(routes::Wallet{});
-    tap("健康金提取");
+    tap("使用兑换卡");
     EXPECT_TRUE(opened<routes::HealthMoneyCards>());
     EXPECT_TRUE(shows("健康金10元兑换卡"));
     EXPECT_TRUE(shows("已过期"));
