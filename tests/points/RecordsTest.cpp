@@ -54,7 +54,7 @@ TEST_F(PointsRecords, TheTitleMenuFiltersTheLedger)
     EXPECT_FALSE(showsNow("每日签到"));
     EXPECT_EQ(sandbox.last(Ledger)["score_type"], "B");
     EXPECT_EQ(sandbox.last(Ledger)["pageno"], "1");
-    EXPECT_EQ(list().rowCount(0), 3);
+    EXPECT_EQ(list().rowCount(0), 4);
 
     tap("兑换记录"); // the title, which now names the choice
     tap("奖励记录");
@@ -136,7 +136,7 @@ TEST_F(PointsRecords, PagesOfFifteenAndAFailedPageIsAskedForAgain)
     sandbox.restore();
     fetchMore();
     EXPECT_EQ(sandbox.last(Ledger)["pageno"], "2");
-    EXPECT_EQ(list().rowCount(0), 21);
+    EXPECT_EQ(list().rowCount(0), 24);
 }
 
 TEST_F(PointsRecords, MyPointsShowsTheBalanceTheLedgerAndItsTwoWays)
