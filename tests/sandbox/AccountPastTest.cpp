@@ -97,6 +97,17 @@ TEST_F(AccountPast, TheSampleAccountsHistoryAddsUpToItsFigures)
 
     EXPECT_DOUBLE_EQ(moneyIn(flows("1")), wallet(1));
     EXPECT_DOUBLE_EQ(moneyIn(flows("2")), wallet(2));
+
+    // The early-bird prizes and the withdrawals that the riches page lists went through the balance.
+    double prizes = 0;
+    for (const QJsonValue row :
+         result("yiyuan/getMyTreasureList.json", {{"pageNo", "1"}, {"pageSize", "100"}}).toArray())
+        prizes += (row["type"].toInt() == 2 ? -1 : 1) * row["money"].toDouble();
+    double passed = 0;
+    for (const QJsonValue flow : flows("1"))
+        if (text(flow["title"]).contains("早起瓜分奖金") || text(flow["title"]) == "余额提现")
+            passed += text(flow["moneyStr"]).toDouble();
+    EXPECT_NEAR(prizes, passed, 0.001);
 }
 
 } // namespace
