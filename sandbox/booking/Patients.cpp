@@ -59,7 +59,7 @@ const Topic patients([](Server& server) {
 
 bool hasSampleHistory(const Request& request)
 {
-    return request.user().value("cellnumber") == "13800138000";
+    return Accounts::hasSampleHistory(request.user());
 }
 
 Table myPatients(Request& request)

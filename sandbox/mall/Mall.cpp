@@ -14,7 +14,10 @@ namespace {
 /// How long an order waits for its payment.
 constexpr qint64 PaySeconds = 15 * 60;
 
-enum OrderStatus { Unpaid = 0, Completed = 1, Cancelled = 2 };
+/// A paid order of goods sent to an address awaits its delivery before it is complete.
+enum OrderStatus { Unpaid = 0, Completed = 1, Cancelled = 2, AwaitingDelivery = 3 };
+/// Paid goods leave the next day and arrive two days later.
+constexpr qint64 DeliverySeconds = 3 * 24 * 3600;
 /// The goods category of the speed-up cards.
 constexpr int SpeedCards = 1;
 
@@ -98,6 +101,23 @@ void handOverCard(Request& r, const QString& userId, const QJsonObject& order)
                   {"total_time", goods["total_time"]}});
 }
 
+/// What a payment makes of the order: goods that ship wait for their delivery; anything else is done.
+QJsonObject paid(const Request& r, const QJsonObject& order)
+{
+    if (!order.contains("address_id"))
+        return {{"order_status", Completed}};
+    return {{"order_status", AwaitingDelivery}, {"delivery", r.now().toSecsSinceEpoch() + DeliverySeconds}};
+}
+
+/// Completes the orders whose goods have arrived.
+void deliverOrders(Table orders, const Request& r)
+{
+    const qint64 now = r.now().toSecsSinceEpoch();
+    for (const QJsonValue& order : orders.all())
+        if (order["order_status"].toInt() == AwaitingDelivery && order["delivery"].toInteger() <= now)
+            orders.update("id", order["id"], {{"order_status", Completed}});
+}
+
 /// Cancels an unpaid order and gives back the points that it had taken as a deduction.
 void cancelOrder(Request& r, const QJsonObject& order)
 {
@@ -109,9 +129,10 @@ void cancelOrder(Request& r, const QJsonObject& order)
     addLedgerEntry(r, "A", points, "取消订单退还积分");
 }
 
-/// Lets the unpaid orders whose time is up lapse.
+/// Lets the unpaid orders whose time is up lapse, and delivers those whose goods have arrived.
 void lapseOrders(Request& r)
 {
+    deliverOrders(orders(r), r);
     const qint64 now = r.now().toSecsSinceEpoch();
     for (const QJsonValue& order : orders(r).all())
         if (order["order_status"].toInt() == Unpaid && order["deadline"].toInteger() <= now)
@@ -302,8 +323,8 @@ const Topic mall([](Server& server) {
         order["deductible_money"] = yuan(deducted);
         order["total_price"] = yuan(price);
         order["order_money"] = yuan(due);
-        order["order_status"] = due == 0 ? Completed : Unpaid;
         order["deadline"] = r.now().toSecsSinceEpoch() + PaySeconds;
+        order = due == 0 ? merged(order, paid(r, order)) : merged(order, {{"order_status", Unpaid}});
         keepOrder(r, order);
         return ok(QJsonObject{{"goods_name", goods["name"]},
                               {"goods_summary", goods["commodity_explanation"]},
@@ -328,7 +349,7 @@ const Topic mall([](Server& server) {
         order["detail_type"] = 1;
         order["order_score"] = QString::number(points);
         order["order_money"] = "0.00";
-        order["order_status"] = Completed;
+        order = merged(order, paid(r, order));
         order["cardList"] = cards;
         keepOrder(r, order);
         handOverCard(r, r.userId(), order);
@@ -405,7 +426,7 @@ const Topic mall([](Server& server) {
             return refuse("余额不足", "20030");
         balance["wallet_cents"] = balance.value("wallet_cents").toInteger() - due;
         addBalanceFlow(r, "商城订单支付", -due);
-        orders(r).update("id", order["id"], {{"order_status", Completed}});
+        orders(r).update("id", order["id"], paid(r, order));
         handOverCard(r, r.userId(), order);
         return ok();
     });
@@ -422,7 +443,7 @@ bool mall::markPaid(Request& r, const QString& orderId)
     const QJsonObject order = ownersOrders.find("order_id", orderId);
     if (order.isEmpty() || order["order_status"].toInt() != Unpaid)
         return false;
-    if (!ownersOrders.update("order_id", orderId, {{"order_status", Completed}}))
+    if (!ownersOrders.update("order_id", orderId, paid(r, order)))
         return false;
     handOverCard(r, owner, order);
     return true;

@@ -13,8 +13,12 @@ QJsonObject& balanceOf(Request& r)
 QJsonObject& balanceOf(Request& r, const QString& userId)
 {
     QJsonObject& balance = r.state("points/balance@" + userId);
+    // The points and experience are the registration's reward; the sample account's wallet holds what its
+    // flows add up to.
     if (balance.isEmpty())
-        balance = {{"points", 500}, {"h_score", 60}, {"wallet_cents", 880}};
+        balance = {{"points", 500},
+                   {"h_score", 60},
+                   {"wallet_cents", Accounts::hasSampleHistory(r.accounts().withId(userId)) ? 880 : 0}};
     return balance;
 }
 

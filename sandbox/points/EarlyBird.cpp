@@ -17,7 +17,10 @@ void needsUser(const Request& r)
 Reply treasureList(Request& r)
 {
     needsUser(r);
-    return ok(r.page(r.list("points/treasures.json"), "pageNo", "pageSize"));
+    // Only the sample account has won before.
+    const QJsonArray won =
+        Accounts::hasSampleHistory(r.user()) ? r.list("points/treasures.json") : QJsonArray();
+    return ok(r.page(won, "pageNo", "pageSize"));
 }
 
 constexpr int Issue = 121;

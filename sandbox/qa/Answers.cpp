@@ -1,3 +1,5 @@
+#include "sandbox/points/Balance.h"
+#include "sandbox/points/Ledger.h"
 #include "sandbox/points/Tasks.h"
 #include "sandbox/qa/QaState.h"
 
@@ -120,6 +122,14 @@ Reply adopt(Request& r)
         return refuse("不能采纳自己的回答");
     answers(r).update("id", answer["id"], {{"re_status", 1}});
     questions(r).update("id", question["id"], {{"status", 1}});
+    // The sample answerers hold no account, and so no points.
+    const QString answerer = authorOf(r, answer);
+    if (const int reward = question["reward_score"].toInt();
+        reward > 0 && !r.accounts().withId(answerer).isEmpty()) {
+        QJsonObject& balance = balanceOf(r, answerer);
+        balance["points"] = balance.value("points").toInt() + reward;
+        addLedgerEntryFor(r, answerer, "A", reward, "回答被采纳，获得悬赏");
+    }
     return ok();
 }
 

@@ -1,4 +1,5 @@
 #include "sandbox/points/Balance.h"
+#include "sandbox/points/Ledger.h"
 #include "sandbox/points/Tasks.h"
 #include "sandbox/qa/QaState.h"
 #include "sandbox/server/Server.h"
@@ -48,6 +49,11 @@ QJsonObject asked(Request& r)
                                {"imgList", pictures},
                                {"hide_name", r["hide_id"] == "1" ? "1" : "0"}};
     qa::questions(r).prepend(question);
+    // The reward is set aside from the asker's points at once, and goes to the answer adopted.
+    if (reward > 0) {
+        balanceOf(r)["points"] = balanceOf(r).value("points").toInt() - reward;
+        addLedgerEntry(r, "B", reward, "悬赏提问");
+    }
     finishTask(r, Task::Question);
     return question;
 }

@@ -39,6 +39,7 @@ QJsonObject Accounts::withToken(const QString& token) const
 QJsonObject Accounts::create(const QString& phone)
 {
     const QString id = backend.nextId();
+    backend.state("accounts/registered")[id] = backend.expand("{{now}}");
     return users().append({{"userid", id},
                            {"token", newToken()},
                            {"cellnumber", phone},
@@ -51,6 +52,16 @@ QJsonObject Accounts::create(const QString& phone)
                            {"is_speed_bill_user", "0"},
                            {"speed_bill_is_free", "0"},
                            {"img_url", backend.address + "/pictures/avatar/" + id}});
+}
+
+QString Accounts::registeredAt(const QString& userId) const
+{
+    return backend.state("accounts/registered").value(userId).toString();
+}
+
+bool Accounts::hasSampleHistory(const QJsonObject& account)
+{
+    return account.value("cellnumber") == "13800138000";
 }
 
 QJsonObject Accounts::update(const QString& userId, const QJsonObject& changes)

@@ -14,7 +14,13 @@ public:
     QJsonObject withPhone(const QString& phone) const;
     QJsonObject withToken(const QString& token) const;
 
+    /// A new account, whose history begins now.
     QJsonObject create(const QString& phone);
+    /// When the account was made, as replies give a time; empty for no such account.
+    QString registeredAt(const QString& userId) const;
+    /// 13800138000, whose sample history began before the sandbox started; every other account starts
+    /// empty at its registration.
+    static bool hasSampleHistory(const QJsonObject& account);
     /// Returns the changed record.
     QJsonObject update(const QString& userId, const QJsonObject& changes);
     /// Gives the account a new token, which ends every earlier login; returns the changed record.

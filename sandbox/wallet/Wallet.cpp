@@ -7,15 +7,22 @@ namespace {
 
 // The user's balance is the welfare tab's `wallet_cents`; health money, the bound Alipay account, the flows
 // of both kinds, the exchange cards and the withdrawals are kept here. The early-bird prizes are paid into
-// that balance, and a withdrawal, from the wallet or from the prize list, takes from it.
+// that balance, and a withdrawal, from the wallet or from the prize list, takes from it. Only the sample
+// account has a past here; any other wallet starts empty at its registration.
 
 enum Kind { BalanceFlow = 1, HealthFlow = 2 };
+
+bool hasPast(const Request& r)
+{
+    return Accounts::hasSampleHistory(r.user());
+}
 
 QJsonObject& walletOf(Request& r)
 {
     QJsonObject& wallet = r.myState("wallet/wallet");
+    // The sample's health money is what its health flows add up to.
     if (wallet.isEmpty())
-        wallet = {{"health_cents", 1500}, {"account", ""}};
+        wallet = {{"health_cents", hasPast(r) ? 1500 : 0}, {"account", ""}};
     return wallet;
 }
 
@@ -29,7 +36,7 @@ QString yuan(qint64 cents)
 
 Table flows(Request& r)
 {
-    return r.myTable("wallet/flows", "wallet/flows.json");
+    return r.myTable("wallet/flows", hasPast(r) ? "wallet/flows.json" : "");
 }
 
 void addFlow(Request& r, Kind kind, const QString& title, qint64 cents)
@@ -42,7 +49,7 @@ void addFlow(Request& r, Kind kind, const QString& title, qint64 cents)
 
 Table cards(Request& r)
 {
-    return r.myTable("wallet/exchange-cards", "wallet/exchange-cards.json");
+    return r.myTable("wallet/exchange-cards", hasPast(r) ? "wallet/exchange-cards.json" : "");
 }
 
 /// An amount of yuan with at most two decimals, in cents; -1 for anything else.

@@ -35,6 +35,7 @@ void addPictures()
         {"order_state_unpaid", Icon{"schedule", Qt::white, 36}},
         {"order_state_done", Icon{"check_circle", Qt::white, 36}},
         {"order_state_cancelled", Icon{"cancel", Qt::white, 36}},
+        {"order_state_delivering", Icon{"local_shipping", Qt::white, 36}},
         {"order_address", Icon{"location_on", Theme::Orange, 20}},
         {"order_arrow", Icon{"chevron_right", Theme::IconGrey, 14}},
         {"scorecardprompt", Icon{"credit_card", Theme::IconGrey, {72, 38}, box(Theme::PaleBackground, 6)}},

@@ -57,7 +57,7 @@ struct UQOrderDetailModel {
     QString orderid;
     QString orderMoney; ///< in yuan, as the server wrote it
     QString quantity;
-    QString orderStatus; ///< "0" unpaid, "1" completed, "2" cancelled
+    QString orderStatus; ///< "0" unpaid, "1" completed, "2" cancelled, "3" paid goods awaiting delivery
     QString scoreGoodsId;
     QString scoreGoodsScore;
     QString scoreGoodsPrice;
@@ -176,7 +176,7 @@ struct UQOrderModel {
     QString totalPrice;  ///< in yuan, of a money order, before a points deduction
     QString orderMoney;  ///< in yuan, what money pays of it: paid, or still due
     QString orderId;     ///< the order number that payment takes
-    int orderStatus = 0; ///< 1 completed, 2 cancelled
+    int orderStatus = 0; ///< 1 completed, 2 cancelled, 3 paid goods awaiting delivery
     int type = 0;        ///< 1 money, 2 points
     QString orderScore;
     QString goodsId;

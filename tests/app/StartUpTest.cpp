@@ -5,6 +5,7 @@
 #include "Common/shell/Push.h"
 #include "app/guides/UserGuideViewController.h"
 #include "app/start/StartUpRequests.h"
+#include "home/department/UQSelectDepartmentWindow.h"
 #include "home/prompt/UQHomeTableHeadView.h"
 #include "models/UQAdvModel.h"
 #include "platform/clients/Analytics.h"
@@ -12,6 +13,7 @@
 #include "platform/pages/Window.h"
 #include "qa/tags/QuestionTags.h"
 #include "routes/AccountRoutes.h"
+#include "routes/WebRoutes.h"
 #include "support/app/AppTest.h"
 
 using namespace sandbox;
@@ -86,6 +88,35 @@ TEST_F(Starting, LocationAndPushWaitForANewcomersDepartment)
     restartWithSplash();
     tap("跳过");
     EXPECT_FALSE(shows("请选择您想关注的科室"));
+}
+
+TEST_F(Starting, ThePopUpAfterTheDepartmentsTakesNoTapThatBeganBeforeItShowed)
+{
+    showsPopUpAd = true;
+    freshInstall();
+    for (int page = 1; page < 4; ++page)
+        swipe();
+    tap("立即体验");
+    ASSERT_TRUE(shows("骨科"));
+    EXPECT_FALSE(canTap("关闭广告")) << "the pop-up waits for the departments";
+    const QPoint orthopaedics = rectOf("骨科").center();
+
+    // The departments close by themselves just as the finger comes down on one of them.
+    for (int step = 0; step < 400 && UQSelectDepartmentWindow::isShowing(); ++step)
+        driver.wait(20ms);
+    ASSERT_FALSE(UQSelectDepartmentWindow::isShowing());
+    const auto landing = capture<routes::Web>();
+    driver.press(orthopaedics);
+    driver.release(orthopaedics);
+    settle();
+    EXPECT_FALSE(opened<routes::Web>());
+    EXPECT_TRUE(canTap("关闭广告"));
+    shot("first-run-pop-up");
+
+    // Once shown, it answers.
+    tap(orthopaedics.x(), orthopaedics.y());
+    EXPECT_TRUE(opened<routes::Web>());
+    EXPECT_FALSE(landing->url.isEmpty());
 }
 
 TEST_F(Starting, TheSplashEndsBySkippingOrByItsTime)

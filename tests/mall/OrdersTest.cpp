@@ -31,4 +31,37 @@ TEST_F(Orders, TheListShowsWhatMoneyPaysAfterThePointsDeduction)
     EXPECT_EQ(paying->totalCents, 2890);
 }
 
+TEST_F(Orders, PaidGoodsThatShipAwaitTheirDeliveryBeforeTheyAreDone)
+{
+    logIn();
+    addDeliveryAddress();
+    settle();
+    open(routes::OrderConfirm{.goodsId = "109", .goodsNum = 1, .isNeedAddressInfo = true});
+    tap("提交订单");
+    ASSERT_TRUE(opened<routes::OnlinePay>());
+    tap("确认支付");
+    EXPECT_TRUE(shows("订单支付成功"));
+
+    open(routes::MyOrders{});
+    tap("已付款");
+    EXPECT_TRUE(shows("医用退热贴(6贴)"));
+    EXPECT_TRUE(showsNow("已付款，等待配送"));
+    EXPECT_FALSE(showsNow("订单已完成"));
+    shot("orders-awaiting-delivery");
+    tap("医用退热贴(6贴)");
+    EXPECT_TRUE(opened<routes::OrderDetail>());
+    EXPECT_TRUE(shows("已付款，等待配送"));
+    EXPECT_FALSE(showsNow("去支付"));
+    shot("order-awaiting-delivery");
+    back();
+    back();
+
+    // The goods leave the next day and arrive two days later.
+    advance(std::chrono::hours(3 * 24));
+    open(routes::MyOrders{});
+    tap("已付款");
+    EXPECT_TRUE(shows("订单已完成"));
+    EXPECT_FALSE(showsNow("已付款，等待配送"));
+}
+
 } // namespace

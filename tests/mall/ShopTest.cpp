@@ -61,6 +61,27 @@ TEST_F(Shop, PointsGoodsWithACouponCodeForTwoSpendTheirPriceTwiceAndShowTheirCod
     EXPECT_TRUE(shows("100 积分"));
 }
 
+TEST_F(Shop, ACardForPointsIsOneThatCanBeUsedAndShowsItsNumberAndPassword)
+{
+    logIn();
+    open(routes::Shop{});
+    tap("卡券");
+    ASSERT_TRUE(opened<routes::ShopCategory>());
+    EXPECT_TRUE(shows("话费充值卡10元"));
+    // The video channel is not open, so nothing in the mall is for it.
+    for (const QString& text : texts())
+        EXPECT_FALSE(text.contains("视频")) << text.toStdString();
+    tap("话费充值卡10元");
+    ASSERT_TRUE(opened<routes::Goods>());
+    EXPECT_TRUE(shows("兑换后凭卡号和密码为手机充值话费"));
+    tap("我要兑购");
+    tap("提交订单");
+    tap("确定");
+    ASSERT_TRUE(routes::isOnTop<routes::PayResult>());
+    EXPECT_TRUE(shows("卡号：6201"));
+    EXPECT_TRUE(showsNow("密码：73"));
+}
+
 TEST_F(Shop, TheCountdownOfATimeLimitEndsWhenTheGoodsLeavesTheStack)
 {
     EXPECT_EQ(UQGoodsDetailController::getDownCountString(86400 + 3600 + 61), "01天01时01分01秒");

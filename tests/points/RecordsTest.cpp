@@ -5,6 +5,7 @@
 #include "points/records/ZVCreditsListView.h"
 #include "routes/MallRoutes.h"
 #include "routes/PointsRoutes.h"
+#include "routes/WalletRoutes.h"
 #include "support/app/PageTest.h"
 
 namespace {
@@ -53,7 +54,7 @@ TEST_F(PointsRecords, TheTitleMenuFiltersTheLedger)
     EXPECT_FALSE(showsNow("每日签到"));
     EXPECT_EQ(sandbox.last(Ledger)["score_type"], "B");
     EXPECT_EQ(sandbox.last(Ledger)["pageno"], "1");
-    EXPECT_EQ(list().rowCount(0), 6);
+    EXPECT_EQ(list().rowCount(0), 4);
 
     tap("兑换记录"); // the title, which now names the choice
     tap("奖励记录");
@@ -101,6 +102,25 @@ TEST_F(PointsRecords, EachFilterHasItsOwnEmptyPromptAndARefusalIsShown)
     EXPECT_TRUE(shows("积分服务维护中"));
 }
 
+TEST_F(PointsRecords, ANewAccountsLedgerBeginsWithItsRegistration)
+{
+    const QString registered = Clock::now().toString("yyyy-MM-dd HH:mm:ss");
+    logIn("13700137000");
+    advance(std::chrono::minutes(5));
+    open(routes::PointsRecords{});
+    EXPECT_TRUE(shows("注册账号"));
+    EXPECT_TRUE(showsNow("+500"));
+    EXPECT_TRUE(showsNow(registered));
+    EXPECT_EQ(list().rowCount(0), 1);
+    shot("points-records-new-account");
+
+    // Nor has its wallet any past.
+    open(routes::Wallet{});
+    EXPECT_TRUE(shows("0.00财富"));
+    EXPECT_FALSE(showsNow("+"));
+    shot("wallet-new-account");
+}
+
 TEST_F(PointsRecords, PagesOfFifteenAndAFailedPageIsAskedForAgain)
 {
     logIn();
@@ -116,7 +136,7 @@ TEST_F(PointsRecords, PagesOfFifteenAndAFailedPageIsAskedForAgain)
     sandbox.restore();
     fetchMore();
     EXPECT_EQ(sandbox.last(Ledger)["pageno"], "2");
-    EXPECT_EQ(list().rowCount(0), 18);
+    EXPECT_EQ(list().rowCount(0), 24);
 }
 
 TEST_F(PointsRecords, MyPointsShowsTheBalanceTheLedgerAndItsTwoWays)

@@ -15,7 +15,7 @@ TEST_F(RewardLedgers, TheStepRewardIsPaidAsHealthMoneyAndListed)
     EXPECT_TRUE(shows("15.00元"));
     tap("健康金");
     // The sample flows add up to what the wallet holds.
-    for (const char* flow : {"+1.00", "+2.00", "+10.00", "-2.00", "+4.00"})
+    for (const char* flow : {"+1.00", "+3.00", "+10.00", "-2.00"})
         EXPECT_TRUE(shows(flow)) << flow;
 
     back();

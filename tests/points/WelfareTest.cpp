@@ -71,7 +71,7 @@ TEST_F(Welfare, NothingOfTheFormerUserShowsNotEvenALateReply)
 
     release();
     logIn("13900139000");
-    EXPECT_TRUE(shows("8.80"));
+    EXPECT_TRUE(shows("0.00"));
     EXPECT_FALSE(showsNow("已邀请"));
 }
 

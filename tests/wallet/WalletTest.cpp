@@ -37,14 +37,14 @@ TEST_F(Wallet, ShowsTheMoneyTheAccountAndTheFlowsOfEitherKind)
     EXPECT_TRUE(shows("8.80元"));
     EXPECT_TRUE(shows("15.00元"));
     EXPECT_TRUE(shows("健康金兑换卡：用积分兑换健康金"));
-    EXPECT_TRUE(shows("新人健康金奖励"));
+    EXPECT_TRUE(shows("好友同享红包"));
     EXPECT_EQ(sandbox.last(Flows)["click_type"], "1");
     EXPECT_EQ(sandbox.last(Flows)["pageNo"], "0");
     shot("wallet");
 
     tap("健康金");
     EXPECT_TRUE(shows("完善个人资料"));
-    EXPECT_FALSE(showsNow("新人健康金奖励"));
+    EXPECT_FALSE(showsNow("好友同享红包"));
     EXPECT_EQ(sandbox.last(Flows)["click_type"], "2");
     tap("健康金");
     EXPECT_EQ(sandbox.count(Flows), 3);
@@ -61,7 +61,7 @@ TEST_F(Wallet, ALateReplyOfOneKindNeverLandsUnderTheOther)
     EXPECT_TRUE(shows("健康金流水0"));
     release(Flows);
     settle();
-    EXPECT_FALSE(showsNow("新人健康金奖励"));
+    EXPECT_FALSE(showsNow("好友同享红包"));
     EXPECT_TRUE(showsNow("健康金流水2"));
 }
 
@@ -378,7 +378,7 @@ TEST_F(Coupons, AUsedCardRaisesTheHealthMoneyAndTellsTheWallet)
 {
     logIn();
     open(routes::Wallet{});
-    tap("健康金提取");
+    tap("使用兑换卡");
     EXPECT_TRUE(opened<routes::HealthMoneyCards>());
     EXPECT_TRUE(shows("健康金10元兑换卡"));
     EXPECT_TRUE(shows("已过期"));

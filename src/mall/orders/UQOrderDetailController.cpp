@@ -3,6 +3,7 @@
 #include "Common/Notifications.h"
 #include "Common/json/Readers.h"
 #include "api/PointsShopCalls.h"
+#include "mall/orders/UQOrdersCell.h"
 #include "mall/orders/UQUnPayOrderTitleView.h"
 #include "platform/controls/Alert.h"
 #include "platform/controls/ImageView.h"
@@ -30,7 +31,8 @@ const TextStyle Minor{.size = Theme::FootnoteSize, .color = Theme::SecondaryText
 const TextStyle AddressText{.size = Theme::FootnoteSize, .color = Theme::SecondaryText, .lines = 3};
 constexpr qreal AddressWidth = Screen::Width - 2 * Screen::SideMargin;
 
-enum Status { Unpaid = 0, Completed = 1, Cancelled = 2 };
+/// Paid goods that are sent to an address wait for their delivery before the order is complete.
+enum Status { Unpaid = 0, Completed = 1, Cancelled = 2, AwaitingDelivery = 3 };
 
 View* addBlock(View* parent, qreal height)
 {
@@ -192,6 +194,11 @@ void UQOrderDetailController::initTitleView()
     case Cancelled:
         orderIcon->setPicture("order_state_cancelled");
         orderTitleLabel->setText("订单已取消");
+        payView->hide();
+        break;
+    case AwaitingDelivery:
+        orderIcon->setPicture("order_state_delivering");
+        orderTitleLabel->setText(UQOrdersCell::finishText(AwaitingDelivery));
         payView->hide();
         break;
     default:

@@ -41,6 +41,8 @@ QString UQOrdersCell::finishText(int orderStatus)
         return "订单已完成";
     if (orderStatus == 2)
         return "订单已取消";
+    if (orderStatus == 3)
+        return "已付款，等待配送";
     return {};
 }
 

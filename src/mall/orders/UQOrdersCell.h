@@ -22,7 +22,8 @@ public:
     /// "￥ 12.5", what money paid or is to pay, or "300积分"; "--" for an absurd figure, empty for an order
     /// of another type.
     static QString priceText(const UQOrderModel& order);
-    /// "订单已完成" or "订单已取消"; empty for another state.
+    /// "订单已完成", "订单已取消", or for paid goods on their way "已付款，等待配送"; empty for another
+    /// state.
     static QString finishText(int orderStatus);
 
     Callback<const UQOrderModel&> clickCancelButton;

@@ -34,6 +34,8 @@ public:
     Action onCancel;
 
     bool wantsTap() const override { return cancelsOnVeilTap; }
+    /// Until it has come in whole, a touch was aimed at what lay there before: the pop-up takes none.
+    bool refusesTouch() const override { return !dismissed && presence < 1; }
     void tapped(QPointF point) override;
     bool handleEscape() override;
 

@@ -67,7 +67,8 @@ bool belongTogether(const QWidget& caption, const QWidget& touched)
 bool takesTouch(const Text& text)
 {
     QWidget* touched = Window::current().hitTest(text.rect.center());
-    if (!touched || !touched->isEnabled() || !belongTogether(*text.widget, *touched))
+    if (!touched || !touched->isEnabled() || !belongTogether(*text.widget, *touched)
+        || TouchDispatcher::refuses(touched))
         return false;
     return !dynamic_cast<View*>(touched) || TouchDispatcher::tapTarget(touched);
 }

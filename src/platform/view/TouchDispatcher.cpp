@@ -28,6 +28,14 @@ View* TouchDispatcher::tapTarget(QWidget* touched)
     return nullptr;
 }
 
+bool TouchDispatcher::refuses(QWidget* touched)
+{
+    for (QWidget* widget = touched; widget; widget = widget->parentWidget())
+        if (auto* view = dynamic_cast<View*>(widget); view && view->refusesTouch())
+            return true;
+    return false;
+}
+
 bool TouchDispatcher::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
@@ -78,6 +86,11 @@ void TouchDispatcher::press(QPointF position)
             if (auto* gesture = dynamic_cast<PanGesture*>(child))
                 chain.emplace_back(gesture);
         chain.emplace_back(view);
+    }
+    if (refuses(touched)) {
+        chain.clear();
+        nativeWidget = nullptr;
+        return;
     }
 
     bool spent = false;

@@ -17,6 +17,8 @@ public:
 
     /// The view that a tap on the given widget reaches, or none. A disabled view swallows the tap.
     static View* tapTarget(QWidget* touched);
+    /// Whether a view that holds the widget refuses touches for now, so that a touch there reaches nothing.
+    static bool refuses(QWidget* touched);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -105,6 +105,9 @@ public:
     bool wantsLongPress() const { return bool(onLongPress); }
     void longPressed() { onLongPress(); }
 
+    /// Asked of every view from the touched one outwards, before anything else. Answering true makes the
+    /// touch vanish: it taps, drags and reaches nothing, neither here nor beneath.
+    virtual bool refusesTouch() const { return false; }
     /// Told to every view from the touched one outwards. Answering true spends the touch, so that it
     /// can become a drag but no tap: a gliding list stops this way.
     virtual bool touchedDown() { return false; }

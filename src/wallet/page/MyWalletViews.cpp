@@ -142,7 +142,7 @@ MyWalletBottomView::MyWalletBottomView(const Frame& frame) : View(frame)
     btnBalance->setBackgroundColor(WalletLook::Blue);
     btnBalance->setCornerRadius(ButtonRadius);
     btnBalance->setOnTap({this, [this] { onLeft(); }});
-    btnHealth = add<Button>(left.translated(buttonWidth + RowInset, 0), "健康金提取", title);
+    btnHealth = add<Button>(left.translated(buttonWidth + RowInset, 0), "使用兑换卡", title);
     btnHealth->setBackgroundColor(HealthButton);
     btnHealth->setCornerRadius(ButtonRadius);
     btnHealth->setOnTap({this, [this] { onRight(); }});
