@@ -116,12 +116,12 @@ TEST_F(EarlyBird, ThePageStaysWhileTheStakeIsPaidOrConfirmed)
     leaveAndRelease("payByRest.json");
     back();
 
-    // Through Alipay, while the server is asked whether the stake came.
+    // Through Alipay, the only way of a new account's empty balance, while the server is asked whether the
+    // stake came.
     logIn("13900139000");
     open(routes::EarlyBird{});
     sandbox.stall("hasSignInfoV2.json");
     tap("一元加入");
-    tap("支付宝支付");
     tap("模拟支付成功");
     leaveAndRelease("hasSignInfoV2.json");
 }

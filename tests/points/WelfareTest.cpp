@@ -38,10 +38,13 @@ TEST_F(WelfareTab, ARewardIsClaimedOnceAndReachesTheWallet)
     tap("首页");
     tap("福利社");
     EXPECT_TRUE(shows("10.80"));
-    // It is listed with the balance's flows, beside the sample's own 2.00.
+    // It is listed first among the balance's flows, above the sample's own 2.00.
     open(routes::Wallet{});
     EXPECT_TRUE(shows("10.80元"));
-    EXPECT_EQ(texts().count("+2.00"), 2);
+    EXPECT_EQ(texts().count("新人健康金"), 1);
+    EXPECT_EQ(texts().count("+2.00"), 1);
+    scrollTo("邀请好友奖励");
+    EXPECT_TRUE(showsNow("+2.00"));
     back();
 
     tap("每日任务");
