@@ -209,6 +209,11 @@ private:
         received.decode();
 
         const Reply reply = responder(received, [client] { return isOpen(client); });
+        if (reply.unanswered) {
+            // Whatever the library goes on to write now fails, and the client sees only the close.
+            ::shutdown(client, SHUT_RDWR);
+            return;
+        }
         response.status = reply.status;
         response.set_content(reply.body.toStdString(), reply.contentType.toStdString());
         for (const auto& [name, value] : reply.headers)

@@ -53,6 +53,8 @@ struct Reply {
     QString contentType = "application/json";
     int status = 200;
     Pairs headers;
+    /// The connection closes without a byte of the reply, as when a line breaks after the work was done.
+    bool unanswered = false;
 };
 
 /// The envelope with code "0". `beside` adds members next to `result`.

@@ -136,6 +136,13 @@ void Sandbox::fail(const QString& path, int status)
     answer(path, json(QJsonObject{{"status", status}}, status));
 }
 
+void Sandbox::dropReply(const QString& path)
+{
+    const std::lock_guard lock(mutex);
+    if (!drops.contains(normalisedPath(path)))
+        drops << normalisedPath(path);
+}
+
 void Sandbox::distortResults(std::function<QJsonValue(const QJsonValue&)> distortion)
 {
     const std::lock_guard lock(mutex);
@@ -174,6 +181,7 @@ void Sandbox::restore(const QString& path)
     {
         const std::lock_guard lock(mutex);
         std::erase_if(answers, [&](const auto& answer) { return endsIn(answer.first, path); });
+        drops.removeIf([&](const QString& drop) { return endsIn(drop, path); });
         if (path == everyPath)
             distort = nullptr;
     }
@@ -196,8 +204,9 @@ Reply Sandbox::respond(const Received& received, const Listener::IsWaiting& isWa
     }
 
     Request request(received, backend);
-    const Reply reply = replyTo(request);
+    Reply reply = replyTo(request);
     backend.save();
+    reply.unanswered |= isDropped(received.path);
     return reply;
 }
 
@@ -210,6 +219,11 @@ bool Sandbox::takeStall(const QString& path)
     if (stall->second == Stall::Next)
         stalls.erase(stall);
     return true;
+}
+
+bool Sandbox::isDropped(const QString& path) const
+{
+    return std::ranges::any_of(drops, [&](const QString& drop) { return endsIn(path, drop); });
 }
 
 Reply Sandbox::replyTo(Request& request)

@@ -54,6 +54,8 @@ public:
                    const QString& contentType = "application/json", int status = 200);
     /// An HTTP status, with a JSON body.
     void fail(const QString& path, int status = 500);
+    /// Does the request's work, so that the state changes, then closes the connection without replying.
+    void dropReply(const QString& path);
     void redirect(const QString& path, const QString& address) { answer(path, redirectTo(address)); }
     /// Passes the `result` of every ordinary JSON reply through this function.
     void distortResults(std::function<QJsonValue(const QJsonValue&)> distortion);
@@ -78,6 +80,7 @@ private:
 
     Reply respond(const Received& received, const Listener::IsWaiting& isWaiting);
     bool takeStall(const QString& path);
+    bool isDropped(const QString& path) const;
     Reply replyTo(Request& request);
     Reply distorted(Reply reply) const;
 
@@ -93,6 +96,7 @@ private:
     std::map<QString, Handler> answers;
     std::function<QJsonValue(const QJsonValue&)> distort;
     std::map<QString, Stall> stalls;
+    QStringList drops;
     std::list<Held> held;
 };
 

@@ -20,7 +20,8 @@ OnError submitFailure(OnError failure)
     return {appLifetime(), [failure](const RequestError& error) {
                 if (!failure)
                     return;
-                if (error.isRefusal())
+                // A refusal says why; without a network nothing was sent.
+                if (error.isRefusal() || error.kind == RequestError::Kind::NoNetwork)
                     return failure(error);
                 RequestError lost = error;
                 lost.code = UQPointsShopRequest::SubmitFailed;

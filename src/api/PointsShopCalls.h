@@ -26,8 +26,9 @@ void getGoodsDetailInfo(const QString& goodsId, OnRecord<UQGoodsDetailModel> suc
 
 void getOrderConfirmInfo(const QString& goodsId, OnRecord<UQOrderComfirmModel> success, OnError failure);
 
-// The two submissions. A refusal carries the server's code and message; any other failure is the error
-// SubmitFailed with "网络异常，请稍后再试!", since nobody knows whether the order was made.
+// The two submissions. A refusal carries the server's code and message, and a phone without a network the
+// ordinary no-network error; any other failure is the error SubmitFailed with "网络异常，请稍后再试!", which
+// keeps the kind and the HTTP status of what went wrong.
 
 inline constexpr int SubmitFailed = RequestError::BadReply;
 

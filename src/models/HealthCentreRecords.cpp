@@ -42,8 +42,10 @@ UQFightListModel UQFightListModel::from(const QJsonValue& json)
 AwardEntry AwardEntry::from(const QJsonValue& json)
 {
     return {
-        .img_url = UQstringForKey(json, "img_url"),
-        .name = UQstringForKey(json, "name"),
+        // What is drawn from the entry is taken only where the server wrote text.
+        .img_url = getStringValueForKey(json, "img_url"),
+        .name = getStringValueForKey(json, "name"),
+        .desc = getStringValueForKey(json, "desc"),
         .type = UQstringForKey(json, "type"),
         .h5_url = UQstringForKey(json, "h5_url"),
         .umengEventName = UQstringForKey(json, "umengEventName"),

@@ -46,6 +46,7 @@ struct UQFightListModel {
 struct AwardEntry {
     QString img_url;
     QString name;
+    QString desc; ///< a line about the tool
     QString type; ///< an advertisement's route code
     QString h5_url;
     /// What a tap reports to the analytics service, where the entry names it.

@@ -131,6 +131,11 @@ QList<UQOrderResultForPoints::Card> cardsOf(const QJsonArray& list)
 
 } // namespace
 
+std::optional<qint64> UQOrderResultForPoints::points() const
+{
+    return pointsOf(score);
+}
+
 UQOrderResultForPoints UQOrderResultForPoints::from(const QJsonValue& json)
 {
     return {

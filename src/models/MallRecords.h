@@ -130,6 +130,9 @@ struct UQOrderResultForPoints {
     QList<Card> list;
     int proType = 0;
 
+    /// What the exchange cost; none when the server did not say, or said what is no count of points.
+    std::optional<qint64> points() const;
+
     static UQOrderResultForPoints from(const QJsonValue& json);
 };
 

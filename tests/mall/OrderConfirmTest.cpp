@@ -2,6 +2,7 @@
 #include "mall/order/OrderConfirmRows.h"
 #include "platform/controls/ImageView.h"
 #include "platform/controls/Label.h"
+#include "platform/device/Network.h"
 #include "routes/MallRoutes.h"
 #include "routes/WalletRoutes.h"
 #include "support/app/PageTest.h"
@@ -92,30 +93,79 @@ TEST_F(OrderConfirm, GoodsWhosePriceIsNoAmountAreNotOrdered)
     EXPECT_EQ(sandbox.count("submitOrder.json"), 0);
 }
 
-TEST_F(OrderConfirm, ALostAnswerIsNeitherAFailedPaymentNorAFailedExchange)
+TEST_F(OrderConfirm, OnlyALostAnswerLeavesAnOrderOrAnExchangeUnconfirmed)
 {
     logIn();
-    sandbox.fail("submitOrder.json", 502);
-    submit(false);
-    EXPECT_TRUE(shows("订单未能确认"));
-    EXPECT_TRUE(shows("请在“我的订单”中查看订单状态"));
-    EXPECT_FALSE(showsNow("订单支付失败"));
-    shot("order-unconfirmed");
+    const Device::Network network = Device::network();
+    struct Case {
+        const char* name;
+        std::function<void(const QString& path)> fault;
+        QString order;    ///< what a money order then shows
+        QString exchange; ///< and what an exchange of points shows
+        bool timesOut = false;
+    };
+    const Case cases[] = {
+        {"closed", [&](const QString& path) { sandbox.dropReply(path); }, "订单未能确认", "兑换未能确认"},
+        {"time-out", [&](const QString& path) { sandbox.stall(path); }, "订单未能确认", "兑换未能确认", true},
+        {"unreadable", [&](const QString& path) { sandbox.answerRaw(path, R"({"code":"0","res)"); },
+         "订单未能确认", "兑换未能确认"},
+        {"status", [&](const QString& path) { sandbox.fail(path, 502); }, "订单支付失败", "兑购失败"},
+        {"refusal", [&](const QString& path) { sandbox.answer(path, sandbox::refuse("库存不足", "20021")); },
+         "库存不足", "库存不足"},
+        {"no network", [](const QString&) { Device::simulateNetwork(Device::NetworkKind::None); },
+         "当前网络错误，去设置下网络吧~", "当前网络错误，去设置下网络吧~"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open(routes::OrderConfirm{.goodsId = "106", .goodsNum = 1});
+        c.fault("submitOrder.json");
+        tap("提交订单");
+        if (c.timesOut)
+            advance(20s);
+        EXPECT_TRUE(shows(c.order));
+        if (c.order == "订单未能确认") {
+            EXPECT_TRUE(shows("请在“我的订单”中查看订单状态"));
+            EXPECT_FALSE(showsNow("订单支付失败"));
+            shot("order-unconfirmed");
+            tap("查看订单");
+            EXPECT_TRUE(opened<routes::MyOrders>());
+        }
+        // Only what the server refused, or what was never sent, may be ordered again from here.
+        EXPECT_EQ(bool(opened<routes::OrderConfirm>()), c.order == c.exchange);
+        Device::simulateNetwork(network.kind, network.wifiName);
+
+        open(routes::OrderConfirm{.goodsId = "105", .goodsNum = 1, .isPayWithPoints = true});
+        c.fault("convert_success.json");
+        tap("提交订单");
+        tap("确定");
+        if (c.timesOut)
+            advance(20s);
+        EXPECT_TRUE(shows(c.exchange));
+        if (c.exchange == "兑换未能确认")
+            EXPECT_FALSE(showsNow("兑购失败"));
+        Device::simulateNetwork(network.kind, network.wifiName);
+        release();
+        sandbox.restore();
+    }
+}
+
+TEST_F(OrderConfirm, AnExchangeThatDoesNotSayWhatItCostIsUnconfirmed)
+{
+    logIn();
+    for (const QJsonValue& result :
+         {QJsonValue("ok"), QJsonValue(QJsonValue::Null), QJsonValue(QJsonObject()), QJsonValue(QJsonArray()),
+          QJsonValue(QJsonObject{{"score", "多"}})}) {
+        SCOPED_TRACE(jsonBytes(result).toStdString());
+        sandbox.answer("convert_success.json", QJsonObject{{"code", "0"}, {"result", result}});
+        open(routes::OrderConfirm{.goodsId = "105", .goodsNum = 1, .isPayWithPoints = true});
+        tap("提交订单");
+        tap("确定");
+        EXPECT_TRUE(shows("兑换未能确认"));
+        EXPECT_FALSE(showsNow("兑购成功"));
+        EXPECT_FALSE(showsNow("消费积分"));
+    }
     tap("查看订单");
     EXPECT_TRUE(opened<routes::MyOrders>());
-
-    sandbox.fail("convert_success.json", 502);
-    open(routes::OrderConfirm{.goodsId = "105", .goodsNum = 1, .isPayWithPoints = true});
-    tap("提交订单");
-    tap("确定");
-    EXPECT_TRUE(shows("兑换未能确认"));
-    EXPECT_FALSE(showsNow("兑购失败"));
-
-    // A refusal is the server's own answer, and says why.
-    sandbox.answer("submitOrder.json", sandbox::refuse("库存不足", "20021"));
-    submit(false);
-    EXPECT_TRUE(shows("库存不足"));
-    EXPECT_TRUE(opened<routes::OrderConfirm>());
 }
 
 } // namespace

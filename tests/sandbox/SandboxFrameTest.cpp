@@ -3,6 +3,7 @@
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QTcpSocket>
 #include <QtCore/qtestsupport_core.h>
 
 using namespace sandbox;
@@ -129,6 +130,32 @@ TEST_F(SandboxFrame, AStalledRequestIsOvertakenThenReleasedOrForgotten)
     EXPECT_EQ(sandbox.stalledCount(), 1);
     abandoned->abort();
     EXPECT_TRUE(QTest::qWaitFor([&] { return sandbox.stalledCount() == 0; }));
+}
+
+TEST_F(SandboxFrame, ADroppedReplyDoesTheWorkAndClosesWithoutAByteUntilRestored)
+{
+    sandbox.dropReply("clock");
+    // A socket of its own, since a client library might send the request again.
+    const auto exchange = [&](const QByteArray& form) {
+        QTcpSocket socket;
+        socket.connectToHost(QUrl(sandbox.address()).host(), QUrl(sandbox.address()).port());
+        socket.write("POST /sandbox/clock HTTP/1.1\r\nHost: sandbox\r\nContent-Type: "
+                     "application/x-www-form-urlencoded\r\nContent-Length: "
+                     + QByteArray::number(form.size()) + "\r\n\r\n" + form);
+        QByteArray reply;
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            reply += socket.readAll();
+            return socket.state() == QAbstractSocket::UnconnectedState;
+        }));
+        return reply + socket.readAll();
+    };
+
+    EXPECT_EQ(exchange("now=2026-12-29T10:00:00"), "");
+    EXPECT_EQ(sandbox.count("clock"), 1);
+    EXPECT_TRUE(sandbox.call("sandbox/clock")["result"].toString().startsWith("2026-12-29"));
+
+    sandbox.restore("clock");
+    EXPECT_TRUE(exchange("").startsWith("HTTP/1.1 200"));
 }
 
 TEST_F(SandboxFrame, AnUnknownPathIsRefusedAndRecorded)

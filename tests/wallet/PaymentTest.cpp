@@ -88,6 +88,73 @@ TEST_F(Payment, ByBalanceTheOrderIsPaidAndTheWalletShowsIt)
     EXPECT_TRUE(shows("加速时长：3小时"));
 }
 
+TEST_F(Payment, ALostAnswerOfTheBalanceIsAskedOfTheOrdersWhileAStatusIsAFailure)
+{
+    logIn();
+    Notifications::OrderStatusDidChanged.observe({&owner, [this](const QString& id) { changed << id; }});
+    const UQOrderResult result = order();
+    openPayment(result);
+
+    // The server answered with a status of its own, and took nothing.
+    sandbox.fail("payByRest.json", 502);
+    tap("确认支付");
+    settle();
+    EXPECT_TRUE(opened<routes::OnlinePay>());
+    EXPECT_FALSE(showsNow("支付结果待确认"));
+
+    // What came back cannot be read, and the server does not have the order as paid.
+    sandbox.restore();
+    sandbox.answerRaw("payByRest.json", R"({"code":"0",)");
+    tap("确认支付");
+    advance(5s);
+    EXPECT_TRUE(shows("支付结果待确认"));
+    EXPECT_TRUE(shows("如已付款，请稍后在“我的订单”中查看"));
+    EXPECT_FALSE(showsNow("订单支付失败"));
+    EXPECT_TRUE(changed.isEmpty());
+    back();
+
+    // The payment went through, but its answer was lost: the server's orders say it was paid. Meanwhile
+    // the page stays.
+    const UQOrderResult another = order();
+    openPayment(another);
+    sandbox.restore();
+    sandbox.stall("payByRest.json");
+    sandbox.dropReply("payByRest.json");
+    tap("确认支付");
+    back();
+    EXPECT_TRUE(opened<routes::OnlinePay>());
+    release();
+    EXPECT_TRUE(shows("订单支付成功"));
+    EXPECT_TRUE(shows("订单号： " + another.orderId));
+    EXPECT_EQ(changed, QStringList{another.orderId});
+}
+
+TEST_F(Payment, TheConfirmationOfAPaymentHoldsThePageUntilItsResultComes)
+{
+    logIn();
+    sandbox.answer(Ways, QJsonObject{{"code", "0"}, {"result", QJsonArray{way(1, "支付宝", "5.00", "600")}}});
+    open(routes::Goods{.goodsId = "106"});
+    open(routes::OrderConfirm{.goodsId = "106", .goodsNum = 1});
+    tap("提交订单");
+    ASSERT_TRUE(opened<routes::OnlinePay>());
+
+    sandbox.stall("myOrderList.json");
+    tap("确认支付");
+    tap("模拟支付成功");
+    back();
+    drag({5, 300}, {330, 300});
+    settle();
+    EXPECT_TRUE(opened<routes::OnlinePay>());
+    EXPECT_FALSE(showsNow("提交订单"));
+    release("myOrderList.json");
+    EXPECT_TRUE(shows("订单支付成功"));
+
+    // Back from the result, the paid order is not there to be submitted again.
+    back();
+    EXPECT_TRUE(opened<routes::Goods>());
+    EXPECT_FALSE(showsNow("提交订单"));
+}
+
 TEST_F(Payment, ThroughAlipayOnlyAnAcceptedPaymentCounts)
 {
     logIn();
@@ -464,6 +531,21 @@ TEST_F(CardPayment, WithoutTheServersWordThePurchaseIsNotConfirmed)
     tap("查看我的订单");
     advance(2s);
     EXPECT_TRUE(opened<routes::MembershipCards>());
+}
+
+TEST_F(CardPayment, TheConfirmationHoldsThePageUntilItsResultComes)
+{
+    logIn();
+    sandbox.call("sandbox/cards", {{"order_id", "C7001"}, {"order_status", "0"}, {"money", "30.00"}});
+    open(routes::CardOrderPay{.orderInfo = ZVOrderInfo::from(ThreeCards)});
+    sandbox.stall("user/get_my_goods");
+    tap("确认支付");
+    tap("模拟支付成功");
+    back();
+    settle();
+    EXPECT_TRUE(opened<routes::CardOrderPay>());
+    release("user/get_my_goods");
+    EXPECT_TRUE(shows("购买成功！"));
 }
 
 TEST_F(CardPayment, AnAmountThatIsNoNumberIsNeverSigned)

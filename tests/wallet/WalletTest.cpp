@@ -178,15 +178,16 @@ TEST(AmountEntry, JudgesTheTextThatEachChangeLeaves)
         bool accepted;
     };
     const Case cases[] = {
-        {"12.", true},      {"12.34", true},  {"12.345", false}, {"912.34", true},
-        {"12..3", false},   {"1.2.3", false}, {"1.234", false},  {"1.99", true},
-        {".", true},        {"", true},       {"12a", false},    {"-1", false},
-        {"１２．３", true}, {"١٢٣", true},    {"1 2", false},    {"1e5", false},
+        {"12.", true},    {"12.34", true},  {"12.345", false},  {"912.34", true}, {"12..3", false},
+        {"1.2.3", false}, {"1.234", false}, {"1.99", true},     {".", true},      {"", true},
+        {"12a", false},   {"-1", false},    {"１２．３", true}, {"١٢٣", true},    {"1 2", false},
+        {"1e5", false},   {"1。5", true},   {"1。5。", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(AmountEntry::accepts(c.proposed), c.accepted) << c.proposed.toStdString();
     EXPECT_EQ(AmountEntry::normalized("１２．３"), "12.3");
     EXPECT_EQ(AmountEntry::normalized("٣٫٥"), "3.5");
+    EXPECT_EQ(AmountEntry::normalized("1。5"), "1.5");
 }
 
 TEST(AmountEntry, ReadsTypedAmountsInCentsNeverRoundingUp)
@@ -257,6 +258,16 @@ TEST_F(Withdrawal, TakesDigitsOfAnyWidthAndSaysWhenAnyAmountIsTooMuch)
     tap("提交");
     EXPECT_TRUE(shows("我们将在三个工作日内到账"));
     EXPECT_EQ(sandbox.last("addWithDraw.json")["money"], "1.50");
+    tap("确定");
+
+    // A Chinese keyboard types its full stop for the point.
+    open(routes::Withdraw{});
+    type("支付宝账号", "li.si@example.com");
+    type("输入提现金额", "1。5");
+    EXPECT_TRUE(showsNow("1.5"));
+    tap("提交");
+    EXPECT_TRUE(shows("我们将在三个工作日内到账"));
+    EXPECT_EQ(sandbox.last("addWithDraw.json")["money"], "1.50");
 }
 
 TEST_F(Withdrawal, NothingIsWithdrawnBeforeTheBalanceHasCome)
@@ -304,6 +315,41 @@ TEST_F(Withdrawal, ARefusalIsShownAndTheFormKept)
     EXPECT_TRUE(shows("提现功能维护中"));
     EXPECT_TRUE(opened<routes::Withdraw>());
     EXPECT_TRUE(showsNow("li.si@example.com"));
+}
+
+TEST_F(Withdrawal, ALostAnswerLeadsToTheFlowsWhileAStatusIsAFailure)
+{
+    logIn();
+    int notified = 0;
+    Notifications::TakeCashAdded.observe({&owner, [&notified] { ++notified; }});
+    open(routes::Wallet{});
+    tap("余额提现");
+    type("支付宝账号", "li.si@example.com");
+    type("输入提现金额", "1");
+
+    // The server answered with a status of its own, and withdrew nothing.
+    sandbox.fail("addWithDraw.json", 502);
+    tap("提交");
+    settle();
+    EXPECT_FALSE(showsNow("提现未能确认"));
+    EXPECT_TRUE(opened<routes::Withdraw>());
+    EXPECT_EQ(notified, 0);
+
+    // The money went, but the answer did not come back. Meanwhile the page stays.
+    sandbox.restore();
+    sandbox.stall("addWithDraw.json");
+    sandbox.dropReply("addWithDraw.json");
+    tap("提交");
+    back();
+    EXPECT_TRUE(opened<routes::Withdraw>());
+    release();
+    EXPECT_TRUE(shows("提现未能确认"));
+    EXPECT_FALSE(showsNow("我们将在三个工作日内到账"));
+    EXPECT_EQ(notified, 1);
+    shot("withdraw-unconfirmed");
+    tap("查看余额明细");
+    EXPECT_TRUE(opened<routes::Wallet>());
+    EXPECT_TRUE(shows("-1.00"));
 }
 
 // Exchange cards

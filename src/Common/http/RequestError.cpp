@@ -14,6 +14,17 @@ bool RequestError::refusedWith(const QString& code) const
     return isRefusal() && serverCode == code;
 }
 
+bool RequestError::mayHaveBeenDone() const
+{
+    if (kind == Kind::NoNetwork || kind == Kind::Refusal)
+        return false;
+    // An address that is none, or a server that could not be trusted, never had the request.
+    if (code == BadAddress || code == UntrustedCertificate || code == NoNetwork)
+        return false;
+    const bool chosenStatus = httpStatusCode > 0 && (httpStatusCode < 200 || httpStatusCode > 299);
+    return !chosenStatus;
+}
+
 RequestError RequestError::loadError()
 {
     return {.domain = LoadErrorDomain, .code = LoadFailed};

@@ -44,6 +44,10 @@ struct RequestError {
     bool isAnswer() const { return kind == Kind::Refusal || kind == Kind::BadReply; }
     /// A refusal whose envelope said this `code`.
     bool refusedWith(const QString& serverCode) const;
+    /// The request went out and its answer was lost: the connection closed, the time ran out, or what came
+    /// back cannot be read. The server may have done the work. Not so for a refusal, for an HTTP status that
+    /// the server chose, or for a request that never left.
+    bool mayHaveBeenDone() const;
 
     QString domain = "NSURLErrorDomain";
     int code = Unknown;

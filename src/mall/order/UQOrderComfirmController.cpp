@@ -272,10 +272,15 @@ void UQOrderComfirmController::commitOrderForPoints()
         {this,
          [this](const UQOrderResultForPoints& result, const UQVIPModel& vip) {
              hideAllHuds(this);
+             // A success that does not say what it cost is no word of what was exchanged.
+             if (!result.points())
+                 return showUnconfirmed("兑换未能确认");
              routes::push(routes::PayResult{
                  .vipInfo = paidInMoney(vip), .pointResult = result, .isPayWithPoints = true});
          }},
-        {this, [this](const RequestError& error) { failed(error, true); }});
+        {this, [this](const RequestError& error) {
+             failed(error, "兑换未能确认", routes::PayResult{.isPayWithPoints = true});
+         }});
 }
 
 void UQOrderComfirmController::pay()
@@ -288,6 +293,10 @@ void UQOrderComfirmController::pay()
     showLoading({}, this);
     const int category = orderComfirmInfo ? orderComfirmInfo->category : 0;
     const qint64 deductibleScore = orderComfirmInfo ? orderComfirmInfo->deductibleScore : 0;
+    const bool allByPoints =
+        orderComfirmInfo && isDeduction && sums(*orderComfirmInfo, order.goodsNum, true).totalCents == 0;
+    // Points that were to pay for everything failed as an exchange does; any other order as a payment.
+    const routes::PayResult failure{.isAllPayWithPoints = allByPoints, .isSuccess = false};
     UQPointsShopRequest::commitOrder(
         parameters,
         {this,
@@ -313,14 +322,18 @@ void UQOrderComfirmController::pay()
                                             .isAllPayWithPoints = true,
                                             .isSuccess = true});
          }},
-        {this, [this](const RequestError& error) { failed(error, false); }});
+        {this, [this, failure](const RequestError& error) { failed(error, "订单未能确认", failure); }});
 }
 
-void UQOrderComfirmController::failed(const RequestError& error, bool pointsGoods)
+void UQOrderComfirmController::failed(const RequestError& error, const QString& unconfirmed,
+                                      const routes::PayResult& failure)
 {
     hideAllHuds(this);
     if (error.code != UQPointsShopRequest::SubmitFailed || error.isRefusal())
         return toast(error.description.isEmpty() ? error.message() : error.description);
-    // The answer was lost: the server may well have made the order, and nothing was paid yet.
-    showUnconfirmed(pointsGoods ? "兑换未能确认" : "订单未能确认");
+    // The answer was lost: the server may well have made the order, or taken the points.
+    if (error.mayHaveBeenDone())
+        return showUnconfirmed(unconfirmed);
+    // The server answered with a status of its own, and made nothing.
+    routes::push(failure);
 }

@@ -3,6 +3,7 @@
 #include "models/MallRecords.h"
 #include "platform/core/LatestRequest.h"
 #include "routes/MallRoutes.h"
+#include "routes/WalletRoutes.h"
 #include "ui/page/ZVSuperViewController.h"
 
 class ScrollView;
@@ -42,7 +43,9 @@ private:
     void commitOrder();
     void commitOrderForPoints();
     void pay();
-    void failed(const RequestError& error, bool pointsGoods);
+    /// A submission that failed: the server's reason, the form that says the outcome is not known, or the
+    /// result page's failure.
+    void failed(const RequestError& error, const QString& unconfirmed, const routes::PayResult& failure);
 
     const routes::OrderConfirm order;
     std::optional<UQAddressModel> addressInfo;

@@ -11,11 +11,11 @@
 #include "platform/controls/Label.h"
 #include "platform/scroll/ScrollView.h"
 #include "points/level/UQMedalVC.h"
-#include "points/welfare/AwardLayoutComponent.h"
-#include "points/welfare/AwardTaskCell.h"
 #include "routes/PointsRoutes.h"
 #include "services/HealthTasks.h"
 #include "services/LoginGate.h"
+#include "tools/tasks/UQHealthScoreToolView.h"
+#include "tools/tasks/UQHealthTaskView.h"
 #include "ui/bars/FqaTopView.h"
 #include "ui/overlays/Messages.h"
 #include "ui/overlays/UQLoadFailseView.h"
@@ -61,12 +61,9 @@ void UQHealthTaskVC::viewDidLoad()
     table->showsSeparators = false;
     buildHeader();
 
-    tools = table->keep<AwardLayoutComponent>({0, 0, Screen::Width, AwardLayoutComponent::Height});
-    tools->onSelect = {this, [](const AwardEntry& entry) {
-                           if (!entry.umengEventName.isEmpty())
-                               Analytics::event(entry.umengEventName, entry.umengEventDes);
-                           AdEntry({.type = entry.type, .url = entry.h5_url}).jumpVC();
-                       }};
+    toolView = table->keep<UQHealthScoreToolView>({0, 0, Screen::Width, UQHealthScoreToolView::Height});
+    toolView->setBackgroundColor(Qt::white);
+    toolView->didSelectedIndex = {this, &UQHealthTaskVC::toolViewDidSelectedIndex};
     medalStrip = table->keep<View>({0, 0, Screen::Width, MedalRowHeight});
     medalStrip->setBackgroundColor(Qt::white);
     tabs = table->keep<FqaTopView>({0, 0, Screen::Width, TabBarHeight}, QStringList{});
@@ -102,15 +99,10 @@ void UQHealthTaskVC::buildHeader()
     levelLabel =
         header->add<Label>({0, LevelTop, Screen::Width, 34}, "Lv.0",
                            TextStyle{.size = 28, .color = Qt::white, .bold = true, .align = Qt::AlignCenter});
-    auto* bar =
-        header->add<View>({(Screen::Width - BarWidth) / 2, levelLabel->bottom() + 12, BarWidth, BarHeight});
-    bar->setBackgroundColor(QColor(255, 255, 255, 70));
-    bar->setCornerRadius(BarHeight / 2);
-    progress = bar->add<View>({0, 0, 0, BarHeight});
-    progress->setBackgroundColor(Theme::Yellow);
-    progress->setCornerRadius(BarHeight / 2);
+    progressView = header->add<UQHealthProgressView>(
+        {(Screen::Width - BarWidth) / 2, levelLabel->bottom() + 12, BarWidth, BarHeight});
     experienceLabel = header->add<Label>(
-        {0, bar->bottom() + 8, Screen::Width, 20}, QString(),
+        {0, progressView->bottom() + 8, Screen::Width, 20}, QString(),
         TextStyle{.size = Theme::CaptionSize, .color = Qt::white, .align = Qt::AlignCenter});
     header
         ->add<Button>(
@@ -126,7 +118,7 @@ void UQHealthTaskVC::describeRows()
     table->rowCount = [this](int section) {
         switch (section) {
         case Tools:
-            return tools->hasEntries() ? 1 : 0;
+            return scoreTools.isEmpty() ? 0 : 1;
         case Medals:
             return medals.isEmpty() ? 0 : 1;
         default:
@@ -136,24 +128,23 @@ void UQHealthTaskVC::describeRows()
     table->heightFor = [this](RowIndex index) {
         switch (index.section) {
         case Tools:
-            return AwardLayoutComponent::Height;
+            return UQHealthScoreToolView::Height;
         case Medals:
             return MedalRowHeight;
         default:
-            return failed && shownTasks().isEmpty() ? FailedHeight : AwardTaskCell::Height;
+            return failed && shownTasks().isEmpty() ? FailedHeight : UQHealthTaskView::Height;
         }
     };
     table->rowFor = [this](RowIndex index) -> View* {
         if (index.section == Tools)
-            return tools;
+            return toolView;
         if (index.section == Medals)
             return medalStrip;
         if (failed && shownTasks().isEmpty())
             return tasksFailed;
-        auto* cell = table->reuse<AwardTaskCell>();
-        cell->setLineHidden(index.row == 0);
-        cell->setOtherData(shownTasks()[index.row]);
-        return cell;
+        auto* row = table->reuse<UQHealthTaskView>();
+        row->updateBy(shownTasks()[index.row]);
+        return row;
     };
     table->headerHeightFor = [this](int section) {
         return section == Tasks && !groups.isEmpty() ? TabBarHeight : 0;
@@ -176,7 +167,7 @@ void UQHealthTaskVC::requestLevel()
         experienceLabel->setText(next > 0 ? QString("经验值 %1/%2").arg(experience).arg(next)
                                           : QString("经验值 %1，已是最高等级").arg(experience));
         const qreal share = next > 0 ? std::clamp(qreal(experience) / qreal(next), 0.0, 1.0) : 1.0;
-        progress->setWidth(BarWidth * share);
+        progressView->setProgress(share);
     };
     UQHealthRequest::getUserLevelInfoWithCompletion({userRequests.owner(), arrived}, {});
 }
@@ -184,7 +175,8 @@ void UQHealthTaskVC::requestLevel()
 void UQHealthTaskVC::requestTools()
 {
     const auto arrived = [this](const QList<AwardEntry>& entries) {
-        tools->setupUI(entries);
+        scoreTools = entries;
+        toolView->fillViewWithValue(scoreTools);
         table->reloadData();
     };
     UQHealthRequest::getScoreBannerWithCompletion({this, arrived}, {});
@@ -290,6 +282,16 @@ void UQHealthTaskVC::signInForToday()
             UQHTTPRequest::healthSignedSuccess({userRequests.owner(), signedIn}, {});
     };
     UQHTTPRequest::getsignOrNotSuccess({userRequests.owner(), asked}, {});
+}
+
+void UQHealthTaskVC::toolViewDidSelectedIndex(int index)
+{
+    if (index < 0 || index >= scoreTools.size())
+        return;
+    const AwardEntry& tool = scoreTools[index];
+    if (!tool.umengEventName.isEmpty())
+        Analytics::event(tool.umengEventName, tool.umengEventDes);
+    AdEntry({.type = tool.type, .url = tool.h5_url}).jumpVC();
 }
 
 void UQHealthTaskVC::openRights()

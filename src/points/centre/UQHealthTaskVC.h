@@ -6,9 +6,10 @@
 #include "platform/scroll/ListView.h"
 #include "ui/page/ZVSuperViewController.h"
 
-class AwardLayoutComponent;
 class FqaTopView;
 class Label;
+class UQHealthProgressView;
+class UQHealthScoreToolView;
 class UQLoadFailseView;
 
 /// The privilege centre: the user's level and experience, the tools of the points activities, the medals,
@@ -30,13 +31,16 @@ private:
     void showTabs();
     const QList<UQHealthTaskModel>& shownTasks() const;
     void openTask(RowIndex index);
+    /// Reports the tool's own event, where it names one, and opens it.
+    void toolViewDidSelectedIndex(int index);
     void openRights();
 
     ListView* table = nullptr;
     Label* levelLabel = nullptr;
     Label* experienceLabel = nullptr;
-    View* progress = nullptr;
-    AwardLayoutComponent* tools = nullptr;
+    UQHealthProgressView* progressView = nullptr;
+    UQHealthScoreToolView* toolView = nullptr;
+    QList<AwardEntry> scoreTools;
     View* medalStrip = nullptr;
     FqaTopView* tabs = nullptr;
     UQLoadFailseView* tasksFailed = nullptr;

@@ -15,11 +15,6 @@ constexpr QColor IconGround = Theme::GroupedBackground;
 constexpr QColor Divider = Theme::LightLine;
 constexpr qreal Deceleration = 0.5;
 
-QString textOf(const QJsonValue& tool, const char* key)
-{
-    return tool[key].isString() ? tool[key].toString() : QString();
-}
-
 class UQHealthScoreToolCell : public View {
 public:
     explicit UQHealthScoreToolCell(const Frame& frame) : View(frame)
@@ -35,11 +30,11 @@ public:
                               TextStyle{.size = Theme::CaptionSize, .color = Theme::SecondaryText});
     }
 
-    void fillCellWithValue(const QJsonValue& tool)
+    void fillCellWithValue(const AwardEntry& tool)
     {
-        iconImageView->setImageWithURL(textOf(tool, "img_url"));
-        nameLabel->setText(textOf(tool, "name"));
-        desLabel->setText(textOf(tool, "desc"));
+        iconImageView->setImageWithURL(tool.img_url);
+        nameLabel->setText(tool.name);
+        desLabel->setText(tool.desc);
     }
 
 private:
@@ -68,7 +63,7 @@ UQHealthScoreToolView::UQHealthScoreToolView(const Frame& frame)
     add<Hairline>({frame.width() / 2, 0, 0.5, frame.height() - 20}, Divider)->setInteractive(false);
 }
 
-void UQHealthScoreToolView::fillViewWithValue(const QJsonArray& tools)
+void UQHealthScoreToolView::fillViewWithValue(const QList<AwardEntry>& tools)
 {
     datas = tools;
     collectionView->reloadData();

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "models/HealthCentreRecords.h"
 #include "platform/view/View.h"
-
-#include <QJsonArray>
 
 class GridView;
 
@@ -15,13 +14,13 @@ public:
 
     explicit UQHealthScoreToolView(const Frame& frame);
 
-    /// The server's tools: `img_url`, `name` and `desc`, each shown only when it is a text.
-    void fillViewWithValue(const QJsonArray& tools);
+    /// Shows each tool's icon, name and description.
+    void fillViewWithValue(const QList<AwardEntry>& tools);
 
     /// The index of the tool tapped.
     Callback<int> didSelectedIndex;
 
 private:
     GridView* collectionView;
-    QJsonArray datas;
+    QList<AwardEntry> datas;
 };

@@ -42,6 +42,8 @@ void ZVSuperViewController::viewWillDisappear()
 
 void ZVSuperViewController::goBack()
 {
+    if (held)
+        return;
     if (laidOver && laidOver->parentPage() == this)
         return laidOver->goBack();
     Page::goBack();

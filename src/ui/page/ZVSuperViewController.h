@@ -30,6 +30,7 @@ public:
     void backEvent() { goBack(); }
     /// While a page laid over this one is there, it goes back first.
     void goBack() override;
+    bool allowsBackGesture() const override { return !held; }
 
     /// Lays a page, such as a search, over the whole of this one, and hands it Escape while it is there.
     Page* layOver(Page* page);
@@ -79,6 +80,10 @@ protected:
     /// Shows a refusal's text; says nothing about other errors.
     void showNetworkErrorMsg(const RequestError& error);
 
+    /// While held, the page stays: Escape, the back button and the edge drag do nothing. For a wait whose
+    /// outcome must not be lost, such as that of a payment.
+    void holdPage(bool hold) { held = hold; }
+
     /// When set, the time on this page is reported to the analytics service under this name.
     QString analyticsName;
     StatusBarStyle statusBarStyle = StatusBarStyle::Dark;
@@ -98,4 +103,5 @@ private:
     QPointer<View> mbBGView;
     QPointer<View> failseView;
     QPointer<Page> laidOver;
+    bool held = false;
 };

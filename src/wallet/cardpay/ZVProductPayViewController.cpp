@@ -162,8 +162,11 @@ void ZVProductPayViewController::confirmPaid()
 {
     paying = true;
     showLoadingView("正在确认支付结果...");
+    // The card may be paid: the page stays until the result, so that it is not paid for again.
+    holdPage(true);
     const auto answered = [this](bool paid) {
         removeLoadingView();
+        holdPage(false);
         paying = false;
         if (NavigationStack* stack = navigationController())
             stack->push(new ZVConvertSuccessViewController(orderInfo, paid));

@@ -253,15 +253,22 @@ void UQOnlinePayController::payByBalance(UQPaymentModel payment)
     paying = true;
     dismissLoading();
     loading = showLoading(QString(), this);
+    // The balance may be charged: the page stays until the answer, as it does for a confirmation.
+    holdPage(true);
     const auto paid = [this, payment] {
         paying = false;
+        holdPage(false);
         dismissLoading();
         routes::push(paidWith(payment));
         postOrderStatusDidChanged(route.orderId);
     };
-    const auto failed = [this](const RequestError& error) {
+    const auto failed = [this, payment](const RequestError& error) {
         paying = false;
+        holdPage(false);
         dismissLoading();
+        // The answer was lost, and perhaps not the payment: the server's orders tell.
+        if (error.mayHaveBeenDone())
+            return confirmPaid(payment);
         showError(error.message(), this);
     };
     UQPointsShopRequest::getPayByResrOrderid(route.orderId, {this, paid}, {this, failed});
@@ -338,8 +345,11 @@ void UQOnlinePayController::confirmPaid(const UQPaymentModel& payment)
     paying = true;
     dismissLoading();
     loading = showLoading("正在确认支付结果...", this);
+    // The order may be paid: the page stays until the result, so that nothing offers to order it again.
+    holdPage(true);
     const auto answered = [this, payment](bool paid) {
         paying = false;
+        holdPage(false);
         dismissLoading();
         if (!paid) {
             return routes::push(routes::PayResult{

@@ -12,7 +12,7 @@ QString AmountEntry::normalized(const QString& text)
     for (QChar& c : written) {
         if (c.category() == QChar::Number_DecimalDigit)
             c = QChar('0' + c.digitValue());
-        else if (c == QChar(0xff0e) || c == QChar(0x066b))
+        else if (c == QChar(0xff0e) || c == QChar(0x066b) || c == QChar(0x3002))
             c = '.';
     }
     return written;

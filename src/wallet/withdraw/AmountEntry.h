@@ -7,7 +7,7 @@
 namespace AmountEntry {
 
 /// The text with every decimal digit, of whatever script, written as 0 to 9, and a full-width or Arabic
-/// decimal point as ".".
+/// decimal point, or the ideographic full stop that a Chinese keyboard types for one, as ".".
 QString normalized(const QString& text);
 
 /// Whether the field may hold this text once normalized.

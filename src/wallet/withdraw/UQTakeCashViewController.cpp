@@ -175,8 +175,13 @@ void UQTakeCashViewController::onSubmit()
     if (cents > *restCents)
         return toast("提现金额大于余额，请重新输入");
     loading = showLoading("正在提交...", this);
+    // The money may be on its way: the page stays until the answer says what became of it.
+    holdPage(true);
     const auto failed = [this](const RequestError& error) {
         dismissLoading();
+        holdPage(false);
+        if (error.mayHaveBeenDone())
+            return unconfirmed();
         showError(error.message(), this);
     };
     UQHomeRequest::addTakeCashWithAccount(account, cents, {this, &UQTakeCashViewController::submitted},
@@ -186,11 +191,23 @@ void UQTakeCashViewController::onSubmit()
 void UQTakeCashViewController::submitted()
 {
     dismissLoading();
+    holdPage(false);
     Notifications::TakeCashAdded.post();
     UQAlertController::showAlert(" ", "我们将在三个工作日内到账\n请注意查收", "确定", {},
-                                 {this, [this](int, const QString&) {
-                                      NavigationStack* stack = navigationController();
-                                      if (stack && stack->topPage() == this)
-                                          stack->pop();
-                                  }});
+                                 {this, [this](int, const QString&) { leave(); }});
+}
+
+void UQTakeCashViewController::unconfirmed()
+{
+    // The money may have gone: the pages with the balance's flows read them again.
+    Notifications::TakeCashAdded.post();
+    UQAlertController::showAlert("提现未能确认", "请在余额明细中查看是否已提现\n以免重复提交", "查看余额明细",
+                                 {}, {this, [this](int, const QString&) { leave(); }});
+}
+
+void UQTakeCashViewController::leave()
+{
+    NavigationStack* stack = navigationController();
+    if (stack && stack->topPage() == this)
+        stack->pop();
 }

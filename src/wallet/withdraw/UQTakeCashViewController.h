@@ -16,6 +16,10 @@ private:
     void requestData();
     void onSubmit();
     void submitted();
+    /// The answer was lost, so the money may or may not have gone: the user is sent to the flows.
+    void unconfirmed();
+    /// Back to the page that opened the withdrawal, where the balance's flows are.
+    void leave();
     void dismissLoading();
     void showBalance();
     void showAccountFromStart();

@@ -206,6 +206,8 @@ TEST_F(Engine, BadRepliesBecomeErrorsWithTextsForTheUser)
         EXPECT_EQ(errors[0].httpStatusCode, status);
         EXPECT_EQ(errors[0].errorMessage, message.isEmpty() ? errors[0].description : message);
         EXPECT_EQ(sandbox.count(ErrorLog), logged);
+        // A status is the server's own answer; an unreadable body may hide that the work was done.
+        EXPECT_EQ(errors[0].mayHaveBeenDone(), status == 200);
     }
 }
 
@@ -293,6 +295,7 @@ TEST_F(Engine, SilentRequestsTimeOutWithoutHoldingUpOthers)
     ASSERT_EQ(errors.size(), moreThanQtsConnections);
     EXPECT_EQ(errors[0].code, RequestError::TimedOut);
     EXPECT_EQ(errors[0].message(), "请求超时");
+    EXPECT_TRUE(errors[0].mayHaveBeenDone());
     // Until it notices the closed connections, the sandbox would go on counting them as stalled work.
     release();
     EXPECT_EQ(sandbox.count(ErrorLog), moreThanQtsConnections);
@@ -307,6 +310,7 @@ TEST_F(Engine, WithoutANetworkItFailsAtOnce)
     EXPECT_EQ(errors[0].code, -1009);
     EXPECT_EQ(errors[0].httpStatusCode, -1009);
     EXPECT_EQ(errors[0].errorMessage, "当前网络错误，去设置下网络吧~");
+    EXPECT_FALSE(errors[0].mayHaveBeenDone());
     settle();
     EXPECT_THAT(sandbox.requests(), IsEmpty());
 }
