@@ -215,7 +215,14 @@ private:
             return;
         }
         response.status = reply.status;
-        response.set_content(reply.body.toStdString(), reply.contentType.toStdString());
+        if (reply.beforeEachByte)
+            response.set_content_provider(reply.body.size(), reply.contentType.toStdString(),
+                                          [body = reply.body, pace = reply.beforeEachByte](
+                                              size_t offset, size_t, httplib::DataSink& sink) {
+                                              return pace() && sink.write(body.constData() + offset, 1);
+                                          });
+        else
+            response.set_content(reply.body.toStdString(), reply.contentType.toStdString());
         for (const auto& [name, value] : reply.headers)
             response.set_header(name.toStdString(), value.toStdString());
     }

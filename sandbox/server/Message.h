@@ -6,6 +6,8 @@
 #include <QMap>
 #include <QString>
 
+#include <functional>
+
 namespace sandbox {
 
 using Pairs = QList<std::pair<QString, QString>>;
@@ -55,6 +57,8 @@ struct Reply {
     Pairs headers;
     /// The connection closes without a byte of the reply, as when a line breaks after the work was done.
     bool unanswered = false;
+    /// When set, the body goes out a byte at a time, each once this returns; false ends the reply there.
+    std::function<bool()> beforeEachByte;
 };
 
 /// The envelope with code "0". `beside` adds members next to `result`.

@@ -18,7 +18,8 @@ bool endsIn(const QString& path, const QString& ending)
 Sandbox::Sandbox(Options options)
     : listener(std::make_unique<Listener>("127.0.0.1", options.port)),
       otherListener(std::make_unique<Listener>("127.0.0.2", 0)),
-      backend(listener->address(), otherListener->address(), options)
+      backend(listener->address(), otherListener->address(), options),
+      clock(options.clock)
 {
     listener->start(std::bind_front(&Sandbox::respond, this));
     otherListener->start(std::bind_front(&Sandbox::respond, this));
@@ -165,6 +166,7 @@ void Sandbox::release(const QString& path)
 {
     const std::lock_guard lock(mutex);
     std::erase_if(stalls, [&](const auto& stall) { return endsIn(stall.first, path); });
+    std::erase_if(drips, [&](const auto& drip) { return endsIn(drip.first, path); });
     for (Held& request : held)
         request.released |= endsIn(request.path, path);
     releases.notify_all();
@@ -207,7 +209,9 @@ Reply Sandbox::respond(const Received& received, const Listener::IsWaiting& isWa
     Reply reply = replyTo(request);
     backend.save();
     reply.unanswered |= isDropped(received.path);
-    return reply;
+    const auto drip =
+        std::ranges::find_if(drips, [&](const auto& each) { return endsIn(received.path, each.first); });
+    return drip == drips.end() ? reply : dripped(reply, received.path, drip->second, isWaiting);
 }
 
 bool Sandbox::takeStall(const QString& path)
@@ -239,6 +243,48 @@ Reply Sandbox::replyTo(Request& request)
         unknown << request.path;
     backend.report("unknown path: " + request.method + " /" + request.path);
     return notFound();
+}
+
+void Sandbox::drip(const QString& path, std::chrono::milliseconds interval)
+{
+    const std::lock_guard lock(mutex);
+    drips[normalisedPath(path)] = interval;
+}
+
+/// A dripping reply, held from its first byte until its last or until its client leaves.
+struct Sandbox::Drip {
+    Sandbox& sandbox;
+    const std::list<Held>::iterator held;
+    const std::chrono::milliseconds interval;
+    QDateTime due;
+
+    ~Drip()
+    {
+        const std::lock_guard lock(sandbox.mutex);
+        sandbox.held.erase(held);
+    }
+
+    /// Waits for the byte's time on the sandbox's clock, which the tests move by hand.
+    bool next()
+    {
+        std::unique_lock lock(sandbox.mutex);
+        while (!held->released && sandbox.clock() < due) {
+            if (!held->isWaiting())
+                return false;
+            sandbox.releases.wait_for(lock, std::chrono::milliseconds(2));
+        }
+        due = due.addMSecs(interval.count());
+        return true;
+    }
+};
+
+Reply Sandbox::dripped(Reply reply, const QString& path, std::chrono::milliseconds interval,
+                       const Listener::IsWaiting& isWaiting)
+{
+    const auto mine = held.insert(held.end(), {path, isWaiting});
+    const auto drip = std::make_shared<Drip>(*this, mine, interval, clock().addMSecs(interval.count()));
+    reply.beforeEachByte = [drip] { return drip->next(); };
+    return reply;
 }
 
 Reply Sandbox::distorted(Reply reply) const

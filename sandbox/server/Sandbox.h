@@ -3,6 +3,7 @@
 #include "sandbox/server/Listener.h"
 #include "sandbox/server/Server.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <list>
 #include <mutex>
@@ -70,6 +71,10 @@ public:
     /// Takes back the answers and stalls of a path.
     void restore(const QString& path = everyPath);
 
+    /// Sends the body of each reply of the path a byte at a time, one each `interval` of the sandbox's
+    /// clock. A dripping reply is held; release(...) sends the rest at once, and drips no more.
+    void drip(const QString& path, std::chrono::milliseconds interval);
+
 private:
     struct Held {
         QString path;
@@ -98,6 +103,12 @@ private:
     std::map<QString, Stall> stalls;
     QStringList drops;
     std::list<Held> held;
+
+    struct Drip;
+    Reply dripped(Reply reply, const QString& path, std::chrono::milliseconds interval,
+                  const Listener::IsWaiting& isWaiting);
+    const std::function<QDateTime()> clock;
+    std::map<QString, std::chrono::milliseconds> drips;
 };
 
 } // namespace sandbox

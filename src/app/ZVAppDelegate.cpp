@@ -25,6 +25,7 @@ struct ZVAppDelegate::Collaborators {
 ZVAppDelegate::ZVAppDelegate() : parts(std::make_unique<Collaborators>())
 {
     parts->lifeCycle.onLongAbsence = {&parts->startUp, &StartUp::showSplashAgain};
+    parts->startUp.didShowMainInterface = {&parts->push, &PushService::mainInterfaceShown};
 }
 
 ZVAppDelegate::~ZVAppDelegate() = default;

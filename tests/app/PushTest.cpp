@@ -322,6 +322,42 @@ TEST_F(Pushes, EveryTypeHasItsBannerAndLeadsAVisitorToItsPageOrToTheLogin)
     }
 }
 
+TEST_F(Pushes, AMessageOpenedDuringTheSplashIsKeptForHome)
+{
+    struct Case {
+        QJsonObject payload;
+        std::type_index screen;
+    };
+    const Case cases[] = {
+        {{{"type", "9"}, {"yuyue_id", "101"}, {"status", "1"}}, typeid(routes::BookingDetail)},
+        {{{"type", "20"}, {"tieZiId", "5001"}}, typeid(routes::Post)},
+        {{{"type", "4"}, {"page", page("flu")}, {"webtitle", "流感防护"}}, typeid(routes::Web)},
+    };
+    logIn();
+    showsPopUpAd = true;
+    for (const Case& each : cases) {
+        for (const bool skipped : {false, true}) {
+            SCOPED_TRACE(
+                QString("type %1%2").arg(each.payload["type"].toString(), skipped ? ", skipped" : ""));
+            restartAsLeft();
+            advance(1s);
+            ASSERT_TRUE(showsNow("跳过"));
+            openMessage(each.payload);
+            advance(2s);
+            if (skipped)
+                tap("跳过");
+            else
+                advance(2s);
+            ASSERT_TRUE(routes::mainNav());
+            advance(2100ms);
+            settle();
+            EXPECT_EQ(routes::mainNav()->topPage()->route, each.screen);
+            shot("push-after-splash-" + each.payload["type"].toString());
+        }
+    }
+    EXPECT_EQ(sandbox.count("pages/flu"), 2);
+}
+
 TEST_F(Pushes, TheDeviceSubscribesOnlyOnce)
 {
     EXPECT_THAT(ZVCommonTool::getDeviceToken().toStdString(), testing::MatchesRegex("[0-9A-F]{64}"));

@@ -1,6 +1,6 @@
 #include "platform/pictures/ImageLoader.h"
 #include "platform/controls/ImageView.h"
-#include "support/ScreenTest.h"
+#include "support/SandboxTest.h"
 
 #include <QBuffer>
 #include <QTcpServer>
@@ -112,6 +112,26 @@ TEST_F(RemotePictures, AReusedViewNeverShowsItsEarlierPicture)
 
     view.setImageWithURL(url("red"), placeholder);
     EXPECT_EQ(view.picture().bitmap(), squareOf(Qt::red)) << "a picture in memory shows without a flicker";
+}
+
+using DrippedPictures = SandboxTest;
+
+TEST_F(DrippedPictures, ADownloadEndsAfterAMinuteHoweverSteadilyItComes)
+{
+    sandbox.drip("pictures/banner/drip", 5s);
+    std::optional<QImage> picture;
+    shared<ImageLoader>().load(sandbox.address() + "/pictures/banner/drip",
+                               {&owner, [&](const QImage& image) { picture = image; }});
+    settle();
+    ASSERT_EQ(sandbox.stalledCount(), 1);
+    for (int step = 0; step < 11; ++step)
+        advance(5s);
+    EXPECT_FALSE(picture) << "after 55 s";
+    advance(5s);
+    settle();
+    ASSERT_TRUE(picture.has_value());
+    EXPECT_TRUE(picture->isNull());
+    EXPECT_TRUE(waitUntil([this] { return sandbox.stalledCount() == 0; })) << "the connection is closed";
 }
 
 } // namespace

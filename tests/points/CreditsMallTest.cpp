@@ -156,15 +156,41 @@ TEST_F(CreditsMall, TheAutoLoginGoesPastTheEngine)
     EXPECT_EQ(failed, 1);
     EXPECT_TRUE(ZVUser_Info::hasLogin());
 
-    // It waits a minute for an answer.
+    // It waits for an answer as long as the operator's requests do.
     sandbox.stall(AutoLogin);
     ask();
-    advance(50s);
+    advance(19s);
     EXPECT_EQ(sandbox.count(AutoLogin), 2);
     EXPECT_EQ(failed, 1);
-    advance(15s);
+    advance(1s);
     EXPECT_EQ(failed, 2);
     release();
+}
+
+TEST_F(CreditsMall, AMallPageThatCannotLogInOrLoadOffersARetry)
+{
+    const QString userId = logIn();
+    sandbox.stall(AutoLogin);
+    open(routes::PointsMallWeb{});
+    advance(19s);
+    EXPECT_FALSE(showsNow("网络连接失败"));
+    advance(1s);
+    EXPECT_TRUE(shows("网络连接失败"));
+    shot("credits-mall-failed");
+
+    // The login's address comes, but the mall is silent.
+    sandbox.restore();
+    sandbox.stall("credits/autoLogin/autologin");
+    tap("刷新重试");
+    EXPECT_FALSE(showsNow("网络连接失败"));
+    advance(20s);
+    EXPECT_TRUE(shows("网络连接失败"));
+
+    sandbox.restore();
+    tap("刷新重试");
+    EXPECT_TRUE(shows("欢迎你，用户" + userId));
+    EXPECT_FALSE(showsNow("网络连接失败"));
+    EXPECT_EQ(sandbox.count(AutoLogin), 3);
 }
 
 TEST_F(CreditsMall, BackCommandsFindTheirPages)

@@ -158,6 +158,29 @@ TEST_F(SandboxFrame, ADroppedReplyDoesTheWorkAndClosesWithoutAByteUntilRestored)
     EXPECT_TRUE(exchange("").startsWith("HTTP/1.1 200"));
 }
 
+TEST_F(SandboxFrame, ADrippedReplyComesAByteEachIntervalOfTheClockUntilReleased)
+{
+    sandbox.answerRaw("drip.json", "[1, 2]");
+    sandbox.drip("drip.json", 5s);
+    QNetworkReply* reply = send("/drip.json");
+    EXPECT_EQ(sandbox.stalledCount(), 1);
+    QTest::qWait(50);
+    EXPECT_EQ(reply->bytesAvailable(), 0);
+
+    advance(5s);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return reply->bytesAvailable() == 1; }));
+    advance(10s);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return reply->bytesAvailable() == 3; }));
+    QTest::qWait(50);
+    EXPECT_EQ(reply->bytesAvailable(), 3);
+
+    release();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }));
+    EXPECT_EQ(reply->readAll(), "[1, 2]");
+    EXPECT_EQ(sandbox.stalledCount(), 0);
+    EXPECT_TRUE(send("/drip.json")->isFinished()) << "a released path drips no more";
+}
+
 TEST_F(SandboxFrame, AnUnknownPathIsRefusedAndRecorded)
 {
     Sandbox other;

@@ -206,6 +206,24 @@ TEST_F(Container, AFirstPageThatNeverCameOffersARetry)
     EXPECT_FALSE(showsNow("网络连接失败"));
 }
 
+TEST_F(Container, AFirstPageWhoseServerIsSilentOffersARetryAfterTwentySeconds)
+{
+    sandbox.stall("own.html");
+    openPath("/own.html");
+    advance(19s);
+    EXPECT_FALSE(showsNow("网络连接失败"));
+    advance(1s);
+    EXPECT_TRUE(shows("网络连接失败"));
+
+    sandbox.answerRaw("own.html", "<p>正文</p>", "text/html; charset=utf-8");
+    sandbox.release();
+    tap("刷新重试");
+    advance(1s);
+    EXPECT_TRUE(shows("正文"));
+    advance(60s);
+    EXPECT_FALSE(showsNow("网络连接失败")) << "a page that came is not given up";
+}
+
 TEST_F(Container, WithoutAnAddressNothingLoadsAndTheWayBackIsOpen)
 {
     openPage({});

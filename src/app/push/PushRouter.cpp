@@ -19,7 +19,10 @@ void PushRouter::didReceiveMessageForApns(const QJsonObject& payload)
 {
     using enum PushRoute::Delivery;
     const PushMessage message = PushMessage::of(payload);
-    switch (pushRouteOf(message.type).delivery) {
+    const PushRoute::Delivery delivery = pushRouteOf(message.type).delivery;
+    if (delivery != Acts && !routes::mainNav())
+        return keptForHome.append({this, [this, payload] { didReceiveMessageForApns(payload); }});
+    switch (delivery) {
     case Acts:
     case AtOnce:
         return UQRemoteNotificationManager::pushViewNav(routes::mainNav(), message);
@@ -51,8 +54,16 @@ void PushRouter::networkDidReceiveMessage(const QJsonObject& message)
     UQRemoteNotificationManager::pushViewNav(routes::mainNav(), custom);
 }
 
+void PushRouter::homeIsShown()
+{
+    for (const Action& route : std::exchange(keptForHome, {}))
+        route();
+}
+
 void PushRouter::showPushView(const PushMessage& message)
 {
+    if (!routes::mainNav())
+        return keptForHome.append({this, [this, message] { showPushView(message); }});
     shell::tabs().jumpHome();
     Clock::after(OpenDelay, {this, [message] {
                                  if (!routes::mainNav())

@@ -14,6 +14,9 @@ public:
     void didReceiveMessageOnUIApplicationStateActive(const QJsonObject& payload);
     /// A message of the push service's own channel, which acts at once.
     void networkDidReceiveMessage(const QJsonObject& message);
+    /// The tabs stand, with the home page: the messages that were opened before, as under the splash, take
+    /// their way now, in the order that they came.
+    void homeIsShown();
 
 private:
     /// Returns to the home tab, and opens the message's page once the home tab is showing.
@@ -22,4 +25,7 @@ private:
     void handToHome(const QJsonObject& payload);
 
     PushBanner banner;
+    /// Until there is a home to return to and to hand messages on to, only those that act over whatever is
+    /// shown go their way.
+    QList<Action> keptForHome;
 };

@@ -10,6 +10,8 @@ public:
 
     /// To be called once in a run. A failure is neither shown nor retried.
     void configurePushAPI();
+    /// The tabs stand: the messages that were opened before now open.
+    void mainInterfaceShown() { router.homeIsShown(); }
 
     QString registrationID() const override;
     void setAlias(const QString& alias) override;

@@ -83,8 +83,10 @@ void StartUp::showBoot()
 
 void StartUp::showMainInterface()
 {
-    if (!std::exchange(hasMainInterface, true))
-        buildMainInterface();
+    if (std::exchange(hasMainInterface, true))
+        return;
+    buildMainInterface();
+    didShowMainInterface();
 }
 
 void StartUp::showSplashAgain()

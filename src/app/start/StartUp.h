@@ -18,6 +18,9 @@ public:
     /// Shows the splash over the main interface, unless the home page has an advertisement of its own up.
     void showSplashAgain();
 
+    /// The main interface has been built, after the guide or the splash.
+    Action didShowMainInterface;
+
 private:
     void afterHold(bool hasErrand);
     void showFirstScreen(bool hasErrand);

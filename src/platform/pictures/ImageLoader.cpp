@@ -1,5 +1,6 @@
 #include "platform/pictures/ImageLoader.h"
 
+#include "platform/core/Clock.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Transport.h"
 
@@ -15,7 +16,9 @@ namespace {
 
 constexpr qint64 LargestDownload = 20 << 20;
 constexpr qreal MostPixels = 8'000'000;
+/// How long the server may stay silent, and how long the whole download may take, however steadily it talks.
 constexpr int TimeoutMilliseconds = 20'000;
+constexpr Duration LongestDownload = 60s;
 /// The folder is trimmed each time this share of its limit has been written.
 constexpr int TrimsPerLimit = 10;
 
@@ -151,6 +154,10 @@ void ImageLoader::download(const QString& url)
     trustConfiguredAuthority(request);
 
     QNetworkReply* reply = network->get(request);
+    Clock::after(LongestDownload, {reply, [reply] {
+                                       if (reply->isRunning())
+                                           reply->abort();
+                                   }});
     // Qt must not be made to abort a reply from inside one of its signals.
     auto* body = new BoundedReader(reply, LargestDownload, [reply] {
         QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);

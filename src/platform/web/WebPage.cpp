@@ -9,6 +9,10 @@
 namespace {
 
 constexpr Duration TapCountsFor = 1s;
+/// The bounds of any exchange: how long the server may stay silent, and how long its document may take
+/// to begin, redirects included.
+constexpr Duration LongestSilence = 20s;
+constexpr Duration LongestWait = 60s;
 constexpr auto AgentScript = "agent";
 constexpr auto BridgeScript = "bridge";
 
@@ -85,6 +89,7 @@ void WebPage::request(bool withBridge, const std::function<void()>& start)
     }
     state = State::Requested;
     updateWork();
+    watchArrival();
     // The engine must not be sent elsewhere from inside one of its own callbacks.
     QMetaObject::invokeMethod(&life, start, Qt::QueuedConnection);
 }
@@ -106,7 +111,12 @@ bool WebPage::acceptNavigation(const QUrl& url, bool isTyped, bool isMainFrame)
     } else if (isMainFrame && std::exchange(state, State::Loading) != State::Loading) {
         refused.clear();
         updateWork();
+        if (!wasRequested)
+            watchArrival();
         view.onLoadStart();
+    } else if (isMainFrame && silence.isActive()) {
+        // A redirect: the server has spoken.
+        silence.start(LongestSilence, {this, &WebPage::giveUp});
     }
     return allowed;
 }
@@ -147,8 +157,28 @@ void WebPage::loadEnded(const QUrl& url, bool succeeded, const QString& error)
     endLoad(succeeded || onlySignalled, error);
 }
 
+void WebPage::watchArrival()
+{
+    silence.start(LongestSilence, {this, &WebPage::giveUp});
+    whole.start(LongestWait, {this, &WebPage::giveUp});
+}
+
+void WebPage::giveUp()
+{
+    documentArrived();
+    engine->stop();
+    endLoad(false);
+}
+
+void WebPage::documentArrived()
+{
+    silence.stop();
+    whole.stop();
+}
+
 void WebPage::endLoad(bool succeeded, const QString& error)
 {
+    documentArrived();
     const bool wasOpening = std::exchange(state, State::Idle) != State::Idle;
     // Questions put to the former page may never be answered.
     ask("painted", {}, {this, [this, newest = lastTicket] {
@@ -209,6 +239,12 @@ void WebPage::consoleMessage(const QString& message)
     const QJsonObject report = QJsonDocument::fromJson(message.mid(key.size()).toUtf8()).object();
     if (report.contains("ticket"))
         return redeem(report["ticket"].toInt(), report["value"]);
+    if (report.contains("arrived")) {
+        // The engine's empty first document is no arrival.
+        if (QUrl(report["arrived"].toString()).scheme() != "about")
+            documentArrived();
+        return;
+    }
     if (!hasBridge)
         return;
     const QUrl origin(report["origin"].toString());

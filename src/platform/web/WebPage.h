@@ -51,6 +51,11 @@ private:
     int issueTicket(Answer answer);
     void redeem(int ticket, const QJsonValue& value);
     void updateWork();
+    /// A server that stays silent would leave the page blank for good: the load fails unless its document
+    /// begins to come in time.
+    void watchArrival();
+    void giveUp();
+    void documentArrived();
 
     WebView& view;
     const QString key;
@@ -64,6 +69,8 @@ private:
     QHash<int, Answer> tickets;
     int lastTicket = 0;
     std::optional<PendingWork> work;
+    Timer silence;
+    Timer whole;
     std::unique_ptr<WebSurface> engine;
     /// Owns the script callbacks, which the engine runs even while it is being destroyed, after this.
     QObject life;

@@ -5,6 +5,8 @@ key => {
 
     const documentId = crypto.getRandomValues(new Uint32Array(4)).join("-");
     const report = message => console.debug(key + JSON.stringify(message));
+    // The server has begun to answer.
+    report({arrived: location.href});
 
     addEventListener("quorin:to-app", event => {
         if (typeof event.detail === "string")

@@ -45,7 +45,7 @@ void CreditWebViewController::viewDidLoad()
                                            SpinnerSize, SpinnerSize});
     spinner->hide();
     web->onLoadStart = {this, [this] { spinner->show(); }};
-    web->onLoadFail = {this, [this] { spinner->hide(); }};
+    web->onLoadFail = {this, &CreditWebViewController::loadFailed};
     web->onLoadFinish = {this, &CreditWebViewController::loadFinished};
     observe();
 }
@@ -63,6 +63,23 @@ void CreditWebViewController::loadFinished()
                                   !shareDescription.isEmpty()
                                   && !CreditWebView::isAutoLogin(web->WebView::url().toString()));
                           }});
+}
+
+void CreditWebViewController::loadFailed()
+{
+    spinner->hide();
+    // A first page that never came would leave the screen blank.
+    if (!web->canGoBack())
+        loadFilaseView();
+}
+
+void CreditWebViewController::reLoadView()
+{
+    clearFilaseView();
+    if (logsIn)
+        autoLogin(duibaURL, true);
+    else
+        web->load(QUrl(request));
 }
 
 void CreditWebViewController::share()
@@ -150,9 +167,14 @@ void CreditWebViewController::autoLogin(const QString& redirect, bool loadNow)
         else
             needRefreshUrl = address;
     };
-    // A failure leaves the page as it is.
+    // A failure leaves a page that the mall shows as it is; one that shows nothing yet says so.
+    const auto failed = [this](const RequestError& error) {
+        returning = false;
+        if (web->WebView::url().isEmpty())
+            loadFilaseView(error);
+    };
     DuiBaRequest::duiBaRequestWithUserID(ZVUser_Info::getUserInfo().my_User_id, redirect, {this, arrived},
-                                         {this, [this](const RequestError&) { returning = false; }});
+                                         {this, failed});
 }
 
 CreditWebViewController* CreditWebViewController::firstMallPage() const

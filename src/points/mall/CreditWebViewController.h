@@ -22,11 +22,14 @@ public:
 protected:
     void viewDidLoad() override;
     void viewDidAppear() override;
+    /// Logs in to the mall again, or loads the page's address again.
+    void reLoadView() override;
 
 private:
     CreditWebViewController() = default;
 
     void loadFinished();
+    void loadFailed();
     /// Offers the page as it describes itself.
     void share();
     void observe();
