@@ -215,8 +215,7 @@ TEST_F(Shop, UnpaidOrdersLeaveTheirTabWhenCancelledOrWhenTheirTimeRunsOut)
     settle();
     // One after the other, so that the second is the newer.
     for (const char* goods : {"106", "103"}) {
-        UQPointsShopRequest::commitOrder(
-            {{"goods_id", goods}, {"quantity", 1}, {"is_deduction", 2}, {"address_id", addressId}}, {}, {});
+        UQPointsShopRequest::commitOrder({.goodsId = goods, .addressId = addressId}, false, {}, {});
         settle();
     }
     open(routes::MyOrders{});
@@ -244,7 +243,7 @@ TEST_F(Shop, UnpaidOrdersLeaveTheirTabWhenCancelledOrWhenTheirTimeRunsOut)
 TEST_F(Shop, AnOrderThatLapsesGivesBackTheDeductedPoints)
 {
     logIn();
-    UQPointsShopRequest::commitOrder({{"goods_id", "106"}, {"quantity", 1}, {"is_deduction", 1}}, {}, {});
+    UQPointsShopRequest::commitOrder({.goodsId = "106"}, true, {}, {});
     settle();
     QObject owner;
     const auto points = [&] {
@@ -266,7 +265,7 @@ TEST_F(Shop, AnOrderThatLapsesGivesBackTheDeductedPoints)
 TEST_F(Shop, ALateReplyForTheTabJustLeftStaysInItsOwnTab)
 {
     logIn();
-    UQPointsShopRequest::commitOrder({{"goods_id", "106"}, {"quantity", 1}, {"is_deduction", 2}}, {}, {});
+    UQPointsShopRequest::commitOrder({.goodsId = "106"}, false, {}, {});
     settle();
     sandbox.stall("myOrderList.json");
     open(routes::MyOrders{});

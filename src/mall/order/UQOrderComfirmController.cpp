@@ -259,16 +259,21 @@ void UQOrderComfirmController::commitOrder()
     pay();
 }
 
+UQPointsShopRequest::GoodsOrder UQOrderComfirmController::goodsOrder() const
+{
+    UQPointsShopRequest::GoodsOrder goods{.goodsId = order.goodsId, .quantity = order.goodsNum};
+    if (order.isNeedAddressInfo && addressInfo)
+        goods.addressId = addressInfo->idText();
+    return goods;
+}
+
 void UQOrderComfirmController::commitOrderForPoints()
 {
     if (!hasEnoughPoints())
         return toast("您的积分不足");
-    Parameters parameters{{"goods_id", order.goodsId}, {"quantity", order.goodsNum}};
-    if (order.isNeedAddressInfo && addressInfo)
-        parameters.append({"address_id", addressInfo->idText()});
     showLoading({}, this);
     UQPointsShopRequest::commitOrderForPoints(
-        parameters,
+        goodsOrder(),
         {this,
          [this](const UQOrderResultForPoints& result, const UQVIPModel& vip) {
              hideAllHuds(this);
@@ -285,11 +290,6 @@ void UQOrderComfirmController::commitOrderForPoints()
 
 void UQOrderComfirmController::pay()
 {
-    Parameters parameters;
-    if (order.isNeedAddressInfo && addressInfo)
-        parameters.append({"address_id", addressInfo->idText()});
-    parameters +=
-        {{"goods_id", order.goodsId}, {"quantity", order.goodsNum}, {"is_deduction", isDeduction ? 1 : 2}};
     showLoading({}, this);
     const int category = orderComfirmInfo ? orderComfirmInfo->category : 0;
     const qint64 deductibleScore = orderComfirmInfo ? orderComfirmInfo->deductibleScore : 0;
@@ -298,7 +298,7 @@ void UQOrderComfirmController::pay()
     // Points that were to pay for everything failed as an exchange does; any other order as a payment.
     const routes::PayResult failure{.isAllPayWithPoints = allByPoints, .isSuccess = false};
     UQPointsShopRequest::commitOrder(
-        parameters,
+        goodsOrder(), isDeduction,
         {this,
          [this, category, deductibleScore](const UQOrderResult& result, const UQVIPModel& record) {
              hideAllHuds(this);
