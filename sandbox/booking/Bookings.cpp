@@ -49,7 +49,8 @@ QJsonArray sampleHistory(Request& r)
     for (const QJsonValue visit : r.list("booking/history.json")) {
         const auto doctor = directory::doctorWithCode(r, text(visit["doctor"])).value();
         const int count = history.size();
-        const Slot slot = slotAt(doctor, r.now().date().addDays(visit["day"].toInt()), 1 + count * 3 % 7);
+        const QDate day = surgeryDayUpTo(doctor, r.now().date().addDays(visit["day"].toInt()));
+        const Slot slot = slotAt(doctor, day, 1 + count * 3 % 7);
         history += merged(
             bookingOf(QString::number(101 + count), doctor, slot, myPatients(r).find("id", visit["patient"])),
             {{"status", visit["status"]},

@@ -45,8 +45,11 @@ Doctor doctorAt(const Request& request, const Department& department, int rank)
             .arg(doctor.name, department.hospital.name, speciality.name, doctor.post,
                  seniority == 2 ? "硕士" : "博士", QString::number(26 - seniority * 8 + seed % 5), treats[0],
                  treats[1]);
-    doctor.weekdays = QList<QList<int>>{{1, 3, 5}, {2, 4, 6}, {1, 2, 4}, {3, 5, 7}}[rank % 4];
+    // The outpatient clinic is open from Monday to Friday, and on Saturday mornings for ordinary visits.
+    doctor.weekdays = QList<QList<int>>{{1, 3, 5}, {2, 4}, {1, 2, 4}, {3, 5}}[rank % 4];
     doctor.worksMornings = rank % 3 != 1;
+    if (seniority == 2 && doctor.worksMornings && rank % 2 == 1)
+        doctor.weekdays += 6;
     return doctor;
 }
 

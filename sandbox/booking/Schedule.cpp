@@ -26,11 +26,24 @@ Availability plannedAvailability(const directory::Doctor& doctor, int surgeryInd
 
 } // namespace
 
+ClinicSession sessionOf(const directory::Doctor& doctor)
+{
+    return doctor.worksMornings ? ClinicSession{QTime(8, 0), QTime(12, 0)}
+                                : ClinicSession{QTime(13, 30), QTime(17, 0)};
+}
+
+QDate surgeryDayUpTo(const directory::Doctor& doctor, QDate day)
+{
+    for (int back = 0; back < 7; ++back)
+        if (doctor.weekdays.contains(day.addDays(-back).dayOfWeek()))
+            return day.addDays(-back);
+    return day;
+}
+
 Slot slotAt(const directory::Doctor& doctor, QDate date, int number)
 {
-    const QTime opening = doctor.worksMornings ? QTime(8, 0) : QTime(13, 30);
     return {QString("%1-%2-%3").arg(doctor.code, date.toString("yyyyMMdd"), QString::number(number)), number,
-            QDateTime(date, opening.addSecs((number - 1) * minutesPerSlot * 60))};
+            QDateTime(date, sessionOf(doctor).opens.addSecs((number - 1) * minutesPerSlot * 60))};
 }
 
 QList<Surgery> surgeriesOf(Request& request, const directory::Doctor& doctor)
@@ -47,7 +60,9 @@ QList<Surgery> surgeriesOf(Request& request, const directory::Doctor& doctor)
             continue;
         surgery.availability = plannedAvailability(doctor, surgeries.size());
         if (surgery.availability == Availability::Open) {
-            const int slotCount = 7 + (surgery.date.day() + doctor.rank) % 5;
+            const ClinicSession session = sessionOf(doctor);
+            const int slotsThatFit = session.opens.secsTo(session.closes) / 60 / minutesPerSlot;
+            const int slotCount = std::min(7 + (surgery.date.day() + doctor.rank) % 5, slotsThatFit);
             for (int number = 1; number <= slotCount; ++number)
                 if (const Slot slot = slotAt(doctor, surgery.date, number); !held.contains("code", slot.code))
                     surgery.freeSlots += slot;

@@ -20,6 +20,15 @@ struct Surgery {
     QList<Slot> freeSlots;
 };
 
+/// The hours of the outpatient clinic's morning or afternoon, within which a doctor's slots fall.
+struct ClinicSession {
+    QTime opens;
+    QTime closes;
+};
+ClinicSession sessionOf(const directory::Doctor& doctor);
+/// The day of the doctor's surgery that comes last on or before a day.
+QDate surgeryDayUpTo(const directory::Doctor& doctor, QDate day);
+
 /// The doctor's surgeries from tomorrow on, without the slots that users hold.
 QList<Surgery> surgeriesOf(Request& request, const directory::Doctor& doctor);
 /// The doctor's slot of this number on a day, free or not.

@@ -40,10 +40,12 @@ QString bodyOf(const Request& r, const QString& title)
         const bool isService = match.captured(1) == "service";
         const QJsonObject entry = find(r.list(isService ? "guide/services.json" : "circles/topics.json"),
                                        "id", match.captured(2).toInt());
+        if (!entry.isEmpty() && isService)
+            return entry["body"].toString()
+                   + QString("\n<a class=\"button\" href=\"/h5/service-booking.html?id=%1\">预约%2</a>")
+                         .arg(match.captured(2), entry["title"].toString().toHtmlEscaped());
         if (!entry.isEmpty())
-            return paragraphs(
-                {entry["content"].toString(), isService ? "在“本院服务”中预约，服务人员会电话和您确认时间。"
-                                                        : "来健康圈说说你的故事，和大家一起交流。"});
+            return paragraphs({entry["content"].toString(), "来健康圈说说你的故事，和大家一起交流。"});
     }
     return r.file("common/article.html");
 }

@@ -17,12 +17,13 @@ QJsonArray describedServices(Request& r)
         const QString picture = r.address() + "/pictures/banner/service" + id + words
                                 + "&w=750&h=352&subtitle=" + entry["content"].toString()
                                 + "&icon=" + entry["icon"].toString();
-        rows +=
-            merged(entry.toObject(),
-                   {{"typename", find(r.list("guide/service-types.json"), "id", entry["type_id"])["name"]},
-                    {"img_url", picture},
-                    {"h5_url", r.address() + "/pages/service" + id + words},
-                    {"is_like", r.isLoggedIn() && r.myTable("guide/likes").contains("id", id) ? 1 : 0}});
+        QJsonObject service = entry.toObject();
+        service.remove("body"); // the service's own page tells it
+        rows += merged(
+            service, {{"typename", find(r.list("guide/service-types.json"), "id", entry["type_id"])["name"]},
+                      {"img_url", picture},
+                      {"h5_url", r.address() + "/pages/service" + id + words},
+                      {"is_like", r.isLoggedIn() && r.myTable("guide/likes").contains("id", id) ? 1 : 0}});
     }
     return rows;
 }

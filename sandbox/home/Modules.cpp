@@ -1,8 +1,6 @@
 #include "sandbox/booking/Directory.h"
 #include "sandbox/server/Server.h"
 
-#include <QUrl>
-
 namespace sandbox {
 namespace {
 
@@ -56,9 +54,8 @@ const Topic modules([](Server& server) {
         return ok(QJsonObject{{"hospital_name", "杭州湖滨医院"},
                               {"h5_url", r.address() + "/pages/hospital?title=杭州湖滨医院"}});
     });
-    server.on("hos/nurse/getLoginAddress.json", [](Request& r) {
-        return ok(r.address() + "/pages/hospital-content?title=" + QUrl::toPercentEncoding("我的陪诊预约"));
-    });
+    server.on("hos/nurse/getLoginAddress.json",
+              [](Request& r) { return ok(r.address() + "/h5/service-booking.html"); });
 });
 
 } // namespace

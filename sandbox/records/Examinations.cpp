@@ -83,9 +83,9 @@ const Topic items([](Server& server) {
     server.on("h5/home/getRecordList.html", [](Request& r) {
         return samplePage(
             r, "我的报告单",
-            r.backend.expand(R"html(<div class="card"><h3>血常规</h3><p>检验科 · {{now-2d|yyyy-MM-dd}}</p>
+            r.backend.expand(R"html(<div class="card"><h3>血常规</h3><p>检验科 · {{now-2d|yyyy年M月d日}}</p>
 <p>结果已出，请在就诊时携带本人身份证到自助机打印纸质报告。</p></div>
-<div class="card"><h3>胸部CT平扫</h3><p>放射科 · {{now|yyyy-MM-dd}}</p><p>报告审核中，预计1个工作日内出具。</p></div>
+<div class="card"><h3>胸部CT平扫</h3><p>放射科 · {{now|yyyy年M月d日}}</p><p>报告审核中，预计1个工作日内出具。</p></div>
 <p class="note">报告单仅显示近三个月的检查，如有疑问请咨询开单医生。</p>)html"));
     });
     server.on("h5/home/getBillList.html", [](Request& r) {

@@ -20,7 +20,10 @@ QJsonObject& settings(Request& r)
 
 const Topic fetalMovement([](Server& server) {
     server.on("V2.0/htools/saveFetalMovementRecord.json", [](Request& r) {
-        records(r).prepend(r.pick({"starttime", "endtime", "count"}));
+        // An upload sent again, after its reply was lost, is the same hour.
+        const QJsonObject hour = r.pick({"starttime", "endtime", "count"});
+        if (!records(r).update("starttime", hour["starttime"], hour))
+            records(r).prepend(hour);
         return ok();
     });
     server.on("V2.0/htools/findFetalMovementRecord.json",

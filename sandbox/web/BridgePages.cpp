@@ -2,40 +2,13 @@
 
 #include "sandbox/points/Tasks.h"
 #include "sandbox/server/Server.h"
+#include "sandbox/web/BridgePage.h"
 #include "sandbox/web/Merchant.h"
 
 #include <QUrl>
 
 namespace sandbox {
 namespace {
-
-using Values = QMap<QString, QString>;
-
-/// Replaces each "$(name)" in one pass, so that no value is searched for names in its turn.
-QString filled(const QString& form, const Values& markup)
-{
-    QString page;
-    qsizetype copied = 0;
-    for (const auto& match : QRegularExpression(R"(\$\((\w+)\))").globalMatch(form)) {
-        page += form.mid(copied, match.capturedStart() - copied) + markup[match.captured(1)];
-        copied = match.capturedEnd();
-    }
-    return page + form.mid(copied);
-}
-
-Values escaped(const QJsonObject& texts)
-{
-    Values markup;
-    for (const QString& name : texts.keys())
-        markup[name] = text(texts[name]).toHtmlEscaped();
-    return markup;
-}
-
-Reply bridgePage(const Request& r, const QString& title, const QString& file, const Values& markup = {})
-{
-    return html(
-        filled(r.file("web/page.html"), {{"pageTitle", title}, {"body", filled(r.file(file), markup)}}));
-}
 
 QString encoded(const QJsonValue& value)
 {
@@ -61,18 +34,26 @@ QString relatedLinks(const Request& r)
     return links;
 }
 
-/// Any id will do: the lists that link here say in the address what the article is called.
+/// The article of a news list, a favourite or a related link, with the body written for it. Any other id will
+/// do: the lists that link here say in the address what the article is called, and the page has general
+/// advice.
 Reply articlePage(Request& r)
 {
     const QJsonObject usual{
         {"id", r["id"]}, {"title", "把健康过成日常：医生的三条建议"}, {"tag", "健康科普"}};
-    const QJsonObject article = merged(merged(usual, find(r.list("web/related.json"), "id", r["id"])),
-                                       r.pick({"title", "icon", "tag"}));
+    const QJsonObject listed = find(r.list("info/articles.json"), "id", r["id"]);
+    const QJsonObject article =
+        merged(merged(merged(usual, find(r.list("web/related.json"), "id", r["id"])), listed),
+               r.pick({"title", "icon", "tag"}));
     r.state("web/article-titles")[r["id"]] = article["title"];
 
-    Values markup = escaped(merged(article, {{"picture", pictureOf(r, article)},
-                                             {"date", r.now().addDays(-1).toString("yyyy-MM-dd")},
-                                             {"summary", "早了解、早调整，把健康问题防在前面。"}}));
+    const QJsonObject bodies = r.data("web/article-bodies.json").toObject();
+    const QString summary = listed["description"].toString();
+    Values markup = escaped(
+        merged(article, {{"picture", pictureOf(r, article)},
+                         {"date", r.now().addDays(-1).toString("yyyy年M月d日")},
+                         {"summary", summary.isEmpty() ? "早了解、早调整，把健康问题防在前面。" : summary}}));
+    markup["body"] = bodies[r["id"]].toString(bodies["usual"].toString());
     markup["related"] = relatedLinks(r);
     return bridgePage(r, markup["title"], "web/article.html", markup);
 }
@@ -131,6 +112,13 @@ const Topic services([](Server& server) {
         if (order.isEmpty())
             return ok(QJsonValue::Null);
         return ok(merged(order, {{"url", r.address() + "/sandbox/consultation-paid"}}));
+    });
+    // What the consultation page asks after a payment.
+    server.on("h5/consultation.json", [](Request& r) {
+        const QJsonObject order = r.table("web/consultations").find("id", r["id"]);
+        if (order.isEmpty())
+            return ok(QJsonValue::Null);
+        return ok(QJsonObject{{"id", order["id"]}, {"paid", order["paid"].toBool()}});
     });
     // The payment service's notice of a paid consultation, which is believed only of the order that the
     // merchant signed.

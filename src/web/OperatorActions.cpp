@@ -12,7 +12,8 @@
 namespace {
 
 /// The operator's record of the order tells nothing of its payment: the page hears of it, and asks its
-/// server itself.
+/// server itself. Only the server knows whether the order is paid, once the payment service has told it, so
+/// the client's word is not called a payment.
 void paymentEnded(WebView* web, const PaymentClient::Result& result,
                   const Callback<const AlixPayResultExt&>& kept)
 {
@@ -21,7 +22,7 @@ void paymentEnded(WebView* web, const PaymentClient::Result& result,
     if (result.resultStatus != PaymentClient::Result::Paid)
         return;
     kept(AlixPayResultExt::from(result.resultStatus, result.result));
-    toastInCenter("支付成功");
+    toastInCenter("支付结果确认中");
     web->runScript("javascript:ailpay_add();");
 }
 

@@ -137,6 +137,44 @@ TEST_F(CardPurchase, ARefusedOrderSaysWhy)
     EXPECT_TRUE(shows("订单创建失败！库存不足"));
 }
 
+TEST_F(CardPurchase, TheOrderHoldsThePageAndOneWhoseAnswerWasLostLeadsToTheCards)
+{
+    logIn();
+    open(routes::CardOrderConfirm{.product = CardProduct::from(QJsonObject{
+                                      {"id", "9001"}, {"name", "2小时加速卡"}, {"money", "2.00"}})});
+    const QString Create = "create_order_nouse.html";
+
+    // While the order is made the page stays, and then its payment opens.
+    sandbox.stall(Create);
+    tap("提交订单");
+    back();
+    drag({5, 300}, {330, 300});
+    settle();
+    EXPECT_TRUE(opened<routes::CardOrderConfirm>());
+    release(Create);
+    EXPECT_TRUE(shows("选择支付方式"));
+    EXPECT_TRUE(opened<routes::CardOrderPay>());
+    back();
+
+    // A status that the server chose made nothing.
+    sandbox.fail(Create, 502);
+    tap("提交订单");
+    EXPECT_TRUE(shows("订单创建失败！"));
+    EXPECT_FALSE(showsNow("订单未能确认"));
+    advance(5s);
+
+    // The order was made, but its answer lost: it waits, unpaid, among the user's cards.
+    sandbox.restore();
+    sandbox.dropReply(Create);
+    tap("提交订单");
+    EXPECT_TRUE(shows("订单未能确认"));
+    EXPECT_FALSE(showsNow("订单创建失败！"));
+    shot("card-order-unconfirmed");
+    tap("查看我的卡券");
+    EXPECT_TRUE(opened<routes::MembershipCards>());
+    EXPECT_TRUE(shows("付款"));
+}
+
 TEST_F(CardPurchase, APriceThatIsNoAmountOrdersNothing)
 {
     logIn();

@@ -149,6 +149,51 @@ TEST_F(OrderConfirm, OnlyALostAnswerLeavesAnOrderOrAnExchangeUnconfirmed)
     }
 }
 
+TEST_F(OrderConfirm, TheSubmissionHoldsThePageUntilItsOutcomeComes)
+{
+    logIn();
+    const routes::OrderConfirm money{.goodsId = "106", .goodsNum = 1};
+    const routes::OrderConfirm points{.goodsId = "105", .goodsNum = 1, .isPayWithPoints = true};
+    struct Case {
+        const char* name;
+        routes::OrderConfirm route;
+        QString path;
+        std::function<void(const QString& path)> fault;
+        QString outcome;
+    };
+    const auto none = [](const QString&) {};
+    const auto lost = [&](const QString& path) { sandbox.dropReply(path); };
+    const auto refused = [&](const QString& path) {
+        sandbox.answer(path, sandbox::refuse("库存不足", "20021"));
+    };
+    const Case cases[] = {
+        {"order", money, "submitOrder.json", none, "支付剩余时间"},
+        {"lost order", money, "submitOrder.json", lost, "订单未能确认"},
+        {"exchange", points, "convert_success.json", none, "兑购成功"},
+        {"lost exchange", points, "convert_success.json", lost, "兑换未能确认"},
+        {"refused order", money, "submitOrder.json", refused, "库存不足"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open(c.route);
+        c.fault(c.path);
+        sandbox.stall(c.path);
+        tap("提交订单");
+        if (c.route.isPayWithPoints)
+            tap("确定");
+        back();
+        drag({5, 300}, {330, 300});
+        settle();
+        EXPECT_TRUE(opened<routes::OrderConfirm>());
+        release(c.path);
+        EXPECT_TRUE(shows(c.outcome));
+        sandbox.restore();
+    }
+    // The last, a refusal, made nothing, and the page may be left again.
+    back();
+    EXPECT_FALSE(opened<routes::OrderConfirm>());
+}
+
 TEST_F(OrderConfirm, AnExchangeThatDoesNotSayWhatItCostIsUnconfirmed)
 {
     logIn();

@@ -198,6 +198,20 @@ TEST_F(Web, ItScrollsTypesAndAlertsLikeAPhone)
     tap("确定");
 }
 
+TEST_F(Web, APageHasOneAlertAtATime)
+{
+    open(
+        "<button onclick='for (let i = 0; i < 300; i++) alert(\"ALERT \" + i); window.done = true'>警告</button>");
+    tap("警告");
+    EXPECT_TRUE(shows("ALERT 0"));
+    EXPECT_EQ(evaluate("window.done"), true);
+    back();
+    EXPECT_FALSE(showsNow("ALERT"));
+
+    evaluate("alert('又一次')");
+    EXPECT_TRUE(shows("又一次"));
+}
+
 TEST_F(Web, EscapeGoesBackWhileAnInputOfThePageHasTheFocus)
 {
     web->removeFromSuperview();

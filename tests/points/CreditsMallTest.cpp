@@ -159,6 +159,7 @@ TEST_F(CreditsMall, TheAutoLoginGoesPastTheEngine)
     // It waits for an answer as long as the operator's requests do.
     sandbox.stall(AutoLogin);
     ask();
+    settle();
     advance(19s);
     EXPECT_EQ(sandbox.count(AutoLogin), 2);
     EXPECT_EQ(failed, 1);

@@ -95,6 +95,65 @@ TEST_F(EarlyBird, AStakeThatTheServerHasNotTakenIsNoSuccess)
     EXPECT_EQ(changes, 0);
 }
 
+TEST_F(EarlyBird, ThePageStaysWhileTheStakeIsPaidOrConfirmed)
+{
+    logIn();
+    open(routes::EarlyBird{});
+    const auto leaveAndRelease = [this](const QString& path) {
+        back();
+        drag({5, 300}, {330, 300});
+        settle();
+        EXPECT_TRUE(opened<routes::EarlyBird>());
+        release(path);
+        EXPECT_TRUE(opened<routes::PayResult>());
+        EXPECT_TRUE(shows("付款金额：￥ 1.00"));
+    };
+
+    // From the balance, while the charge runs.
+    sandbox.stall("payByRest.json");
+    tap("一元加入");
+    tap("余额支付（余额8.80元）");
+    leaveAndRelease("payByRest.json");
+    back();
+
+    // Through Alipay, while the server is asked whether the stake came.
+    logIn("13900139000");
+    open(routes::EarlyBird{});
+    sandbox.stall("hasSignInfoV2.json");
+    tap("一元加入");
+    tap("支付宝支付");
+    tap("模拟支付成功");
+    leaveAndRelease("hasSignInfoV2.json");
+}
+
+TEST_F(EarlyBird, ALostAnswerOfTheBalanceIsUnconfirmedWhileAStatusIsAFailure)
+{
+    logIn();
+    open(routes::EarlyBird{});
+    const auto payByRest = [this] {
+        tap("一元加入");
+        tap("余额支付（余额8.80元）");
+    };
+
+    // The server chose a status, and took nothing.
+    sandbox.fail("payByRest.json", 502);
+    payByRest();
+    EXPECT_TRUE(shows("出了点小差错，一会再试试吧(502)!"));
+    EXPECT_FALSE(showsNow("支付结果待确认"));
+    EXPECT_TRUE(showsNow("一元加入"));
+
+    // The stake was taken, but its answer lost: the page says so, and then shows the user in the issue.
+    sandbox.restore();
+    sandbox.dropReply("payByRest.json");
+    payByRest();
+    EXPECT_TRUE(shows("支付结果待确认"));
+    EXPECT_FALSE(opened<routes::PayResult>());
+    shot("early-bird-balance-unconfirmed");
+    tap("确定");
+    EXPECT_TRUE(shows("1倍"));
+    EXPECT_FALSE(showsNow("一元加入"));
+}
+
 TEST_F(EarlyBird, TheServerRefusesASignInAfterEight)
 {
     logIn();

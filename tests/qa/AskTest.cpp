@@ -189,6 +189,38 @@ TEST_F(Asking, ARetryUploadsOnlyWhatIsMissingAndEverySubmitIsCovered)
     EXPECT_EQ(uploads, 4);
 }
 
+TEST_F(Asking, ARewardedQuestionHoldsThePageAndALostAnswerIsUnconfirmed)
+{
+    openAsking();
+    type(Placeholder, "胃镜前一天晚上可以喝水吗？");
+    chooseTag();
+    tap("悬赏");
+    tap("20");
+
+    // The server chose a status, and asked nothing.
+    sandbox.fail(Submit, 502);
+    tap("发布");
+    EXPECT_TRUE(shows("问题上传失败"));
+    EXPECT_FALSE(showsNow("提问未能确认"));
+
+    // The question was asked, but its answer lost. Meanwhile the page stays.
+    sandbox.restore(Submit);
+    sandbox.stall(Submit);
+    sandbox.dropReply(Submit);
+    tap("发布");
+    back();
+    drag({5, 300}, {330, 300});
+    settle();
+    EXPECT_TRUE(opened<routes::AskQuestion>());
+    release(Submit);
+    EXPECT_TRUE(shows("提问未能确认"));
+    EXPECT_FALSE(showsNow("问题上传失败"));
+    shot("ask-unconfirmed");
+    tap("查看我的提问");
+    EXPECT_TRUE(opened<routes::MyQuestions>());
+    EXPECT_TRUE(shows("胃镜前一天晚上可以喝水吗？"));
+}
+
 TEST_F(Asking, RewardsAreOfferedWithinTheBalanceAsLastFetched)
 {
     sandbox.fail(Balance);

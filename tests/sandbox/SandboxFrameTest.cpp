@@ -69,9 +69,9 @@ TEST_F(SandboxFrame, ASamplePageSaysWhatItsTitleOrNamePromises)
         {"/pages/sponsor?title=%E6%9A%96%E5%BF%83%E8%90%A5%E5%85%BB%E9%A4%90", "按医嘱配餐"},
         {"/pages/sponsor?title=%E5%AE%89%E7%A6%BE%E5%81%A5%E5%BA%B7%E4%BD%93%E6%A3%80", "体检套餐"},
         {"/pages/hospital?title=%E5%9F%8E%E8%A5%BF%E5%8C%BB%E9%99%A2", "城西医院设有门诊"},
-        {"/pages/service3?title=%E7%88%B6%E6%AF%8D%E4%BD%93%E6%A3%80", "一年一次更安心"},
+        {"/pages/service3?title=%E7%88%B6%E6%AF%8D%E4%BD%93%E6%A3%80", "每年一次体检"},
         {"/pages/topic301", "记下每一点进步"},
-        {"/pages/hospital-content?title=%E6%80%A5%E6%95%91%E5%B8%B8%E8%AF%86", "医院自己的“急救常识”内容"},
+        {"/pages/hospital-content?title=" + QUrl::toPercentEncoding("院内导航"), "医院自己的“院内导航”内容"},
         {"/pages/flu", filler},
         {"/pages/note?text=%3Cb%3E", "<p>&lt;b&gt;</p>"},
     };
@@ -87,8 +87,8 @@ TEST_F(SandboxFrame, SampleDatesFollowTheSandboxsDay)
 {
     sandbox.call("sandbox/clock", {{"now", "2026-12-29T10:00:00"}});
     const QString reports = QString::fromUtf8(send("/h5/home/getRecordList.html")->readAll());
-    EXPECT_TRUE(reports.contains("检验科 · 2026-12-27"));
-    EXPECT_TRUE(reports.contains("放射科 · 2026-12-29"));
+    EXPECT_TRUE(reports.contains("检验科 · 2026年12月27日"));
+    EXPECT_TRUE(reports.contains("放射科 · 2026年12月29日"));
 
     const QJsonArray comments =
         sandbox.call("hos/departhealthplan/getPlanCommentList.json", {{"planid", "301"}})["result"].toArray();

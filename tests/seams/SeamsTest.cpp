@@ -272,8 +272,9 @@ TEST_F(NativeJumpSeams, EveryNativeJumpOfAWebPageOpensItsScreen)
             openHtml("<html><body>页面</body></html>");
         // A post that the sandbox has; the other screens open for any number.
         const int id = number == 11 ? 5001 : 6;
-        run(QString("QuorinBridge.call('nativeHandler', {native_id: %1, id: '5', keyword: '睡眠', "
-                    "paramter_name: {id: %2, station_id: 1001}})")
+        callOnTap(
+            "nativeHandler",
+            QString("{native_id: %1, id: '5', keyword: '睡眠', paramter_name: {id: %2, station_id: 1001}}")
                 .arg(number)
                 .arg(id));
         advance(1s);

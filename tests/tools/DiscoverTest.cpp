@@ -18,7 +18,7 @@ TEST_F(HealthTools, ATestCardOpensItsPageWithoutSharing)
     EXPECT_TRUE(shows("抑郁自评量表"));
     shot("health-tests");
     tap("睡眠质量测评");
-    EXPECT_TRUE(shows("这里显示医院自己的“睡眠质量测评”内容，医院发布后即可查看。"));
+    EXPECT_TRUE(shows("上床后超过30分钟还睡不着"));
     EXPECT_EQ(depth(), 2);
     EXPECT_FALSE(canTap("分享"));
 }
@@ -64,7 +64,7 @@ TEST_F(HealthTools, AnEatingColumnPagesByTenAndOpensItsArticles)
     EXPECT_EQ(sandbox.last("pagelist.json")["column_id"], "1");
     EXPECT_TRUE(shows("孕期零食"));
     tap("孕期零食");
-    EXPECT_TRUE(shows("坚果、酸奶更健康"));
+    EXPECT_TRUE(shows("原味坚果一小把"));
     EXPECT_EQ(depth(), 5);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/device/LocalNotifications.h"
 #include "routes/ToolsRoutes.h"
 #include "sandbox/server/Request.h"
+#include "support/FullDisk.h"
 #include "support/app/AppTest.h"
 #include "tools/fetal/UQFetalMovementMainVC.h"
 
@@ -85,6 +86,26 @@ TEST_F(FetalCounter, AFailedUploadIsSentAgainWhenThePageIsShownAgain)
     tap("胎动小科普");
     back();
     EXPECT_EQ(sandbox.count("saveFetalMovementRecord.json"), 2);
+}
+
+TEST_F(FetalCounter, AnHourWhoseReplyWasLostIsSentOnceMoreAndListedOnce)
+{
+    const QString hours =
+        QString("%1 - %2").arg(startTime().toString("HH:mm"), startTime().addSecs(3600).toString("HH:mm"));
+    tap("开始计数");
+    tapCounter();
+    sandbox.dropReply("saveFetalMovementRecord.json");
+    advance(1h);
+    EXPECT_TRUE(shows("1次/小时"));
+    EXPECT_EQ(sandbox.count("saveFetalMovementRecord.json"), 1);
+
+    sandbox.restore("saveFetalMovementRecord.json");
+    tap("胎动小科普");
+    back();
+    EXPECT_EQ(sandbox.count("saveFetalMovementRecord.json"), 2);
+    tap("历史记录");
+    EXPECT_TRUE(shows(hours));
+    EXPECT_EQ(texts().count(hours), 1);
 }
 
 TEST_F(FetalCounter, EndingEarlyAsksFirstAndSendsNothing)
@@ -172,6 +193,62 @@ TEST_F(FetalReminder, AnUnsentHourOutlivesThePageAndTheRunAndGoesUnderItsOwnUser
     back();
     open(routes::FetalMovement{});
     EXPECT_EQ(sandbox.count("saveFetalMovementRecord.json"), 3) << "a sent hour is forgotten";
+}
+
+TEST_F(FetalReminder, AnHourThatAFullPhoneCannotKeepIsSentWhileTheApplicationRuns)
+{
+    const QString unkept = "手机存储空间已满，本次记录未能保存，请联网后再离开";
+    tap("开始计数");
+    tap("有胎动时点我");
+    sandbox.fail("saveFetalMovementRecord.json");
+    {
+        const FullDisk full;
+        advance(1h);
+        EXPECT_TRUE(shows(unkept));
+    }
+    shot("fetal-unkept");
+    back();
+    EXPECT_TRUE(shows(unkept));
+    EXPECT_EQ(depth(), 0);
+
+    sandbox.restore("saveFetalMovementRecord.json");
+    send({{"event", "network"}, {"kind", "none"}});
+    advance(3s);
+    send({{"event", "network"}, {"kind", "wifi"}});
+    advance(3s);
+    EXPECT_EQ(sandbox.count("saveFetalMovementRecord.json"), 2);
+    EXPECT_EQ(sandbox.last("saveFetalMovementRecord.json")["count"], "1");
+    restart();
+    logIn();
+    open(routes::FetalMovement{});
+    EXPECT_EQ(sandbox.count("saveFetalMovementRecord.json"), 2) << "a sent hour is forgotten";
+}
+
+TEST_F(FetalReminder, AnHourKeptOnlyInMemoryIsStoredOnceThereIsRoom)
+{
+    tap("开始计数");
+    sandbox.fail("saveFetalMovementRecord.json");
+    {
+        const FullDisk full;
+        advance(1h);
+        EXPECT_TRUE(shows("手机存储空间已满"));
+    }
+    back();
+    // The next hour finds room, and takes the first one along into the profile.
+    open(routes::FetalMovement{});
+    tap("开始计数");
+    advance(1h);
+    EXPECT_TRUE(shows("出了点小差错"));
+    back();
+    EXPECT_TRUE(shows("本次记录尚未上传，联网后将自动补传"));
+    sandbox.restore("saveFetalMovementRecord.json");
+    sandbox.clearRequests();
+
+    restart();
+    logIn();
+    const auto sent = sandbox.requests("saveFetalMovementRecord.json");
+    ASSERT_EQ(sent.size(), 2) << "both hours outlive the run";
+    EXPECT_NE(sent[0]["starttime"], sent[1]["starttime"]);
 }
 
 TEST_F(FetalReminder, AKeptHourIsOnItsWayOnceThoughAskedForTwice)

@@ -270,6 +270,24 @@ TEST_F(Withdrawal, TakesDigitsOfAnyWidthAndSaysWhenAnyAmountIsTooMuch)
     EXPECT_EQ(sandbox.last("addWithDraw.json")["money"], "1.50");
 }
 
+TEST_F(Withdrawal, AWithdrawalWhoseReplyIsLostTakesTheMoneyOnceAndClaimsNoSuccess)
+{
+    logIn();
+    open(routes::Withdraw{});
+    type("支付宝账号", "li.si@example.com");
+    type("输入提现金额", "1.00");
+    sandbox.dropReply("addWithDraw.json");
+    tap("提交");
+    settle();
+    EXPECT_EQ(sandbox.count("addWithDraw.json"), 1);
+    EXPECT_FALSE(showsNow("我们将在三个工作日内到账"));
+    EXPECT_TRUE(showsNow("提现未能确认"));
+
+    sandbox.restore("addWithDraw.json");
+    open(routes::Withdraw{});
+    EXPECT_TRUE(shows("当前余额：7.80"));
+}
+
 TEST_F(Withdrawal, NothingIsWithdrawnBeforeTheBalanceHasCome)
 {
     logIn();
@@ -420,6 +438,40 @@ TEST_F(Coupons, ACardOfAnAbsurdValueShowsNoFigure)
     EXPECT_FALSE(showsNow("满-31可用"));
     EXPECT_TRUE(showsNow("--"));
     shot("coupons-absurd");
+}
+
+TEST_F(Coupons, AUseHoldsThePageAndOneWhoseAnswerWasLostReadsTheCardsAgain)
+{
+    logIn();
+    int fresh = 0;
+    open(routes::HealthMoneyCards{.freshData = {&owner, [&fresh] { ++fresh; }}});
+    const QString Use = "use_exchangeCard.json";
+
+    // A status that the server chose used nothing.
+    sandbox.fail(Use, 502);
+    tap("健康金10元兑换卡");
+    tap("使用");
+    EXPECT_TRUE(shows("出了点小差错，一会再试试吧(502)!"));
+    EXPECT_FALSE(showsNow("兑换未能确认"));
+    EXPECT_EQ(fresh, 0);
+    advance(5s);
+
+    // The card was used, but the answer lost. Meanwhile the page stays.
+    sandbox.restore();
+    sandbox.stall(Use);
+    sandbox.dropReply(Use);
+    tap("健康金10元兑换卡");
+    tap("使用");
+    back();
+    drag({5, 300}, {330, 300});
+    settle();
+    EXPECT_TRUE(opened<routes::HealthMoneyCards>());
+    release(Use);
+    EXPECT_TRUE(shows("兑换未能确认"));
+    shot("coupons-unconfirmed");
+    tap("确定");
+    EXPECT_TRUE(waitUntil([this] { return texts().count("已使用") == 2; }));
+    EXPECT_EQ(fresh, 1);
 }
 
 TEST_F(Coupons, ARefusedUseTellsNobody)

@@ -28,7 +28,7 @@ TEST_F(Actions, APaymentIsCancelledAndThenMade)
 
     tap("支付宝支付");
     tap("模拟支付成功");
-    EXPECT_TRUE(shows("支付成功"));
+    EXPECT_TRUE(shows("支付结果确认中"));
     EXPECT_TRUE(shows("订单已支付"));
     EXPECT_EQ(sandbox.last("consultation-paid")["total_fee"], "39.90");
 
@@ -47,7 +47,24 @@ TEST_F(Actions, ADeviceThatIsNotSimulatedNeverPays)
     openPath("/h5/payment.html");
     tap("支付宝支付");
     advance(1s);
-    EXPECT_FALSE(showsNow("支付成功"));
+    EXPECT_FALSE(showsNow("支付结果确认中"));
+    EXPECT_FALSE(showsNow("订单已支付"));
+}
+
+TEST_F(Actions, TheClientsWordIsNoPaymentTillTheServerHasTheNotice)
+{
+    sandbox.answerRaw("sandbox/consultation-paid", "fail", "text/html");
+    openPath("/h5/payment.html");
+    tap("支付宝支付");
+    tap("模拟支付成功");
+    EXPECT_TRUE(shows("支付结果确认中"));
+    EXPECT_TRUE(shows("暂未收到支付结果"));
+    EXPECT_FALSE(showsNow("订单已支付"));
+    shot("page-payment-unconfirmed");
+
+    run("location.reload()");
+    advance(1s);
+    EXPECT_TRUE(shows("支付宝支付"));
     EXPECT_FALSE(showsNow("订单已支付"));
 }
 
@@ -138,18 +155,28 @@ TEST_F(Actions, AStrangersFrameInsideAnOperatorsPageCanAskForNeitherAPaymentNorA
     page("sends-itself.html", QString("<script>location = '%1'</script>").arg(pay));
     page("sends-the-top.html",
          QString("<a href='%1' target=_top style='display:block;height:100px'>登录</a>").arg(login));
+    // A new window is the frame's as well.
+    const QString newWindow = "<a href='%1' target=_blank style='display:block;height:50px'>%2</a>";
+    page("opens-windows.html", newWindow.arg(pay, "支付") + newWindow.arg(login, "登录"));
     const QString frame =
         "<iframe src='%1/%2' style='display:block;width:375px;height:100px;border:0'></iframe>";
     openHtml("<body style='margin:0'>" + frame.arg(sandbox.otherAddress(), "sends-itself.html")
-             + frame.arg(sandbox.otherAddress(), "sends-the-top.html") + "正文");
+             + frame.arg(sandbox.otherAddress(), "sends-the-top.html")
+             + frame.arg(sandbox.otherAddress(), "opens-windows.html") + newWindow.arg(pay, "会员支付")
+             + "正文");
     advance(1s);
-    tap(187, int(Screen::NavBarHeight) + 150);
-    advance(1s);
+    for (const int y : {150, 225, 275}) {
+        tap(187, int(Screen::NavBarHeight) + y);
+        advance(1s);
+    }
     EXPECT_EQ(sandbox.count("getYueYishengInfo.json"), 0);
     EXPECT_FALSE(routes::isOnTop<routes::PromptLogin>());
     EXPECT_TRUE(shows("正文"));
 
-    // The page itself still may.
+    // The page itself still may, in a new window too.
+    tap("会员支付");
+    EXPECT_TRUE(shows("获取订单失败,支付失败"));
+    EXPECT_EQ(sandbox.count("getYueYishengInfo.json"), 1);
     visit("/?action=login");
     EXPECT_TRUE(waitUntil(routes::isOnTop<routes::PromptLogin>));
 }

@@ -25,8 +25,9 @@ protected:
             *received = route;
             return new Page;
         });
-        run("QuorinBridge.call('nativeHandler', {native_id: " + number
-            + ", id: '5', keyword: '睡眠', paramter_name: {id: 6, station_id: 1001}})");
+        callOnTap("nativeHandler",
+                  "{native_id: " + number
+                      + ", id: '5', keyword: '睡眠', paramter_name: {id: 6, station_id: 1001}}");
         EXPECT_TRUE(opened<Route>()) << number.toStdString();
         routes::mainNav()->popTo(container, false);
         return *received;
@@ -57,7 +58,7 @@ TEST_F(NativeJumps, EachNumberOpensItsScreenWithItsArguments)
     for (const QString unknown : {"20", "'01'", "null"})
         EXPECT_EQ(call("nativeHandler", "{native_id: " + unknown + "}")["token"], "");
     EXPECT_EQ(depth(), 1);
-    call("nativeHandler", "{native_id: 2}");
+    callOnTap("nativeHandler", "{native_id: 2}");
     EXPECT_NE(window().frontPage(), window().rootPage());
 }
 
@@ -69,7 +70,7 @@ TEST_F(NativeJumps, TheTabJumpsCloseThePage)
     } tabs;
     for (const QString number : {"5", "19"}) {
         openHtml("正文");
-        call("nativeHandler", "{native_id: " + number + "}");
+        callOnTap("nativeHandler", "{native_id: " + number + "}");
         EXPECT_EQ(depth(), 0);
     }
     EXPECT_EQ(tabs.selected, QList({Tab::Messages, Tab::Welfare}));
@@ -79,9 +80,33 @@ TEST_F(NativeJumps, AVisitorIsAnsweredAtOnceAndReachesTheCounterAfterTheLogin)
 {
     routes::add<routes::FetalMovement, Page>();
     openHtml("正文");
-    EXPECT_TRUE(call("nativeHandler", "{native_id: 17}").isObject());
+    EXPECT_TRUE(callOnTap("nativeHandler", "{native_id: 17}").isObject());
     logInToNewAccount();
     EXPECT_TRUE(opened<routes::FetalMovement>());
+}
+
+TEST_F(NativeJumps, APageOpensAtMostOneScreenForEachTap)
+{
+    routes::add<routes::Bmi, Page>();
+    sandbox.answerRaw("flood.html",
+                      "<a style='display:block;height:300px' onclick='for (let i = 0; i < 300; i++) "
+                      "QuorinBridge.call(\"nativeHandler\", {native_id: 18})'>打开</a>",
+                      "text/html; charset=utf-8");
+    openPage({.url = sandbox.otherAddress() + "/flood.html"});
+    call("nativeHandler", "{native_id: 18}");
+    EXPECT_EQ(depth(), 1);
+    tap("打开");
+    advance(1s);
+    EXPECT_TRUE(opened<routes::Bmi>());
+    EXPECT_EQ(depth(), 2);
+
+    // The tap has been taken, and the next one opens one screen again.
+    routes::mainNav()->popTo(container, false);
+    call("nativeHandler", "{native_id: 18}");
+    EXPECT_EQ(depth(), 1);
+    tap("打开");
+    advance(1s);
+    EXPECT_EQ(depth(), 2);
 }
 
 } // namespace

@@ -47,6 +47,17 @@ TEST_F(ToolPages, TheDueDateCountsFromTheLastPeriodAndTheCycle)
     shot("due-date");
 }
 
+TEST_F(ToolPages, TheDueDatesDateFieldIsWrittenAsAChineseDate)
+{
+    openPath("/h5/tools/dueDate.html");
+    ASSERT_TRUE(shows("计算预产期"));
+    EXPECT_EQ(run("document.documentElement.lang").toString(), "zh-CN");
+    // The field's look follows the engine's language, not the page's.
+    EXPECT_EQ(run("navigator.language").toString(), "zh-CN");
+    set("last", "2026-01-05");
+    shot("due-date-field");
+}
+
 TEST_F(ToolPages, TheBloodTypesOfAChildFollowFromTheParents)
 {
     openPath("/h5/tools/bloodType.html");

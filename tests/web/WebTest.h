@@ -50,6 +50,17 @@ protected:
         return container ? lastReply() : QJsonValue();
     }
 
+    /// The same, as the page sends it when the user taps it.
+    QJsonValue callOnTap(const QString& handler, const QString& data = "{}")
+    {
+        run(QString("window.replies ||= []; addEventListener('click', () => QuorinBridge.call('%1', %2, "
+                    "reply => replies.push(reply ?? null)), {once: true})")
+                .arg(handler, data));
+        tap(int(Screen::Width / 2), int(Screen::NavBarHeight) + 100);
+        settle();
+        return container ? lastReply() : QJsonValue();
+    }
+
     /// Every reply that the page has had, as JSON.
     QString replies() { return run("JSON.stringify(replies)").toString(); }
 

@@ -1,51 +1,91 @@
 #include "Common/http/ConnectionPool.h"
 
-#include <QNetworkReply>
+#include <QSslSocket>
 
 #include <algorithm>
 
+#include <poll.h>
+
 namespace {
 
-constexpr int ConnectionsPerManager = 6;
-/// Beyond this, requests do queue.
-constexpr size_t MostManagers = 8;
+/// Servers commonly close an unused connection after five seconds or more; one this fresh is still open.
+constexpr Duration LongestIdle = 4s;
+constexpr int MostIdlePerOrigin = 6;
 
-auto runningReplies(const QNetworkAccessManager& manager)
+/// Whether the connection is still open with nothing unasked for on it, even where the news has not reached
+/// Qt yet: a server that closed it, or sent something of its own, would fail a request that it was given.
+bool isQuiet(const QTcpSocket& socket)
 {
-    return std::ranges::count_if(manager.findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly),
-                                 &QNetworkReply::isRunning);
+    if (socket.state() != QAbstractSocket::ConnectedState || socket.bytesAvailable() > 0)
+        return false;
+    pollfd state{.fd = int(socket.socketDescriptor()), .events = POLLIN | POLLRDHUP};
+    return ::poll(&state, 1, 0) == 0;
+}
+
+QString originOf(const QUrl& url)
+{
+    return url.scheme() + "://" + url.host() + ':'
+           + QString::number(url.port(url.scheme() == "https" ? 443 : 80));
 }
 
 } // namespace
 
-QNetworkReply* ConnectionPool::start(const QNetworkRequest& request, const QByteArray& method,
-                                     const QByteArray& body)
+ConnectionPool::~ConnectionPool()
 {
-    QNetworkAccessManager& manager = freeManager();
-    if (method == "GET")
-        return manager.get(request);
-    if (method == "HEAD")
-        return manager.head(request);
-    if (method == "POST")
-        return manager.post(request, body);
-    if (method == "PUT")
-        return manager.put(request, body);
-    if (method == "DELETE")
-        return manager.deleteResource(request);
-    return manager.sendCustomRequest(request, method, body);
+    for (const Idle& each : std::exchange(idle, {})) {
+        each.socket->disconnect();
+        delete each.socket;
+    }
 }
 
-QNetworkAccessManager& ConnectionPool::freeManager()
+Transfer* ConnectionPool::open(WireRequest request)
 {
-    for (QNetworkAccessManager& manager : managers)
-        if (runningReplies(manager) < ConnectionsPerManager)
-            return manager;
-    if (managers.size() == MostManagers)
-        return *std::ranges::min_element(managers, {}, runningReplies);
+    const bool isRead = request.method == "GET" || request.method == "HEAD";
+    QTcpSocket* socket = isRead ? takeIdle(originOf(request.url)) : nullptr;
+    const bool isNew = socket == nullptr;
+    if (isNew)
+        socket = request.url.scheme() == "https" ? new QSslSocket : new QTcpSocket;
+    return new Transfer(*this, socket, isNew, std::move(request));
+}
 
-    QNetworkAccessManager& manager = managers.emplace_back();
-    manager.setCookieJar(&cookies);
-    // The manager has adopted the jar, which all of them share.
-    cookies.setParent(nullptr);
-    return manager;
+void ConnectionPool::keep(QTcpSocket* socket, const QUrl& url)
+{
+    const QString origin = originOf(url);
+    socket->disconnect();
+    socket->setParent(nullptr);
+    if (std::ranges::count(idle, origin, &Idle::origin) >= MostIdlePerOrigin) {
+        socket->deleteLater();
+        return;
+    }
+    idle.push_back({origin, socket, Clock::uptime()});
+    // A server that closes it meanwhile takes it out of the pool.
+    QObject::connect(socket, &QAbstractSocket::disconnected, socket, [this, socket] {
+        forget(socket);
+        socket->deleteLater();
+    });
+}
+
+QTcpSocket* ConnectionPool::takeIdle(const QString& origin)
+{
+    const Duration now = Clock::uptime();
+    for (auto each = idle.begin(); each != idle.end();) {
+        QTcpSocket* const socket = each->socket;
+        const bool isFit = now - each->since < LongestIdle && isQuiet(*socket);
+        if (isFit && each->origin != origin) {
+            ++each;
+            continue;
+        }
+        each = idle.erase(each);
+        socket->disconnect();
+        if (isFit)
+            return socket;
+        socket->abort();
+        socket->deleteLater();
+    }
+    return nullptr;
+}
+
+void ConnectionPool::forget(QTcpSocket* socket)
+{
+    std::erase_if(idle, [socket](const Idle& each) { return each.socket == socket; });
 }

@@ -8,8 +8,6 @@
 #include "platform/core/Transport.h"
 #include "platform/device/Network.h"
 
-#include <QNetworkReply>
-
 namespace {
 
 constexpr int MostRedirects = 10;
@@ -49,34 +47,41 @@ bool isWebUrl(const QUrl& url)
     return url.isValid() && !url.host().isEmpty() && (url.scheme() == "http" || url.scheme() == "https");
 }
 
-void setHeaders(QNetworkRequest& request, const HttpHeaders& headers)
+/// Puts a header on the request in place of any of the same name.
+void setHeader(WireHeaders& headers, const QByteArray& name, const QByteArray& value)
+{
+    headers.removeIf([&](const auto& each) { return each.first.compare(name, Qt::CaseInsensitive) == 0; });
+    headers.append({name, value});
+}
+
+void setHeaders(WireHeaders& wire, const HttpHeaders& headers)
 {
     for (auto [name, value] : headers) {
         // Values come from servers too; a line break in one would start a header of its own.
         value.removeIf([](QChar character) { return character.category() == QChar::Other_Control; });
-        request.setRawHeader(name.toLatin1(), value.isEmpty() ? QByteArray("") : value.toUtf8());
+        name.removeIf([](QChar character) { return character.category() == QChar::Other_Control; });
+        setHeader(wire, name.toLatin1(), value.toUtf8());
     }
 }
 
 /// A real server sees which network a request comes from and shares its time; the sandbox has to be told.
-void describeSimulatedDevice(QNetworkRequest& request)
+void describeSimulatedDevice(WireHeaders& wire)
 {
     if (!configuration().isSimulated())
         return;
     const Device::Network network = Device::network();
-    request.setRawHeader("X-Simulated-Wifi",
-                         network.isWifi() ? QUrl::toPercentEncoding(network.wifiName) : "-");
-    request.setRawHeader("X-Simulated-Time", QByteArray::number(Clock::now().toMSecsSinceEpoch()));
+    setHeader(wire, "X-Simulated-Wifi", network.isWifi() ? QUrl::toPercentEncoding(network.wifiName) : "-");
+    setHeader(wire, "X-Simulated-Time", QByteArray::number(Clock::now().toMSecsSinceEpoch()));
 }
 
-/// One request from first to last. Redirects are followed here, since Qt would carry every header along.
+/// One request from first to last, redirects included. Each request that it makes goes out once.
 class Exchange : public QObject {
 public:
     Exchange(HttpRequest request, OnResponse done, QObject* parent)
         : QObject(parent), request(std::move(request)), done(std::move(done))
     {
     }
-    ~Exchange() override { dropReply(); }
+    ~Exchange() override { dropTransfer(); }
 
     void start()
     {
@@ -91,30 +96,35 @@ public:
     }
 
 private:
-    QNetworkRequest wireRequest() const
+    WireRequest wireRequest() const
     {
-        QNetworkRequest wire(url);
-        wire.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-        wire.setHeader(QNetworkRequest::UserAgentHeader, "QuorinHealth/" + appVersion());
-        wire.setRawHeader("Accept-Language", "zh-Hans-CN, zh;q=0.9");
-        setHeaders(wire, request.headers);
+        WireRequest wire{.url = url,
+                         .method = request.method,
+                         .body = request.body,
+                         .largestBody = LargestReply,
+                         .headersOnly = request.headersOnly};
+        setHeader(wire.headers, "User-Agent", "QuorinHealth/" + appVersion().toUtf8());
+        setHeader(wire.headers, "Accept-Language", "zh-Hans-CN, zh;q=0.9");
+        setHeaders(wire.headers, request.headers);
         if (Address::isOperatorHost(url)) {
-            setHeaders(wire, request.identityHeaders);
-            describeSimulatedDevice(wire);
+            setHeaders(wire.headers, request.identityHeaders);
+            describeSimulatedDevice(wire.headers);
         }
-        trustConfiguredAuthority(wire);
+        if (url.scheme() == "https")
+            wire.tls = trustedTls();
         return wire;
     }
 
     void transmit()
     {
-        reply = shared<ConnectionPool>().start(wireRequest(), request.method, request.body);
-        connect(reply, &QNetworkReply::finished, this, &Exchange::replyFinished);
-        connect(reply, &QNetworkReply::uploadProgress, this, &Exchange::restartTimeout);
-        connect(reply, &QNetworkReply::downloadProgress, this, &Exchange::restartTimeout);
-        body = new BoundedReader(reply, LargestReply, [this] { fail(RequestError::TooLarge); });
-        if (request.headersOnly)
-            connect(reply, &QNetworkReply::metaDataChanged, this, &Exchange::answered);
+        transfer = shared<ConnectionPool>().open(wireRequest());
+        transfer->start([this] { restartTimeout(); },
+                        [this](std::optional<RequestError::Code> failure) {
+                            if (failure)
+                                fail(*failure);
+                            else
+                                answered();
+                        });
         restartTimeout();
     }
 
@@ -123,32 +133,17 @@ private:
         timeout.start(request.timeout, {this, [this] { fail(RequestError::TimedOut); }});
     }
 
-    int status() const
-    {
-        return reply ? reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0;
-    }
-
-    void replyFinished()
-    {
-        // Qt counts a bad status among its errors; those of the connection come first in its list.
-        const QNetworkReply::NetworkError error = reply->error();
-        const bool brokeDown = error != QNetworkReply::NoError && error <= QNetworkReply::UnknownProxyError;
-        if (error == QNetworkReply::SslHandshakeFailedError)
-            fail(RequestError::UntrustedCertificate);
-        else if (brokeDown || status() == 0)
-            fail(RequestError::CannotConnect);
-        else
-            answered();
-    }
+    int status() const { return transfer ? transfer->head().status : 0; }
 
     void answered()
     {
-        if (QList{301, 302, 303, 307, 308}.contains(status()) && reply->hasRawHeader("Location"))
-            return redirect(url.resolved(QUrl(QString::fromUtf8(reply->rawHeader("Location")))));
+        const WireHead& head = transfer->head();
+        if (QList{301, 302, 303, 307, 308}.contains(head.status) && !head.header("Location").isEmpty())
+            return redirect(url.resolved(QUrl(QString::fromUtf8(head.header("Location")))));
 
-        const QString type = QString::fromLatin1(reply->rawHeader("Content-Type"));
-        finish({.status = status(),
-                .body = request.headersOnly ? QByteArray() : body->take(),
+        const QString type = QString::fromLatin1(head.header("Content-Type"));
+        finish({.status = head.status,
+                .body = transfer->takeBody(),
                 .contentType = type.section(';', 0, 0).trimmed().toLower(),
                 .url = url});
     }
@@ -171,7 +166,7 @@ private:
         // Nor may an outside host have a request of its choosing made in the user's name.
         if (!Address::isOperatorHost(url))
             request.identityHeaders.clear();
-        dropReply();
+        dropTransfer();
         url = target;
         transmit();
     }
@@ -191,28 +186,26 @@ private:
     {
         timeout.stop();
         deadline.stop();
-        dropReply();
+        dropTransfer();
         deleteLater();
         pending.reset();
         done(response);
     }
 
-    void dropReply()
+    void dropTransfer()
     {
-        if (!reply)
+        if (!transfer)
             return;
-        reply->disconnect(this);
-        QObject::disconnect(reply, nullptr, std::exchange(body, nullptr), nullptr);
-        // Qt must not be made to abort a reply from inside one of its signals; deleting it later does that.
-        reply->deleteLater();
-        reply = nullptr;
+        // It may be in the middle of telling us; it goes once that is over.
+        transfer->detach();
+        transfer->deleteLater();
+        transfer = nullptr;
     }
 
     HttpRequest request;
     OnResponse done;
     QUrl url;
-    QPointer<QNetworkReply> reply;
-    BoundedReader* body = nullptr; ///< the reply's
+    Transfer* transfer = nullptr;
     Timer timeout;
     Timer deadline;
     int redirects = 0;

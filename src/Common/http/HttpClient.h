@@ -43,7 +43,8 @@ using OnResponse = Callback<const HttpResponse&>;
 namespace HttpClient {
 
 /// Answers exactly once, never from inside this call. The request goes out even without a callback.
-/// Only http and https are spoken, and certificates are always verified.
+/// Only http and https are spoken, and certificates are always verified. Each request goes out once: a reply
+/// lost on the way is an error, for the server may have done the work.
 void send(HttpRequest request, OnResponse done = {});
 
 } // namespace HttpClient

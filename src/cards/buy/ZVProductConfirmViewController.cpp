@@ -3,8 +3,10 @@
 #include "Common/Notifications.h"
 #include "Common/text/Quantities.h"
 #include "api/OrderCalls.h"
+#include "cards/tool/UQScoreTool.h"
 #include "platform/controls/Hairline.h"
 #include "platform/controls/ImageView.h"
+#include "ui/alerts/UQAlertController.h"
 #include "ui/controls/InputNumberView.h"
 #include "ui/overlays/Messages.h"
 
@@ -100,8 +102,11 @@ void ZVProductConfirmViewController::submit()
     const int quantity = std::max(numberView->number(), 1);
     const QString money = yuanText(*total);
     showLoadingView();
+    // The order may be made: the page stays until the answer, so that its payment opens.
+    holdPage(true);
     const auto created = [this, quantity, money](const QString& orderId) {
         submitting = false;
+        holdPage(false);
         removeLoadingView();
         const ZVOrderInfo order{.order_id = orderId,
                                 .order_money = money,
@@ -117,8 +122,19 @@ void ZVProductConfirmViewController::submit()
     };
     const auto failed = [this](const RequestError& error) {
         submitting = false;
+        holdPage(false);
         removeLoadingView();
+        if (error.mayHaveBeenDone())
+            return unconfirmed();
         toast("订单创建失败！" + (error.isRefusal() ? error.message() : QString()));
     };
     HTTPRequest::createOrder(money, QString::number(quantity), product.id, {this, created}, {this, failed});
+}
+
+void ZVProductConfirmViewController::unconfirmed()
+{
+    // The lists of the user's cards read their orders again.
+    Notifications::CardOrderStatusChange.post();
+    UQAlertController::showAlert("订单未能确认", "请在“我的卡券”中查看订单\n以免重复提交", "查看我的卡券", {},
+                                 {this, [](int, const QString&) { UQScoreTool::jumpScoreRecord(); }});
 }

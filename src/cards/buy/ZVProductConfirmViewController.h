@@ -19,6 +19,8 @@ protected:
 private:
     void showTotal();
     void submit();
+    /// An order whose answer was lost: it may be there, unpaid.
+    void unconfirmed();
     /// None without a price.
     std::optional<qint64> totalCents() const;
 

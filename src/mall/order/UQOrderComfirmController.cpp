@@ -272,11 +272,14 @@ void UQOrderComfirmController::commitOrderForPoints()
     if (!hasEnoughPoints())
         return toast("您的积分不足");
     showLoading({}, this);
+    // The points may be taken: the page stays until the answer says what became of the exchange.
+    holdPage(true);
     UQPointsShopRequest::commitOrderForPoints(
         goodsOrder(),
         {this,
          [this](const UQOrderResultForPoints& result, const UQVIPModel& vip) {
              hideAllHuds(this);
+             holdPage(false);
              // A success that does not say what it cost is no word of what was exchanged.
              if (!result.points())
                  return showUnconfirmed("兑换未能确认");
@@ -291,6 +294,8 @@ void UQOrderComfirmController::commitOrderForPoints()
 void UQOrderComfirmController::pay()
 {
     showLoading({}, this);
+    // The order may be made: the page stays until the answer, so that its payment or result opens.
+    holdPage(true);
     const int category = orderComfirmInfo ? orderComfirmInfo->category : 0;
     const qint64 deductibleScore = orderComfirmInfo ? orderComfirmInfo->deductibleScore : 0;
     const bool allByPoints =
@@ -302,6 +307,7 @@ void UQOrderComfirmController::pay()
         {this,
          [this, category, deductibleScore](const UQOrderResult& result, const UQVIPModel& record) {
              hideAllHuds(this);
+             holdPage(false);
              const UQVIPModel vip = paidInMoney(record);
              const UQOrderResultForPoints pointResult{.proType = category};
              // Only a total that says nothing is left to pay means that points paid for everything.
@@ -329,6 +335,7 @@ void UQOrderComfirmController::failed(const RequestError& error, const QString& 
                                       const routes::PayResult& failure)
 {
     hideAllHuds(this);
+    holdPage(false);
     if (error.code != UQPointsShopRequest::SubmitFailed || error.isRefusal())
         return toast(error.description.isEmpty() ? error.message() : error.description);
     // The answer was lost: the server may well have made the order, or taken the points.

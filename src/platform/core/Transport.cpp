@@ -15,12 +15,16 @@ constexpr qint64 TransportBuffer = 256 << 10;
 
 void trustConfiguredAuthority(QNetworkRequest& request)
 {
-    const QString file = configuration().value("tls/ca_file");
-    if (file.isEmpty() || request.url().scheme() != "https")
-        return;
+    if (!configuration().value("tls/ca_file").isEmpty() && request.url().scheme() == "https")
+        request.setSslConfiguration(trustedTls());
+}
+
+QSslConfiguration trustedTls()
+{
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.addCaCertificates(QSslCertificate::fromPath(file));
-    request.setSslConfiguration(tls);
+    if (const QString file = configuration().value("tls/ca_file"); !file.isEmpty())
+        tls.addCaCertificates(QSslCertificate::fromPath(file));
+    return tls;
 }
 
 BoundedReader::BoundedReader(QNetworkReply* reply, qint64 limit, std::function<void()> tooLarge)

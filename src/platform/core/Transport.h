@@ -2,6 +2,7 @@
 
 #include <QNetworkRequest>
 #include <QObject>
+#include <QSslConfiguration>
 
 #include <functional>
 
@@ -10,6 +11,8 @@ class QNetworkReply;
 /// Lets an operator run servers under a certificate authority of its own: `tls/ca_file` adds it to those of
 /// the system, for every https request that the application makes itself.
 void trustConfiguredAuthority(QNetworkRequest& request);
+/// The system's authorities, and the configured one if there is one.
+QSslConfiguration trustedTls();
 
 /// Gathers a reply's body as it comes, so that no more than its limit is ever held, and calls `tooLarge`
 /// once, as soon as the body or the length that the reply declares passes the limit; after that it reads

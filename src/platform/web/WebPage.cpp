@@ -13,6 +13,8 @@ constexpr Duration TapCountsFor = 1s;
 /// to begin, redirects included.
 constexpr Duration LongestSilence = 20s;
 constexpr Duration LongestWait = 60s;
+/// Long enough for a page to ask its server first.
+constexpr Duration TapActsFor = 5s;
 constexpr auto AgentScript = "agent";
 constexpr auto BridgeScript = "bridge";
 
@@ -50,9 +52,13 @@ WebSurface::Events WebPage::events()
                 endLoad(false);
             },
         .newWindow =
-            [this](const QUrl& url) {
-                if (isWebAddress(url))
-                    request(hasBridge, [this, url] { engine->load(url); });
+            [this](const QUrl& url, const QUrl& initiator) {
+                if (!isWebAddress(url))
+                    return;
+                request(hasBridge, [this, url, initiator] {
+                    openedFor.insert(url, initiator.isEmpty() ? QUrl("null") : initiator);
+                    engine->load(url);
+                });
             },
         .consoleMessage = [this](const QString& message) { consoleMessage(message); },
         .alert = [this](const QString& message) { alert(message); },
@@ -94,14 +100,25 @@ void WebPage::request(bool withBridge, const std::function<void()>& start)
     QMetaObject::invokeMethod(&life, start, Qt::QueuedConnection);
 }
 
+bool WebPage::takeTap()
+{
+    const std::optional<Duration> tap = std::exchange(untakenTap, std::nullopt);
+    return tap && Clock::uptime() - *tap < TapActsFor;
+}
+
 bool WebPage::acceptNavigation(const QUrl& url, bool isTyped, bool isMainFrame)
 {
     const bool wasRequested = state == State::Requested;
+    // A new window is loaded here as the application loads a page, but it is the document that asked for the
+    // window that started it.
+    std::optional<QUrl> starter = isTyped ? std::optional(QUrl()) : std::nullopt;
+    if (isMainFrame && isTyped && openedFor.contains(url))
+        starter = openedFor.take(url);
     const bool isOwnHtml = isMainFrame && url.scheme() == "data" && std::exchange(expectsHtml, false);
     const bool allowed = isOwnHtml || allows(url, isMainFrame);
     // It goes on only as far as its request, where the engine tells who made it.
     if (allowed && awaitingInitiator.contains(url)) {
-        awaitingInitiator[url] = isTyped;
+        awaitingInitiator[url] = starter;
         return true;
     }
     if (!allowed) {
@@ -128,7 +145,7 @@ bool WebPage::allows(const QUrl& url, bool isMainFrame)
         lastTap.reset();
     view.onNavigation(navigation);
     if (navigation.wantsInitiator && !navigation.isRefused && isWebAddress(url)) {
-        awaitingInitiator.insert(url, false);
+        awaitingInitiator.insert(url, std::nullopt);
         return true;
     }
     return !navigation.isRefused && (isWebAddress(url) || (!isMainFrame && isInlineAddress(url)));
@@ -139,11 +156,16 @@ bool WebPage::allowsDocument(const QUrl& url, const QUrl& initiator, bool isMain
     const auto awaited = awaitingInitiator.constFind(url);
     if (awaited == awaitingInitiator.cend())
         return true;
-    const bool isTyped = *awaited;
+    const std::optional<QUrl> starter = *awaited;
     awaitingInitiator.erase(awaited);
     WebView::Navigation navigation{url, isMainFrame};
-    navigation.initiator = isTyped ? QUrl() : initiator.isEmpty() ? QUrl("null") : initiator;
+    navigation.initiator = starter ? *starter : initiator.isEmpty() ? QUrl("null") : initiator;
     view.onNavigation(navigation);
+    // What was asked for has not begun, and ends here: the page stays as it was.
+    if (isMainFrame && starter && state == State::Requested) {
+        state = State::Idle;
+        updateWork();
+    }
     return false;
 }
 
@@ -254,6 +276,8 @@ void WebPage::consoleMessage(const QString& message)
 
 void WebPage::alert(const QString& message)
 {
-    if (view.isVisible())
-        showAlert({}, message);
+    // A page that alerts in a loop would bury the application under its alerts: while one stands, those that
+    // follow are dismissed unseen, as its confirmations are.
+    if (view.isVisible() && !standingAlert)
+        standingAlert = showAlert({}, message);
 }

@@ -6,6 +6,8 @@
 
 #include <QJsonArray>
 
+class Alert;
+
 /// The engine's page behind a WebView: what may load, when a load begins and ends, and the line to the
 /// agent inside the page (agent.js).
 ///
@@ -28,7 +30,9 @@ public:
     /// Runs one of the agent's commands. There is no answer when the page is replaced meanwhile.
     void ask(const QString& command, const QJsonArray& arguments = {}, Answer answer = {}, Action begun = {});
     /// The next navigation, if it follows soon, is the user's doing.
-    void noteTap() { lastTap = Clock::uptime(); }
+    void noteTap() { lastTap = untakenTap = Clock::uptime(); }
+    /// See WebView::takeTap().
+    bool takeTap();
 
     /// Nothing is loading and every question is answered.
     Action onIdle;
@@ -63,14 +67,20 @@ private:
     bool hasBridge = false;
     bool expectsHtml = false;
     QUrl refused;
-    /// The navigations that their owner judges by who started them, and whether the application did.
-    QHash<QUrl, bool> awaitingInitiator;
+    /// The navigations that their owner judges by who started them, with the origin of who did where that is
+    /// known before the engine tells: the empty address for the application.
+    QHash<QUrl, std::optional<QUrl>> awaitingInitiator;
+    /// The addresses of new windows on their way into this page, and the origins of the documents that asked
+    /// for them ("null" when opaque).
+    QHash<QUrl, QUrl> openedFor;
     std::optional<Duration> lastTap;
+    std::optional<Duration> untakenTap;
     QHash<int, Answer> tickets;
     int lastTicket = 0;
     std::optional<PendingWork> work;
     Timer silence;
     Timer whole;
+    QPointer<Alert> standingAlert;
     std::unique_ptr<WebSurface> engine;
     /// Owns the script callbacks, which the engine runs even while it is being destroyed, after this.
     QObject life;

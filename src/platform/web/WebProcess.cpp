@@ -12,6 +12,9 @@ void WebEngine::prepareProcess()
 
     QByteArray flags = "--disable-gpu --disable-background-networking --disable-component-update "
                        "--disable-domain-reliability --no-pings --log-level=3 ";
+    // Pages are in the language that their requests ask for, whatever the desktop's: a date field reads
+    // 年月日.
+    flags += "--lang=zh-CN ";
     // Chromium refuses to start its sandbox as root.
     if (geteuid() == 0)
         flags += "--no-sandbox ";

@@ -28,8 +28,9 @@ public:
         /// A load of the top frame has ended; a failed one with the engine's description, where it has one.
         std::function<void(const QUrl& url, bool succeeded, const QString& error)> loadEnded;
         std::function<void()> processEnded;
-        /// The user asked for a page in a new window.
-        std::function<void(const QUrl& url)> newWindow;
+        /// The user asked for a web page in a new window, from a document of the `initiator` origin: empty
+        /// when the origin is opaque.
+        std::function<void(const QUrl& url, const QUrl& initiator)> newWindow;
         std::function<void(const QString& message)> consoleMessage;
         std::function<void(const QString& message)> alert;
         std::function<void()> titleChanged;

@@ -148,6 +148,11 @@ QString WebView::title() const
     return isAddress ? QString() : title;
 }
 
+bool WebView::takeTap()
+{
+    return page && page->takeTap();
+}
+
 void WebView::runScript(const QString& script, Callback<const QJsonValue&> result)
 {
     if (page)

@@ -19,7 +19,8 @@ public:
         bool isRefused = false;
         bool wantsInitiator = false;
         /// Given when the owner has asked for it: the origin of the document that started the navigation,
-        /// which may be a frame's; the empty address when the application did. An opaque origin is "null".
+        /// which may be a frame's, or that asked for the new window that it is; the empty address when the
+        /// application did. An opaque origin is "null".
         std::optional<QUrl> initiator;
 
         void refuse() { isRefused = true; }
@@ -47,6 +48,10 @@ public:
     QUrl url() const;
     /// Empty when the page has none.
     QString title() const;
+
+    /// Whether the user has tapped the page in the last few seconds, with a tap that no earlier call has
+    /// taken: a page may do once per tap what only the user should start.
+    bool takeTap();
 
     /// Runs a script in the page. The result is null when it fails, or when nothing has been loaded.
     void runScript(const QString& script, Callback<const QJsonValue&> result = {});

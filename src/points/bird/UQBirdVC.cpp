@@ -181,15 +181,22 @@ void UQBirdVC::chooseWay(std::optional<qint64> balanceCents)
 void UQBirdVC::payByRest()
 {
     showLoading("正在支付...", this);
+    // The balance may be charged: the page stays until the answer says whether the user joined.
+    holdPage(true);
     UQHomeRequest::getPayByRestRequestQuantity(
         1, QString::number(signInfo.punchStatus),
         {this,
          [this](const QString& orderId) {
              hideAllHuds(this);
+             holdPage(false);
              joined({.payName = "余额支付", .amount = yuanText(StakeCents), .orderId = orderId});
          }},
         {this, [this](const RequestError& error) {
              hideAllHuds(this);
+             holdPage(false);
+             // The answer was lost, and perhaps not the stake: the sign-in state tells.
+             if (error.mayHaveBeenDone())
+                 return unconfirmed();
              showError(error.message(), this);
          }});
 }
@@ -233,14 +240,22 @@ void UQBirdVC::alipay(const UQBirdStakeOrder& order)
 void UQBirdVC::confirmPaid(const routes::Paid& payment)
 {
     showLoading("正在确认支付结果...", this);
+    // The stake may be paid: the page stays until the result, so that it is not paid for again.
+    holdPage(true);
     const auto answered = [this, payment](bool paid) {
         hideAllHuds(this);
+        holdPage(false);
         if (paid)
             return joined(payment);
-        requestSignInfo();
-        showAlert("支付结果待确认", "如已付款，稍后在本页即可看到报名状态");
+        unconfirmed();
     };
     PaymentConfirmation::earlyBirdStake(payment.orderId, {this, answered});
+}
+
+void UQBirdVC::unconfirmed()
+{
+    requestSignInfo();
+    showAlert("支付结果待确认", "如已付款，稍后在本页即可看到报名状态");
 }
 
 void UQBirdVC::joined(const routes::Paid& payment)

@@ -26,6 +26,8 @@ private:
     void alipay(const UQBirdStakeOrder& order);
     void confirmPaid(const routes::Paid& payment);
     void joined(const routes::Paid& payment);
+    /// The stake may have been paid, but no answer says so: the user is told to look here again.
+    void unconfirmed();
 
     Label* issueLabel = nullptr;
     Label* moneyLabel = nullptr;

@@ -14,6 +14,7 @@
 #include "qa/ask/UQRewardPanel.h"
 #include "qa/tags/QuestionTags.h"
 #include "services/PublicStatistics.h"
+#include "ui/alerts/UQAlertController.h"
 #include "ui/overlays/Messages.h"
 #include "ui/pictures/PictureTray.h"
 
@@ -230,11 +231,14 @@ void UQQuestionsAndAnswersAddVC::publicBtnClick()
 
 void UQQuestionsAndAnswersAddVC::requestInfo(const QStringList& addresses)
 {
+    // A reward is taken from the points: the page stays until the answer says whether the question was asked.
+    holdPage(curentScore > 0);
     HTTPRequest::helpTalk_submit(
         addresses, textView->text(), selectTagIdResult, isAnonymous ? "1" : "0", QString::number(curentScore),
         {this,
          [this](const UQQuestionsAndAnswersMainModel& served) {
              publishing = false;
+             holdPage(false);
              removeLoadingView();
              UQQuestionsAndAnswersMainModel question = served;
              question.topicId = selectTagIdResult;
@@ -244,9 +248,23 @@ void UQQuestionsAndAnswersAddVC::requestInfo(const QStringList& addresses)
              close(false);
              published(question);
          }},
-        {this, [this](const RequestError&) {
+        {this, [this](const RequestError& error) {
              publishing = false;
+             holdPage(false);
              removeLoadingView();
+             // The answer was lost, and perhaps not the question with its reward: asking again could pay
+             // twice.
+             if (curentScore > 0 && error.mayHaveBeenDone())
+                 return unconfirmed();
              toastInCenter("问题上传失败", this);
          }});
+}
+
+void UQQuestionsAndAnswersAddVC::unconfirmed()
+{
+    UQAlertController::showAlert("提问未能确认", "请在“我的提问”中查看是否已发布\n以免重复提交",
+                                 "查看我的提问", {}, {this, [this](int, const QString&) {
+                                                          close(false);
+                                                          routes::push(routes::MyQuestions{});
+                                                      }});
 }

@@ -41,6 +41,8 @@ private:
     void rewordBtnSelect(int score);
     void publicBtnClick();
     void requestInfo(const QStringList& addresses);
+    /// A rewarded question whose answer was lost: it may be asked, and its points taken.
+    void unconfirmed();
 
     const routes::AskQuestion opened;
     TextView* textView = nullptr;

@@ -42,6 +42,7 @@ constexpr qreal MinimumContent = 504;
 constexpr Duration TouchFeedback = 200ms;
 constexpr Duration TipTime = 2s;
 constexpr char UnsentNotice[] = "本次记录尚未上传，联网后将自动补传";
+constexpr char UnkeptNotice[] = "手机存储空间已满，本次记录未能保存，请联网后再离开";
 
 QString clockText(int seconds)
 {
@@ -307,7 +308,8 @@ void UQFetalMovementMainVC::uploadRecord()
     const auto failed = [this](const RequestError& error) {
         isUploading = false; // sent again at the next redisplay
         hideAllHuds(this);
-        showError(error.message(), this);
+        showError(UnsentFetalRecords::isLostOnQuit(countingUser, *startDate) ? UnkeptNotice : error.message(),
+                  this);
     };
     UnsentFetalRecords::send(countingUser, int(records.size()), *startDate, {this, uploaded}, {this, failed});
 }
@@ -329,7 +331,7 @@ void UQFetalMovementMainVC::goBack()
 {
     if (secondsLeft <= 0) {
         if (startDate && !isUploadRecord && UnsentFetalRecords::holds(countingUser, *startDate))
-            toast(UnsentNotice);
+            toast(UnsentFetalRecords::isLostOnQuit(countingUser, *startDate) ? UnkeptNotice : UnsentNotice);
         return ZVSuperViewController::goBack();
     }
     confirmEnd("现在退出，记录数据将不予保存，确定要结束吗？", {this, [this] {

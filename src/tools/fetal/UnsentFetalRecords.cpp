@@ -8,6 +8,7 @@
 #include "platform/core/UserDefaults.h"
 
 #include <QJsonArray>
+#include <QSet>
 
 namespace {
 
@@ -31,12 +32,22 @@ QList<Unsent> stored()
     return hours;
 }
 
-void store(const QList<Unsent>& hours)
+/// The hours that the profile could not take, on a full disk: the defaults hold them for this run only.
+struct Unkept {
+    QSet<QString> keys;
+};
+
+/// False when the profile could not take them.
+bool store(const QList<Unsent>& hours)
 {
     QJsonArray rows;
     for (const Unsent& hour : hours)
         rows << QJsonObject{{"user", hour.user}, {"starttime", hour.start}, {"count", hour.count}};
-    UserDefaults::set(StoreKey, rows.isEmpty() ? QJsonValue() : QJsonValue(rows));
+    const bool isKept = UserDefaults::set(StoreKey, rows.isEmpty() ? QJsonValue() : QJsonValue(rows));
+    // The defaults are written whole, so this keeps the earlier hours too.
+    if (isKept)
+        shared<Unkept>().keys.clear();
+    return isKept;
 }
 
 std::optional<Unsent> find(const QString& user, qint64 start)
@@ -92,14 +103,20 @@ void send(const QString& user, int count, const QDateTime& start, Action sent, O
 {
     const Unsent hour{user, start.toSecsSinceEpoch(), count};
     // An hour of nobody could never be sent again.
-    if (!user.isEmpty() && !find(hour.user, hour.start))
-        store(stored() << hour);
+    if (!user.isEmpty() && !find(hour.user, hour.start) && !store(stored() << hour))
+        shared<Unkept>().keys << hour.key();
     upload(hour, std::move(sent), std::move(failed));
 }
 
 bool holds(const QString& user, const QDateTime& start)
 {
     return find(user, start.toSecsSinceEpoch()).has_value();
+}
+
+bool isLostOnQuit(const QString& user, const QDateTime& start)
+{
+    const Unsent hour{user, start.toSecsSinceEpoch()};
+    return holds(user, start) && shared<Unkept>().keys.contains(hour.key());
 }
 
 void sendAgain()

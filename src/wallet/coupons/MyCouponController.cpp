@@ -112,16 +112,30 @@ void MyCouponController::getUseCoupontDataCardId(int cardId)
 {
     dismissLoading();
     loading = showLoading(QString(), this);
+    // Health money may be on its way: the page stays until the answer says whether the card was used.
+    holdPage(true);
     const auto used = [this] {
         dismissLoading();
+        holdPage(false);
         getCoupontData();
         freshData();
     };
     const auto failed = [this](const RequestError& error) {
         dismissLoading();
+        holdPage(false);
+        if (error.mayHaveBeenDone())
+            return unconfirmed();
         showError(error.message(), this);
     };
     UQHomeRequest::getUseExchangeCardRequestcardId(cardId, {this, used}, {this, failed});
+}
+
+void MyCouponController::unconfirmed()
+{
+    // The answer was lost, and perhaps not the card's use: the list and the wallet read it again.
+    getCoupontData();
+    freshData();
+    UQAlertController::showAlert("兑换未能确认", "请在列表中查看兑换卡是否已使用", "确定");
 }
 
 void MyCouponController::buttonOnClickGetCoupon()

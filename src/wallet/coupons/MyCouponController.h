@@ -23,6 +23,8 @@ private:
     void layOut();
     void didSelectCard(const ExchangeCard& card);
     void dismissLoading();
+    /// A use whose answer was lost: the card may be used, and its health money in the wallet.
+    void unconfirmed();
 
     const Action freshData;
     QList<ExchangeCard> myCouponArr;

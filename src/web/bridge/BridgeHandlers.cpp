@@ -59,12 +59,6 @@ void askForNotifications(const BridgeMessage& message)
     promptForNotifications(UQstringForKey(message.data, "title"), UQstringForKey(message.data, "content"));
 }
 
-void openScreen(const BridgeMessage& message)
-{
-    openNativeScreen(message.data);
-    message.reply(acknowledgement());
-}
-
 void showToast(const BridgeMessage& message)
 {
     toast(UQstringForKey(message.data, "toast"));
@@ -109,7 +103,12 @@ void ZVWebViewController::registerHandlers()
         sharing.shareActivity(objectForKey(message.data, "paramter_name"), message.reply);
     });
     on("shareHandler1212", &ZVWebViewController::uploadPictures);
-    on("nativeHandler", openScreen);
+    on("nativeHandler", [this](const BridgeMessage& message) {
+        // Else a page could stack screens without end.
+        if (mywebview->takeTap())
+            openNativeScreen(message.data);
+        message.reply(acknowledgement());
+    });
     on("closeWebHandler", [this](const BridgeMessage& message) {
         message.reply(acknowledgement());
         leave();

@@ -301,6 +301,20 @@ TEST_F(Engine, SilentRequestsTimeOutWithoutHoldingUpOthers)
     EXPECT_EQ(sandbox.count(ErrorLog), moreThanQtsConnections);
 }
 
+TEST_F(Engine, ARequestWhoseReplyIsLostReachesTheServerOnceAndFails)
+{
+    sandbox.dropReply(Probe);
+    for (const QString method : {"GET", "POST", "PUT", "DELETE"}) {
+        SCOPED_TRACE(method.toStdString());
+        sandbox.clearRequests();
+        send(method, probe(), {{"amount", "1.00"}});
+        EXPECT_EQ(sandbox.count(Probe), 1);
+        EXPECT_THAT(replies, IsEmpty());
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_EQ(errors[0].code, RequestError::CannotConnect);
+    }
+}
+
 TEST_F(Engine, WithoutANetworkItFailsAtOnce)
 {
     Device::simulateNetwork(Device::NetworkKind::None);

@@ -40,6 +40,36 @@ private:
     const WebSurface::Events& events;
 };
 
+/// A window that a document has asked for is named by its address alone. Its page, which is never shown,
+/// makes the window's first request, where the engine tells the origin of the document that asked; the
+/// request goes no further, and the page is done.
+class NewWindow : public QWebEngineUrlRequestInterceptor {
+public:
+    NewWindow(QWebEnginePage* page, std::function<void(const QUrl& url, const QUrl& initiator)> asked)
+        : QWebEngineUrlRequestInterceptor(page), page(page), asked(std::move(asked))
+    {
+        page->setUrlRequestInterceptor(this);
+    }
+
+    void interceptRequest(QWebEngineUrlRequestInfo& request) override
+    {
+        request.block(true);
+        if (request.resourceType() != QWebEngineUrlRequestInfo::ResourceTypeMainFrame || !asked)
+            return;
+        std::exchange(asked, {})(request.requestUrl(), request.initiator());
+        page->deleteLater();
+    }
+
+private:
+    QWebEnginePage* const page;
+    std::function<void(const QUrl& url, const QUrl& initiator)> asked;
+};
+
+bool isWebAddress(const QUrl& url)
+{
+    return url.scheme() == "http" || url.scheme() == "https";
+}
+
 } // namespace
 
 EnginePage::EnginePage(QWebEngineProfile* profile, WebSurface::Events events)
@@ -62,8 +92,18 @@ EnginePage::EnginePage(QWebEngineProfile* profile, WebSurface::Events events)
                 setFeaturePermission(origin, feature, PermissionDeniedByUser);
             });
     connect(this, &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest& window) {
-        if (window.isUserInitiated() && this->events.newWindow)
-            this->events.newWindow(window.requestedUrl());
+        if (!window.isUserInitiated() || !isWebAddress(window.requestedUrl()) || !this->events.newWindow)
+            return;
+        if (newWindow)
+            newWindow->deleteLater();
+        newWindow = new QWebEnginePage(this->profile(), this);
+        window.openIn(newWindow);
+        // Only now: taking the window in gives the page the window's way of loading, without what was set
+        // before.
+        new NewWindow(newWindow, [this](const QUrl& url, const QUrl& initiator) {
+            if (this->events.newWindow)
+                this->events.newWindow(url, initiator);
+        });
     });
     connect(this, &QWebEnginePage::titleChanged, this, [this] {
         if (this->events.titleChanged)

@@ -31,6 +31,8 @@ protected:
 private:
     WebSurface::Events events;
     QWebEngineUrlRequestInterceptor* const documentRequests;
+    /// The page of the window that was asked for last, until it has told who asked.
+    QPointer<QWebEnginePage> newWindow;
 };
 
 /// A page and its view. The page belongs to the profile, which may end it first.

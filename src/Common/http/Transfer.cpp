@@ -1,0 +1,329 @@
+#include "Common/http/Transfer.h"
+
+#include "Common/http/ConnectionPool.h"
+
+#include <QNetworkCookie>
+#include <QSslSocket>
+
+namespace {
+
+/// A head larger than this is no server's.
+constexpr qsizetype LargestHead = 64 << 10;
+
+bool named(const QByteArray& name, const QByteArray& wanted)
+{
+    return name.compare(wanted, Qt::CaseInsensitive) == 0;
+}
+
+/// The host as the Host header names it, with the port unless it is the scheme's own.
+QByteArray hostOf(const QUrl& url)
+{
+    QByteArray host = url.host(QUrl::FullyEncoded).toLatin1();
+    if (host.contains(':'))
+        host = '[' + host + ']';
+    const int defaultPort = url.scheme() == "https" ? 443 : 80;
+    if (url.port(defaultPort) != defaultPort)
+        host += ':' + QByteArray::number(url.port());
+    return host;
+}
+
+bool hasToken(const QByteArray& value, const QByteArray& token)
+{
+    return std::ranges::any_of(value.split(','),
+                               [&](const QByteArray& each) { return named(each.trimmed(), token); });
+}
+
+} // namespace
+
+QByteArray WireHead::header(const QByteArray& name) const
+{
+    for (const auto& [each, value] : headers)
+        if (named(each, name))
+            return value;
+    return {};
+}
+
+QList<QByteArray> WireHead::all(const QByteArray& name) const
+{
+    QList<QByteArray> values;
+    for (const auto& [each, value] : headers)
+        if (named(each, name))
+            values << value;
+    return values;
+}
+
+Transfer::Transfer(ConnectionPool& pool, QTcpSocket* socket, bool isNew, WireRequest request)
+    : pool(pool), socket(socket), isNew(isNew), request(std::move(request))
+{
+    socket->setParent(this);
+}
+
+Transfer::~Transfer()
+{
+    if (socket)
+        socket->abort();
+}
+
+void Transfer::start(std::function<void()> progressedNow, OnEnd endedNow)
+{
+    progressed = std::move(progressedNow);
+    ended = std::move(endedNow);
+    connect(socket, &QIODevice::readyRead, this, &Transfer::readMore);
+    connect(socket, &QIODevice::bytesWritten, this, [this] {
+        if (progressed)
+            progressed();
+    });
+    connect(socket, &QAbstractSocket::disconnected, this, &Transfer::closed);
+    connect(socket, &QAbstractSocket::errorOccurred, this, &Transfer::socketFailed);
+    // A connection may fail inside the call that opens it, and the caller hears of nothing from inside this
+    // one.
+    QMetaObject::invokeMethod(this, &Transfer::begin, Qt::QueuedConnection);
+}
+
+void Transfer::begin()
+{
+    if (!isNew)
+        return write();
+    connect(socket, &QAbstractSocket::connected, this, &Transfer::write);
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    if (auto* tls = qobject_cast<QSslSocket*>(socket.data())) {
+        tls->setSslConfiguration(request.tls);
+        tls->connectToHostEncrypted(request.url.host(), request.url.port(443));
+    } else {
+        socket->connectToHost(request.url.host(), request.url.port(80));
+    }
+}
+
+void Transfer::detach()
+{
+    progressed = nullptr;
+    ended = nullptr;
+    stage = Stage::Done;
+    if (socket)
+        socket->abort();
+}
+
+void Transfer::write()
+{
+    if (std::exchange(isWritten, true) || stage == Stage::Done)
+        return;
+    const QUrl& url = request.url;
+    QByteArray target = url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
+    if (target.isEmpty())
+        target = "/";
+
+    QByteArray head = request.method + ' ' + target + " HTTP/1.1\r\nHost: " + hostOf(url) + "\r\n";
+    bool hasType = false;
+    for (const auto& [name, value] : request.headers) {
+        head += name + ": " + value + "\r\n";
+        hasType |= named(name, "Content-Type");
+    }
+    if (!request.body.isEmpty() && !hasType)
+        head += "Content-Type: application/x-www-form-urlencoded\r\n";
+    if (!request.body.isEmpty() || request.method == "POST" || request.method == "PUT")
+        head += "Content-Length: " + QByteArray::number(request.body.size()) + "\r\n";
+
+    QStringList cookies;
+    for (const QNetworkCookie& cookie : pool.cookies().cookiesForUrl(url))
+        cookies << QString::fromLatin1(cookie.toRawForm(QNetworkCookie::NameAndValueOnly));
+    if (!cookies.isEmpty())
+        head += "Cookie: " + cookies.join("; ").toLatin1() + "\r\n";
+    head += "Connection: keep-alive\r\n\r\n";
+
+    socket->write(head + request.body);
+}
+
+void Transfer::readMore()
+{
+    if (stage == Stage::Done)
+        return;
+    if (progressed)
+        progressed();
+    unread += socket->readAll();
+    while (stage != Stage::Done && step()) {
+    }
+}
+
+/// Takes what it can from the bytes read; false when it must wait for more.
+bool Transfer::step()
+{
+    switch (stage) {
+    case Stage::Head:
+        return readHead();
+    case Stage::Sized:
+        take(std::min(remaining, qint64(unread.size())));
+        if (remaining == 0 && stage == Stage::Sized)
+            complete();
+        return false;
+    case Stage::UntilClose:
+        remaining = unread.size();
+        take(remaining);
+        return false;
+    case Stage::ChunkSize: {
+        const qsizetype end = unread.indexOf("\r\n");
+        if (end < 0) {
+            if (unread.size() > LargestHead)
+                fail(RequestError::CannotConnect);
+            return false;
+        }
+        bool isNumber = false;
+        remaining = unread.left(end).split(';').first().trimmed().toLongLong(&isNumber, 16);
+        unread.remove(0, end + 2);
+        if (!isNumber || remaining < 0)
+            return fail(RequestError::CannotConnect), false;
+        if (body.size() + remaining > request.largestBody)
+            return fail(RequestError::TooLarge), false;
+        stage = remaining == 0 ? Stage::Trailer : Stage::ChunkData;
+        return true;
+    }
+    case Stage::ChunkData:
+        take(std::min(remaining, qint64(unread.size())));
+        if (remaining > 0)
+            return false;
+        stage = Stage::ChunkEnd;
+        return true;
+    case Stage::ChunkEnd:
+        if (unread.size() < 2)
+            return false;
+        if (!unread.startsWith("\r\n"))
+            return fail(RequestError::CannotConnect), false;
+        unread.remove(0, 2);
+        stage = Stage::ChunkSize;
+        return true;
+    case Stage::Trailer: {
+        const qsizetype end = unread.indexOf("\r\n");
+        if (end < 0)
+            return false;
+        unread.remove(0, end + 2);
+        if (end == 0)
+            complete();
+        return end != 0;
+    }
+    case Stage::Done:
+        return false;
+    }
+    return false;
+}
+
+bool Transfer::readHead()
+{
+    const qsizetype end = unread.indexOf("\r\n\r\n");
+    if (end < 0) {
+        if (unread.size() > LargestHead)
+            fail(RequestError::CannotConnect);
+        return false;
+    }
+    const QList<QByteArray> lines = unread.left(end).split('\n');
+    unread.remove(0, end + 4);
+
+    const QList<QByteArray> statusLine = lines.first().trimmed().split(' ');
+    bool isNumber = false;
+    WireHead head{.status = statusLine.value(1).toInt(&isNumber),
+                  .isHttp11 = statusLine.first() == "HTTP/1.1"};
+    if (!statusLine.first().startsWith("HTTP/1.") || !isNumber || head.status < 100) {
+        fail(RequestError::CannotConnect);
+        return false;
+    }
+    for (qsizetype line = 1; line < lines.size(); ++line) {
+        const qsizetype colon = lines[line].indexOf(':');
+        if (colon > 0)
+            head.headers.append({lines[line].left(colon).trimmed(), lines[line].mid(colon + 1).trimmed()});
+    }
+    // An interim reply: the real one follows.
+    if (head.status < 200)
+        return true;
+    replyHead = head;
+
+    QList<QNetworkCookie> cookies;
+    for (const QByteArray& each : head.all("Set-Cookie"))
+        cookies << QNetworkCookie::parseCookies(each);
+    if (!cookies.isEmpty())
+        pool.cookies().setCookiesFromUrl(cookies, request.url);
+
+    if (request.headersOnly) {
+        stage = Stage::Done;
+        socket->abort();
+        report(std::nullopt);
+        return false;
+    }
+    bool hasLength = false;
+    const qint64 length = head.header("Content-Length").toLongLong(&hasLength);
+    if (request.method == "HEAD" || head.status == 204 || head.status == 304 || (hasLength && length == 0)) {
+        complete();
+        return false;
+    }
+    if (hasToken(head.header("Transfer-Encoding"), "chunked")) {
+        stage = Stage::ChunkSize;
+        return true;
+    }
+    if (hasLength && length > request.largestBody) {
+        fail(RequestError::TooLarge);
+        return false;
+    }
+    if (hasLength && length < 0) {
+        fail(RequestError::CannotConnect);
+        return false;
+    }
+    stage = hasLength ? Stage::Sized : Stage::UntilClose;
+    remaining = length;
+    return true;
+}
+
+void Transfer::take(qint64 count)
+{
+    body += unread.left(count);
+    unread.remove(0, count);
+    remaining -= count;
+    if (body.size() > request.largestBody)
+        fail(RequestError::TooLarge);
+}
+
+void Transfer::closed()
+{
+    if (stage == Stage::Done)
+        return;
+    readMore();
+    if (stage == Stage::UntilClose)
+        complete();
+    else if (stage != Stage::Done)
+        fail(RequestError::CannotConnect);
+}
+
+void Transfer::socketFailed()
+{
+    if (stage == Stage::Done)
+        return;
+    if (socket->error() == QAbstractSocket::RemoteHostClosedError)
+        return closed();
+    fail(socket->error() == QAbstractSocket::SslHandshakeFailedError ? RequestError::UntrustedCertificate
+                                                                     : RequestError::CannotConnect);
+}
+
+void Transfer::complete()
+{
+    const bool staysOpen = stage != Stage::UntilClose && replyHead.isHttp11 && unread.isEmpty()
+                           && !hasToken(replyHead.header("Connection"), "close")
+                           && socket->state() == QAbstractSocket::ConnectedState
+                           && socket->bytesToWrite() == 0;
+    stage = Stage::Done;
+    if (staysOpen)
+        pool.keep(std::exchange(socket, nullptr), request.url);
+    else
+        socket->abort();
+    report(std::nullopt);
+}
+
+void Transfer::fail(RequestError::Code code)
+{
+    stage = Stage::Done;
+    body.clear();
+    if (socket)
+        socket->abort();
+    report(code);
+}
+
+void Transfer::report(std::optional<RequestError::Code> code)
+{
+    if (const OnEnd done = std::exchange(ended, nullptr))
+        done(code);
+}

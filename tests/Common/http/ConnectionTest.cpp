@@ -1,0 +1,125 @@
+#include "Common/http/HttpClient.h"
+#include "support/ScreenTest.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+
+using testing::ElementsAre;
+
+namespace {
+
+/// A server that keeps its connections open, sends its bodies in chunks and hands out a cookie. It notes
+/// which connection each request came on, and can close its connections after answering.
+class KeepingServer : public QTcpServer {
+public:
+    KeepingServer()
+    {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            QTcpSocket* socket = nextPendingConnection();
+            const int number = connections++;
+            connect(socket, &QTcpSocket::readyRead, socket,
+                    [this, socket, number] { answer(socket, number); });
+        });
+        listen(QHostAddress::LocalHost);
+    }
+
+    QString url(const QString& path) const
+    {
+        return QString("http://127.0.0.1:%1/%2").arg(serverPort()).arg(path);
+    }
+
+    struct Seen {
+        int connection;
+        QByteArray head;
+    };
+    QList<Seen> seen;
+    QList<int> connectionsSeen() const
+    {
+        QList<int> numbers;
+        for (const Seen& each : seen)
+            numbers << each.connection;
+        return numbers;
+    }
+    int connections = 0;
+    bool hangsUpAfterwards = false;
+
+private:
+    void answer(QTcpSocket* socket, int number)
+    {
+        QByteArray& unread = pending[socket];
+        unread += socket->readAll();
+        const qsizetype end = unread.indexOf("\r\n\r\n");
+        if (end < 0)
+            return;
+        const QByteArray head = unread.left(end);
+        const QString lower = QString::fromLatin1(head.toLower());
+        const qsizetype length =
+            QRegularExpression("content-length: *(\\d+)").match(lower).captured(1).toLongLong();
+        if (unread.size() < end + 4 + length)
+            return;
+        unread.remove(0, end + 4 + length);
+        seen.append({number, head});
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nTransfer-Encoding: chunked\r\n"
+                      "Set-Cookie: visit="
+                      + QByteArray::number(seen.size())
+                      + "; Path=/\r\n\r\n"
+                        "3\r\n{\"a\r\n4;note\r\n\":1}\r\n0\r\n\r\n");
+        if (hangsUpAfterwards) {
+            socket->flush();
+            socket->disconnectFromHost();
+        }
+    }
+
+    QMap<QTcpSocket*, QByteArray> pending;
+};
+
+class Connections : public ScreenTest {
+protected:
+    HttpResponse send(const QString& url, const QByteArray& method = "GET")
+    {
+        std::optional<HttpResponse> response;
+        HttpClient::send({.url = url, .method = method, .body = method == "GET" ? "" : "a=1"},
+                         {&owner, [&](const HttpResponse& each) { response = each; }});
+        EXPECT_TRUE(waitUntil([&] { return response.has_value(); }));
+        return response.value_or(HttpResponse());
+    }
+};
+
+TEST_F(Connections, ReadsShareAKeptConnectionAndChangesOpenTheirOwn)
+{
+    KeepingServer server;
+    for (const QByteArray method : {"GET", "GET", "POST", "GET", "PUT"}) {
+        const HttpResponse response = send(server.url("x"), method);
+        EXPECT_TRUE(response.isOk());
+        EXPECT_EQ(response.body, "{\"a\":1}");
+    }
+    EXPECT_THAT(server.connectionsSeen(), ElementsAre(0, 0, 1, 0, 2));
+    // The cookie of each reply goes with the next request, whichever connection it takes.
+    EXPECT_FALSE(server.seen[0].head.contains("Cookie:"));
+    EXPECT_TRUE(server.seen[2].head.contains("\r\nCookie: visit=2"));
+    EXPECT_TRUE(server.seen[4].head.contains("\r\nCookie: visit=4"));
+}
+
+TEST_F(Connections, AConnectionThatWasClosedOrHasRestedIsNotUsedAgain)
+{
+    KeepingServer server;
+    server.hangsUpAfterwards = true;
+    std::optional<HttpResponse> second;
+    HttpClient::send({.url = server.url("x")},
+                     {&owner, [&](const HttpResponse&) {
+                          // At once, before the news of the close has come through.
+                          HttpClient::send(
+                              {.url = server.url("x")},
+                              {&owner, [&](const HttpResponse& response) { second = response; }});
+                      }});
+    ASSERT_TRUE(waitUntil([&] { return second.has_value(); }));
+    EXPECT_TRUE(second->isOk());
+
+    server.hangsUpAfterwards = false;
+    send(server.url("x"));
+    advance(5s);
+    EXPECT_TRUE(send(server.url("x")).isOk());
+    EXPECT_THAT(server.connectionsSeen(), ElementsAre(0, 1, 2, 3));
+}
+
+} // namespace
