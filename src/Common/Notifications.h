@@ -7,6 +7,9 @@
 #include <QStringList>
 
 enum class PlanStatus { Ended = 1, TaskFinished = 2, Started = 3, StartDateReset = 4 };
+/// A push message as the push service read it, in models/PushMessage.h, which its posters and observers
+/// include.
+struct PushMessage;
 
 /// The events that cross modules. One that stays inside a module is declared there.
 namespace Notifications {
@@ -20,8 +23,8 @@ inline constexpr Notification<> LoginOldData{"loginOldData"};
 inline constexpr Notification<> RequestActivity{"requestActivity"};
 /// The application has come back to the front.
 inline constexpr Notification<> BecomeActive{"kBecomeActive"};
-/// The payload of a tapped push message, for the home page to open once the user is logged in.
-inline constexpr Notification<QJsonObject> PushHealthVC{"pushHealthVC"};
+/// A tapped push message, for the home page to open once the user is logged in.
+inline constexpr Notification<PushMessage> PushHealthVC{"pushHealthVC"};
 /// The same for a tapped local notification.
 inline constexpr Notification<QJsonObject> LocalPushVC{"kLocalPushVC"};
 

@@ -1,5 +1,6 @@
 #include "api/ActivityBannerCalls.h"
 
+#include "Common/json/Readers.h"
 #include "api/frame/Call.h"
 
 using namespace api;
@@ -13,19 +14,22 @@ Call targetedBanner(const QString& path)
 
 } // namespace
 
-void HTTPRequest::getHotActivity(OnReply success, OnError failure)
+void HTTPRequest::getHotActivity(Callback<const QJsonObject&> success, OnError failure)
 {
-    get(Base::Main, "banner/ios/WiFi-Hot.html", {common::sn}).result(success, failure);
+    const auto newest = [](const QJsonValue& result) {
+        return arrayObjectForKey(result, "banner").at(0).toObject();
+    };
+    get(Base::Main, "banner/ios/WiFi-Hot.html", {common::sn}).read(newest, success, failure);
 }
 
-void HTTPRequest::getFreeFifiActivity(OnRecords<HomePageBannerItem> success, OnError failure)
+void HTTPRequest::getFreeFifiActivity(OnReply success, OnError failure)
 {
-    get(Base::Main, "banner/ios/free_wifi.html", {common::sn}).records("banner", success, failure);
+    get(Base::Main, "banner/ios/free_wifi.html", {common::sn}).reply(success, failure);
 }
 
-void HTTPRequest::getIntegralActivity(OnRecords<HomePageBannerItem> success, OnError failure)
+void HTTPRequest::getIntegralActivity(OnReply success, OnError failure)
 {
-    get(Base::Main, "banner/ios/Integral_mall_banner", {common::sn}).records("banner", success, failure);
+    get(Base::Main, "banner/ios/Integral_mall_banner", {common::sn}).reply(success, failure);
 }
 
 void HTTPRequest::getLottery_activity(OnReply success, OnError failure)

@@ -83,9 +83,9 @@ void HTTPRequest::GH_cancelSubcribe(const QString& bookingId, Action success, On
         .done(success, failure);
 }
 
-void HTTPRequest::getWaitVisitCount(Callback<int> success, OnError failure)
+void HTTPRequest::getWaitVisitCount(OnReply success, OnError failure)
 {
-    get(Base::Hospital, "guahao/waitVisitCount.html", {common::user}).read(intOf, success, failure);
+    get(Base::Hospital, "guahao/waitVisitCount.html", {common::user}).reply(success, failure);
 }
 
 void HTTPRequest::getGHprovCityList(OnRecords<UQCityNewModel> success, OnError failure)

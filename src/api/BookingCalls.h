@@ -38,8 +38,8 @@ void GH_subcribeDetail(const QString& bookingId, const QString& fromList,
                        OnRecord<UQSubcribeInfoModel> success, OnError failure);
 /// Success means the booking is cancelled; the refusal "20001" means the hospital is cancelling it.
 void GH_cancelSubcribe(const QString& bookingId, Action success, OnError failure);
-/// The count of the user's bookings that wait for their visit.
-void getWaitVisitCount(Callback<int> success, OnError failure);
+/// Hands on the whole granted reply, which counts the user's bookings that wait for their visit.
+void getWaitVisitCount(OnReply success, OnError failure);
 /// The provinces and their cities. A list that is not empty is also kept, for citiesKept().
 void getGHprovCityList(OnRecords<UQCityNewModel> success, OnError failure);
 /// The provinces of the last list that was not empty; none before the first.

@@ -1,6 +1,7 @@
 #include "api/PointsShopCalls.h"
 
 #include "Common/json/Readers.h"
+#include "Common/text/Quantities.h"
 #include "api/GoodsCalls.h"
 #include "api/frame/Call.h"
 
@@ -114,18 +115,26 @@ void UQPointsShopRequest::getOrderConfirmInfo(const QString& goodsId, OnRecord<U
         .record(success, failure);
 }
 
-void UQPointsShopRequest::commitOrder(const Parameters& order,
+void UQPointsShopRequest::commitOrder(const GoodsOrder& order, bool withDeduction,
                                       Callback<const UQOrderResult&, const UQVIPModel&> success,
                                       OnError failure)
 {
-    submit("scoreStore/submitOrder.json", order, success, std::move(failure));
+    Parameters form;
+    if (order.addressId)
+        form.append({"address_id", *order.addressId});
+    form +=
+        {{"goods_id", order.goodsId}, {"quantity", order.quantity}, {"is_deduction", withDeduction ? 1 : 2}};
+    submit("scoreStore/submitOrder.json", form, success, std::move(failure));
 }
 
 void UQPointsShopRequest::commitOrderForPoints(
-    const Parameters& order, Callback<const UQOrderResultForPoints&, const UQVIPModel&> success,
+    const GoodsOrder& order, Callback<const UQOrderResultForPoints&, const UQVIPModel&> success,
     OnError failure)
 {
-    submit("scoreStore/convert_success.json", order, success, std::move(failure));
+    Parameters form{{"goods_id", order.goodsId}, {"quantity", order.quantity}};
+    if (order.addressId)
+        form.append({"address_id", *order.addressId});
+    submit("scoreStore/convert_success.json", form, success, std::move(failure));
 }
 
 void UQPointsShopRequest::getMyScore(Callback<int> success, OnError failure)
@@ -150,10 +159,15 @@ void UQPointsShopRequest::getBigBanner(OnRecords<HomePageBannerItem> success, On
     get(Base::Main, "banner/ios/big_store_banner.json").records("banner", success, failure);
 }
 
-void UQPointsShopRequest::isGoodsNumEnough(const Parameters& parameters, OnRecord<UQStockCheck> success,
+void UQPointsShopRequest::isGoodsNumEnough(const IntendedPayment& payment, OnRecord<UQStockCheck> success,
                                            OnError failure)
 {
-    get(Base::Main, "scoreStore/isEnoughBuy.json").with(parameters).record(success, failure);
+    get(Base::Main, "scoreStore/isEnoughBuy.json")
+        .with(Fields{{"goods_id", payment.goodsId},
+                     {"order_id", payment.orderId},
+                     {"pay_money", yuanText(payment.cents)},
+                     {"pay_way", payment.payWay}})
+        .record(success, failure);
 }
 
 void UQPointsShopRequest::getPayByResrOrderid(const QString& orderId, Action success, OnError failure)

@@ -32,12 +32,18 @@ void getOrderConfirmInfo(const QString& goodsId, OnRecord<UQOrderComfirmModel> s
 
 inline constexpr int SubmitFailed = RequestError::BadReply;
 
-/// `order` holds `goods_id`, `quantity`, `is_deduction` (1 with the points deduction, 2 without) and, for
-/// goods sent to an address, `address_id`.
-void commitOrder(const Parameters& order, Callback<const UQOrderResult&, const UQVIPModel&> success,
-                 OnError failure);
-/// `order` holds `goods_id`, `quantity` and, for goods sent to an address, `address_id`.
-void commitOrderForPoints(const Parameters& order,
+/// What an order buys, and where it is sent.
+struct GoodsOrder {
+    QString goodsId;
+    int quantity = 1;
+    /// Only for goods that are sent to an address.
+    std::optional<QString> addressId;
+};
+
+/// An order paid in money, of which the points may pay a part.
+void commitOrder(const GoodsOrder& order, bool withDeduction,
+                 Callback<const UQOrderResult&, const UQVIPModel&> success, OnError failure);
+void commitOrderForPoints(const GoodsOrder& order,
                           Callback<const UQOrderResultForPoints&, const UQVIPModel&> success,
                           OnError failure);
 
@@ -48,8 +54,17 @@ void getPaymentList(const QString& orderId, OnRecords<UQPaymentModel> success, O
 void getBannerList(OnRecords<HomePageBannerItem> success, OnError failure);
 void getBigBanner(OnRecords<HomePageBannerItem> success, OnError failure);
 
-/// Whether the stock allows paying: `goods_id`, `order_id`, `pay_money` and `pay_way`.
-void isGoodsNumEnough(const Parameters& parameters, OnRecord<UQStockCheck> success, OnError failure);
+/// A payment that the stock is to allow first.
+struct IntendedPayment {
+    QString goodsId;
+    QString orderId;
+    qint64 cents = 0;
+    /// The way's `typeId`.
+    int payWay = 0;
+};
+
+/// Whether the stock allows the payment.
+void isGoodsNumEnough(const IntendedPayment& payment, OnRecord<UQStockCheck> success, OnError failure);
 /// Pays the order from the wallet's balance.
 void getPayByResrOrderid(const QString& orderId, Action success, OnError failure);
 

@@ -1,6 +1,5 @@
 #include "api/PushMessageCalls.h"
 
-#include "Common/json/Readers.h"
 #include "api/frame/Call.h"
 
 using namespace api;
@@ -19,9 +18,9 @@ void HTTPRequest::mssageListRequestUrl(OnRecords<PushRecord> success, OnError fa
     get(Base::Main, "user/list_my_pushInfo.html", recipient()).records(success, failure);
 }
 
-void HTTPRequest::mssageUnRadeListRequestUrl(Callback<int> success, OnError failure)
+void HTTPRequest::mssageUnRadeListRequestUrl(OnReply success, OnError failure)
 {
-    get(Base::Main, "user/count_my_new_pushInfo.html", recipient()).read(intOf, success, failure);
+    get(Base::Main, "user/count_my_new_pushInfo.html", recipient()).reply(success, failure);
 }
 
 void HTTPRequest::mssageRadeListRequestUrl(const QString& recordId, Action success, OnError failure)

@@ -7,8 +7,8 @@
 namespace HTTPRequest {
 
 void mssageListRequestUrl(OnRecords<PushRecord> success, OnError failure);
-/// The number of unread messages.
-void mssageUnRadeListRequestUrl(Callback<int> success, OnError failure);
+/// Hands on the whole granted reply, which counts the unread messages.
+void mssageUnRadeListRequestUrl(OnReply success, OnError failure);
 /// Marks one message as read.
 void mssageRadeListRequestUrl(const QString& recordId, Action success, OnError failure);
 void mssageDelRequestUrl(const QString& recordIds, Action success, OnError failure);

@@ -1,6 +1,7 @@
 #include "models/MallRecords.h"
 
 #include "Common/json/Readers.h"
+#include "models/Records.h"
 
 namespace {
 
@@ -53,9 +54,16 @@ UQGoodsCategoryModel UQGoodsCategoryModel::from(const QJsonValue& json)
     };
 }
 
-QString UQOrderDetailModel::firstCard(const QString& key) const
+OrderCard OrderCard::from(const QJsonValue& json)
 {
-    return cardList.isEmpty() ? QString() : UQstringForKey(cardList.first(), key);
+    return {.card_word = UQstringForKey(json, "card_word"),
+            .card_num = UQstringForKey(json, "card_num"),
+            .password = UQstringForKey(json, "password")};
+}
+
+OrderCard UQOrderDetailModel::firstCard() const
+{
+    return cardList.value(0);
 }
 
 UQOrderDetailModel UQOrderDetailModel::from(const QJsonValue& json)
@@ -84,7 +92,7 @@ UQOrderDetailModel UQOrderDetailModel::from(const QJsonValue& json)
         .desc = UQstringForKey(json, "desc"),
         .validityTime = UQstringForKey(json, "validity_time"),
         .orderScore = UQstringForKey(json, "order_score"),
-        .cardList = arrayObjectForKey(json, "cardList"),
+        .cardList = recordsFrom<OrderCard>(arrayObjectForKey(json, "cardList")),
         .proType = intForKey(json, "pro_type"),
         .type = intForKey(json, "type"),
         .favorableDesc = UQstringForKey(json, "favorable_desc"),

@@ -52,6 +52,15 @@ struct UQGoodsCategoryModel {
     static UQGoodsCategoryModel from(const QJsonValue& json);
 };
 
+/// A code or a card that an order brought.
+struct OrderCard {
+    QString card_word; ///< a coupon's code
+    QString card_num;
+    QString password;
+
+    static OrderCard from(const QJsonValue& json);
+};
+
 /// One order as its detail page shows it.
 struct UQOrderDetailModel {
     QString orderid;
@@ -77,9 +86,9 @@ struct UQOrderDetailModel {
     QString desc;
     QString validityTime;
     QString orderScore;
-    QJsonArray cardList; ///< the first card counts: "card_word", or "card_num" and "password"
-    int proType = 0;     ///< 1 to 3 goods, 4 a coupon code, 5 a card with number and password
-    int type = 0;        ///< 1 points, 2 money, 3 money with a points deduction
+    QList<OrderCard> cardList; ///< the first counts: a coupon's code, or a card's number and password
+    int proType = 0;           ///< 1 to 3 goods, 4 a coupon code, 5 a card with number and password
+    int type = 0;              ///< 1 points, 2 money, 3 money with a points deduction
     QString favorableDesc;
     QString favorable; ///< a discount in yuan; when not zero it stands in for the deduction
     QString surplusTime;
@@ -87,8 +96,8 @@ struct UQOrderDetailModel {
     bool isShowAddressInfo() const { return !province.isEmpty(); }
     QString getUserNameAndPhone() const { return userName + " " + msisdn; }
     QString getAddressString() const { return province + city + area + street; }
-    /// A text of the first card, empty without cards.
-    QString firstCard(const QString& key) const;
+    /// The first card; an empty one without cards.
+    OrderCard firstCard() const;
 
     static UQOrderDetailModel from(const QJsonValue& json);
 };

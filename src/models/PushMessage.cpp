@@ -36,6 +36,11 @@ PushMessage PushMessage::of(const QJsonObject& payload)
             .serviceId = UQstringForKey(payload, "_id_")};
 }
 
+PushMessage PushMessage::ofExtras(const QJsonObject& message)
+{
+    return of(objectForKey(message, "extras"));
+}
+
 PushRecord PushRecord::from(const QJsonValue& json)
 {
     return {.push_record_id = UQstringForKey(json, "push_record_id"),

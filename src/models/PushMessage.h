@@ -38,6 +38,8 @@ struct PushMessage {
     QString serviceId;
 
     static PushMessage of(const QJsonObject& payload);
+    /// The `extras` of a message of the push service's own channel, which bring its type and its address.
+    static PushMessage ofExtras(const QJsonObject& message);
 };
 
 /// A push message kept for the user.

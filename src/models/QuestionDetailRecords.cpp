@@ -49,7 +49,7 @@ UQQAReplyModel UQQAReplyModel::from(const QJsonValue& json)
         .gmt_createtime = UQstringForKey(json, "gmt_createtime"),
         .user_img_url = UQstringForKey(json, "user_img_url"),
         .yes_count = longForKey(json, "yes_count"),
-        .re_status = boolForKey(json, "re_status"),
+        .re_status = longForKey(json, "re_status"),
         .status = longForKey(json, "status"),
         .reply_id = UQstringForKey(json, "reply_id"),
         .re_nick_name = UQstringForKey(json, "re_nick_name"),

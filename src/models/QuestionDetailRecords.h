@@ -16,9 +16,9 @@ struct UQQAReplyModel {
     QString gmt_createtime;
     QString user_img_url;
     qint64 yes_count = 0;
-    bool re_status = false; ///< adopted or rewarded
-    qint64 status = 0;      ///< of the question: 0 while it waits
-    QString reply_id;       ///< the answer that this one replies to
+    qint64 re_status = 0; ///< as sent: not 0 when adopted or rewarded
+    qint64 status = 0;    ///< of the question: 0 while it waits
+    QString reply_id;     ///< the answer that this one replies to
     QString re_nick_name;
     QString re_comment;
     bool has_red_sign = false;

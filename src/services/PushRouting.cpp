@@ -10,7 +10,7 @@ namespace {
 constexpr int VideoCategoryBanner = 1;
 
 struct Launch {
-    std::optional<QJsonObject> firstPayload;
+    std::optional<PushMessage> firstMessage;
 };
 
 std::optional<routes::Web> webPageOf(const HomePageBannerItem& banner)
@@ -27,9 +27,9 @@ std::optional<routes::Web> webPageOf(const HomePageBannerItem& banner)
 
 } // namespace
 
-Page* PublicConfig::getViewControl(const QJsonObject& payload)
+Page* PublicConfig::getViewControl(const PushMessage& message)
 {
-    return pushPageOf(PushMessage::of(payload));
+    return pushPageOf(message);
 }
 
 void PublicConfig::pushVCByHomePageBanner(const HomePageBannerItem& banner)
@@ -46,13 +46,13 @@ Page* PublicConfig::getVCByHomePageModel(const HomePageBannerItem& banner)
     return webPage ? routes::make(*webPage) : nullptr;
 }
 
-void PublicConfig::setFirstPushVCData(const QJsonObject& payload)
+void PublicConfig::setFirstPushVCData(const PushMessage& message)
 {
-    if (!shared<Launch>().firstPayload)
-        shared<Launch>().firstPayload = payload;
+    if (!shared<Launch>().firstMessage)
+        shared<Launch>().firstMessage = message;
 }
 
-std::optional<QJsonObject> PublicConfig::getFirstPushVCData()
+std::optional<PushMessage> PublicConfig::getFirstPushVCData()
 {
-    return shared<Launch>().firstPayload;
+    return shared<Launch>().firstMessage;
 }

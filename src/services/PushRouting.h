@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/HomePageBannerItem.h"
+#include "models/PushMessage.h"
 
 #include <optional>
 
@@ -10,15 +11,15 @@ class Page;
 namespace PublicConfig {
 
 /// A new web page or video page for the caller to push; none for any other message.
-Page* getViewControl(const QJsonObject& payload);
+Page* getViewControl(const PushMessage& message);
 
 /// Opens the banner's web page or video category, if it has one.
 void pushVCByHomePageBanner(const HomePageBannerItem& banner);
 /// A new page for a web banner; none for any other.
 Page* getVCByHomePageModel(const HomePageBannerItem& banner);
 
-/// Keeps the first payload of this run.
-void setFirstPushVCData(const QJsonObject& payload);
-std::optional<QJsonObject> getFirstPushVCData();
+/// Keeps the first message of this run.
+void setFirstPushVCData(const PushMessage& message);
+std::optional<PushMessage> getFirstPushVCData();
 
 } // namespace PublicConfig

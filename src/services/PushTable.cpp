@@ -202,11 +202,6 @@ QString pushBannerText(const PushMessage& message)
     return route.cancelledBanner && message.status != "1" ? route.cancelledBanner : route.banner;
 }
 
-QString pushBannerText(const QJsonObject& payload)
-{
-    return pushBannerText(PushMessage::of(payload));
-}
-
 Page* pushPageOf(const PushMessage& message)
 {
     const PushRoute& route = pushRouteOf(message.type);

@@ -39,7 +39,6 @@ struct PushRoute {
 const PushRoute& pushRouteOf(PushType type);
 
 QString pushBannerText(const PushMessage& message);
-QString pushBannerText(const QJsonObject& payload);
 
 /// The page that the message's type makes for the caller to push, if it makes one.
 Page* pushPageOf(const PushMessage& message);

@@ -48,10 +48,10 @@ protected:
             {"updateNickName.json", [this] { UQHTTPRequest::modifyTheNickname("名", done, failure); }},
             {"list_my_pushInfo.html",
              [this] { mssageListRequestUrl(arrival<const QList<PushRecord>&>(), failure); }},
-            {"count_my_new_pushInfo.html", [this] { mssageUnRadeListRequestUrl(keep<int>(), failure); }},
+            {"count_my_new_pushInfo.html", [this] { mssageUnRadeListRequestUrl(success, failure); }},
             {"suggest/suggest.html",
              [this] { proposalWithContent("慢", "", "", "", "", "2", done, failure); }},
-            {"WiFi-Hot.html", [this] { getHotActivity(success, failure); }},
+            {"WiFi-Hot.html", [this] { getHotActivity(keep<const QJsonObject&>(), failure); }},
         };
     }
 };

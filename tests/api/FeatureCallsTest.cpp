@@ -5,6 +5,7 @@
 #include "Common/session/ZVUser_Info.h"
 #include "Common/shell/Network.h"
 #include "Common/shell/Points.h"
+#include "api/ActivityBannerCalls.h"
 #include "api/AdSlotCalls.h"
 #include "api/BookingCalls.h"
 #include "api/EarlyBirdCalls.h"
@@ -18,6 +19,7 @@
 #include "api/MessageCentreCalls.h"
 #include "api/ModuleCalls.h"
 #include "api/ProfileCalls.h"
+#include "api/PushMessageCalls.h"
 #include "api/QuestionAnswerCalls.h"
 #include "api/WalletCalls.h"
 #include "models/HealthSearchRecords.h"
@@ -226,14 +228,24 @@ TEST_F(FeatureCalls, BillsAndANewPatientArriveAsRecords)
     EXPECT_FALSE(ask<ZVMyFilingModel>(refuse("该就诊人已存在"), create));
 }
 
-TEST_F(FeatureCalls, TheWaitingCountIsReadFromATextOrANumber)
+TEST_F(FeatureCalls, CallsThatNoPageMakesHandOnTheWholeGrantedReply)
 {
-    const auto count = [](Callback<int> success, OnError failure) {
-        HTTPRequest::getWaitVisitCount(success, failure);
+    using Whole = std::function<void(OnReply, OnError)>;
+    const std::pair<const char*, Whole> calls[] = {
+        {"waiting count", HTTPRequest::getWaitVisitCount},
+        {"unread count", HTTPRequest::mssageUnRadeListRequestUrl},
+        {"free Wi-Fi banner", HTTPRequest::getFreeFifiActivity},
+        {"points mall banner", HTTPRequest::getIntegralActivity},
     };
-    EXPECT_EQ(ask<int>(ok("3"), count), 3);
-    EXPECT_EQ(ask<int>(ok(2), count), 2);
-    EXPECT_FALSE(ask<int>(refuse("请先登录"), count));
+    const QJsonObject result{{"banner", QJsonArray{QJsonObject{{"img_url", "a"}}}}, {"count", "3"}};
+    for (const auto& [name, call] : calls) {
+        SCOPED_TRACE(name);
+        const auto reply = ask(ok(result), call);
+        ASSERT_TRUE(reply);
+        EXPECT_EQ((*reply)["result"], result);
+        EXPECT_EQ(textOf((*reply)["code"]), "0");
+        EXPECT_FALSE(ask(refuse("请先登录"), call));
+    }
 }
 
 TEST_F(FeatureCalls, OnlyGrantedServicesAreKept)

@@ -137,6 +137,14 @@ TEST_F(WireForm, RepliesAreUnwrappedAsEachCallerExpects)
                        failure);
     EXPECT_EQ(granted(), "a");
 
+    const QJsonObject newest{{"cat_id", "602"}}, older{{"cat_id", "601"}};
+    sandbox.answer("WiFi-Hot.html", sandbox::ok(QJsonObject{{"banner", QJsonArray{newest, older}}}));
+    getHotActivity(keep<const QJsonObject&>(), failure);
+    EXPECT_EQ(granted(), newest);
+    sandbox.answer("WiFi-Hot.html", sandbox::ok(QJsonObject{{"banner", "none"}}));
+    getHotActivity(keep<const QJsonObject&>(), failure);
+    EXPECT_EQ(granted(), QJsonObject());
+
     sandbox.answer("title_Info.json", sandbox::ok(QJsonValue::Null));
     std::optional<UQTopicModel> topic;
     getTopicDetailWithID("1", {&owner, [&](const UQTopicModel& served) { topic = served; }}, failure);

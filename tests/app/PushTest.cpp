@@ -81,6 +81,23 @@ TEST_F(Pushes, BannersTakeTurnsAndAPlayingVideoSilencesThem)
     EXPECT_EQ(depth(), 0);
 }
 
+TEST_F(Pushes, ACustomMessageTakesItsTypeAndAddressFromItsExtrasAndItsTextsFromItself)
+{
+    const QJsonObject extras{{"type", "3"}, {"wap_url", page("notice")}, {"title", "附加"}};
+    send({{"event", "push"},
+          {"custom", true},
+          {"payload", QJsonObject{{"title", "就诊通知"},
+                                  {"content", "请查看详情"},
+                                  {"wap_url", page("other")},
+                                  {"extras", extras}}}});
+    EXPECT_TRUE(shows("请查看详情"));
+    EXPECT_TRUE(showsNow("就诊通知"));
+    tap("确定");
+    settle();
+    EXPECT_EQ(sandbox.count("pages/notice"), 1);
+    EXPECT_EQ(sandbox.count("pages/other"), 0);
+}
+
 TEST_F(Pushes, ALoginElsewhereGivesOneAlertAndLogsOut)
 {
     logIn();
@@ -116,9 +133,12 @@ TEST_F(Pushes, OpenedMessagesAreRoutedByType)
         bool returnsHome;
         bool reachesHomePage;
     };
+    // The home page is handed the message as it was read, each of its fields.
     QStringList handedOn;
-    Notifications::PushHealthVC.observe(
-        {&owner, [&](const QJsonObject& payload) { handedOn << payload["type"].toString(); }});
+    Notifications::PushHealthVC.observe({&owner, [&](const PushMessage& message) {
+                                             if (message.bookingId == "B" + message.title)
+                                                 handedOn << message.title;
+                                         }});
 
     for (const Case& each : {Case{"1", false, false},
                              {"25", false, false},
@@ -129,7 +149,7 @@ TEST_F(Pushes, OpenedMessagesAreRoutedByType)
                              {"", false, true}}) {
         SCOPED_TRACE(each.type);
         leaveHome();
-        openMessage({{"type", each.type}});
+        openMessage({{"type", each.type}, {"title", each.type}, {"yuyue_id", "B" + each.type}});
         advance(1500ms);
         EXPECT_EQ(isHome(), each.returnsHome);
         EXPECT_FALSE(handedOn.contains(each.type));
@@ -187,7 +207,7 @@ TEST_F(Pushes, EachTypeReachesItsScreenFromTheBannerAndTheBackgroundAlike)
             leaveHome();
             if (fromBanner) {
                 arrive(each.payload);
-                tap(pushBannerText(each.payload));
+                tap(pushBannerText(PushMessage::of(each.payload)));
             } else {
                 openMessage(each.payload);
             }

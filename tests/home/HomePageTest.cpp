@@ -7,6 +7,7 @@
 #include "home/guide/UQHomeGuideView.h"
 #include "home/modules/UQFunctionCollectionViewCell.h"
 #include "home/page/VisitedHospitalStrip.h"
+#include "models/PushMessage.h"
 #include "platform/core/UserDefaults.h"
 #include "routes/AccountRoutes.h"
 #include "routes/InfoRoutes.h"
@@ -272,8 +273,8 @@ TEST_F(HomePage, PayloadsWaitForTheAutomaticLoginAndOpenOnce)
         };
         enter(each.atFirst);
         Notifications::LocalPushVC.post({{"id", "local"}});
-        Notifications::PushHealthVC.post({{"type", "18"}});
-        Notifications::PushHealthVC.post({{"type", "14"}});
+        Notifications::PushHealthVC.post({.type = PushType::SystemNotice});
+        Notifications::PushHealthVC.post({.type = PushType::Answer});
         advance(500ms);
         settle();
         EXPECT_EQ(managers.opened, each.atOnce);

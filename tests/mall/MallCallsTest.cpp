@@ -23,6 +23,34 @@ struct Outcome {
     }
 };
 
+TEST_F(MallCalls, OrdersAndTheStockCheckSendWhatTheyAreGivenInTheirOrder)
+{
+    logIn();
+    const auto sent = [this](const QString& path) {
+        settle();
+        const auto request = sandbox.last(path);
+        QStringList pairs;
+        for (const QString& key : request.keys())
+            pairs << key + "=" + request[key];
+        return pairs.join("&");
+    };
+    UQPointsShopRequest::commitOrder({.goodsId = "103", .quantity = 2, .addressId = "7"}, true, {}, {});
+    EXPECT_TRUE(sent("submitOrder.json").endsWith("address_id=7&goods_id=103&quantity=2&is_deduction=1"));
+    UQPointsShopRequest::commitOrder({.goodsId = "103"}, false, {}, {});
+    const QString unsent = sent("submitOrder.json");
+    EXPECT_TRUE(unsent.endsWith("&goods_id=103&quantity=1&is_deduction=2"));
+    EXPECT_FALSE(unsent.contains("address_id"));
+
+    UQPointsShopRequest::commitOrderForPoints({.goodsId = "101", .addressId = ""}, {}, {});
+    EXPECT_TRUE(sent("convert_success.json").endsWith("goods_id=101&quantity=1&address_id="));
+    UQPointsShopRequest::commitOrderForPoints({.goodsId = "101", .quantity = 3}, {}, {});
+    EXPECT_TRUE(sent("convert_success.json").endsWith("goods_id=101&quantity=3"));
+
+    UQPointsShopRequest::isGoodsNumEnough({.goodsId = "103", .orderId = "O1", .cents = 2890, .payWay = 2}, {},
+                                          {});
+    EXPECT_TRUE(sent("isEnoughBuy.json").endsWith("goods_id=103&order_id=O1&pay_money=28.90&pay_way=2"));
+}
+
 TEST_F(MallCalls, IdsFromOutsideTravelAsOneValueEach)
 {
     logIn();
@@ -45,8 +73,7 @@ TEST_F(MallCalls, ASubmissionKeepsTheServersCodeButCallsEveryOtherFailureLost)
 {
     logIn();
     Outcome<const UQOrderResultForPoints&, const UQVIPModel&> soldOut;
-    UQPointsShopRequest::commitOrderForPoints({{"goods_id", "107"}, {"quantity", 1}}, soldOut.success(),
-                                              soldOut.failure());
+    UQPointsShopRequest::commitOrderForPoints({.goodsId = "107"}, soldOut.success(), soldOut.failure());
     settle();
     ASSERT_TRUE(soldOut.error);
     EXPECT_EQ(soldOut.error->code, 20021);
@@ -54,8 +81,7 @@ TEST_F(MallCalls, ASubmissionKeepsTheServersCodeButCallsEveryOtherFailureLost)
 
     sandbox.fail("submitOrder.json", 502);
     Outcome<const UQOrderResult&, const UQVIPModel&> lost;
-    UQPointsShopRequest::commitOrder({{"goods_id", "103"}, {"quantity", 1}, {"is_deduction", 2}},
-                                     lost.success(), lost.failure());
+    UQPointsShopRequest::commitOrder({.goodsId = "103"}, false, lost.success(), lost.failure());
     settle();
     ASSERT_TRUE(lost.error);
     EXPECT_EQ(lost.error->code, UQPointsShopRequest::SubmitFailed);
@@ -66,7 +92,7 @@ TEST_F(MallCalls, APointsOrderSpendsThePointsOfTheWholeQuantityAndNamesItsOrder)
 {
     logIn();
     Outcome<const UQOrderResultForPoints&, const UQVIPModel&> order;
-    UQPointsShopRequest::commitOrderForPoints({{"goods_id", "101"}, {"quantity", 2}}, order.success(),
+    UQPointsShopRequest::commitOrderForPoints({.goodsId = "101", .quantity = 2}, order.success(),
                                               order.failure());
     Outcome<int> points;
     settle();

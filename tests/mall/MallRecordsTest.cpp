@@ -60,8 +60,8 @@ TEST(MallRecords, OrderDetailShowsAddressOnlyWithAProvince)
         R"({"street": "文一路", "user_name": "王五", "pro_type": 5, "cardList": [{"card_num": "62", "password": "73"}]})");
     EXPECT_FALSE(detail.isShowAddressInfo());
     EXPECT_EQ(detail.getUserNameAndPhone(), "王五 ");
-    EXPECT_EQ(detail.firstCard("password"), "73");
-    EXPECT_EQ(read<UQOrderDetailModel>("{}").firstCard("card_word"), "");
+    EXPECT_EQ(std::tuple(detail.firstCard().card_num, detail.firstCard().password), std::tuple("62", "73"));
+    EXPECT_EQ(read<UQOrderDetailModel>("{}").firstCard().card_word, "");
     EXPECT_TRUE(read<UQOrderDetailModel>(R"({"province": "浙江省"})").isShowAddressInfo());
 }
 

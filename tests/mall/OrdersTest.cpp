@@ -19,8 +19,7 @@ TEST_F(Orders, TheListShowsWhatMoneyPaysAfterThePointsDeduction)
         {});
     settle();
     // 29.90 yuan, of which 100 points pay 1 yuan.
-    UQPointsShopRequest::commitOrder(
-        {{"goods_id", "104"}, {"quantity", 1}, {"is_deduction", 1}, {"address_id", addressId}}, {}, {});
+    UQPointsShopRequest::commitOrder({.goodsId = "104", .addressId = addressId}, true, {}, {});
     settle();
 
     const auto paying = capture<routes::OnlinePay>();

@@ -236,8 +236,7 @@ TEST_F(Shop, UnpaidOrdersLeaveTheirTabWhenCancelledOrWhenTheirTimeRunsOut)
     settle();
     // One after the other, so that the second is the newer.
     for (const char* goods : {"106", "103"}) {
-        UQPointsShopRequest::commitOrder(
-            {{"goods_id", goods}, {"quantity", 1}, {"is_deduction", 2}, {"address_id", addressId}}, {}, {});
+        UQPointsShopRequest::commitOrder({.goodsId = goods, .addressId = addressId}, false, {}, {});
         settle();
     }
     open(routes::MyOrders{});
@@ -265,7 +264,7 @@ TEST_F(Shop, UnpaidOrdersLeaveTheirTabWhenCancelledOrWhenTheirTimeRunsOut)
 TEST_F(Shop, AnOrderThatLapsesGivesBackTheDeductedPoints)
 {
     logIn();
-    UQPointsShopRequest::commitOrder({{"goods_id", "106"}, {"quantity", 1}, {"is_deduction", 1}}, {}, {});
+    UQPointsShopRequest::commitOrder({.goodsId = "106"}, true, {}, {});
     settle();
     QObject owner;
     const auto points = [&] {
@@ -287,7 +286,7 @@ TEST_F(Shop, AnOrderThatLapsesGivesBackTheDeductedPoints)
 TEST_F(Shop, ALateReplyForTheTabJustLeftStaysInItsOwnTab)
 {
     logIn();
-    UQPointsShopRequest::commitOrder({{"goods_id", "106"}, {"quantity", 1}, {"is_deduction", 2}}, {}, {});
+    UQPointsShopRequest::commitOrder({.goodsId = "106"}, false, {}, {});
     settle();
     sandbox.stall("myOrderList.json");
     open(routes::MyOrders{});

@@ -48,6 +48,14 @@ TEST_F(Records, PostPrefersItsNestedAuthorAndItsSearchId)
     EXPECT_FALSE(flat.userInfo);
 }
 
+TEST_F(Records, AnAnswerKeepsItsAdoptionAsSent)
+{
+    EXPECT_EQ(read<UQQAReplyModel>(R"({"re_status": "2"})").re_status, 2);
+    EXPECT_EQ(read<UQQAReplyModel>(R"({"re_status": 1})").re_status, 1);
+    EXPECT_EQ(read<UQQAReplyModel>(R"({"re_status": "0"})").re_status, 0);
+    EXPECT_EQ(read<UQQAReplyModel>(R"({})").re_status, 0);
+}
+
 TEST_F(Records, LaterPageOfAQuestionAddsItsAnswersAndTakesBackOnesOwn)
 {
     auto question = read<UQQuestionsAndAnswersDetailModel>(

@@ -76,7 +76,7 @@ TEST_F(PointsRecords, AnExchangeInTheMallIsWrittenInTheLedger)
     QObject owner;
     bool exchanged = false;
     UQPointsShopRequest::commitOrderForPoints(
-        {{"goods_id", "101"}, {"quantity", 1}},
+        {.goodsId = "101"},
         {&owner, [&](const UQOrderResultForPoints&, const UQVIPModel&) { exchanged = true; }}, {});
     settle();
     ASSERT_TRUE(exchanged);

@@ -63,14 +63,16 @@ TEST_F(Jumps, OnlyAnotherExistingTabIsTapped)
 
 TEST_F(Jumps, PushMessagesAndBannersLeadToTheirPages)
 {
-    routes::mainNav()->push(PublicConfig::getViewControl(
-        {{"type", 4}, {"page", "http://a.example/"}, {"aps", QJsonObject{{"alert", "新活动"}}}}));
-    EXPECT_EQ(top<routes::Web>().title, "新活动");
+    const auto pageOf = [](const QJsonObject& payload) {
+        return PublicConfig::getViewControl(PushMessage::of(payload));
+    };
     routes::mainNav()->push(
-        PublicConfig::getViewControl({{"type", "5"}, {"productType", "01"}, {"productId", 123}}));
+        pageOf({{"type", 4}, {"page", "http://a.example/"}, {"aps", QJsonObject{{"alert", "新活动"}}}}));
+    EXPECT_EQ(top<routes::Web>().title, "新活动");
+    routes::mainNav()->push(pageOf({{"type", "5"}, {"productType", "01"}, {"productId", 123}}));
     EXPECT_EQ(top<routes::Video>().id, "123");
-    EXPECT_FALSE(PublicConfig::getViewControl({{"type", "5"}, {"productType", "02"}}));
-    EXPECT_FALSE(PublicConfig::getViewControl({}));
+    EXPECT_FALSE(pageOf({{"type", "5"}, {"productType", "02"}}));
+    EXPECT_FALSE(pageOf({}));
 
     PublicConfig::pushVCByHomePageBanner(
         {.product_type = 1, .cat_type = "04", .wap_url = "http://b.example/"});

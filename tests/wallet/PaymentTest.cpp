@@ -31,7 +31,7 @@ protected:
     {
         std::optional<UQOrderResult> made;
         UQPointsShopRequest::commitOrder(
-            {{"goods_id", "106"}, {"quantity", 1}, {"is_deduction", 2}},
+            {.goodsId = "106"}, false,
             {&owner, [&made](const UQOrderResult& result, const UQVIPModel&) { made = result; }}, {});
         EXPECT_TRUE(waitUntil([&made] { return made.has_value(); }));
         return made.value_or(UQOrderResult{});

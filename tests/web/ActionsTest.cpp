@@ -222,7 +222,7 @@ TEST_F(Actions, TheSampleBankTellsTheOperatorBeforeItReportsAndLeadsBackToTheSho
     logIn();
     QString orderId;
     UQPointsShopRequest::commitOrder(
-        {{"goods_id", "106"}, {"quantity", 1}, {"is_deduction", 2}},
+        {.goodsId = "106"}, false,
         {&owner, [&](const UQOrderResult& result, const UQVIPModel&) { orderId = result.orderId; }}, {});
     settle();
     QList<routes::BankPayment> outcomes;

@@ -15,13 +15,12 @@ constexpr Duration OpenDelay = 1600ms;
 
 } // namespace
 
-void PushRouter::didReceiveMessageForApns(const QJsonObject& payload)
+void PushRouter::didReceiveMessageForApns(const PushMessage& message)
 {
     using enum PushRoute::Delivery;
-    const PushMessage message = PushMessage::of(payload);
     const PushRoute::Delivery delivery = pushRouteOf(message.type).delivery;
     if (delivery != Acts && !routes::mainNav())
-        return keptForHome.append({this, [this, payload] { didReceiveMessageForApns(payload); }});
+        return keptForHome.append({this, [this, message] { didReceiveMessageForApns(message); }});
     switch (delivery) {
     case Acts:
     case AtOnce:
@@ -30,27 +29,26 @@ void PushRouter::didReceiveMessageForApns(const QJsonObject& payload)
         return showPushView(message);
     case HandedOnFromHome:
         Clock::after(ReturnHomeDelay, {this, [] { shell::tabs().jumpHome(); }});
-        return handToHome(payload);
+        return handToHome(message);
     case HandedOn:
-        return handToHome(payload);
+        return handToHome(message);
     }
 }
 
-void PushRouter::didReceiveMessageOnUIApplicationStateActive(const QJsonObject& payload)
+void PushRouter::didReceiveMessageOnUIApplicationStateActive(const PushMessage& message)
 {
-    const Action open{this, [this, payload] { didReceiveMessageForApns(payload); }};
-    Clock::after(BannerDelay, {this, [this, payload, open] { banner.post(pushBannerText(payload), open); }});
+    const Action open{this, [this, message] { didReceiveMessageForApns(message); }};
+    Clock::after(BannerDelay, {this, [this, message, open] { banner.post(pushBannerText(message), open); }});
 }
 
-void PushRouter::networkDidReceiveMessage(const QJsonObject& message)
+void PushRouter::networkDidReceiveMessage(const PushMessage& message, const PushMessage& extras)
 {
-    // The type and the address come with the extras, the texts with the message itself.
-    PushMessage custom = PushMessage::of(message["extras"].toObject());
-    if (pushRouteOf(custom.type).delivery != PushRoute::Delivery::Acts)
-        return showPushView(PushMessage::of(message));
-    const PushMessage texts = PushMessage::of(message);
-    custom.title = texts.title;
-    custom.content = texts.content;
+    if (pushRouteOf(extras.type).delivery != PushRoute::Delivery::Acts)
+        return showPushView(message);
+    // The texts are the message's own.
+    PushMessage custom = extras;
+    custom.title = message.title;
+    custom.content = message.content;
     UQRemoteNotificationManager::pushViewNav(routes::mainNav(), custom);
 }
 
@@ -73,7 +71,7 @@ void PushRouter::showPushView(const PushMessage& message)
                              }});
 }
 
-void PushRouter::handToHome(const QJsonObject& payload)
+void PushRouter::handToHome(const PushMessage& message)
 {
-    Clock::after(OpenDelay, {this, [payload] { Notifications::PushHealthVC.post(payload); }});
+    Clock::after(OpenDelay, {this, [message] { Notifications::PushHealthVC.post(message); }});
 }

@@ -18,28 +18,34 @@ constexpr auto Topic = "open_jpush";
 
 PushService::PushService()
 {
+    // Each payload is read here, once; what goes on from here is the message.
     PushClient::Received.observe({this, [this](const QJsonObject& payload) {
-                                      if (accept(payload))
-                                          router.didReceiveMessageOnUIApplicationStateActive(payload);
+                                      const PushMessage message = PushMessage::of(payload);
+                                      if (accept(message))
+                                          router.didReceiveMessageOnUIApplicationStateActive(message);
                                   }});
     PushClient::Opened.observe({this, [this](const QJsonObject& payload) {
-                                    if (accept(payload))
-                                        router.didReceiveMessageForApns(payload);
+                                    const PushMessage message = PushMessage::of(payload);
+                                    if (accept(message))
+                                        router.didReceiveMessageForApns(message);
                                 }});
-    PushClient::CustomMessage.observe({&router, &PushRouter::networkDidReceiveMessage});
+    PushClient::CustomMessage.observe({this, [this](const QJsonObject& message) {
+                                           router.networkDidReceiveMessage(PushMessage::of(message),
+                                                                           PushMessage::ofExtras(message));
+                                       }});
 }
 
-bool PushService::accept(const QJsonObject& payload)
+bool PushService::accept(const PushMessage& message)
 {
-    if (const QString id = PushMessage::of(payload).serviceId; !id.isEmpty())
-        PushClient::reportOpened(id);
+    if (!message.serviceId.isEmpty())
+        PushClient::reportOpened(message.serviceId);
     Device::setBadgeNumber(0);
     return !movieIsPlaying;
 }
 
 void PushService::didReceiveMessageForApns(const QJsonObject& payload)
 {
-    router.didReceiveMessageForApns(payload);
+    router.didReceiveMessageForApns(PushMessage::of(payload));
 }
 
 void PushService::configurePushAPI()

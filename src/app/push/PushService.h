@@ -31,7 +31,7 @@ private:
     void didRegister(const QByteArray& deviceToken);
     void didBindToken();
     /// Does the service's bookkeeping, and tells whether the message may disturb the user.
-    bool accept(const QJsonObject& payload);
+    bool accept(const PushMessage& message);
 
     PushRouter router;
     /// Asked of the server until it is known, once in a run.

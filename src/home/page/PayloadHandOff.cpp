@@ -19,9 +19,8 @@ PayloadHandOff::PayloadHandOff()
     Notifications::AutoLoaingResult.observe({this, &PayloadHandOff::loginResult});
 }
 
-void PayloadHandOff::getInfo(const QJsonObject& payload)
+void PayloadHandOff::getInfo(const PushMessage& message)
 {
-    const PushMessage message = PushMessage::of(payload);
     if (!pushRouteOf(message.type).waitsForLogin)
         UQRemoteNotificationManager::pushViewNav(routes::mainNav(), message);
     else if (shell::myCenter().login_type() == LoginType::LoggingIn)

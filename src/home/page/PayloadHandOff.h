@@ -15,7 +15,7 @@ public:
     Action onWaitEnded;
 
 private:
-    void getInfo(const QJsonObject& payload);
+    void getInfo(const PushMessage& message);
     void getLocalInfo(const QJsonObject& userInfo);
     void loginResult();
     void pushLocalView();

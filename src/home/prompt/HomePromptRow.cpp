@@ -77,13 +77,12 @@ void HomePromptRow::reloadNetStatusPrompt(const QJsonObject& prompt)
 void HomePromptRow::requestActivity()
 {
     const QObject* request = activityRequest.renew();
-    HTTPRequest::getHotActivity({request, [this](const QJsonValue& result) { activityArrived(result); }},
+    HTTPRequest::getHotActivity({request, [this](const QJsonObject& newest) { activityArrived(newest); }},
                                 {request, [this] { removeNoNetPromp(); }});
 }
 
-void HomePromptRow::activityArrived(const QJsonValue& result)
+void HomePromptRow::activityArrived(const QJsonObject& newest)
 {
-    const QJsonObject newest = arrayObjectForKey(result, "banner").at(0).toObject();
     if (newest.isEmpty())
         return removeNoNetPromp();
 

@@ -25,7 +25,7 @@ public:
 private:
     using Kind = UQHomeTableHeadView::Kind;
 
-    void activityArrived(const QJsonValue& result);
+    void activityArrived(const QJsonObject& newest);
     void showPrompt(Kind kind, const PromptDetails& details = {});
     void removeNoNetPromp() { showPrompt(Kind::None); }
 

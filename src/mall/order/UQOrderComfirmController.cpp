@@ -259,18 +259,23 @@ void UQOrderComfirmController::commitOrder()
     pay();
 }
 
+UQPointsShopRequest::GoodsOrder UQOrderComfirmController::goodsOrder() const
+{
+    UQPointsShopRequest::GoodsOrder goods{.goodsId = order.goodsId, .quantity = order.goodsNum};
+    if (order.isNeedAddressInfo && addressInfo)
+        goods.addressId = addressInfo->idText();
+    return goods;
+}
+
 void UQOrderComfirmController::commitOrderForPoints()
 {
     if (!hasEnoughPoints())
         return toast("您的积分不足");
-    Parameters parameters{{"goods_id", order.goodsId}, {"quantity", order.goodsNum}};
-    if (order.isNeedAddressInfo && addressInfo)
-        parameters.append({"address_id", addressInfo->idText()});
     showLoading({}, this);
     // The points may be taken: the page stays until the answer says what became of the exchange.
     holdPage(true);
     UQPointsShopRequest::commitOrderForPoints(
-        parameters,
+        goodsOrder(),
         {this,
          [this](const UQOrderResultForPoints& result, const UQVIPModel& vip) {
              hideAllHuds(this);
@@ -288,11 +293,6 @@ void UQOrderComfirmController::commitOrderForPoints()
 
 void UQOrderComfirmController::pay()
 {
-    Parameters parameters;
-    if (order.isNeedAddressInfo && addressInfo)
-        parameters.append({"address_id", addressInfo->idText()});
-    parameters +=
-        {{"goods_id", order.goodsId}, {"quantity", order.goodsNum}, {"is_deduction", isDeduction ? 1 : 2}};
     showLoading({}, this);
     // The order may be made: the page stays until the answer, so that its payment or result opens.
     holdPage(true);
@@ -303,7 +303,7 @@ void UQOrderComfirmController::pay()
     // Points that were to pay for everything failed as an exchange does; any other order as a payment.
     const routes::PayResult failure{.isAllPayWithPoints = allByPoints, .isSuccess = false};
     UQPointsShopRequest::commitOrder(
-        parameters,
+        goodsOrder(), isDeduction,
         {this,
          [this, category, deductibleScore](const UQOrderResult& result, const UQVIPModel& record) {
              hideAllHuds(this);

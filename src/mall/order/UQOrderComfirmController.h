@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/PointsShopCalls.h"
 #include "models/MallRecords.h"
 #include "platform/core/LatestRequest.h"
 #include "routes/MallRoutes.h"
@@ -41,6 +42,8 @@ private:
     void switchDeduction();
     void chooseAddress();
     void commitOrder();
+    /// The goods, and the address that they go to where they are sent.
+    UQPointsShopRequest::GoodsOrder goodsOrder() const;
     void commitOrderForPoints();
     void pay();
     /// A submission that failed: the server's reason, the form that says the outcome is not known, or the

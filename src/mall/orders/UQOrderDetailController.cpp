@@ -109,17 +109,17 @@ void UQOrderDetailController::viewDidLoad()
             row4View->add<Label>({Screen::SideMargin, 8 + line * LineHeight,
                                   Screen::Width - 2 * Screen::SideMargin - CopyWidth, LineHeight},
                                  QString(), Minor));
-    const auto copyButton = [this](qreal top, const QString& key) {
+    const auto copyButton = [this](qreal top, Copied what) {
         auto* button =
             row4View->add<Button>({Screen::Width - Screen::SideMargin - CopyWidth, top + 2, CopyWidth, 20},
                                   "复制", TextStyle{.size = Theme::CaptionSize, .color = ActionBlue});
         button->outlined(ActionBlue, 3);
-        button->setOnTap({this, [this, key] { copy(key); }});
+        button->setOnTap({this, [this, what] { copy(what); }});
         button->hide();
         return button;
     };
-    buttonForCopy = copyButton(8 + LineHeight, "code");
-    buttonForCopyPwd = copyButton(8 + 2 * LineHeight, "password");
+    buttonForCopy = copyButton(8 + LineHeight, Copied::Code);
+    buttonForCopyPwd = copyButton(8 + 2 * LineHeight, Copied::Password);
 
     payView = add<View>({0, Screen::Height - BottomHeight, Screen::Width, BottomHeight});
     payView->setBackgroundColor(Qt::white);
@@ -245,10 +245,11 @@ void UQOrderDetailController::initOrderDetailInfo()
     QStringList lines{"订单号：" + detail.orderid};
     const bool coupon = detail.proType == 4;
     const bool card = detail.proType == 5;
+    const OrderCard first = detail.firstCard();
     if (coupon)
-        lines << "券码：" + detail.firstCard("card_word");
+        lines << "券码：" + first.card_word;
     if (card)
-        lines << "卡号：" + detail.firstCard("card_num") << "密码：" + detail.firstCard("password");
+        lines << "卡号：" + first.card_num << "密码：" + first.password;
     lines << "下单时间：" + detail.orderTime;
     if (coupon || card)
         lines << "有效期至：" + detail.validityTime;
@@ -332,13 +333,14 @@ void UQOrderDetailController::pay()
                                    .totalCents = centsOf(orderDetail->orderMoney)});
 }
 
-void UQOrderDetailController::copy(const QString& key)
+void UQOrderDetailController::copy(Copied what)
 {
     if (!orderDetail || orderDetail->cardList.isEmpty())
         return;
-    const QString text = key == "password"           ? orderDetail->firstCard("password")
-                         : orderDetail->proType == 4 ? orderDetail->firstCard("card_word")
-                                                     : orderDetail->firstCard("card_num");
+    const OrderCard first = orderDetail->firstCard();
+    const QString text = what == Copied::Password    ? first.password
+                         : orderDetail->proType == 4 ? first.card_word
+                                                     : first.card_num;
     Device::copyToClipboard(text);
     toast("已复制");
 }

@@ -33,7 +33,9 @@ private:
     void stop();
     void cancelOrder();
     void pay();
-    void copy(const QString& key);
+    /// The coupon's code or the card's number, or the card's password.
+    enum class Copied { Code, Password };
+    void copy(Copied what);
     void layOut();
 
     const QString recordId;

@@ -28,44 +28,40 @@ void showTab(Tab tab)
 
 void openNews(const UQPushNewsDetailModel& item)
 {
-    switch (item.type) {
-    case 0:
+    switch (PushedNews(item.type)) {
+    case PushedNews::WebPage:
         return PublicConfig::jumpWebView(item.h5_url, item.title);
-    case 1:
+    case PushedNews::Address:
         return PublicConfig::jumpWebView(item.wap_url, item.title);
-    case 2:
+    case PushedNews::Goods:
         return routes::push(routes::Goods{.goodsId = item.good_id});
-    case 3:
+    case PushedNews::Question:
         return routes::push(routes::Question{.id = item.ask_id});
-    case 4:
+    case PushedNews::HealthServices:
         return routes::push(routes::HealthServices{});
-    default:
-        return;
     }
 }
 
 void openOffer(const UQPushNewsDetailModel& item)
 {
-    switch (item.type) {
-    case 1:
-    case 2:
+    switch (PushedOffer(item.type)) {
+    case PushedOffer::PointsMall:
+    case PushedOffer::PointsMallPage:
         return routes::push(routes::PointsMallWeb{.duibaURL = item.wap_url});
-    case 3:
+    case PushedOffer::Wallet:
         return routes::push(routes::Wallet{});
-    case 4:
+    case PushedOffer::WelfareTab:
         return showTab(Tab::Welfare);
-    case 5:
+    case PushedOffer::EarlyBird:
         return routes::push(routes::EarlyBird{});
-    case 6:
+    case PushedOffer::Pedometer:
         return routes::push(routes::Pedometer{});
-    case 7:
+    case PushedOffer::CirclesTab:
         return showTab(Tab::Circles);
-    case 8:
+    case PushedOffer::Questions:
         return routes::push(routes::Questions{});
-    case 9:
+    case PushedOffer::HealthTasks:
         return routes::push(routes::HealthTasks{});
-    default:
-        return;
     }
 }
 

@@ -109,8 +109,8 @@ void UQQuestionsAndAnswersDetailCell::updateDcBtn(const Answer& answer, qint64 r
                                                   bool reward_status)
 {
     type = reward_score != 0 ? Kind::Reward : Kind::Adopt;
-    if (ZVUser_Info::isMySelf(answer.user_id) || !reward_status || answer.re_status) {
-        dcBtn->setVisible(answer.re_status);
+    if (ZVUser_Info::isMySelf(answer.user_id) || !reward_status || answer.re_status != 0) {
+        dcBtn->setVisible(answer.re_status != 0);
         dcBtn->setPicture(Picture());
         dcBtn->setTitle(reward_score != 0 ? "已打赏" : "已采纳");
         dcBtn->setAccessibleName(dcBtn->title());

@@ -281,7 +281,7 @@ void UQQuestionsAndAnswersDetailView::rewardClick(const QString& answerId)
              if (!found)
                  return;
              Answer adopted = *found;
-             adopted.re_status = true;
+             adopted.re_status = 1;
              detailModel->reward_status = false;
              detailModel->arrayData.removeIf([&](const Answer& answer) { return answer.Id == answerId; });
              myNewReplList.removeIf([&](const Answer& answer) { return answer.Id == answerId; });

@@ -239,13 +239,11 @@ void UQOnlinePayController::pay()
     if (payment.typeId == UQPaymentModel::Balance)
         return payByBalance(payment);
     paying = true;
-    const Parameters parameters{{"goods_id", route.goodsId},
-                                {"order_id", route.orderId},
-                                {"pay_money", yuanText(*cents)},
-                                {"pay_way", payment.typeId}};
     const auto answered = [this, payment](const UQStockCheck& stock) { checked(stock, payment); };
     const auto failed = [this](const RequestError&) { paying = false; };
-    UQPointsShopRequest::isGoodsNumEnough(parameters, {this, answered}, {this, failed});
+    UQPointsShopRequest::isGoodsNumEnough(
+        {.goodsId = route.goodsId, .orderId = route.orderId, .cents = *cents, .payWay = payment.typeId},
+        {this, answered}, {this, failed});
 }
 
 void UQOnlinePayController::payByBalance(UQPaymentModel payment)
