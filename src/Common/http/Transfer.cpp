@@ -5,6 +5,8 @@
 #include <QNetworkCookie>
 #include <QSslSocket>
 
+#include <algorithm>
+
 namespace {
 
 /// A head larger than this is no server's.
@@ -31,6 +33,28 @@ bool hasToken(const QByteArray& value, const QByteArray& token)
 {
     return std::ranges::any_of(value.split(','),
                                [&](const QByteArray& each) { return named(each.trimmed(), token); });
+}
+
+/// Stands for a length that leaves the end of the body in doubt.
+constexpr qint64 InDoubt = -1;
+
+/// The length of the body as the reply declares it, if it does: a plain count, the same in each
+/// Content-Length. Anything else would let us take a part of the body, or the start of something else, for
+/// the whole.
+std::optional<qint64> declaredLength(const WireHead& head)
+{
+    std::optional<qint64> length;
+    for (const QByteArray& field : head.all("Content-Length"))
+        for (const QByteArray& each : field.split(',')) {
+            const QByteArray digits = each.trimmed();
+            bool isNumber =
+                !digits.isEmpty() && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
+            const qint64 count = isNumber ? digits.toLongLong(&isNumber) : InDoubt;
+            if (!isNumber || (length && *length != count))
+                return InDoubt;
+            length = count;
+        }
+    return length;
 }
 
 } // namespace
@@ -246,9 +270,7 @@ bool Transfer::readHead()
         report(std::nullopt);
         return false;
     }
-    bool hasLength = false;
-    const qint64 length = head.header("Content-Length").toLongLong(&hasLength);
-    if (request.method == "HEAD" || head.status == 204 || head.status == 304 || (hasLength && length == 0)) {
+    if (request.method == "HEAD" || head.status == 204 || head.status == 304) {
         complete();
         return false;
     }
@@ -256,16 +278,21 @@ bool Transfer::readHead()
         stage = Stage::ChunkSize;
         return true;
     }
-    if (hasLength && length > request.largestBody) {
-        fail(RequestError::TooLarge);
-        return false;
-    }
-    if (hasLength && length < 0) {
+    const std::optional<qint64> length = declaredLength(head);
+    if (length == InDoubt) {
         fail(RequestError::CannotConnect);
         return false;
     }
-    stage = hasLength ? Stage::Sized : Stage::UntilClose;
-    remaining = length;
+    if (length > request.largestBody) {
+        fail(RequestError::TooLarge);
+        return false;
+    }
+    if (length == 0) {
+        complete();
+        return false;
+    }
+    stage = length ? Stage::Sized : Stage::UntilClose;
+    remaining = length.value_or(0);
     return true;
 }
 

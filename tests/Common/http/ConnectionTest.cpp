@@ -42,6 +42,8 @@ public:
     }
     int connections = 0;
     bool hangsUpAfterwards = false;
+    /// Sent as it stands in place of the usual reply, when set.
+    QByteArray scripted;
 
 private:
     void answer(QTcpSocket* socket, int number)
@@ -59,11 +61,15 @@ private:
             return;
         unread.remove(0, end + 4 + length);
         seen.append({number, head});
-        socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nTransfer-Encoding: chunked\r\n"
-                      "Set-Cookie: visit="
-                      + QByteArray::number(seen.size())
-                      + "; Path=/\r\n\r\n"
-                        "3\r\n{\"a\r\n4;note\r\n\":1}\r\n0\r\n\r\n");
+        if (!scripted.isEmpty())
+            socket->write(scripted);
+        else
+            socket->write(
+                "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nTransfer-Encoding: chunked\r\n"
+                "Set-Cookie: visit="
+                + QByteArray::number(seen.size())
+                + "; Path=/\r\n\r\n"
+                  "3\r\n{\"a\r\n4;note\r\n\":1}\r\n0\r\n\r\n");
         if (hangsUpAfterwards) {
             socket->flush();
             socket->disconnectFromHost();
@@ -120,6 +126,45 @@ TEST_F(Connections, AConnectionThatWasClosedOrHasRestedIsNotUsedAgain)
     advance(5s);
     EXPECT_TRUE(send(server.url("x")).isOk());
     EXPECT_THAT(server.connectionsSeen(), ElementsAre(0, 1, 2, 3));
+}
+
+TEST_F(Connections, AReplyWhoseFramingIsInDoubtIsNoSuccess)
+{
+    const QByteArray ok = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n";
+    const QByteArray chunked = ok + "Transfer-Encoding: chunked\r\n\r\n";
+    const struct {
+        const char* what;
+        QByteArray reply;
+        int code; ///< 0 where the reply is whole
+        QByteArray body = {};
+    } cases[] = {
+        {"an interim reply first", "HTTP/1.1 100 Continue\r\n\r\n" + ok + "Content-Length: 2\r\n\r\nok", 0,
+         "ok"},
+        {"a length past any number", ok + "Content-Length: 99999999999999999999\r\n\r\nok",
+         RequestError::CannotConnect},
+        {"a length with junk", ok + "Content-Length: 2x\r\n\r\nok", RequestError::CannotConnect},
+        {"a negative length", ok + "Content-Length: -2\r\n\r\nok", RequestError::CannotConnect},
+        {"two lengths", ok + "Content-Length: 2\r\nContent-Length: 4\r\n\r\nokay",
+         RequestError::CannotConnect},
+        {"one length twice", ok + "Content-Length: 2\r\nContent-Length: 2\r\n\r\nok", 0, "ok"},
+        {"chunks and a length",
+         ok + "Content-Length: 9\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nok\r\n0\r\n\r\n", 0, "ok"},
+        {"a chunk size with junk", chunked + "2x\r\nok\r\n0\r\n\r\n", RequestError::CannotConnect},
+        {"a chunk longer than it said", chunked + "2\r\nokay\r\n0\r\n\r\n", RequestError::CannotConnect},
+        {"a status that is no number", "HTTP/1.1 2OO OK\r\nContent-Length: 0\r\n\r\n",
+         RequestError::CannotConnect},
+        {"no status line", "{\"code\":\"0\"}", RequestError::CannotConnect},
+        {"no content, though a length", "HTTP/1.1 204 No Content\r\nContent-Length: 2\r\n\r\n", 0, ""},
+    };
+    KeepingServer server;
+    server.hangsUpAfterwards = true;
+    for (const auto& [what, reply, code, body] : cases) {
+        SCOPED_TRACE(what);
+        server.scripted = reply;
+        const HttpResponse response = send(server.url("x"));
+        EXPECT_EQ(response.error ? response.error->code : 0, code);
+        EXPECT_EQ(response.body, body);
+    }
 }
 
 } // namespace
