@@ -195,7 +195,8 @@ bool Transfer::step()
         unread.remove(0, end + 2);
         if (!isNumber || remaining < 0)
             return fail(RequestError::CannotConnect), false;
-        if (body.size() + remaining > request.largestBody)
+        // A size near the largest number would overflow the sum.
+        if (remaining > request.largestBody - body.size())
             return fail(RequestError::TooLarge), false;
         stage = remaining == 0 ? Stage::Trailer : Stage::ChunkData;
         return true;

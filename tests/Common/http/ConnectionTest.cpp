@@ -151,6 +151,7 @@ TEST_F(Connections, AReplyWhoseFramingIsInDoubtIsNoSuccess)
          ok + "Content-Length: 9\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nok\r\n0\r\n\r\n", 0, "ok"},
         {"a chunk size with junk", chunked + "2x\r\nok\r\n0\r\n\r\n", RequestError::CannotConnect},
         {"a chunk longer than it said", chunked + "2\r\nokay\r\n0\r\n\r\n", RequestError::CannotConnect},
+        {"a chunk past the limit", chunked + "2\r\nok\r\n7fffffffffffffff\r\nok", RequestError::TooLarge},
         {"a status that is no number", "HTTP/1.1 2OO OK\r\nContent-Length: 0\r\n\r\n",
          RequestError::CannotConnect},
         {"no status line", "{\"code\":\"0\"}", RequestError::CannotConnect},
