@@ -184,12 +184,9 @@ bool Transfer::step()
         take(remaining);
         return false;
     case Stage::ChunkSize: {
-        const qsizetype end = unread.indexOf("\r\n");
-        if (end < 0) {
-            if (unread.size() > LargestHead)
-                fail(RequestError::CannotConnect);
+        const qsizetype end = lineEnd();
+        if (end < 0)
             return false;
-        }
         bool isNumber = false;
         remaining = unread.left(end).split(';').first().trimmed().toLongLong(&isNumber, 16);
         unread.remove(0, end + 2);
@@ -216,10 +213,13 @@ bool Transfer::step()
         stage = Stage::ChunkSize;
         return true;
     case Stage::Trailer: {
-        const qsizetype end = unread.indexOf("\r\n");
+        const qsizetype end = lineEnd();
         if (end < 0)
             return false;
         unread.remove(0, end + 2);
+        // The trailer is a head of its own, and no larger.
+        if ((trailerSize += end + 2) > LargestHead)
+            return fail(RequestError::CannotConnect), false;
         if (end == 0)
             complete();
         return end != 0;
@@ -228,6 +228,16 @@ bool Transfer::step()
         return false;
     }
     return false;
+}
+
+/// Where the line that starts the unread bytes ends, or -1 while it has not come; one longer than any head
+/// fails.
+qsizetype Transfer::lineEnd()
+{
+    const qsizetype end = unread.indexOf("\r\n");
+    if (end < 0 && unread.size() > LargestHead)
+        fail(RequestError::CannotConnect);
+    return end;
 }
 
 bool Transfer::readHead()

@@ -66,6 +66,7 @@ private:
     void write();
     void readMore();
     bool step();
+    qsizetype lineEnd();
     bool readHead();
     void take(qint64 count);
     void closed();
@@ -87,4 +88,5 @@ private:
     WireHead replyHead;
     QByteArray body;
     qint64 remaining = 0;
+    qsizetype trailerSize = 0;
 };
