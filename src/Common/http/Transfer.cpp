@@ -133,8 +133,9 @@ void Transfer::write()
         return;
     const QUrl& url = request.url;
     QByteArray target = url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
-    if (target.isEmpty())
-        target = "/";
+    // A host with a query and no path, as in "http://host?a=1", is asked for its root.
+    if (!target.startsWith('/'))
+        target.prepend('/');
 
     QByteArray head = request.method + ' ' + target + " HTTP/1.1\r\nHost: " + hostOf(url) + "\r\n";
     bool hasType = false;

@@ -168,4 +168,26 @@ TEST_F(Connections, AReplyWhoseFramingIsInDoubtIsNoSuccess)
     }
 }
 
+TEST_F(Connections, TheRequestLineIsTheAddressAsBuiltAndNothingMore)
+{
+    KeepingServer server;
+    const QString root = server.url("").chopped(1);
+    const struct {
+        QString url;
+        QByteArray line;
+    } cases[] = {
+        {root + "?a=1", "GET /?a=1 HTTP/1.1"},
+        {root + "//a/?b=%2F&c=&d=%E4%BD%A0+", "GET //a/?b=%2F&c=&d=%E4%BD%A0+ HTTP/1.1"},
+        {root + "/a\r\nInjected: 1?b=\r\nc", "GET /a%0D%0AInjected:%201?b=%0D%0Ac HTTP/1.1"},
+    };
+    for (const auto& [url, line] : cases) {
+        SCOPED_TRACE(url.toStdString());
+        send(url);
+        ASSERT_FALSE(server.seen.isEmpty());
+        const QList<QByteArray> lines = server.seen.last().head.split('\n');
+        EXPECT_EQ(lines.first().trimmed(), line);
+        EXPECT_FALSE(server.seen.last().head.contains("\nInjected"));
+    }
+}
+
 } // namespace
