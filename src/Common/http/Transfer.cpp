@@ -108,12 +108,14 @@ void Transfer::begin()
 {
     if (!isNew)
         return write();
-    connect(socket, &QAbstractSocket::connected, this, &Transfer::write);
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    // Nothing is written before the server is known to be the one named: until then the request has not left.
     if (auto* tls = qobject_cast<QSslSocket*>(socket.data())) {
+        connect(tls, &QSslSocket::encrypted, this, &Transfer::write);
         tls->setSslConfiguration(request.tls);
         tls->connectToHostEncrypted(request.url.host(), request.url.port(443));
     } else {
+        connect(socket, &QAbstractSocket::connected, this, &Transfer::write);
         socket->connectToHost(request.url.host(), request.url.port(80));
     }
 }
@@ -192,7 +194,7 @@ bool Transfer::step()
         remaining = unread.left(end).split(';').first().trimmed().toLongLong(&isNumber, 16);
         unread.remove(0, end + 2);
         if (!isNumber || remaining < 0)
-            return fail(RequestError::CannotConnect), false;
+            return fail(RequestError::ConnectionLost), false;
         // A size near the largest number would overflow the sum.
         if (remaining > request.largestBody - body.size())
             return fail(RequestError::TooLarge), false;
@@ -209,7 +211,7 @@ bool Transfer::step()
         if (unread.size() < 2)
             return false;
         if (!unread.startsWith("\r\n"))
-            return fail(RequestError::CannotConnect), false;
+            return fail(RequestError::ConnectionLost), false;
         unread.remove(0, 2);
         stage = Stage::ChunkSize;
         return true;
@@ -220,7 +222,7 @@ bool Transfer::step()
         unread.remove(0, end + 2);
         // The trailer is a head of its own, and no larger.
         if ((trailerSize += end + 2) > LargestHead)
-            return fail(RequestError::CannotConnect), false;
+            return fail(RequestError::ConnectionLost), false;
         if (end == 0)
             complete();
         return end != 0;
@@ -237,7 +239,7 @@ qsizetype Transfer::lineEnd()
 {
     const qsizetype end = unread.indexOf("\r\n");
     if (end < 0 && unread.size() > LargestHead)
-        fail(RequestError::CannotConnect);
+        fail(RequestError::ConnectionLost);
     return end;
 }
 
@@ -246,7 +248,7 @@ bool Transfer::readHead()
     const qsizetype end = unread.indexOf("\r\n\r\n");
     if (end < 0) {
         if (unread.size() > LargestHead)
-            fail(RequestError::CannotConnect);
+            fail(RequestError::ConnectionLost);
         return false;
     }
     const QList<QByteArray> lines = unread.left(end).split('\n');
@@ -257,7 +259,7 @@ bool Transfer::readHead()
     WireHead head{.status = statusLine.value(1).toInt(&isNumber),
                   .isHttp11 = statusLine.first() == "HTTP/1.1"};
     if (!statusLine.first().startsWith("HTTP/1.") || !isNumber || head.status < 100) {
-        fail(RequestError::CannotConnect);
+        fail(RequestError::ConnectionLost);
         return false;
     }
     for (qsizetype line = 1; line < lines.size(); ++line) {
@@ -292,7 +294,7 @@ bool Transfer::readHead()
     }
     const std::optional<qint64> length = declaredLength(head);
     if (length == InDoubt) {
-        fail(RequestError::CannotConnect);
+        fail(RequestError::ConnectionLost);
         return false;
     }
     if (length > request.largestBody) {
@@ -325,7 +327,7 @@ void Transfer::closed()
     if (stage == Stage::UntilClose)
         complete();
     else if (stage != Stage::Done)
-        fail(RequestError::CannotConnect);
+        fail(isWritten ? RequestError::ConnectionLost : RequestError::CannotConnect);
 }
 
 void Transfer::socketFailed()
@@ -334,8 +336,10 @@ void Transfer::socketFailed()
         return;
     if (socket->error() == QAbstractSocket::RemoteHostClosedError)
         return closed();
-    fail(socket->error() == QAbstractSocket::SslHandshakeFailedError ? RequestError::UntrustedCertificate
-                                                                     : RequestError::CannotConnect);
+    if (socket->error() == QAbstractSocket::SslHandshakeFailedError)
+        fail(RequestError::UntrustedCertificate);
+    else
+        fail(isWritten ? RequestError::ConnectionLost : RequestError::CannotConnect);
 }
 
 void Transfer::complete()

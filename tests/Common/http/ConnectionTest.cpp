@@ -141,20 +141,20 @@ TEST_F(Connections, AReplyWhoseFramingIsInDoubtIsNoSuccess)
         {"an interim reply first", "HTTP/1.1 100 Continue\r\n\r\n" + ok + "Content-Length: 2\r\n\r\nok", 0,
          "ok"},
         {"a length past any number", ok + "Content-Length: 99999999999999999999\r\n\r\nok",
-         RequestError::CannotConnect},
-        {"a length with junk", ok + "Content-Length: 2x\r\n\r\nok", RequestError::CannotConnect},
-        {"a negative length", ok + "Content-Length: -2\r\n\r\nok", RequestError::CannotConnect},
+         RequestError::ConnectionLost},
+        {"a length with junk", ok + "Content-Length: 2x\r\n\r\nok", RequestError::ConnectionLost},
+        {"a negative length", ok + "Content-Length: -2\r\n\r\nok", RequestError::ConnectionLost},
         {"two lengths", ok + "Content-Length: 2\r\nContent-Length: 4\r\n\r\nokay",
-         RequestError::CannotConnect},
+         RequestError::ConnectionLost},
         {"one length twice", ok + "Content-Length: 2\r\nContent-Length: 2\r\n\r\nok", 0, "ok"},
         {"chunks and a length",
          ok + "Content-Length: 9\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nok\r\n0\r\n\r\n", 0, "ok"},
-        {"a chunk size with junk", chunked + "2x\r\nok\r\n0\r\n\r\n", RequestError::CannotConnect},
-        {"a chunk longer than it said", chunked + "2\r\nokay\r\n0\r\n\r\n", RequestError::CannotConnect},
+        {"a chunk size with junk", chunked + "2x\r\nok\r\n0\r\n\r\n", RequestError::ConnectionLost},
+        {"a chunk longer than it said", chunked + "2\r\nokay\r\n0\r\n\r\n", RequestError::ConnectionLost},
         {"a chunk past the limit", chunked + "2\r\nok\r\n7fffffffffffffff\r\nok", RequestError::TooLarge},
         {"a status that is no number", "HTTP/1.1 2OO OK\r\nContent-Length: 0\r\n\r\n",
-         RequestError::CannotConnect},
-        {"no status line", "{\"code\":\"0\"}", RequestError::CannotConnect},
+         RequestError::ConnectionLost},
+        {"no status line", "{\"code\":\"0\"}", RequestError::ConnectionLost},
         {"no content, though a length", "HTTP/1.1 204 No Content\r\nContent-Length: 2\r\n\r\n", 0, ""},
     };
     KeepingServer server;
@@ -187,6 +187,30 @@ TEST_F(Connections, TheRequestLineIsTheAddressAsBuiltAndNothingMore)
         const QList<QByteArray> lines = server.seen.last().head.split('\n');
         EXPECT_EQ(lines.first().trimmed(), line);
         EXPECT_FALSE(server.seen.last().head.contains("\nInjected"));
+    }
+}
+
+TEST_F(Connections, ARequestThatNeverLeftIsToldFromOneWhoseReplyWasLost)
+{
+    QTcpServer gone;
+    gone.listen(QHostAddress::LocalHost);
+    const QString refusing = QString("http://127.0.0.1:%1/x").arg(gone.serverPort());
+    gone.close();
+    KeepingServer server;
+    server.scripted = "HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nok";
+    server.hangsUpAfterwards = true;
+
+    for (const QByteArray method : {"GET", "POST"}) {
+        SCOPED_TRACE(method.toStdString());
+        const HttpResponse refused = send(refusing, method);
+        ASSERT_TRUE(refused.error);
+        EXPECT_EQ(refused.error->code, RequestError::CannotConnect);
+        EXPECT_FALSE(refused.error->mayHaveBeenDone());
+
+        const HttpResponse lost = send(server.url("x"), method);
+        ASSERT_TRUE(lost.error);
+        EXPECT_EQ(lost.error->code, RequestError::ConnectionLost);
+        EXPECT_TRUE(lost.error->mayHaveBeenDone());
     }
 }
 

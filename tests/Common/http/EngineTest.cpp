@@ -311,7 +311,8 @@ TEST_F(Engine, ARequestWhoseReplyIsLostReachesTheServerOnceAndFails)
         EXPECT_EQ(sandbox.count(Probe), 1);
         EXPECT_THAT(replies, IsEmpty());
         ASSERT_EQ(errors.size(), 1);
-        EXPECT_EQ(errors[0].code, RequestError::CannotConnect);
+        EXPECT_EQ(errors[0].code, RequestError::ConnectionLost);
+        EXPECT_TRUE(errors[0].mayHaveBeenDone());
     }
 }
 

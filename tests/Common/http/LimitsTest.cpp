@@ -145,7 +145,7 @@ TEST_F(Limits, ATrailerWithoutEndIsRefusedWithoutBeingHeld)
     ZVHTTPEngine::sharedEngine().httpRequestGetUrl(
         flood.url(), {}, {&owner, [] {}}, {&owner, [&](const RequestError& error) { failure = error; }});
     ASSERT_TRUE(soon([&] { return failure.has_value(); }));
-    EXPECT_EQ(failure->code, RequestError::CannotConnect);
+    EXPECT_EQ(failure->code, RequestError::ConnectionLost);
     EXPECT_LT(flood.sent, 10 * Megabyte);
 }
 
