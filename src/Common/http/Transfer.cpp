@@ -35,6 +35,22 @@ bool hasToken(const QByteArray& value, const QByteArray& token)
                                [&](const QByteArray& each) { return named(each.trimmed(), token); });
 }
 
+enum class Coding { None, Chunked, Unknown };
+
+/// How the body is framed on the wire. Chunks are the one coding that we undo; a body coded otherwise, even
+/// inside chunks, could only be handed on as if it were the body itself.
+Coding transferCoding(const WireHead& head)
+{
+    QList<QByteArray> codings;
+    for (const QByteArray& field : head.all("Transfer-Encoding"))
+        for (const QByteArray& each : field.split(','))
+            if (const QByteArray coding = each.trimmed().toLower(); !coding.isEmpty() && coding != "identity")
+                codings << coding;
+    if (codings.isEmpty())
+        return Coding::None;
+    return codings == QList<QByteArray>{"chunked"} ? Coding::Chunked : Coding::Unknown;
+}
+
 /// Stands for a length that leaves the end of the body in doubt.
 constexpr qint64 InDoubt = -1;
 
@@ -288,9 +304,15 @@ bool Transfer::readHead()
         complete();
         return false;
     }
-    if (hasToken(head.header("Transfer-Encoding"), "chunked")) {
+    switch (transferCoding(head)) {
+    case Coding::Chunked:
         stage = Stage::ChunkSize;
         return true;
+    case Coding::Unknown:
+        fail(RequestError::ConnectionLost);
+        return false;
+    case Coding::None:
+        break;
     }
     const std::optional<qint64> length = declaredLength(head);
     if (length == InDoubt) {
