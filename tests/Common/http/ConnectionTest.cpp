@@ -182,6 +182,8 @@ TEST_F(Connections, TheRequestLineIsTheAddressAsBuiltAndNothingMore)
     } cases[] = {
         {root + "?a=1", "GET /?a=1 HTTP/1.1"},
         {root + "//a/?b=%2F&c=&d=%E4%BD%A0+", "GET //a/?b=%2F&c=&d=%E4%BD%A0+ HTTP/1.1"},
+        {root + "/p?", "GET /p? HTTP/1.1"},
+        {root + "/p?e=%3D%26%25%23", "GET /p?e=%3D%26%25%23 HTTP/1.1"},
         {root + "/a\r\nInjected: 1?b=\r\nc", "GET /a%0D%0AInjected:%201?b=%0D%0Ac HTTP/1.1"},
     };
     for (const auto& [url, line] : cases) {
