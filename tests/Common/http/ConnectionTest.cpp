@@ -220,4 +220,18 @@ TEST_F(Connections, ARequestThatNeverLeftIsToldFromOneWhoseReplyWasLost)
     }
 }
 
+TEST_F(Connections, AConnectionWithBytesBeyondItsReplyIsNotUsedAgain)
+{
+    KeepingServer server;
+    const QByteArray reply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+    for (const QByteArray& beyond : {reply, QByteArray("\r\n"), QByteArray()}) {
+        SCOPED_TRACE(beyond.toStdString());
+        server.scripted = reply + beyond;
+        EXPECT_EQ(send(server.url("x")).body, "ok");
+    }
+    EXPECT_EQ(send(server.url("x")).body, "ok");
+    // Only the reply that ended where it said may lend its connection to the next request.
+    EXPECT_THAT(server.connectionsSeen(), ElementsAre(0, 1, 2, 2));
+}
+
 } // namespace
