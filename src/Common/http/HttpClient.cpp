@@ -121,7 +121,7 @@ private:
         transfer->start([this] { restartTimeout(); },
                         [this](std::optional<RequestError::Code> failure) {
                             if (failure)
-                                fail(*failure);
+                                broke(*failure);
                             else
                                 answered();
                         });
@@ -131,6 +131,15 @@ private:
     void restartTimeout()
     {
         timeout.start(request.timeout, {this, [this] { fail(RequestError::TimedOut); }});
+    }
+
+    /// Whether a server may have had the request: it was written, or a server had it and sent it on here, and
+    /// may have done its work first.
+    bool hasLeft() const { return redirects > 0 || (transfer && transfer->wasWritten()); }
+
+    void broke(RequestError::Code code)
+    {
+        fail(code == RequestError::CannotConnect && hasLeft() ? RequestError::ConnectionLost : code);
     }
 
     int status() const { return transfer ? transfer->head().status : 0; }

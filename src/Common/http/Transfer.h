@@ -55,6 +55,8 @@ public:
     /// Calls nothing more.
     void detach();
 
+    /// Whether the request has been written, and so may have reached the server.
+    bool wasWritten() const { return isWritten; }
     /// The head, once it has come; the status is 0 before.
     const WireHead& head() const { return replyHead; }
     QByteArray takeBody() { return std::exchange(body, {}); }

@@ -213,10 +213,17 @@ TEST_F(Connections, ARequestThatNeverLeftIsToldFromOneWhoseReplyWasLost)
         EXPECT_EQ(refused.error->code, RequestError::CannotConnect);
         EXPECT_FALSE(refused.error->mayHaveBeenDone());
 
+        server.scripted = "HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nok";
         const HttpResponse lost = send(server.url("x"), method);
         ASSERT_TRUE(lost.error);
         EXPECT_EQ(lost.error->code, RequestError::ConnectionLost);
         EXPECT_TRUE(lost.error->mayHaveBeenDone());
+
+        // A server that sent the request on elsewhere had it, and may have done its work first.
+        server.scripted = "HTTP/1.1 303 See Other\r\nLocation: " + refusing.toLatin1() + "\r\n\r\n";
+        const HttpResponse redirected = send(server.url("x"), method);
+        ASSERT_TRUE(redirected.error);
+        EXPECT_TRUE(redirected.error->mayHaveBeenDone());
     }
 }
 
