@@ -86,7 +86,7 @@ public:
     void start()
     {
         url = QUrl(request.url);
-        deadline.start(request.deadline, {this, [this] { fail(RequestError::TimedOut); }});
+        deadline.start(request.deadline, {this, [this] { timedOut(); }});
         if (!isWebUrl(url))
             failSoon(RequestError::BadAddress);
         else if (!Device::network().isReachable())
@@ -130,12 +130,14 @@ private:
 
     void restartTimeout()
     {
-        timeout.start(request.timeout, {this, [this] { fail(RequestError::TimedOut); }});
+        timeout.start(request.timeout, {this, [this] { timedOut(); }});
     }
 
     /// Whether a server may have had the request: it was written, or a server had it and sent it on here, and
     /// may have done its work first.
     bool hasLeft() const { return redirects > 0 || (transfer && transfer->wasWritten()); }
+
+    void timedOut() { fail(hasLeft() ? RequestError::TimedOut : RequestError::CannotConnect); }
 
     void broke(RequestError::Code code)
     {

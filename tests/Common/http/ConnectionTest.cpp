@@ -81,6 +81,10 @@ private:
 
 class Connections : public ScreenTest {
 protected:
+    /// A request held on purpose, so that the clock may move past it.
+    int stalledWork() override { return held; }
+    int held = 0;
+
     HttpResponse send(const QString& url, const QByteArray& method = "GET")
     {
         std::optional<HttpResponse> response;
@@ -225,6 +229,30 @@ TEST_F(Connections, ARequestThatNeverLeftIsToldFromOneWhoseReplyWasLost)
         ASSERT_TRUE(redirected.error);
         EXPECT_TRUE(redirected.error->mayHaveBeenDone());
     }
+}
+
+TEST_F(Connections, ARequestThatTimesOutBeforeItLeavesWasNeverMade)
+{
+    // It takes the connection, and never answers the greeting of a secure one.
+    QTcpServer mute;
+    mute.listen(QHostAddress::LocalHost);
+    QByteArray heard;
+    QObject::connect(&mute, &QTcpServer::newConnection, &mute, [&] {
+        QTcpSocket* socket = mute.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [&, socket] { heard += socket->readAll(); });
+    });
+
+    std::optional<HttpResponse> response;
+    HttpClient::send({.url = QString("https://127.0.0.1:%1/x").arg(mute.serverPort()), .method = "POST"},
+                     {&owner, [&](const HttpResponse& each) { response = each; }});
+    held = 1;
+    ASSERT_TRUE(waitUntil([&] { return !heard.isEmpty(); }));
+    advance(60s);
+    held = 0;
+    ASSERT_TRUE(waitUntil([&] { return response.has_value(); }));
+    ASSERT_TRUE(response->error);
+    EXPECT_EQ(response->error->code, RequestError::CannotConnect);
+    EXPECT_FALSE(response->error->mayHaveBeenDone());
 }
 
 TEST_F(Connections, AConnectionWithBytesBeyondItsReplyIsNotUsedAgain)
