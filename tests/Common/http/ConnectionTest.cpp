@@ -207,7 +207,6 @@ TEST_F(Connections, ARequestThatNeverLeftIsToldFromOneWhoseReplyWasLost)
     const QString refusing = QString("http://127.0.0.1:%1/x").arg(gone.serverPort());
     gone.close();
     KeepingServer server;
-    server.scripted = "HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nok";
     server.hangsUpAfterwards = true;
 
     for (const QByteArray method : {"GET", "POST"}) {
