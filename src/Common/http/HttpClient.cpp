@@ -86,7 +86,7 @@ public:
     void start()
     {
         url = QUrl(request.url);
-        deadline.start(request.deadline, {this, [this] { fail(RequestError::TimedOut); }});
+        deadline.start(request.deadline, {this, [this] { timedOut(); }});
         if (!isWebUrl(url))
             failSoon(RequestError::BadAddress);
         else if (!Device::network().isReachable())
@@ -121,7 +121,7 @@ private:
         transfer->start([this] { restartTimeout(); },
                         [this](std::optional<RequestError::Code> failure) {
                             if (failure)
-                                fail(*failure);
+                                broke(*failure);
                             else
                                 answered();
                         });
@@ -130,7 +130,18 @@ private:
 
     void restartTimeout()
     {
-        timeout.start(request.timeout, {this, [this] { fail(RequestError::TimedOut); }});
+        timeout.start(request.timeout, {this, [this] { timedOut(); }});
+    }
+
+    /// Whether a server may have had the request: it was written, or a server had it and sent it on here, and
+    /// may have done its work first.
+    bool hasLeft() const { return redirects > 0 || (transfer && transfer->wasWritten()); }
+
+    void timedOut() { fail(hasLeft() ? RequestError::TimedOut : RequestError::CannotConnect); }
+
+    void broke(RequestError::Code code)
+    {
+        fail(code == RequestError::CannotConnect && hasLeft() ? RequestError::ConnectionLost : code);
     }
 
     int status() const { return transfer ? transfer->head().status : 0; }

@@ -18,8 +18,9 @@ bool RequestError::mayHaveBeenDone() const
 {
     if (kind == Kind::NoNetwork || kind == Kind::Refusal)
         return false;
-    // An address that is none, or a server that could not be trusted, never had the request.
-    if (code == BadAddress || code == UntrustedCertificate || code == NoNetwork)
+    // An address that is none, a server that could not be reached or could not be trusted, never had the
+    // request.
+    if (code == BadAddress || code == CannotConnect || code == UntrustedCertificate || code == NoNetwork)
         return false;
     const bool chosenStatus = httpStatusCode > 0 && (httpStatusCode < 200 || httpStatusCode > 299);
     return !chosenStatus;

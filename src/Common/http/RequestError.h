@@ -18,7 +18,8 @@ struct RequestError {
         Unknown = -1,
         BadAddress = -1000,
         TimedOut = -1001,
-        CannotConnect = -1004,
+        CannotConnect = -1004,  ///< the request never left: no connection was made
+        ConnectionLost = -1005, ///< the connection broke, or the reply made no sense, after the request left
         BadRedirect = -1007,
         NoNetwork = -1009,
         BadReply = -1011, ///< a bad HTTP status, or a refusal

@@ -5,6 +5,8 @@
 #include <QNetworkCookie>
 #include <QSslSocket>
 
+#include <algorithm>
+
 namespace {
 
 /// A head larger than this is no server's.
@@ -31,6 +33,44 @@ bool hasToken(const QByteArray& value, const QByteArray& token)
 {
     return std::ranges::any_of(value.split(','),
                                [&](const QByteArray& each) { return named(each.trimmed(), token); });
+}
+
+enum class Coding { None, Chunked, Unknown };
+
+/// How the body is framed on the wire. Chunks are the one coding that we undo; a body coded otherwise, even
+/// inside chunks, could only be handed on as if it were the body itself.
+Coding transferCoding(const WireHead& head)
+{
+    QList<QByteArray> codings;
+    for (const QByteArray& field : head.all("Transfer-Encoding"))
+        for (const QByteArray& each : field.split(','))
+            if (const QByteArray coding = each.trimmed().toLower(); !coding.isEmpty() && coding != "identity")
+                codings << coding;
+    if (codings.isEmpty())
+        return Coding::None;
+    return codings == QList<QByteArray>{"chunked"} ? Coding::Chunked : Coding::Unknown;
+}
+
+/// Stands for a length that leaves the end of the body in doubt.
+constexpr qint64 InDoubt = -1;
+
+/// The length of the body as the reply declares it, if it does: a plain count, the same in each
+/// Content-Length. Anything else would let us take a part of the body, or the start of something else, for
+/// the whole.
+std::optional<qint64> declaredLength(const WireHead& head)
+{
+    std::optional<qint64> length;
+    for (const QByteArray& field : head.all("Content-Length"))
+        for (const QByteArray& each : field.split(',')) {
+            const QByteArray digits = each.trimmed();
+            bool isNumber =
+                !digits.isEmpty() && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
+            const qint64 count = isNumber ? digits.toLongLong(&isNumber) : InDoubt;
+            if (!isNumber || (length && *length != count))
+                return InDoubt;
+            length = count;
+        }
+    return length;
 }
 
 } // namespace
@@ -84,12 +124,14 @@ void Transfer::begin()
 {
     if (!isNew)
         return write();
-    connect(socket, &QAbstractSocket::connected, this, &Transfer::write);
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    // Nothing is written before the server is known to be the one named: until then the request has not left.
     if (auto* tls = qobject_cast<QSslSocket*>(socket.data())) {
+        connect(tls, &QSslSocket::encrypted, this, &Transfer::write);
         tls->setSslConfiguration(request.tls);
         tls->connectToHostEncrypted(request.url.host(), request.url.port(443));
     } else {
+        connect(socket, &QAbstractSocket::connected, this, &Transfer::write);
         socket->connectToHost(request.url.host(), request.url.port(80));
     }
 }
@@ -109,8 +151,9 @@ void Transfer::write()
         return;
     const QUrl& url = request.url;
     QByteArray target = url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
-    if (target.isEmpty())
-        target = "/";
+    // A host with a query and no path, as in "http://host?a=1", is asked for its root.
+    if (!target.startsWith('/'))
+        target.prepend('/');
 
     QByteArray head = request.method + ' ' + target + " HTTP/1.1\r\nHost: " + hostOf(url) + "\r\n";
     bool hasType = false;
@@ -160,18 +203,16 @@ bool Transfer::step()
         take(remaining);
         return false;
     case Stage::ChunkSize: {
-        const qsizetype end = unread.indexOf("\r\n");
-        if (end < 0) {
-            if (unread.size() > LargestHead)
-                fail(RequestError::CannotConnect);
+        const qsizetype end = lineEnd();
+        if (end < 0)
             return false;
-        }
         bool isNumber = false;
         remaining = unread.left(end).split(';').first().trimmed().toLongLong(&isNumber, 16);
         unread.remove(0, end + 2);
         if (!isNumber || remaining < 0)
-            return fail(RequestError::CannotConnect), false;
-        if (body.size() + remaining > request.largestBody)
+            return fail(RequestError::ConnectionLost), false;
+        // A size near the largest number would overflow the sum.
+        if (remaining > request.largestBody - body.size())
             return fail(RequestError::TooLarge), false;
         stage = remaining == 0 ? Stage::Trailer : Stage::ChunkData;
         return true;
@@ -186,15 +227,18 @@ bool Transfer::step()
         if (unread.size() < 2)
             return false;
         if (!unread.startsWith("\r\n"))
-            return fail(RequestError::CannotConnect), false;
+            return fail(RequestError::ConnectionLost), false;
         unread.remove(0, 2);
         stage = Stage::ChunkSize;
         return true;
     case Stage::Trailer: {
-        const qsizetype end = unread.indexOf("\r\n");
+        const qsizetype end = lineEnd();
         if (end < 0)
             return false;
         unread.remove(0, end + 2);
+        // The trailer is a head of its own, and no larger.
+        if ((trailerSize += end + 2) > LargestHead)
+            return fail(RequestError::ConnectionLost), false;
         if (end == 0)
             complete();
         return end != 0;
@@ -205,12 +249,22 @@ bool Transfer::step()
     return false;
 }
 
+/// Where the line that starts the unread bytes ends, or -1 while it has not come; one longer than any head
+/// fails.
+qsizetype Transfer::lineEnd()
+{
+    const qsizetype end = unread.indexOf("\r\n");
+    if (end < 0 && unread.size() > LargestHead)
+        fail(RequestError::ConnectionLost);
+    return end;
+}
+
 bool Transfer::readHead()
 {
     const qsizetype end = unread.indexOf("\r\n\r\n");
     if (end < 0) {
         if (unread.size() > LargestHead)
-            fail(RequestError::CannotConnect);
+            fail(RequestError::ConnectionLost);
         return false;
     }
     const QList<QByteArray> lines = unread.left(end).split('\n');
@@ -221,7 +275,7 @@ bool Transfer::readHead()
     WireHead head{.status = statusLine.value(1).toInt(&isNumber),
                   .isHttp11 = statusLine.first() == "HTTP/1.1"};
     if (!statusLine.first().startsWith("HTTP/1.") || !isNumber || head.status < 100) {
-        fail(RequestError::CannotConnect);
+        fail(RequestError::ConnectionLost);
         return false;
     }
     for (qsizetype line = 1; line < lines.size(); ++line) {
@@ -246,26 +300,35 @@ bool Transfer::readHead()
         report(std::nullopt);
         return false;
     }
-    bool hasLength = false;
-    const qint64 length = head.header("Content-Length").toLongLong(&hasLength);
-    if (request.method == "HEAD" || head.status == 204 || head.status == 304 || (hasLength && length == 0)) {
+    if (request.method == "HEAD" || head.status == 204 || head.status == 304) {
         complete();
         return false;
     }
-    if (hasToken(head.header("Transfer-Encoding"), "chunked")) {
+    switch (transferCoding(head)) {
+    case Coding::Chunked:
         stage = Stage::ChunkSize;
         return true;
+    case Coding::Unknown:
+        fail(RequestError::ConnectionLost);
+        return false;
+    case Coding::None:
+        break;
     }
-    if (hasLength && length > request.largestBody) {
+    const std::optional<qint64> length = declaredLength(head);
+    if (length == InDoubt) {
+        fail(RequestError::ConnectionLost);
+        return false;
+    }
+    if (length > request.largestBody) {
         fail(RequestError::TooLarge);
         return false;
     }
-    if (hasLength && length < 0) {
-        fail(RequestError::CannotConnect);
+    if (length == 0) {
+        complete();
         return false;
     }
-    stage = hasLength ? Stage::Sized : Stage::UntilClose;
-    remaining = length;
+    stage = length ? Stage::Sized : Stage::UntilClose;
+    remaining = length.value_or(0);
     return true;
 }
 
@@ -286,7 +349,7 @@ void Transfer::closed()
     if (stage == Stage::UntilClose)
         complete();
     else if (stage != Stage::Done)
-        fail(RequestError::CannotConnect);
+        fail(isWritten ? RequestError::ConnectionLost : RequestError::CannotConnect);
 }
 
 void Transfer::socketFailed()
@@ -295,8 +358,10 @@ void Transfer::socketFailed()
         return;
     if (socket->error() == QAbstractSocket::RemoteHostClosedError)
         return closed();
-    fail(socket->error() == QAbstractSocket::SslHandshakeFailedError ? RequestError::UntrustedCertificate
-                                                                     : RequestError::CannotConnect);
+    if (socket->error() == QAbstractSocket::SslHandshakeFailedError)
+        fail(RequestError::UntrustedCertificate);
+    else
+        fail(isWritten ? RequestError::ConnectionLost : RequestError::CannotConnect);
 }
 
 void Transfer::complete()

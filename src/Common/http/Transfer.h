@@ -55,6 +55,8 @@ public:
     /// Calls nothing more.
     void detach();
 
+    /// Whether the request has been written, and so may have reached the server.
+    bool wasWritten() const { return isWritten; }
     /// The head, once it has come; the status is 0 before.
     const WireHead& head() const { return replyHead; }
     QByteArray takeBody() { return std::exchange(body, {}); }
@@ -66,6 +68,7 @@ private:
     void write();
     void readMore();
     bool step();
+    qsizetype lineEnd();
     bool readHead();
     void take(qint64 count);
     void closed();
@@ -87,4 +90,5 @@ private:
     WireHead replyHead;
     QByteArray body;
     qint64 remaining = 0;
+    qsizetype trailerSize = 0;
 };

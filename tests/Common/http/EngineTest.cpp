@@ -301,6 +301,26 @@ TEST_F(Engine, SilentRequestsTimeOutWithoutHoldingUpOthers)
     EXPECT_EQ(sandbox.count(ErrorLog), moreThanQtsConnections);
 }
 
+TEST_F(Engine, ARedirectedFormIsFetchedAfterA303AndSentOnAfterA307WithTheRedirectsCookie)
+{
+    for (const int status : {302, 303, 307, 308}) {
+        SCOPED_TRACE(status);
+        sandbox.clearRequests();
+        const QString cookie = QString("step=%1").arg(status);
+        sandbox.answer(Probe, sandbox::Reply{.status = status,
+                                             .headers = {{"Location", Address::make(Base::Main, Elsewhere)},
+                                                         {"Set-Cookie", cookie + "; Path=/"}}});
+        send("POST", probe(), {{"amount", "1.00"}});
+        ASSERT_EQ(sandbox.count(Elsewhere), 1);
+        const bool keepsTheMethod = status >= 307;
+        const sandbox::Received arrived = sandbox.last(Elsewhere);
+        EXPECT_EQ(arrived.method, keepsTheMethod ? "POST" : "GET");
+        EXPECT_EQ(arrived["amount"], keepsTheMethod ? "1.00" : "");
+        EXPECT_EQ(arrived.header("Cookie"), cookie);
+        EXPECT_EQ(sandbox.count(Probe), 1);
+    }
+}
+
 TEST_F(Engine, ARequestWhoseReplyIsLostReachesTheServerOnceAndFails)
 {
     sandbox.dropReply(Probe);
@@ -311,7 +331,8 @@ TEST_F(Engine, ARequestWhoseReplyIsLostReachesTheServerOnceAndFails)
         EXPECT_EQ(sandbox.count(Probe), 1);
         EXPECT_THAT(replies, IsEmpty());
         ASSERT_EQ(errors.size(), 1);
-        EXPECT_EQ(errors[0].code, RequestError::CannotConnect);
+        EXPECT_EQ(errors[0].code, RequestError::ConnectionLost);
+        EXPECT_TRUE(errors[0].mayHaveBeenDone());
     }
 }
 

@@ -12,11 +12,14 @@ namespace {
 
 constexpr qint64 Megabyte = 1 << 20;
 
-/// Answers each request with far more than anyone takes: either a body that it says is a gigabyte and then
-/// withholds, or one that has no declared end and comes as fast as it is read.
+/// Answers each request with far more than anyone takes: a body that it says is a gigabyte and then
+/// withholds, one that has no declared end and comes as fast as it is read, or a last chunk whose trailer
+/// never ends.
 class Flood : public QTcpServer {
 public:
-    explicit Flood(bool declares) : declares(declares)
+    enum Kind { Declared, Endless, EndlessTrailer };
+
+    explicit Flood(Kind kind) : kind(kind)
     {
         connect(this, &QTcpServer::newConnection, this, [this] {
             QTcpSocket* socket = nextPendingConnection();
@@ -34,22 +37,32 @@ private:
     void answer(QTcpSocket* socket)
     {
         socket->readAll();
-        socket->write(declares
-                          ? "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: 1000000000\r\n\r\n"
-                          : "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n");
+        switch (kind) {
+        case Declared:
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: 1000000000\r\n\r\n");
+            break;
+        case Endless:
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n");
+            break;
+        case EndlessTrailer:
+            socket->write(
+                "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nTransfer-Encoding: chunked\r\n\r\n"
+                "2\r\n[]\r\n0\r\nX-Trailer: ");
+            break;
+        }
         socket->write(QByteArray(1024, '['));
     }
 
     void pour(QTcpSocket* socket)
     {
         // A bounded flood, so that a client that reads everything still ends.
-        if (declares || socket->bytesToWrite() > Megabyte || sent > 400 * Megabyte)
+        if (kind == Declared || socket->bytesToWrite() > Megabyte || sent > 400 * Megabyte)
             return;
         sent += Megabyte;
         socket->write(QByteArray(Megabyte, '['));
     }
 
-    const bool declares;
+    const Kind kind;
 };
 
 /// Answers a request with its headers and then one byte each time it is told to, never ending the body.
@@ -99,7 +112,7 @@ TEST_F(Limits, AReplyIsRefusedAsSoonAsItPassesItsLimitOrDeclaresThatItWill)
 {
     for (const bool declares : {true, false}) {
         SCOPED_TRACE(declares ? "declared" : "endless");
-        Flood flood(declares);
+        Flood flood(declares ? Flood::Declared : Flood::Endless);
         std::optional<RequestError> failure;
         ZVHTTPEngine::sharedEngine().httpRequestGetUrl(
             flood.url(), {}, {&owner, [] {}}, {&owner, [&](const RequestError& error) { failure = error; }});
@@ -116,13 +129,24 @@ TEST_F(Limits, APictureIsRefusedAsSoonAsItPassesItsLimitOrDeclaresThatItWill)
 {
     for (const bool declares : {true, false}) {
         SCOPED_TRACE(declares ? "declared" : "endless");
-        Flood flood(declares);
+        Flood flood(declares ? Flood::Declared : Flood::Endless);
         std::optional<QImage> picture;
         shared<ImageLoader>().load(flood.url(), {&owner, [&](const QImage& image) { picture = image; }});
         ASSERT_TRUE(soon([&] { return picture.has_value(); }));
         EXPECT_TRUE(picture->isNull());
         EXPECT_LT(flood.sent, 60 * Megabyte);
     }
+}
+
+TEST_F(Limits, ATrailerWithoutEndIsRefusedWithoutBeingHeld)
+{
+    Flood flood(Flood::EndlessTrailer);
+    std::optional<RequestError> failure;
+    ZVHTTPEngine::sharedEngine().httpRequestGetUrl(
+        flood.url(), {}, {&owner, [] {}}, {&owner, [&](const RequestError& error) { failure = error; }});
+    ASSERT_TRUE(soon([&] { return failure.has_value(); }));
+    EXPECT_EQ(failure->code, RequestError::ConnectionLost);
+    EXPECT_LT(flood.sent, 10 * Megabyte);
 }
 
 TEST_F(Limits, ATrickleOfBytesDoesNotKeepAReplyComingForEver)
