@@ -129,13 +129,29 @@ directory::Hospital askedHospital(const Request& r)
     return *hospital;
 }
 
+/// Whether the outpatient clinic is calling patients: Monday to Friday 8:00–12:00 and 13:30–17:00, and on
+/// Saturday mornings.
+bool clinicIsCalling(const QDateTime& now)
+{
+    const int weekday = now.date().dayOfWeek();
+    const QTime time = now.time();
+    const bool morning = time >= QTime(8, 0) && time < QTime(12, 0);
+    const bool afternoon = time >= QTime(13, 30) && time < QTime(17, 0);
+    return (weekday <= Qt::Friday && (morning || afternoon)) || (weekday == Qt::Saturday && morning);
+}
+
 Reply queuePage(Request& r)
 {
+    const QString title = askedHospital(r).name + "排队叫号";
+    if (!clinicIsCalling(r.now()))
+        return samplePage(r, title,
+                          paragraphs({"现在不是门诊时间，各科室暂未叫号。",
+                                      "门诊周一至周五 8:00—12:00、13:30—17:00，周六上午开设普通门诊。"}));
     QString cards;
     for (const directory::Speciality& speciality : directory::specialities(r).first(6))
         cards += QString("<div class=\"card\"><b>%1</b><br>正在就诊：%2号</div>")
                      .arg(speciality.name, QString::number(1 + speciality.id.toInt() * 5 % 9));
-    return samplePage(r, askedHospital(r).name + "排队叫号", cards);
+    return samplePage(r, title, cards);
 }
 
 Reply commentsPage(Request& r)

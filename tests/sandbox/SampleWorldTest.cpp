@@ -112,6 +112,26 @@ TEST_F(SampleWorld, EveryDoctorsSurgeryAndSlotFallWithinTheOutpatientHours)
     EXPECT_TRUE(sawSaturday);
 }
 
+TEST_F(SampleWorld, TheQueueCallsPatientsOnlyWithinTheOutpatientHours)
+{
+    // 2026-03-16 is a Monday.
+    const struct {
+        const char* now;
+        bool calls;
+    } cases[] = {{"2026-03-16T10:00:00", true},  {"2026-03-16T13:30:00", true},
+                 {"2026-03-16T12:30:00", false}, {"2026-03-16T21:00:00", false},
+                 {"2026-03-16T07:59:00", false}, {"2026-03-21T09:00:00", true},
+                 {"2026-03-21T14:00:00", false}, {"2026-03-22T10:00:00", false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.now);
+        sandbox.call("sandbox/clock", {{"now", each.now}});
+        const QString page = fetch("/h5/hospital/queue.html?station_id=1001");
+        EXPECT_TRUE(page.contains("杭州湖滨医院排队叫号"));
+        EXPECT_EQ(page.contains("正在就诊"), each.calls);
+        EXPECT_EQ(page.contains("暂未叫号"), !each.calls);
+    }
+}
+
 TEST_F(SampleWorld, TheSampleUsersBookingsAreAtTheirDoctorsSurgeries)
 {
     sandbox.call("sandbox/clock", {{"now", "2026-03-16T10:00:00"}});

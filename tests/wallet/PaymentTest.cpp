@@ -422,6 +422,22 @@ TEST_F(Payment, TheSampleWalletPaysForDeliveredGoodsAndOffersEveryWay)
     EXPECT_TRUE(shows("支付方式：余额支付"));
 }
 
+TEST_F(Payment, GoodsPaidThroughAlipayArePaidWhileTheyAwaitTheirDelivery)
+{
+    logIn();
+    addDeliveryAddress();
+    settle();
+    open(routes::OrderConfirm{.goodsId = "104", .goodsNum = 1, .isNeedAddressInfo = true});
+    tap("提交订单");
+    ASSERT_TRUE(opened<routes::OnlinePay>());
+    tap("支付宝");
+    tap("确认支付");
+    tap("模拟支付成功");
+    EXPECT_TRUE(shows("订单支付成功"));
+    EXPECT_TRUE(shows("支付方式：支付宝"));
+    EXPECT_FALSE(showsNow("支付结果待确认"));
+}
+
 TEST_F(Payment, TheResultPageShowsAFailureAndGoesBackAboveTheRoot)
 {
     open(routes::PayResult{});

@@ -62,12 +62,15 @@ void confirm(const QString& orderId, const LookUp& lookUp, Callback<bool> paid)
 
 void PaymentConfirmation::mallOrder(const QString& orderId, Callback<bool> paid)
 {
+    // Paid goods that are sent to an address await their delivery; the rest is completed at once.
     constexpr int Completed = 1;
+    constexpr int AwaitingDelivery = 3;
     const LookUp lookUp = [orderId](int page, Callback<std::optional<bool>> answered) {
         const auto listed = [orderId, answered](const QList<UQOrderModel>& orders) {
             const auto order = std::ranges::find(orders, orderId, &UQOrderModel::orderId);
-            answered(judged(order != orders.end(), order != orders.end() && order->orderStatus == Completed,
-                            orders.size()));
+            const bool paid = order != orders.end()
+                              && (order->orderStatus == Completed || order->orderStatus == AwaitingDelivery);
+            answered(judged(order != orders.end(), paid, orders.size()));
         };
         UQMyOrdersRequest::getOrders(UQMyOrdersRequest::OrderList::Paid, page, PageSize,
                                      {appLifetime(), listed},
