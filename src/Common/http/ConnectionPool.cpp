@@ -40,8 +40,7 @@ ConnectionPool::~ConnectionPool()
 
 Transfer* ConnectionPool::open(WireRequest request)
 {
-    const bool isRead = request.method == "GET" || request.method == "HEAD";
-    QTcpSocket* socket = isRead ? takeIdle(originOf(request.url)) : nullptr;
+    QTcpSocket* socket = request.mayReuse ? takeIdle(originOf(request.url)) : nullptr;
     const bool isNew = socket == nullptr;
     if (isNew)
         socket = request.url.scheme() == "https" ? new QSslSocket : new QTcpSocket;

@@ -100,6 +100,8 @@ private:
     {
         WireRequest wire{.url = url,
                          .method = request.method,
+                         .mayReuse = request.effect == Effect::Read
+                                     && (request.method == "GET" || request.method == "HEAD"),
                          .body = request.body,
                          .largestBody = LargestReply,
                          .headersOnly = request.headersOnly};
@@ -156,7 +158,8 @@ private:
         finish({.status = head.status,
                 .body = transfer->takeBody(),
                 .contentType = type.section(';', 0, 0).trimmed().toLower(),
-                .url = url});
+                .url = url,
+                .wasRedirected = redirects > 0});
     }
 
     void redirect(const QUrl& target)
@@ -190,7 +193,7 @@ private:
 
     void fail(RequestError::Code code)
     {
-        finish({.status = status(), .url = url, .error = transportError(code)});
+        finish({.status = status(), .url = url, .wasRedirected = redirects > 0, .error = transportError(code)});
     }
 
     void finish(const HttpResponse& response)

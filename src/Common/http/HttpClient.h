@@ -10,9 +10,17 @@
 
 using HttpHeaders = QList<std::pair<QString, QString>>;
 
+/// What a request does at its server. A read changes nothing there, so it may go out on a kept connection,
+/// and once more on a fresh one when that connection dies before any byte of the reply. A change (money,
+/// points, an order, a booking, a post, anything the server records) always has a connection of its own
+/// and is never sent a second time.
+enum class Effect { Read, Change };
+
 struct HttpRequest {
     QString url;
     QByteArray method = "GET";
+    /// Unless a caller knows better, a request may change something.
+    Effect effect = Effect::Change;
     HttpHeaders headers;
     /// Headers that only an operator host may see; they are left off elsewhere, also after a redirect.
     HttpHeaders identityHeaders;
@@ -33,6 +41,9 @@ struct HttpResponse {
     QByteArray body;
     QString contentType; ///< in lower case, without parameters
     QUrl url;            ///< who answered, after any redirects
+    /// A server sent the request on: the one that answered is not the one that had it first, which may have
+    /// done the work.
+    bool wasRedirected = false;
     /// Set when the exchange broke down. A bad status is not a breakdown.
     std::optional<RequestError> error;
 };

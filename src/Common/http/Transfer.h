@@ -20,6 +20,8 @@ using WireHeaders = QList<std::pair<QByteArray, QByteArray>>;
 struct WireRequest {
     QUrl url;
     QByteArray method = "GET";
+    /// Whether it may go out on a connection that an earlier reply left open.
+    bool mayReuse = false;
     /// Host, length, cookies and the connection's own headers are added by the transfer.
     WireHeaders headers;
     QByteArray body;

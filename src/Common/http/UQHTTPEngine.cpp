@@ -126,7 +126,8 @@ UQHTTPEngine& UQHTTPEngine::sharedEngine()
 void UQHTTPEngine::requestByGetWithUrl(const QString& url, const Parameters& parameters, OnReply success,
                                        OnError failure)
 {
-    send({.url = Address::withQuery(url, parameters)}, {.endsExpiredLogin = true, .logsFailure = true},
+    send({.url = Address::withQuery(url, parameters), .effect = Effect::Read},
+         {.endsExpiredLogin = true, .logsFailure = true},
          success, failure);
 }
 
