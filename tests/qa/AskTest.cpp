@@ -9,6 +9,7 @@
 #include "sandbox/server/Request.h"
 #include "services/PublicStatistics.h"
 #include "support/app/PageTest.h"
+#include "ui/Theme.h"
 
 namespace {
 
@@ -95,6 +96,28 @@ TEST_F(Asking, ATapAnywhereInTheFieldWritesAtTheEndOfTheText)
     tap(field.center().x(), field.top() + 220);
     type("，白天不咳");
     EXPECT_TRUE(showsNow("孩子夜里咳嗽，白天不咳"));
+}
+
+TEST_F(Asking, TheTypedQuestionStandsInTheTextsColourNotInThePlaceholdersGrey)
+{
+    openAsking();
+    auto* field = routes::mainNav()->topPage()->findChild<TextView*>();
+    ASSERT_TRUE(field);
+    // The darkest ink that the field shows: its placeholder's grey, then the typed words' colour.
+    const auto darkest = [field] {
+        const QImage image = field->grab().toImage();
+        int lightness = 255;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                lightness = std::min(lightness, image.pixelColor(x, y).lightness());
+        return lightness;
+    };
+    const int prompt = darkest();
+    type(Placeholder, "孩子夜里咳嗽");
+    field->endEditing(); // and the caret with it
+    settle();
+    EXPECT_LT(darkest(), prompt - 40);
+    EXPECT_LT(darkest(), QColor(Theme::HintText).lightness());
 }
 
 TEST(QuestionText, IsJudgedWithoutItsOuterSpacesAndAsTypedForItsLimit)
