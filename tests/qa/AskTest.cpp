@@ -101,17 +101,26 @@ TEST_F(Asking, ATapAnywhereInTheFieldWritesAtTheEndOfTheText)
 TEST_F(Asking, TheTypedQuestionStandsInTheTextsColourNotInThePlaceholdersGrey)
 {
     openAsking();
-    auto* field = routes::mainNav()->topPage()->findChild<TextView*>();
+    TextView* field = nullptr;
+    for (QWidget* widget : routes::mainNav()->topPage()->findChildren<QWidget*>())
+        field = field ? field : dynamic_cast<TextView*>(widget);
     ASSERT_TRUE(field);
     // The darkest ink that the field shows: its placeholder's grey, then the typed words' colour.
     const auto darkest = [field] {
-        const QImage image = field->grab().toImage();
+        // On white, as the page has it.
+        const QPixmap shown = field->grab();
+        QImage image(shown.size(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(shown.devicePixelRatio());
+        image.fill(Qt::white);
+        QPainter(&image).drawPixmap(0, 0, shown);
         int lightness = 255;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
                 lightness = std::min(lightness, image.pixelColor(x, y).lightness());
         return lightness;
     };
+    field->endEditing(); // the page opens with the caret in the field
+    settle();
     const int prompt = darkest();
     type(Placeholder, "孩子夜里咳嗽");
     field->endEditing(); // and the caret with it
