@@ -9,7 +9,7 @@
 namespace {
 
 /// Parameters whose values say how the application asked, never who asked or what about.
-const QSet<QString> HarmlessParameters{"app_version", "version", "os", "platform_os",
+const QSet<QString> HarmlessParameters{"app_version", "version", "os",       "platform_os",
                                        "pageNo",      "pageno",  "pageSize", "pagesize"};
 
 /// The address up to its query, and the names of its parameters: their values may be a phone number, an ID
