@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/CardProductRecords.h"
 #include "models/MallRecords.h"
 #include "routes/Routes.h"
 
@@ -23,7 +24,7 @@ struct CreditsExchange {
 
 /// ZVProductConfirmViewController: how many of a card to order.
 struct CardOrderConfirm {
-    CardProduct product;
+    ProductInfo product;
 };
 
 } // namespace routes

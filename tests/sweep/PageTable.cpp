@@ -175,7 +175,7 @@ const std::vector<SweptPage>& sweptPages()
         page(Wallet{}),
         page(Withdraw{}),
         page(HealthMoneyCards{}),
-        page(OnlinePay{.orderId = "1", .goodsId = "106", .goodsName = "3小时加速卡", .totalCents = 500}),
+        page(OnlinePay{.orderId = "1", .goodsId = "106", .goodsName = "12小时加速卡", .totalCents = 500}),
         page(PayResult{}),
         page(CardOrderPay{.orderInfo = {.order_id = "1", .order_money = "5.00", .quantity = "1"}}),
         page(SpeedCards{}),
