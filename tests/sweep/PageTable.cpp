@@ -182,7 +182,7 @@ const std::vector<SweptPage>& sweptPages()
         page(MembershipCards{}),
         page(CreditsExchange{}),
         page(CardOrderConfirm{
-            .product = {.id = "9001", .name = "2小时加速卡", .money = "2.00", .priceCents = 200}}),
+            .product = {.id = "110", .productName = "2小时加速卡", .money = "2.00", .priceCents = 200}}),
         tab<NewsTab>(Tab::News),
         page(HealthNews{"饮食", "0"}),
         page(Questions{"0"}),
