@@ -17,9 +17,10 @@ void HTTPRequest::getGoodsList(const QString& payType, int pageNo, const QString
         .read(objectRecordsFrom<ProductInfo>, success, failure);
 }
 
-void HTTPRequest::getGoodsDetail(const QString& goodsId, OnReply success, OnError failure)
+void HTTPRequest::getGoodsDetail(const QString& goodsId, OnRecord<ZVProductDetailInfo> success,
+                                 OnError failure)
 {
-    post(Base::User, "score/goods_detail.html").query({{"id", goodsId}}).reply(success, failure);
+    post(Base::User, "score/goods_detail.html").query({{"id", goodsId}}).record(success, failure);
 }
 
 void HTTPRequest::getGoodsTime(const QString& goodsId, OnReply success, OnError failure)

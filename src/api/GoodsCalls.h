@@ -12,7 +12,8 @@ namespace HTTPRequest {
 /// The cards on sale, one for each object of the list; `payType` is "score" or "money".
 void getGoodsList(const QString& payType, int pageNo, const QString& pageSize, const QString& productType,
                   OnRecords<ProductInfo> success, OnError failure);
-void getGoodsDetail(const QString& goodsId, OnReply success, OnError failure);
+/// A card with the blocks that describe it.
+void getGoodsDetail(const QString& goodsId, OnRecord<ZVProductDetailInfo> success, OnError failure);
 void getGoodsTime(const QString& goodsId, OnReply success, OnError failure);
 /// Exchanges points for goods.
 void scoreExchange(const QString& goodsId, Action success, OnError failure);

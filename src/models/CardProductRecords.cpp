@@ -28,7 +28,8 @@ ProductDescInfo ProductDescInfo::from(const QJsonValue& json)
 
 ZVProductDetailInfo ZVProductDetailInfo::from(const QJsonValue& json)
 {
-    ZVProductDetailInfo detail{.product = ProductInfo::from(json), .pro_desc = {}};
+    ZVProductDetailInfo detail{
+        .product = ProductInfo::from(json), .img_url = UQstringForKey(json, "img_url"), .pro_desc = {}};
     for (const QJsonValue& block : arrayObjectForKey(json, "pro_desc"))
         detail.pro_desc.append(ProductDescInfo::from(block));
     return detail;

@@ -36,6 +36,7 @@ struct ProductDescInfo {
 /// A card with the blocks that describe it, as its detail reply gives them.
 struct ZVProductDetailInfo {
     ProductInfo product;
+    QString img_url; ///< its large picture
     QList<ProductDescInfo> pro_desc;
 
     static ZVProductDetailInfo from(const QJsonValue& json);

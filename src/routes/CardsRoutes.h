@@ -22,6 +22,11 @@ struct CreditsExchange {
     QString credits;
 };
 
+/// ZVProductDetailViewController: what a card is and what it costs, with the way to buy it.
+struct CardProductDetail {
+    QString productId;
+};
+
 /// ZVProductConfirmViewController: how many of a card to order.
 struct CardOrderConfirm {
     ProductInfo product;

@@ -90,6 +90,12 @@ TEST_F(CardPurchase, ACardIsOrderedInTheChosenNumberAndHandedToPayment)
     EXPECT_FALSE(showsNow("1小时加速卡"));
     shot("credits-exchange-money");
     tap("12小时加速卡");
+    EXPECT_TRUE(opened<routes::CardProductDetail>());
+    EXPECT_TRUE(shows("8.00元"));
+    EXPECT_TRUE(showsNow("购买后在我的卡券中使用，连上合作医院的WiFi时生效，网速提升十二小时。"));
+    EXPECT_FALSE(showsNow("我的积分：500"));
+    shot("card-detail-money");
+    tap("立即购买");
     EXPECT_TRUE(opened<routes::CardOrderConfirm>());
     EXPECT_TRUE(shows("8.00元"));
     tap("增加数量");
@@ -117,11 +123,20 @@ TEST_F(CardPurchase, PointsBuyACardHereThatThenShowsWhatItCostInPoints)
     EXPECT_FALSE(showsNow("12小时加速卡"));
     shot("credits-exchange");
     tap("1小时加速卡");
+    EXPECT_TRUE(opened<routes::CardProductDetail>());
+    EXPECT_TRUE(shows("使用说明"));
+    EXPECT_TRUE(showsNow("100积分"));
+    EXPECT_TRUE(showsNow("有效期"));
+    EXPECT_TRUE(shows("我的积分：500"));
+    shot("card-detail");
+    tap("立即兑换");
     EXPECT_TRUE(shows("确定用100积分兑换1小时加速卡吗？"));
     tap("确定");
     EXPECT_TRUE(shows("兑换成功，可在我的卡券中使用"));
     EXPECT_TRUE(shows("我的积分：400"));
     EXPECT_EQ(sandbox.last("score_exchange_nouse.html")["goods_id"], "105");
+    back();
+    EXPECT_TRUE(shows("我的积分：400"));
 
     // The exchange is in the ledger and among the cards, at its price in points.
     tap("兑换记录");
@@ -138,13 +153,13 @@ TEST_F(CardPurchase, PointsBuyACardHereThatThenShowsWhatItCostInPoints)
 TEST_F(CardPurchase, AnExchangeThatThePointsDoNotCoverIsRefusedAndSpendsNothing)
 {
     logIn("13700137000");
-    open(routes::CreditsExchange{});
+    open(routes::CardProductDetail{.productId = "105"});
     for (int held = 500; held > 0; held -= 100) {
-        tap("1小时加速卡");
+        tap("立即兑换");
         tap("确定");
         EXPECT_TRUE(shows(QString("我的积分：%1").arg(held - 100)));
     }
-    tap("1小时加速卡");
+    tap("立即兑换");
     tap("确定");
     EXPECT_TRUE(shows("积分不足：需要100积分，你现有0积分"));
     EXPECT_EQ(sandbox.count("score_exchange_nouse.html"), 6);
@@ -153,21 +168,30 @@ TEST_F(CardPurchase, AnExchangeThatThePointsDoNotCoverIsRefusedAndSpendsNothing)
 TEST_F(CardPurchase, ACardWithoutAPriceIsShownButNotOffered)
 {
     logIn();
-    sandbox.answer(
-        "goods_list.html",
-        QJsonObject{
-            {"code", "0"},
-            {"result", QJsonArray{QJsonObject{{"id", "9101"}, {"name", "负价加速卡"}, {"money", "-3"}},
-                                  QJsonObject{{"id", "9102"}, {"name", "无价加速卡"}, {"money", "NaN"}},
-                                  QJsonObject{{"id", "9103"}, {"name", "一元加速卡"}, {"money", "1"}}}}});
-    open(routes::CreditsExchange{});
-    tap("现金购买");
-    EXPECT_TRUE(shows("负价加速卡"));
-    tap("负价加速卡");
-    tap("无价加速卡");
-    EXPECT_TRUE(opened<routes::CreditsExchange>());
-    tap("一元加速卡");
+    for (const QJsonValue& money : {QJsonValue("-3"), QJsonValue("NaN"), QJsonValue("1")}) {
+        sandbox.answer("goods_detail.html",
+                       sandbox::ok(QJsonObject{{"id", "9101"}, {"name", "一张加速卡"}, {"money", money}}));
+        open(routes::CardProductDetail{.productId = "9101"});
+        EXPECT_TRUE(shows("一张加速卡"));
+        const bool priced = money == "1";
+        EXPECT_TRUE(showsNow(priced ? "1.00元" : "--"));
+        EXPECT_EQ(canTap("立即购买"), priced) << textOf(money).toStdString();
+    }
+    tap("立即购买");
     EXPECT_TRUE(opened<routes::CardOrderConfirm>());
+}
+
+TEST_F(CardPurchase, ACardThatCouldNotBeLoadedIsAskedForAgain)
+{
+    logIn();
+    sandbox.fail("goods_detail.html", 502);
+    open(routes::CardProductDetail{.productId = "105"});
+    EXPECT_TRUE(shows("刷新重试"));
+    EXPECT_FALSE(canTap("立即兑换"));
+    sandbox.restore();
+    tap("刷新重试");
+    EXPECT_TRUE(shows("1小时加速卡"));
+    EXPECT_TRUE(canTap("立即兑换"));
 }
 
 TEST_F(CardPurchase, ARefusedOrderSaysWhy)

@@ -181,6 +181,7 @@ const std::vector<SweptPage>& sweptPages()
         page(SpeedCards{}),
         page(MembershipCards{}),
         page(CreditsExchange{}),
+        page(CardProductDetail{.productId = "105"}),
         page(CardOrderConfirm{
             .product = {.id = "110", .productName = "2小时加速卡", .money = "2.00", .priceCents = 200}}),
         tab<NewsTab>(Tab::News),

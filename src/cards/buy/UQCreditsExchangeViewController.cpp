@@ -1,15 +1,12 @@
 #include "cards/buy/UQCreditsExchangeViewController.h"
 
-#include "Common/Notifications.h"
 #include "Common/session/ZVUser_Info.h"
 #include "Common/text/Quantities.h"
 #include "api/GoodsCalls.h"
-#include "platform/controls/Alert.h"
 #include "points/records/ZVCreditsProductView.h"
 #include "routes/PointsRoutes.h"
 #include "services/LoginGate.h"
 #include "ui/bars/UQSegmentView.h"
-#include "ui/overlays/Messages.h"
 
 namespace {
 
@@ -52,9 +49,9 @@ void UQCreditsExchangeViewController::viewDidLoad()
     const Frame listFrame{0, segment->bottom(), Screen::Width, Screen::Height - segment->bottom()};
     for (int type : {ForPoints, ForMoney}) {
         auto* list = add<ZVCreditsProductView>(listFrame, type);
-        list->btnClick = {this, [this, list](int index) {
-                              const ProductInfo product = list->products().at(index);
-                              list->productType() == ForPoints ? exchange(product) : order(product);
+        list->btnClick = {this, [list](int index) {
+                              routes::push(
+                                  routes::CardProductDetail{.productId = list->products().at(index).id});
                           }};
         lists[type] = list;
     }
@@ -78,33 +75,4 @@ void UQCreditsExchangeViewController::showList(int index)
 {
     lists[ForPoints]->setHidden(index != ForPoints);
     lists[ForMoney]->setHidden(index != ForMoney);
-}
-
-void UQCreditsExchangeViewController::exchange(const ProductInfo& product)
-{
-    PublicConfig::authenticateRun(
-        {this, [this, product] {
-             const auto exchanged = [this] {
-                 hideAllHuds(this);
-                 showSuccess("兑换成功，可在我的卡券中使用");
-                 requestCredits();
-                 Notifications::CardOrderStatusChange.post();
-             };
-             const auto failed = [this](const RequestError& error) {
-                 hideAllHuds(this);
-                 showError(error.message());
-             };
-             const auto confirmed = [this, product, exchanged, failed] {
-                 showLoading({}, this);
-                 HTTPRequest::scoreExchange(product.id, {this, exchanged}, {this, failed});
-             };
-             showAlert({}, QString("确定用%1积分兑换%2吗？").arg(product.score).arg(product.productName),
-                       {AlertAction::cancel("取消"), {"确定", {this, confirmed}}});
-         }});
-}
-
-void UQCreditsExchangeViewController::order(const ProductInfo& product)
-{
-    if (product.isForSale())
-        routes::push(routes::CardOrderConfirm{.product = product});
 }

@@ -6,8 +6,8 @@
 class UQSegmentView;
 class ZVCreditsProductView;
 
-/// The cards on sale, two to a row, under the user's points: those that points buy, which are exchanged
-/// here, and those that money buys, which lead to their order form.
+/// The cards on sale, two to a row, under the user's points: those that points buy and those that money buys,
+/// each leading to its page.
 class UQCreditsExchangeViewController : public ZVSuperViewController {
 public:
     explicit UQCreditsExchangeViewController(const routes::CreditsExchange& route = {})
@@ -25,8 +25,6 @@ protected:
 private:
     void requestCredits();
     void showList(int index);
-    void exchange(const ProductInfo& product);
-    void order(const ProductInfo& product);
 
     QString credits;
     Label* creditsLabel = nullptr;
