@@ -93,6 +93,13 @@ TEST_F(CardCatalogue, EachCardHasOnePriceWhereverItIsSold)
         }
     for (const QJsonValue card : shop({}))
         EXPECT_TRUE(names.contains(text(card["name"])));
+    // The cards that the levels give are cards of the catalogue.
+    static const QRegularExpression card("张([^，]*?(加速卡|会员卡))");
+    int given = 0;
+    for (const QJsonValue level : result("level/getLevelRight").toArray())
+        for (auto match = card.globalMatch(text(level["reward"])); match.hasNext(); ++given)
+            EXPECT_TRUE(names.contains(match.next().captured(1))) << text(level["reward"]).toStdString();
+    EXPECT_GT(given, 0);
 
     // The credits mall sells the cards that points buy, at their points.
     const QString home = mallHome();
