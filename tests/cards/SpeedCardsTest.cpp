@@ -1,6 +1,7 @@
 #include "Common/Notifications.h"
 #include "Common/identity/ZVCommonTool.h"
 #include "Common/json/Readers.h"
+#include "routes/AccountRoutes.h"
 #include "routes/CardsRoutes.h"
 #include "routes/MallRoutes.h"
 #include "routes/PointsRoutes.h"
@@ -148,6 +149,19 @@ TEST_F(CardPurchase, PointsBuyACardHereThatThenShowsWhatItCostInPoints)
     EXPECT_TRUE(shows("总价: 100积分"));
     EXPECT_FALSE(showsNow("总价: 0.00元"));
     shot("membership-cards-points");
+}
+
+TEST_F(CardPurchase, AVisitorSeesTheCardsAndIsAskedToLogInToExchange)
+{
+    sandbox.addAccount();
+    open(routes::CreditsExchange{});
+    EXPECT_TRUE(shows("登录后可用积分兑换"));
+    tap("1小时加速卡");
+    EXPECT_TRUE(shows("使用说明"));
+    EXPECT_TRUE(showsNow("登录后可用积分兑换"));
+    tap("立即兑换");
+    EXPECT_TRUE(opened<routes::PromptLogin>());
+    EXPECT_EQ(sandbox.count("score_exchange_nouse.html"), 0);
 }
 
 TEST_F(CardPurchase, AnExchangeThatThePointsDoNotCoverIsRefusedAndSpendsNothing)

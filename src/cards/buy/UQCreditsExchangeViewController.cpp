@@ -20,8 +20,13 @@ enum List { ForPoints = 0, ForMoney = 1 };
 void UQCreditsExchangeViewController::setCredits(const QString& points)
 {
     credits = points;
-    if (creditsLabel)
-        creditsLabel->setText("我的积分：" + (credits.isEmpty() ? QString(NoFigure) : credits));
+    if (!creditsLabel)
+        return;
+    if (credits.isEmpty())
+        creditsLabel->setText(ZVUser_Info::hasLogin() ? "我的积分：" + QString(NoFigure)
+                                                      : "登录后可用积分兑换");
+    else
+        creditsLabel->setText("我的积分：" + credits);
 }
 
 void UQCreditsExchangeViewController::viewDidLoad()
@@ -67,7 +72,7 @@ void UQCreditsExchangeViewController::viewWillAppear()
 void UQCreditsExchangeViewController::requestCredits()
 {
     if (!ZVUser_Info::hasLogin())
-        return;
+        return setCredits({});
     HTTPRequest::userGetScore({this, [this](int points) { setCredits(QString::number(points)); }}, {});
 }
 
