@@ -30,6 +30,21 @@ TEST_F(Orders, TheListShowsWhatMoneyPaysAfterThePointsDeduction)
     EXPECT_EQ(paying->totalCents, 2890);
 }
 
+TEST_F(Orders, TheSampleAccountsExchangeOfACouponIsAmongItsOrdersWithItsCode)
+{
+    logIn();
+    open(routes::MyOrders{});
+    tap("已付款");
+    EXPECT_TRUE(shows("体检套餐九折券"));
+    EXPECT_TRUE(showsNow("200积分"));
+    EXPECT_TRUE(showsNow("订单已完成"));
+    shot("orders-sample");
+    tap("体检套餐九折券");
+    EXPECT_TRUE(opened<routes::OrderDetail>());
+    EXPECT_TRUE(shows("券码："));
+    shot("order-sample-coupon");
+}
+
 TEST_F(Orders, PaidGoodsThatShipAwaitTheirDeliveryBeforeTheyAreDone)
 {
     logIn();
