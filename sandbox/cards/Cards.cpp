@@ -1,16 +1,22 @@
 #include "sandbox/cards/Cards.h"
+#include "sandbox/points/Balance.h"
+#include "sandbox/points/Ledger.h"
 #include "sandbox/server/Server.h"
 #include "sandbox/wifi/SpeedService.h"
+
+#include <cmath>
 
 namespace sandbox {
 namespace {
 
 // The cards that a user owns, as orders: `pro_type` 1 a speed-up card, `order_status` 1 paid, `is_used` 1
-// used. Nobody holds one until /sandbox/cards gives one to the account of `phone`, or the mall sells one.
+// used, `order_type` "score" where points paid for it. Only the sample account has a past here; anybody else
+// holds none until /sandbox/cards gives one to the account of `phone`, or one is bought.
 
 Table goodsOf(Request& r, const QString& userId)
 {
-    return r.table("cards/goods@" + userId);
+    const bool hasPast = Accounts::hasSampleHistory(r.accounts().withId(userId));
+    return r.table("cards/goods@" + userId, hasPast ? "cards/sample-cards.json" : "");
 }
 
 Table goodsOf(Request& r)
@@ -79,50 +85,110 @@ QString orDefault(const QString& value, const QString& otherwise)
     return value.isEmpty() ? otherwise : value;
 }
 
+/// Cents of an amount of yuan, or -1 for what is none.
+qint64 centsOf(const QJsonValue& money)
+{
+    bool isNumber = false;
+    const double yuan = text(money).toDouble(&isNumber);
+    return isNumber && std::isfinite(yuan) && yuan >= 0 ? std::llround(yuan * 100) : -1;
+}
+
+QString yuan(qint64 cents)
+{
+    return QString::number(cents / 100.0, 'f', 2);
+}
+
+/// Whether a card is sold for "score" (points), for "money", or, for no kind, at all.
+bool soldFor(const QJsonObject& card, const QString& payType)
+{
+    if (payType == "score")
+        return card["score"].toInt() > 0;
+    if (payType == "money")
+        return centsOf(card["money"]) > 0;
+    return true;
+}
+
 const Topic cards([](Server& server) {
     server.on("sandbox/cards", [](Request& r) {
         const QString userId = text(r.accounts().withPhone(orDefault(r["phone"], "13800138000"))["userid"]);
         if (userId.isEmpty())
             return refuse("没有这个账号");
-        const QString orderId = orDefault(r["order_id"], r.nextId());
+        const QJsonObject card = cards::inCatalogue(r, orDefault(r["goods_id"], "110"));
+        if (card.isEmpty())
+            return refuse("没有这种卡");
+        const QString orderId = orDefault(r["order_id"], r.orderNumber());
         owners(r)[orderId] = userId;
-        return ok(goodsOf(r, userId).append(
-            {{"order_id", orderId},
-             {"pro_type", orDefault(r["pro_type"], "1")},
-             {"score_goods_name", orDefault(r["name"], "2小时加速卡")},
-             {"score_goods_id", "9001"},
-             {"score_goods_img",
-              r.address() + "/pictures/banner/speedcard?w=144&h=76&icon=bolt&color=339ee2"},
-             {"order_money", orDefault(r["money"], "2.00")},
-             {"quantity", "1"},
-             {"order_status", orDefault(r["order_status"], "1")},
-             {"order_type", "money"},
-             {"is_used", "0"},
-             {"is_cancel", "0"},
-             {"total_time", 120},
-             {"create_time", r.timestamp()}}));
+        return ok(goodsOf(r, userId).append({{"order_id", orderId},
+                                             {"pro_type", orDefault(r["pro_type"], "1")},
+                                             {"score_goods_name", orDefault(r["name"], text(card["name"]))},
+                                             {"score_goods_id", card["id"]},
+                                             {"score_goods_img", card["money_img_simple_url"]},
+                                             {"order_money", orDefault(r["money"], text(card["money"]))},
+                                             {"quantity", "1"},
+                                             {"order_status", orDefault(r["order_status"], "1")},
+                                             {"order_type", "money"},
+                                             {"is_used", "0"},
+                                             {"is_cancel", "0"},
+                                             {"total_time", card["total_time"]},
+                                             {"create_time", r.timestamp()}}));
     });
     server.on("V2.0/user/get_my_goods_count",
               [](Request& r) { return ok(QString::number(owned(r).size())); });
     server.on("V2.0/user/get_my_goods",
               [](Request& r) { return ok(r.page(owned(r), "pageno", "pagesize")); });
-    server.on("V2.0/score/goods_list.html",
-              [](Request& r) { return ok(r.page(r.list("cards/products.json"), "pageno", "pagesize")); });
+    server.on("V2.0/score/goods_list.html", [](Request& r) {
+        QJsonArray offered;
+        // "01" the speed-up cards, "02" the TV cards, of which there are none.
+        if (r["pro_type"].isEmpty() || r["pro_type"] == "01")
+            for (const QJsonValue& card : cards::catalogue(r))
+                if (soldFor(card.toObject(), r["pay_type"]))
+                    offered.append(card);
+        return ok(r.page(offered, "pageno", "pagesize"));
+    });
+    server.on("V2.0/score/goods_detail.html", [](Request& r) {
+        const QJsonObject card = cards::inCatalogue(r, r["id"]);
+        if (card.isEmpty())
+            return refuse("没有这种卡");
+        return ok(card);
+    });
+    server.on("V2.0/score/score_exchange_nouse.html", [](Request& r) {
+        const QJsonObject card = cards::inCatalogue(r, r["goods_id"]);
+        if (card.isEmpty())
+            return refuse("没有这种卡");
+        const int points = card["score"].toInt();
+        if (points <= 0)
+            return refuse("这种卡不能用积分兑换");
+        QJsonObject& balance = balanceOf(r);
+        const int held = balance.value("points").toInt();
+        if (held < points)
+            return refuse(QString("积分不足：需要%1积分，你现有%2积分").arg(points).arg(held));
+        balance["points"] = held - points;
+        addLedgerEntry(r, "B", points, text(card["name"]), text(card["img_simple_url"]));
+        const QJsonObject order = kept(r, r.userId(), cards::boughtWithPoints(r, card, 1, r.orderNumber()));
+        return ok(
+            QJsonObject{{"order_id", order["order_id"]}, {"score", points}, {"credits", held - points}});
+    });
     server.on("V2.0/score/create_order_nouse.html", [](Request& r) {
-        const QJsonObject product = find(r.list("cards/products.json"), "id", r["score_goods_id"]);
+        const QJsonObject product = cards::inCatalogue(r, r["score_goods_id"]);
         if (product.isEmpty())
             return refuse("没有这种卡");
+        const qint64 price = centsOf(product["money"]);
+        if (price <= 0)
+            return refuse("这种卡只能用积分兑换");
         const int quantity = r["quantity"].toInt();
-        if (quantity < 1)
+        if (quantity < 1 || quantity > 99)
             return refuse("购买数量有误");
-        const QString id = r.nextId();
+        // The order costs what the catalogue says, whatever the phone reckoned.
+        if (centsOf(r["order_money"]) != price * quantity)
+            return refuse("订单金额有误，请刷新后重试");
+        const QString id = r.orderNumber();
         kept(r, r.userId(),
              {{"order_id", id},
               {"pro_type", "1"},
               {"score_goods_name", product["name"]},
               {"score_goods_id", product["id"]},
               {"score_goods_img", product["money_img_simple_url"]},
-              {"order_money", r["order_money"]},
+              {"order_money", yuan(price * quantity)},
               {"quantity", QString::number(quantity)},
               {"order_status", "0"},
               {"order_type", "money"},
@@ -161,6 +227,35 @@ const Topic cards([](Server& server) {
 });
 
 } // namespace
+
+QJsonArray cards::catalogue(const Request& r)
+{
+    return r.list("cards/products.json");
+}
+
+QJsonObject cards::inCatalogue(const Request& r, const QString& id)
+{
+    return find(catalogue(r), "id", id);
+}
+
+QJsonObject cards::boughtWithPoints(Request& r, const QJsonObject& card, int quantity, const QString& orderId)
+{
+    return {{"order_id", orderId},
+            {"pro_type", "1"},
+            {"score_goods_name", card["name"]},
+            {"score_goods_id", card["id"]},
+            {"score_goods_img", card["img_simple_url"]},
+            {"score_goods_score", card["score"]},
+            {"order_money", "0.00"},
+            {"quantity", QString::number(quantity)},
+            {"order_status", "1"},
+            {"order_type", "score"},
+            {"is_used", "0"},
+            {"is_cancel", "0"},
+            {"total_time", card["total_time"]},
+            {"create_time", r.timestamp()}};
+}
+
 bool cards::markPaid(Request& r, const QString& orderId)
 {
     const QString owner = owners(r).value(orderId).toString();

@@ -21,9 +21,42 @@ constexpr qint64 DeliverySeconds = 3 * 24 * 3600;
 /// The goods category of the speed-up cards.
 constexpr int SpeedCards = 1;
 
+/// A speed-up card of the catalogue, as the mall sells it: for its points, or for its price, of which points
+/// may pay a part.
+QJsonObject cardAsGoods(const QJsonObject& card)
+{
+    const int points = card["score"].toInt();
+    QString explanation;
+    for (const QJsonValue& block : card["pro_desc"].toArray())
+        explanation += text(block["content"]);
+    return {{"id", card["id"].toVariant().toInt()},
+            {"category_id", SpeedCards},
+            {"category", SpeedCards},
+            {"name", card["name"]},
+            {"type", points > 0 ? 2 : 1},
+            {"score", points},
+            {"money", points > 0 ? 0 : text(card["money"]).toDouble()},
+            {"deductible_score", card["deductible_score"].toInt()},
+            {"deductible_money", card["deductible_money"].toDouble()},
+            {"total_time", card["total_time"]},
+            {"num", 999},
+            {"stock", 999},
+            {"restraint", 0},
+            {"is_added", 0},
+            {"small_img_url", card["small_img_url"]},
+            {"img_url", card["img_url"]},
+            {"exchange_explanation", points > 0 ? "兑换后在我的卡券中使用，仅在合作医院网络下生效。"
+                                                : "购买后在我的卡券中使用，仅在合作医院网络下生效。"},
+            {"commodity_explanation", explanation},
+            {"img_list", QJsonArray()}};
+}
+
 QJsonArray allGoods(const Request& r)
 {
-    return r.list("mall/goods.json");
+    QJsonArray goods = r.list("mall/goods.json");
+    for (const QJsonValue& card : cards::catalogue(r))
+        goods.append(cardAsGoods(card.toObject()));
+    return goods;
 }
 
 QJsonObject goodsOf(const Request& r, const QString& id)
@@ -66,9 +99,10 @@ QJsonObject addressForm(const Request& r)
     return form;
 }
 
+/// Only the sample account has a past here: the exchange of a coupon that its points ledger lists.
 Table orders(Request& r)
 {
-    return r.myTable("mall/orders");
+    return r.myTable("mall/orders", Accounts::hasSampleHistory(r.user()) ? "mall/sample-orders.json" : "");
 }
 
 /// Whose order it is, for a payment notice that names no user.
@@ -86,19 +120,21 @@ void keepOrder(Request& r, const QJsonObject& order)
 /// A speed-up card bought or exchanged in the mall joins the owner's cards once the order is complete.
 void handOverCard(Request& r, const QString& userId, const QJsonObject& order)
 {
-    const QJsonObject goods = find(allGoods(r), "id", order["score_goods_id"].toVariant().toString());
-    if (goods["category"].toInt() != SpeedCards)
+    const QJsonObject card = cards::inCatalogue(r, text(order["score_goods_id"]));
+    if (card.isEmpty())
         return;
-    const bool byPoints = order["detail_type"].toInt() == 1;
+    if (order["detail_type"].toInt() == 1)
+        return cards::grant(
+            r, userId, cards::boughtWithPoints(r, card, order["quantity"].toInt(), text(order["order_id"])));
     cards::grant(r, userId,
                  {{"order_id", order["order_id"]},
-                  {"score_goods_name", goods["name"]},
-                  {"score_goods_id", goods["id"].toVariant().toString()},
-                  {"score_goods_img", goods["small_img_url"]},
+                  {"score_goods_name", card["name"]},
+                  {"score_goods_id", card["id"]},
+                  {"score_goods_img", card["money_img_simple_url"]},
                   {"order_money", order["order_money"]},
-                  {"quantity", order["quantity"].toVariant().toString()},
-                  {"order_type", byPoints ? "score" : "money"},
-                  {"total_time", goods["total_time"]}});
+                  {"quantity", text(order["quantity"])},
+                  {"order_type", "money"},
+                  {"total_time", card["total_time"]}});
 }
 
 /// What a payment makes of the order: goods that ship wait for their delivery; anything else is done.
@@ -190,7 +226,7 @@ int proTypeOf(const QJsonObject& goods)
 QJsonObject newOrder(Request& r, const QJsonObject& goods, int quantity)
 {
     QJsonObject order{{"id", r.nextId()},
-                      {"order_id", r.now().toString("yyyyMMddHHmmss") + r.nextId()},
+                      {"order_id", r.orderNumber()},
                       {"score_goods_id", goods["id"]},
                       {"name", goods["name"]},
                       {"img_url", goods["small_img_url"]},

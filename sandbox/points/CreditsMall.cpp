@@ -1,3 +1,4 @@
+#include "sandbox/cards/Cards.h"
 #include "sandbox/common/SamplePage.h"
 #include "sandbox/points/Balance.h"
 #include "sandbox/points/Ledger.h"
@@ -12,15 +13,22 @@ namespace sandbox {
 namespace {
 
 struct Item {
-    const char* id;
-    const char* name;
+    QString id;
+    QString name;
     int points;
+    bool isCard = false;
 };
-constexpr Item Items[] = {
-    {"1", "上网加速卡（1天）", 100},
-    {"2", "健康体检优惠券", 200},
-    {"3", "养生茶一盒", 800},
-};
+
+/// The speed-up cards that points buy, at the catalogue's price, and the mall's own tea.
+QList<Item> itemsOf(const Request& r)
+{
+    QList<Item> items;
+    for (const QJsonValue& card : cards::catalogue(r))
+        if (const int points = card["score"].toInt(); points > 0)
+            items.append({text(card["id"]), text(card["name"]), points, true});
+    items.append({"3", "养生茶一盒", 800});
+    return items;
+}
 
 /// What the operator and the mall share, so that only the operator can log a user in to the mall.
 constexpr char MallSecret[] = "sandbox-credits-mall";
@@ -75,10 +83,12 @@ QString loginLink()
     return "<p class=\"note\">登录后可用积分兑换好礼</p>" + link("objc://duiba/login", "登录", true);
 }
 
-const Item* itemOf(const Request& r)
+std::optional<Item> itemOf(const Request& r)
 {
-    const auto found = std::ranges::find_if(Items, [&](const Item& item) { return r["id"] == item.id; });
-    return found == std::end(Items) ? nullptr : found;
+    for (const Item& item : itemsOf(r))
+        if (r["id"] == item.id)
+            return item;
+    return std::nullopt;
 }
 
 Reply home(Request& r)
@@ -89,8 +99,8 @@ Reply home(Request& r)
                                         .arg(user)
                                         .arg(balanceOf(r, user).value("points").toInt());
     // What a share of the home says.
-    body += "<meta name=\"description\" content=\"用积分兑换上网加速卡、体检优惠券和养生茶\">";
-    for (const Item& item : Items)
+    body += "<meta name=\"description\" content=\"用积分兑换上网加速卡和养生茶\">";
+    for (const Item& item : itemsOf(r))
         body += QString("<div class=\"card\">%1<p>%2积分</p></div>")
                     .arg(link(mallAddress(r, "item?id=%1&dbnewopen").arg(item.id), item.name))
                     .arg(item.points);
@@ -99,12 +109,12 @@ Reply home(Request& r)
 
 Reply item(Request& r)
 {
-    const Item* found = itemOf(r);
+    const std::optional<Item> found = itemOf(r);
     if (!found)
         return samplePage(r, "积分商城", "<p>该商品已下架</p>" + link(mallAddress(r, "home?dbback"), "返回"));
     const QString body =
         QString("<p>%1积分</p>").arg(found->points)
-        + link(mallAddress(r, "exchange?id=%1&order=%2").arg(found->id, r.nextId()), "立即兑换", true)
+        + link(mallAddress(r, "exchange?id=%1&order=%2").arg(found->id, r.orderNumber()), "立即兑换", true)
         + link(mallAddress(r, "home?dbback"), "返回") + link(mallAddress(r, "home?dbbackroot"), "回到首页");
     return samplePage(r, found->name, body);
 }
@@ -131,15 +141,19 @@ Reply spendNotice(Request& r)
             {"errorMessage", QString("积分不足：需要%1积分，你现有%2积分").arg(points).arg(held)}});
     }
     balance["points"] = held - points;
-    addLedgerEntryFor(r, user, "B", points, r["description"]);
-    const QJsonObject answer{{"status", "ok"}, {"credits", held - points}, {"bizId", r.nextId()}};
+    // A speed-up card joins the user's cards, under the number of the mall's order.
+    const QJsonObject card = cards::inCatalogue(r, r["itemCode"]);
+    addLedgerEntryFor(r, user, "B", points, r["description"], text(card["img_simple_url"]));
+    if (!card.isEmpty())
+        cards::grant(r, user, cards::boughtWithPoints(r, card, 1, r["orderNum"]));
+    const QJsonObject answer{{"status", "ok"}, {"credits", held - points}, {"bizId", r["orderNum"]}};
     handled[r["orderNum"]] = answer;
     return json(answer);
 }
 
 Reply exchange(Request& r)
 {
-    const Item* found = itemOf(r);
+    const std::optional<Item> found = itemOf(r);
     if (!found)
         return samplePage(r, "积分商城", "<p>该商品已下架</p>" + link(mallAddress(r, "home?dbback"), "返回"));
     const QString user = mallUser(r);
@@ -155,6 +169,7 @@ Reply exchange(Request& r)
                     .parameters = {{"uid", user},
                                    {"credits", QString::number(found->points)},
                                    {"description", found->name},
+                                   {"itemCode", found->isCard ? found->id : QString()},
                                    {"orderNum", r["order"]}}},
                    r.backend);
     const QJsonObject answer = QJsonDocument::fromJson(run(spendNotice, notice).body).object();

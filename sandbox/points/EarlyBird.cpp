@@ -100,7 +100,7 @@ Reply order(Request& r)
     needsUser(r);
     if (punchStatus(r) != 0)
         return refuse("你已参加本期活动");
-    const QString orderId = "YY" + r.nextId();
+    const QString orderId = r.orderNumber();
     stakeOwners(r)[orderId] = r.userId();
     return ok(QJsonObject{
         {"order_id", orderId},
@@ -123,7 +123,7 @@ Reply payByRest(Request& r)
     balance["wallet_cents"] = rest - stake;
     addBalanceFlow(r, "天天早起第121期报名费", -stake);
     r.myState("points/early-bird")["joined"] = true;
-    return ok(QJsonObject{{"order_id", "YY" + r.nextId()}});
+    return ok(QJsonObject{{"order_id", r.orderNumber()}});
 }
 
 Reply sign(Request& r)

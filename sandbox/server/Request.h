@@ -17,6 +17,8 @@ public:
     /// The time as replies usually give it: "yyyy-MM-dd HH:mm:ss".
     QString timestamp() const { return backend.expand("{{now}}"); }
     QString nextId() { return backend.nextId(); }
+    /// The number of a new order, as every order, card order and exchange has one: its time, then a new id.
+    QString orderNumber() { return now().toString("yyyyMMddHHmmss") + nextId(); }
 
     /// Data files are named from sandbox/: "booking/hospitals.json".
     QJsonValue data(const QString& name) const { return backend.data(name); }

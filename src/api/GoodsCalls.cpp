@@ -6,7 +6,7 @@
 using namespace api;
 
 void HTTPRequest::getGoodsList(const QString& payType, int pageNo, const QString& pageSize,
-                               const QString& productType, OnRecords<CardProduct> success, OnError failure)
+                               const QString& productType, OnRecords<ProductInfo> success, OnError failure)
 {
     post(Base::User, "score/goods_list.html",
          {{"pay_type", payType},
@@ -14,12 +14,13 @@ void HTTPRequest::getGoodsList(const QString& payType, int pageNo, const QString
           {"pagesize", pageSize},
           {"pro_type", productType},
           common::sn})
-        .read(objectRecordsFrom<CardProduct>, success, failure);
+        .read(objectRecordsFrom<ProductInfo>, success, failure);
 }
 
-void HTTPRequest::getGoodsDetail(const QString& goodsId, OnReply success, OnError failure)
+void HTTPRequest::getGoodsDetail(const QString& goodsId, OnRecord<ZVProductDetailInfo> success,
+                                 OnError failure)
 {
-    post(Base::User, "score/goods_detail.html").query({{"id", goodsId}}).reply(success, failure);
+    post(Base::User, "score/goods_detail.html").query({{"id", goodsId}}).record(success, failure);
 }
 
 void HTTPRequest::getGoodsTime(const QString& goodsId, OnReply success, OnError failure)
@@ -29,7 +30,7 @@ void HTTPRequest::getGoodsTime(const QString& goodsId, OnReply success, OnError 
         .reply(success, failure);
 }
 
-void HTTPRequest::scoreExchange(const QString& goodsId, OnReply success, OnError failure)
+void HTTPRequest::scoreExchange(const QString& goodsId, Action success, OnError failure)
 {
     // The points are those of whoever asked, even if the login changes during the MAC look-up.
     const QString serial = currentValue(Current::Serial);
@@ -41,7 +42,7 @@ void HTTPRequest::scoreExchange(const QString& goodsId, OnReply success, OnError
           {"fap_sn", serial},
           common::platformOs,
           common::mac})
-        .reply(success, failure);
+        .done(success, failure);
 }
 
 void HTTPRequest::userGetScore(Callback<int> success, OnError failure)

@@ -240,20 +240,13 @@ ZVOrderInfo ZVOrderInfo::from(const QJsonValue& json)
         .is_cancel = intForKey(json, "is_cancel"),
         .order_type = UQstringForKey(json, "order_type"),
         .create_time = UQstringForKey(json, "create_time"),
+        .score_goods_score = longForKey(json, "score_goods_score"),
     };
 }
 
-CardProduct CardProduct::from(const QJsonValue& json)
+qint64 ZVOrderInfo::totalScore() const
 {
-    return {
-        .id = UQstringForKey(json, "id"),
-        .name = UQstringForKey(json, "name"),
-        .pay_desc = UQstringForKey(json, "pay_desc"),
-        .money_img_simple_url = UQstringForKey(json, "money_img_simple_url"),
-        .money = UQstringForKey(json, "money"),
-        .priceCents = priceCentsForKey(json, "money"),
-        .total_time = longForKey(json, "total_time"),
-    };
+    return score_goods_score * std::max<qint64>(1, intOf(quantity));
 }
 
 UQVIPModel UQVIPModel::from(const QJsonValue& json)

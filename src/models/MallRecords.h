@@ -214,25 +214,16 @@ struct ZVOrderInfo {
     bool is_PPTCard = false;
     QString order_type; ///< what paid for it: "score", "money" or "0" for money
     QString create_time;
+    qint64 score_goods_score = 0; ///< the points of one card, where points paid for it
+
+    bool isPaidWithPoints() const { return order_type == "score"; }
+    /// What points paid for the order, where they did.
+    qint64 totalScore() const;
 
     /// The price of one card, "0.00" when the quantity is no positive number.
     QString goodsPrice() const;
 
     static ZVOrderInfo from(const QJsonValue& json);
-};
-
-/// A card that money buys, as the card shop lists it.
-struct CardProduct {
-    QString id;
-    QString name;
-    QString pay_desc;
-    QString money_img_simple_url;
-    QString money; ///< the price in yuan, as the server wrote it
-    /// None where the price is no price: such a card is shown but never ordered.
-    std::optional<qint64> priceCents;
-    qint64 total_time = 0; ///< minutes of speed-up
-
-    static CardProduct from(const QJsonValue& json);
 };
 
 /// The card or goods order of an order reply, handed on to payment.

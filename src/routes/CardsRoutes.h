@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/CardProductRecords.h"
 #include "models/MallRecords.h"
 #include "routes/Routes.h"
 
@@ -21,9 +22,14 @@ struct CreditsExchange {
     QString credits;
 };
 
+/// ZVProductDetailViewController: what a card is and what it costs, with the way to buy it.
+struct CardProductDetail {
+    QString productId;
+};
+
 /// ZVProductConfirmViewController: how many of a card to order.
 struct CardOrderConfirm {
-    CardProduct product;
+    ProductInfo product;
 };
 
 } // namespace routes

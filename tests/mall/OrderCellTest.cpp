@@ -48,6 +48,27 @@ TEST_F(OrderCells, ACardOrdersStateDecidesItsButtonsWhateverTheRowShowedBefore)
     }
 }
 
+TEST_F(OrderCells, ACardOrderShowsWhatItCostInTheWayItWasPaid)
+{
+    const std::pair<const char*, QString> totals[] = {
+        {R"({"order_type": "money", "order_money": "16", "quantity": "2"})", "总价: 16.00元"},
+        {R"({"order_type": "score", "order_money": "0.00", "score_goods_score": 100, "quantity": "2"})",
+         "总价: 200积分"},
+        {R"({"order_type": "score", "order_money": "0.00", "score_goods_score": "100"})", "总价: 100积分"},
+        // Points that are no figure are not shown as a price of nothing.
+        {R"({"order_type": "score", "order_money": "0.00"})", "总价: --"},
+    };
+    CardOrderRow row({0, 0, 375, UQCrashBaseCell::Height});
+    for (const auto& [json, total] : totals) {
+        row.updateViewBydata(ZVOrderInfo::from(parseJson(json)), 0);
+        QStringList texts;
+        for (QWidget* view : row.findChildren<QWidget*>())
+            if (auto* label = dynamic_cast<Label*>(view))
+                texts << label->text();
+        EXPECT_TRUE(texts.contains(total)) << json << " " << texts.join(' ').toStdString();
+    }
+}
+
 TEST_F(OrderCells, AnExchangedCardCanBeUsedOnceAndThenSaysSo)
 {
     Shown<ZVConvertListNewCell> row({0, 0, 375, UQCrashBaseCell::Height});
@@ -55,7 +76,7 @@ TEST_F(OrderCells, AnExchangedCardCanBeUsedOnceAndThenSaysSo)
     row.orderBtnClick = {&row, [&](int index) { used = index; }};
     const auto record = [](bool isUsed) {
         return ZVScoreInfo::from(QJsonObject{{"score_type", "B"},
-                                             {"source_name", "上网加速卡（1天）"},
+                                             {"source_name", "1小时加速卡"},
                                              {"modify_time", "2026-03-14 04:00:01"},
                                              {"is_used", int(isUsed)}});
     };

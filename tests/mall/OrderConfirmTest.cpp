@@ -11,7 +11,7 @@ namespace {
 
 class OrderConfirm : public PageTest {
 protected:
-    /// Orders one 3小时加速卡 (5 yuan, of which 200 points pay 2) with the deduction or without.
+    /// Orders one 12小时加速卡 (8 yuan, of which 200 points pay 2) with the deduction or without.
     void submit(bool deduction)
     {
         open(routes::OrderConfirm{.goodsId = "106", .goodsNum = 1});
@@ -37,7 +37,7 @@ TEST_F(OrderConfirm, SumsAreWrittenAsTheServerWritesItsPrices)
     shot("order-confirm-deduction");
     open(routes::OrderConfirm{.goodsId = "106", .goodsNum = 1});
     tap("可用200积分抵扣2元");
-    EXPECT_TRUE(showsExactly("总计 ￥ 3"));
+    EXPECT_TRUE(showsExactly("总计 ￥ 6"));
 }
 
 TEST_F(OrderConfirm, ARowsTitleEndsWhereItsValueBegins)
@@ -54,7 +54,7 @@ TEST_F(OrderConfirm, OnlyATotalOfNothingIsPaidByPoints)
 {
     logIn();
     const auto replyWithTotal = [this](const QJsonValue& total) {
-        QJsonObject result{{"goods_name", "3小时加速卡"}, {"order_id", "M900"}, {"orderDTO", QJsonObject()}};
+        QJsonObject result{{"goods_name", "12小时加速卡"}, {"order_id", "M900"}, {"orderDTO", QJsonObject()}};
         if (!total.isUndefined())
             result["total_price"] = total;
         sandbox.answer("submitOrder.json", sandbox::ok(result));
@@ -85,7 +85,7 @@ TEST_F(OrderConfirm, GoodsWhosePriceIsNoAmountAreNotOrdered)
     for (const QJsonValue& money : {QJsonValue("¥25"), QJsonValue(-25)}) {
         sandbox.answer(
             "confirmOrder.json",
-            sandbox::ok(QJsonObject{{"name", "3小时加速卡"}, {"goods_money", money}, {"category", 1}}));
+            sandbox::ok(QJsonObject{{"name", "12小时加速卡"}, {"goods_money", money}, {"category", 1}}));
         open(routes::OrderConfirm{.goodsId = "106", .goodsNum = 1});
         tap("提交订单");
         EXPECT_TRUE(shows("商品价格有误，暂不能购买"));

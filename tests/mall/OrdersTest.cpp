@@ -30,6 +30,21 @@ TEST_F(Orders, TheListShowsWhatMoneyPaysAfterThePointsDeduction)
     EXPECT_EQ(paying->totalCents, 2890);
 }
 
+TEST_F(Orders, TheSampleAccountsExchangeOfACouponIsAmongItsOrdersWithItsCode)
+{
+    logIn();
+    open(routes::MyOrders{});
+    tap("已付款");
+    EXPECT_TRUE(shows("体检套餐九折券"));
+    EXPECT_TRUE(showsNow("200积分"));
+    EXPECT_TRUE(showsNow("订单已完成"));
+    shot("orders-sample");
+    tap("体检套餐九折券");
+    EXPECT_TRUE(opened<routes::OrderDetail>());
+    EXPECT_TRUE(shows("券码："));
+    shot("order-sample-coupon");
+}
+
 TEST_F(Orders, PaidGoodsThatShipAwaitTheirDeliveryBeforeTheyAreDone)
 {
     logIn();
@@ -45,7 +60,8 @@ TEST_F(Orders, PaidGoodsThatShipAwaitTheirDeliveryBeforeTheyAreDone)
     tap("已付款");
     EXPECT_TRUE(shows("医用退热贴(6贴)"));
     EXPECT_TRUE(showsNow("已付款，等待配送"));
-    EXPECT_FALSE(showsNow("订单已完成"));
+    // Only the sample's earlier exchange is done.
+    EXPECT_EQ(texts().count("订单已完成"), 1);
     shot("orders-awaiting-delivery");
     tap("医用退热贴(6贴)");
     EXPECT_TRUE(opened<routes::OrderDetail>());
@@ -59,7 +75,7 @@ TEST_F(Orders, PaidGoodsThatShipAwaitTheirDeliveryBeforeTheyAreDone)
     advance(std::chrono::hours(3 * 24));
     open(routes::MyOrders{});
     tap("已付款");
-    EXPECT_TRUE(shows("订单已完成"));
+    EXPECT_TRUE(waitUntil([this] { return texts().count("订单已完成") == 2; }));
     EXPECT_FALSE(showsNow("已付款，等待配送"));
 }
 

@@ -196,11 +196,11 @@ TEST_F(Shop, TooFewPointsTurnTheDeductionOffAndOfferToEarnMore)
     logIn();
     open(routes::OrderConfirm{.goodsId = "106", .goodsNum = 1});
     tap("可用200积分抵扣2元");
-    EXPECT_TRUE(shows("总计 ￥ 3"));
+    EXPECT_TRUE(shows("总计 ￥ 6"));
     // The points are spent elsewhere meanwhile.
     sandbox.answerWith("confirmOrder.json", [](sandbox::Request&) {
-        return sandbox::ok(QJsonObject{{"name", "3小时加速卡"},
-                                       {"goods_money", 5},
+        return sandbox::ok(QJsonObject{{"name", "12小时加速卡"},
+                                       {"goods_money", 8},
                                        {"user_score", 50},
                                        {"deductible_score", 200},
                                        {"deductible_money", 2},
@@ -208,7 +208,7 @@ TEST_F(Shop, TooFewPointsTurnTheDeductionOffAndOfferToEarnMore)
     });
     open(routes::EarnPoints{});
     back();
-    EXPECT_TRUE(shows("总计 ￥ 5"));
+    EXPECT_TRUE(shows("总计 ￥ 8"));
     EXPECT_TRUE(shows("去赚积分"));
     tap("可用200积分抵扣2元");
     EXPECT_TRUE(shows("您的积分不足"));
@@ -241,16 +241,16 @@ TEST_F(Shop, UnpaidOrdersLeaveTheirTabWhenCancelledOrWhenTheirTimeRunsOut)
     }
     open(routes::MyOrders{});
     EXPECT_TRUE(shows("家用电子血压计"));
-    EXPECT_TRUE(shows("3小时加速卡"));
+    EXPECT_TRUE(shows("12小时加速卡"));
     shot("orders-unpaid");
     const QPoint cancel = rectOf("取消订单").center();
     tap(cancel.x(), cancel.y());
     tap("是");
     // The newer order stands first.
     EXPECT_TRUE(waitUntil([this] { return !showsNow("家用电子血压计"); }));
-    EXPECT_TRUE(showsNow("3小时加速卡"));
+    EXPECT_TRUE(showsNow("12小时加速卡"));
 
-    tap("3小时加速卡");
+    tap("12小时加速卡");
     ASSERT_TRUE(opened<routes::OrderDetail>());
     EXPECT_TRUE(shows("逾期未支付订单将自动取消"));
     advance(15min);
@@ -285,7 +285,7 @@ TEST_F(Shop, AnOrderThatLapsesGivesBackTheDeductedPoints)
 
 TEST_F(Shop, ALateReplyForTheTabJustLeftStaysInItsOwnTab)
 {
-    logIn();
+    logIn("13700137000");
     UQPointsShopRequest::commitOrder({.goodsId = "106"}, false, {}, {});
     settle();
     sandbox.stall("myOrderList.json");
@@ -293,9 +293,9 @@ TEST_F(Shop, ALateReplyForTheTabJustLeftStaysInItsOwnTab)
     tap("已付款");
     release("myOrderList.json");
     EXPECT_TRUE(shows("暂无数据!"));
-    EXPECT_FALSE(showsNow("3小时加速卡"));
+    EXPECT_FALSE(showsNow("12小时加速卡"));
     tap("待付款");
-    EXPECT_TRUE(shows("3小时加速卡"));
+    EXPECT_TRUE(shows("12小时加速卡"));
     EXPECT_TRUE(canTap("付款"));
 }
 

@@ -5,6 +5,7 @@
 #include "points/mall/CreditWebView.h"
 #include "points/mall/CreditWebViewController.h"
 #include "routes/AccountRoutes.h"
+#include "routes/CardsRoutes.h"
 #include "routes/PointsRoutes.h"
 #include "routes/WebRoutes.h"
 #include "share/UQShareView.h"
@@ -55,39 +56,43 @@ TEST_F(CreditsMall, AGridEntryLogsInAndTheCommandLinksMoveBetweenPages)
     for (const QWidget* view : window().findChildren<QWidget*>())
         panel = panel ? panel : dynamic_cast<const UQShareView*>(view);
     ASSERT_TRUE(panel);
-    EXPECT_EQ(panel->content, "用积分兑换上网加速卡、体检优惠券和养生茶");
+    EXPECT_EQ(panel->content, "用积分兑换上网加速卡和养生茶");
     EXPECT_EQ(panel->URL, mall("home"));
     tap("取消");
     EXPECT_TRUE(waitUntil([&] { return !showsNow("朋友圈"); }));
 
-    tap("健康体检优惠券");
+    tap("1小时加速卡");
     EXPECT_EQ(depth(), 3);
     EXPECT_TRUE(shows("立即兑换"));
-    EXPECT_EQ(top()->currentTitle(), "健康体检优惠券");
+    EXPECT_EQ(top()->currentTitle(), "1小时加速卡");
     EXPECT_FALSE(canTap("分享"));
-    EXPECT_EQ(top()->webView()->WebView::url().toString(), mall("item?id=2&none"));
+    EXPECT_EQ(top()->webView()->WebView::url().toString(), mall("item?id=105&none"));
 
     // The mall tells the operator, who takes the points and writes them in the ledger.
     tap("立即兑换");
-    EXPECT_TRUE(shows("已用200积分兑换健康体检优惠券，剩余300积分。"));
+    EXPECT_TRUE(shows("已用100积分兑换1小时加速卡，剩余400积分。"));
     shot("credits-mall-exchanged");
     // A reload is no second exchange.
     sandbox.clearRequests();
     top()->webView()->reload();
     EXPECT_TRUE(waitUntil([&] { return sandbox.count("credits/exchange") > 0; }));
-    EXPECT_TRUE(shows("剩余300积分"));
+    EXPECT_TRUE(shows("剩余400积分"));
     sandbox.clearRequests();
     tap("返回首页");
     EXPECT_EQ(depth(), 2);
     EXPECT_TRUE(waitUntil([&] { return sandbox.count("credits/home") > 0; }));
     EXPECT_TRUE(sandbox.last("credits/home").target.endsWith("home?none"));
-    EXPECT_TRUE(shows("可用积分：300"));
+    EXPECT_TRUE(shows("可用积分：400"));
     // The refresh goes before the auto-login, which would cover it.
     EXPECT_EQ(sandbox.count(AutoLogin), 0);
 
     back();
     open(routes::PointsRecords{});
-    EXPECT_TRUE(shows("兑换健康体检优惠券"));
+    EXPECT_TRUE(shows("兑换1小时加速卡"));
+    // The card is the user's, to be used.
+    open(routes::SpeedCards{});
+    EXPECT_TRUE(shows("1小时加速卡"));
+    EXPECT_TRUE(shows("加速时长：1小时"));
 
     open(routes::Web{.url = sandbox.address() + "/h5/article.html?id=1"});
     EXPECT_TRUE(waitUntil([&] { return sandbox.count("h5/article.html") > 0; }));
@@ -206,7 +211,7 @@ TEST_F(CreditsMall, BackCommandsFindTheirPages)
     tap("回到首页");
     EXPECT_EQ(depth(), 1);
 
-    tap("健康体检优惠券");
+    tap("1小时加速卡");
     tap("返回");
     EXPECT_EQ(depth(), 1);
 
@@ -234,7 +239,7 @@ TEST_F(CreditsMall, TheLoginLinkLogsInAndReturnsToTheMallPage)
 TEST_F(CreditsMall, TheRedirectStaysOneValue)
 {
     logIn();
-    const QString redirect = mall("item?id=2&uid=999");
+    const QString redirect = mall("item?id=105&uid=999");
     const QUrl address(DuiBaRequest::gainURLWithUserID("42", redirect));
     const QUrlQuery query(address);
     EXPECT_EQ(query.allQueryItemValues("uid"), QStringList{"42"});

@@ -64,7 +64,7 @@ TEST_F(EarlyBird, AStakeThatTheBalanceDoesNotCoverGoesToAlipayWithItsReceipt)
     EXPECT_TRUE(opened<routes::PayResult>());
     EXPECT_TRUE(shows("付款金额：￥ 1.00"));
     EXPECT_TRUE(showsNow("支付方式：支付宝"));
-    EXPECT_TRUE(paidOrder.startsWith("YY"));
+    EXPECT_EQ(paidOrder.size(), 20);
     EXPECT_EQ(sandbox.last("generate_orderV2.json")["order_money"], "1");
     EXPECT_EQ(sandbox.count("payByRest.json"), 0);
     EXPECT_EQ(sandbox.last("alipay_notify_url.htm")["out_trade_no"], paidOrder);

@@ -41,7 +41,7 @@ TEST_F(PointsRecords, TheTitleMenuFiltersTheLedger)
     open(routes::PointsRecords{});
     EXPECT_TRUE(shows("每日签到"));
     EXPECT_TRUE(showsNow("+5"));
-    EXPECT_TRUE(showsNow("兑换健康体检优惠券"));
+    EXPECT_TRUE(showsNow("兑换体检套餐九折券"));
     EXPECT_TRUE(showsNow("-200"));
     EXPECT_EQ(sandbox.last(Ledger)["score_type"], "");
     shot("points-records");
@@ -50,7 +50,7 @@ TEST_F(PointsRecords, TheTitleMenuFiltersTheLedger)
     shot("points-records-menu");
     tap("兑换记录");
     EXPECT_FALSE(showsNow("奖励记录"));
-    EXPECT_TRUE(shows("兑换上网加速卡（1天）"));
+    EXPECT_TRUE(shows("兑换1小时加速卡"));
     EXPECT_FALSE(showsNow("每日签到"));
     EXPECT_EQ(sandbox.last(Ledger)["score_type"], "B");
     EXPECT_EQ(sandbox.last(Ledger)["pageno"], "1");
@@ -59,7 +59,7 @@ TEST_F(PointsRecords, TheTitleMenuFiltersTheLedger)
     tap("兑换记录"); // the title, which now names the choice
     tap("奖励记录");
     EXPECT_TRUE(shows("每日签到"));
-    EXPECT_FALSE(showsNow("兑换健康体检优惠券"));
+    EXPECT_FALSE(showsNow("兑换体检套餐九折券"));
     EXPECT_EQ(sandbox.last(Ledger)["score_type"], "A");
 
     // A tap beside the menu only closes it.
@@ -190,7 +190,7 @@ TEST_F(PointsRecords, AnExchangeRowShowsThePointsSpentAndGreysAUsedOne)
 {
     auto* row = new ZVConvertListCell({0, 0, Screen::Width, ZVConvertListCell::Height});
     ZVScoreInfo used = ZVScoreInfo::from(
-        QJsonObject{{"score_type", "B"}, {"score", "25"}, {"source_name", "健康体检优惠券"}, {"is_used", 1}});
+        QJsonObject{{"score_type", "B"}, {"score", "25"}, {"source_name", "体检套餐九折券"}, {"is_used", 1}});
     row->updateViewByData(used, 3);
     EXPECT_EQ(used.score, "-25");
     QStringList texts;

@@ -25,7 +25,7 @@ protected:
     }
 
     UQOrderAliPayTool::Order order{.id = "M100",
-                                   .goodsName = "3小时加速卡",
+                                   .goodsName = "12小时加速卡",
                                    .goodsDescription = "支付宝付款",
                                    .cents = 1230,
                                    .notifyUrl = "http://127.0.0.1:1/alipay/alipay_notify_url.htm"};

@@ -65,27 +65,27 @@ TEST_F(Payment, ByBalanceTheOrderIsPaidAndTheWalletShowsIt)
     const UQOrderResult result = order();
     openPayment(result);
     EXPECT_TRUE(shows("支付剩余时间"));
-    EXPECT_TRUE(shows("￥ 5.00"));
+    EXPECT_TRUE(shows("￥ 8.00"));
     EXPECT_TRUE(shows("余额:8.80"));
     shot("online-pay");
 
     tap("确认支付");
     EXPECT_TRUE(shows("订单支付成功"));
-    EXPECT_TRUE(shows("付款金额：￥ 5.00"));
+    EXPECT_TRUE(shows("付款金额：￥ 8.00"));
     EXPECT_TRUE(shows("订单号： " + result.orderId));
     EXPECT_TRUE(shows("支付方式：余额支付"));
     EXPECT_EQ(changed, QStringList{result.orderId});
     shot("pay-result");
 
     open(routes::Wallet{});
-    EXPECT_TRUE(shows("3.80元"));
+    EXPECT_TRUE(shows("0.80元"));
     EXPECT_TRUE(shows("商城订单支付"));
-    EXPECT_TRUE(shows("-5.00"));
+    EXPECT_TRUE(shows("-8.00"));
 
     // The card bought is the user's to use.
     open(routes::SpeedCards{});
-    EXPECT_TRUE(shows("3小时加速卡"));
-    EXPECT_TRUE(shows("加速时长：3小时"));
+    EXPECT_TRUE(shows("12小时加速卡"));
+    EXPECT_TRUE(shows("加速时长：12小时"));
 }
 
 TEST_F(Payment, ALostAnswerOfTheBalanceIsAskedOfTheOrdersWhileAStatusIsAFailure)
@@ -350,7 +350,7 @@ TEST_F(Payment, AWordOfSuccessThatTheServerDoesNotBearOutIsNoSuccess)
 
     tap("查看订单");
     ASSERT_TRUE(opened<routes::MyOrders>());
-    EXPECT_TRUE(shows("3小时加速卡"));
+    EXPECT_TRUE(shows("12小时加速卡"));
 }
 
 TEST_F(Payment, ASpeedUpCardPaidAtTheBankLeadsToTheCards)

@@ -230,7 +230,7 @@ TEST_F(Actions, TheSampleBankTellsTheOperatorBeforeItReportsAndLeadsBackToTheSho
         {&owner, [&](const UQOrderResult& result, const UQVIPModel&) { orderId = result.orderId; }}, {});
     settle();
     QList<routes::BankPayment> outcomes;
-    openPage({.url = sandbox.otherAddress() + "/bank/pay.html?order_id=" + orderId + "&amount=5.00",
+    openPage({.url = sandbox.otherAddress() + "/bank/pay.html?order_id=" + orderId + "&amount=8.00",
               .cmbPlayBlock = {&owner, [&](routes::BankPayment outcome) { outcomes << outcome; }}});
     EXPECT_TRUE(shows("确认付款"));
     shot("bank-page");

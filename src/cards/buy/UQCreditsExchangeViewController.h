@@ -1,17 +1,33 @@
 #pragma once
 
-#include "models/MallRecords.h"
-#include "ui/lists/PagedList.h"
-#include "ui/lists/UQTableListSuperVC.h"
+#include "routes/CardsRoutes.h"
+#include "ui/page/ZVSuperViewController.h"
 
-/// The cards that can be bought, each leading to its order form; one without a price leads nowhere.
-class UQCreditsExchangeViewController : public UQTableListSuperVC {
+class UQSegmentView;
+class ZVCreditsProductView;
+
+/// The cards on sale, two to a row, under the user's points: those that points buy and those that money buys,
+/// each leading to its page.
+class UQCreditsExchangeViewController : public ZVSuperViewController {
+public:
+    explicit UQCreditsExchangeViewController(const routes::CreditsExchange& route = {})
+        : credits(route.credits)
+    {
+    }
+
+    /// The user's points as last known.
+    void setCredits(const QString& points);
+
 protected:
     void viewDidLoad() override;
+    void viewWillAppear() override;
 
 private:
-    void request(const PageLoad<CardProduct>& page);
+    void requestCredits();
+    void showList(int index);
 
-    PagedList<CardProduct> products;
-    ListView* tableView = nullptr;
+    QString credits;
+    Label* creditsLabel = nullptr;
+    UQSegmentView* segment = nullptr;
+    ZVCreditsProductView* lists[2] = {};
 };

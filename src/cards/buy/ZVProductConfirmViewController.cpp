@@ -40,7 +40,7 @@ void ZVProductConfirmViewController::viewDidLoad()
     picture->setImageWithURL(product.money_img_simple_url);
     picture->setCornerRadius(4);
     const qreal textLeft = picture->right() + Inset;
-    goods->add<Label>({textLeft, Inset + 4, Screen::Width - textLeft - Inset, 22}, product.name,
+    goods->add<Label>({textLeft, Inset + 4, Screen::Width - textLeft - Inset, 22}, product.productName,
                       TextStyle{.size = Theme::HeadingSize, .bold = true});
     goods->add<Label>({textLeft, Inset + 30, Screen::Width - textLeft - Inset, 18}, product.pay_desc,
                       TextStyle{.size = Theme::FootnoteSize, .color = Theme::SecondaryText});
@@ -115,7 +115,7 @@ void ZVProductConfirmViewController::submit()
                                 .score_goods_desc = product.pay_desc,
                                 .score_goods_id = product.id,
                                 .score_goods_img = product.money_img_simple_url,
-                                .score_goods_name = product.name,
+                                .score_goods_name = product.productName,
                                 .total_time = product.total_time};
         routes::push(routes::CardOrderPay{.orderInfo = order}, navigationController());
         Notifications::CardOrderStatusChange.post();

@@ -24,7 +24,7 @@ private:
     /// None without a price.
     std::optional<qint64> totalCents() const;
 
-    const CardProduct product;
+    const ProductInfo product;
     /// None where the server's price is no price: such a card is never ordered.
     const std::optional<qint64> price;
     InputNumberView* numberView = nullptr;

@@ -1,6 +1,5 @@
 #include "cards/speed/UQCardCell.h"
 
-#include "Common/text/Quantities.h"
 #include "ui/Theme.h"
 
 namespace {
@@ -59,22 +58,4 @@ void UQCardCell::setCard(const ZVOrderInfo& card)
     dateLabel->setText(card.create_time.isEmpty() ? QString() : "购买时间：" + card.create_time);
     useButton->setTitle("使用");
     useButton->setHidden(false);
-}
-
-void UQCardCell::setProduct(const CardProduct& product)
-{
-    picture->setImageWithURL(product.money_img_simple_url);
-    nameLabel->setText(product.name);
-    const QString duration = durationOf(product.total_time);
-    timeLabel->setText(duration.isEmpty() ? product.pay_desc : duration);
-    // A card without a price is shown but not offered.
-    const bool priced = isForSale(product);
-    dateLabel->setText(priced ? "价格：" + product.money.trimmed() + "元" : QString("价格：") + NoFigure);
-    useButton->setTitle("购买");
-    useButton->setHidden(!priced);
-}
-
-bool UQCardCell::isForSale(const CardProduct& product)
-{
-    return product.priceCents.has_value();
 }

@@ -13,10 +13,6 @@ public:
     explicit UQCardCell(const Frame& frame);
 
     void setCard(const ZVOrderInfo& card);
-    /// The same row for a card that is for sale, with its price and a button that buys it.
-    void setProduct(const CardProduct& product);
-    /// Whether a card product has a price to be ordered at.
-    static bool isForSale(const CardProduct& product);
 
     Action onUse;
 

@@ -25,6 +25,15 @@ constexpr QSizeF DateSize{134, 18};
 
 enum Cancel { NotCancelled = 0, TradeClosed = 11, Cancelled = 12 };
 
+/// What the order cost: points where they paid for it, else yuan.
+QString totalOf(const ZVOrderInfo& order)
+{
+    if (order.isPaidWithPoints())
+        return order.score_goods_score > 0 ? QString::number(order.totalScore()) + "积分" : QString(NoFigure);
+    const bool priced = priceCentsOf(order.order_money).has_value();
+    return priced ? order.order_money.trimmed() + "元" : QString(NoFigure);
+}
+
 } // namespace
 
 UQCrashBaseCell::UQCrashBaseCell(const Frame& frame)
@@ -85,8 +94,7 @@ void ZVOrderCell::updateViewBydata(const ZVOrderInfo& order, int row)
     productImageView->setImageWithURL(order.score_goods_img, Picture("scorecardprompt"));
     productNameLabel->setText(order.score_goods_name);
     productNumberLabel->setText("数量: " + order.quantity);
-    const bool priced = priceCentsOf(order.order_money).has_value();
-    productSunLabel->setText("总价: " + (priced ? order.order_money.trimmed() + "元" : QString(NoFigure)));
+    productSunLabel->setText("总价: " + totalOf(order));
     curentRow = row;
     updateButtonStatus(order);
 }
