@@ -9,8 +9,6 @@
 
 #include <atomic>
 
-class QNetworkAccessManager;
-
 /// Fetches remote pictures, over http and https only and without saying who the user is. They are kept
 /// in memory and under the profile, both bounded. Use it as `shared<ImageLoader>()`.
 class ImageLoader : public QObject {
@@ -55,6 +53,5 @@ private:
     std::atomic_bool diskFails = false;
     QCache<QString, QImage> memory{MemoryLimit};
     QHash<QString, Job> jobs;
-    QNetworkAccessManager* network = nullptr;
     QThreadPool workers;
 };
