@@ -9,6 +9,7 @@
 #include "platform/clients/Analytics.h"
 #include "platform/device/Network.h"
 #include "platform/pages/NavigationStack.h"
+#include "TestServers.h"
 #include "support/SandboxTest.h"
 
 using testing::ElementsAre;
@@ -365,6 +366,21 @@ TEST_F(Engine, AProbeTakesTheStatusAndLeavesTheBody)
     EXPECT_EQ(responses[0].contentType, "video/mp4");
     EXPECT_TRUE(responses[0].body.isEmpty());
     EXPECT_FALSE(sandbox.last(Elsewhere).hasHeader("deviceId"));
+}
+
+TEST_F(Engine, EveryCodingIsAskedForAndACodedReplyIsUndoneEvenUnasked)
+{
+    const QByteArray reply = R"({"code":"0","result":[1,2]})";
+    for (const auto& [coding, body] : {std::pair{"gzip", gzipped(reply)}, {"deflate", qCompress(reply).mid(4)}}) {
+        SCOPED_TRACE(coding);
+        sandbox.answer(Probe, sandbox::Reply{.body = body, .headers = {{"Content-Encoding", coding}}});
+        send("POST", probe());
+        ASSERT_EQ(replies.size(), 1);
+        EXPECT_EQ(replies[0]["result"], (QJsonArray{1, 2}));
+    }
+    const QString asked = sandbox.last(Probe).header("Accept-Encoding");
+    for (const char* coding : {"gzip", "deflate", "br"})
+        EXPECT_TRUE(asked.contains(coding)) << asked.toStdString();
 }
 
 } // namespace

@@ -84,6 +84,7 @@ struct IdleClosingServer::Connection {
     BIO* in = nullptr;
     BIO* out = nullptr;
     QByteArray unread;
+    bool isSecure = false;
     bool isEnded = false;
 };
 
@@ -164,6 +165,10 @@ void IdleClosingServer::take(Connection& connection)
     for (int count; (count = SSL_read(connection.ssl.get(), buffer, sizeof buffer)) > 0;)
         connection.unread.append(buffer, count);
     ERR_clear_error();
+    if (!connection.isSecure && SSL_is_init_finished(connection.ssl.get())) {
+        connection.isSecure = true;
+        resumed += SSL_session_reused(connection.ssl.get());
+    }
 
     while (true) {
         const qsizetype end = connection.unread.indexOf("\r\n\r\n");

@@ -41,6 +41,8 @@ public:
     /// Requests that came on a connection that it had ended.
     int dropped = 0;
     int connections = 0;
+    /// Connections that took up the TLS session of an earlier one.
+    int resumed = 0;
     /// Builds the reply to each request; by default an empty JSON object.
     std::function<QByteArray(const Seen&)> reply;
 
