@@ -148,6 +148,7 @@ void ImageLoader::download(const QString& url)
                               .deadline = LongestDownload,
                               .largestBody = LargestDownload,
                               .keepsCookies = false};
+    jobs[url].pending.reset();
     WebExchange::send(request, {}, {this, [this, url](const WebResponse& response) {
                                         const bool isWhole = !response.failure && response.status >= 200
                                                              && response.status <= 299;

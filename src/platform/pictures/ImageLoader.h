@@ -35,7 +35,8 @@ public:
 private:
     struct Job {
         std::vector<Callback<const QImage&>> waiting;
-        PendingWork pending;
+        /// Until the job is on the wire, where the request is work of its own.
+        std::optional<PendingWork> pending{std::in_place};
     };
 
     template <class Work, class Then>
