@@ -51,7 +51,7 @@ CurlStack::CurlStack()
     curl_multi_setopt(multi, CURLMOPT_SOCKETDATA, this);
     curl_multi_setopt(multi, CURLMOPT_TIMERFUNCTION, &CurlStack::onTimer);
     curl_multi_setopt(multi, CURLMOPT_TIMERDATA, this);
-    curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, MostConnectionsPerHost);
+    curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, long(MostPerHost));
     curl_multi_setopt(multi, CURLMOPT_PIPELINING, CURLPIPE_MULTIPLEX);
     // The library's own clock, not the application's: its time-outs are its machinery. Ours are on the Clock.
     timer.setSingleShot(true);
@@ -60,6 +60,7 @@ CurlStack::CurlStack()
 
 CurlStack::~CurlStack()
 {
+    waiting.clear();
     for (WireTransfer* transfer : QSet(transfers))
         remove(*transfer);
     for (auto& [socket, each] : watches) {
@@ -70,12 +71,23 @@ CurlStack::~CurlStack()
     curl_share_cleanup(cookieShare);
     curl_share_cleanup(plainShare);
     X509_STORE_free(authorities);
+    curl_global_cleanup();
 }
 
 void CurlStack::add(WireTransfer& transfer)
 {
     transfers.insert(&transfer);
     transfer.stack = this;
+    if (onWire.value(transfer.host) < MostPerHost)
+        putOnWire(transfer);
+    else
+        waiting[transfer.host].append(&transfer);
+}
+
+void CurlStack::putOnWire(WireTransfer& transfer)
+{
+    ++onWire[transfer.host];
+    transfer.onWire.emplace();
     curl_multi_add_handle(multi, transfer.handle);
 }
 
@@ -84,7 +96,16 @@ void CurlStack::remove(WireTransfer& transfer)
     if (!transfers.remove(&transfer))
         return;
     transfer.stack = nullptr;
+    if (!transfer.onWire) {
+        waiting[transfer.host].removeOne(&transfer);
+        return;
+    }
     curl_multi_remove_handle(multi, transfer.handle);
+    transfer.onWire.reset();
+    --onWire[transfer.host];
+    // The next in line takes its place before anyone could see the host idle.
+    if (QList<WireTransfer*>& line = waiting[transfer.host]; !line.isEmpty())
+        putOnWire(*line.takeFirst());
 }
 
 X509Store* CurlStack::configuredAuthorities()

@@ -96,6 +96,8 @@ private:
                             else
                                 answered();
                         });
+        // From here on the transfer is the work, once it is on the wire: waiting for its turn, it is not.
+        pending.reset();
         restartTimeout();
     }
 

@@ -6,6 +6,7 @@
 #include <openssl/ssl.h>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -22,6 +23,14 @@ QByteArray targetOf(const QUrl& url)
     if (!target.startsWith('/'))
         target.prepend('/');
     return target;
+}
+
+/// Whether the environment names a proxy that plain http may go through; https goes through its tunnel.
+bool mayGoThroughProxy(const QUrl& url)
+{
+    return url.scheme() == "http"
+           && std::ranges::any_of(std::array{"http_proxy", "all_proxy", "ALL_PROXY"},
+                                  [](const char* name) { return !qEnvironmentVariableIsEmpty(name); });
 }
 
 /// Trusts the configured authority beside the system's.
@@ -106,7 +115,10 @@ QByteArray WireHead::header(const QByteArray& name) const
     return {};
 }
 
-WireTransfer::WireTransfer(WireRequest request) : request(std::move(request))
+WireTransfer::WireTransfer(WireRequest request)
+    : request(std::move(request)),
+      host(this->request.url.scheme() + "://" + this->request.url.host() + ':'
+           + QString::number(this->request.url.port(this->request.url.scheme() == "https" ? 443 : 80)))
 {
     handle = curl_easy_init();
     configure();
@@ -118,6 +130,7 @@ WireTransfer::~WireTransfer()
         stack->remove(*this);
     curl_easy_cleanup(static_cast<CURL*>(handle));
     curl_slist_free_all(static_cast<curl_slist*>(headerList));
+    X509_STORE_free(static_cast<X509_STORE*>(authorities));
 }
 
 void WireTransfer::configure()
@@ -126,7 +139,10 @@ void WireTransfer::configure()
     const auto set = [easy](CURLoption option, auto value) { curl_easy_setopt(easy, option, value); };
     set(CURLOPT_PRIVATE, this);
     set(CURLOPT_URL, request.url.toEncoded(QUrl::RemoveFragment).constData());
-    set(CURLOPT_REQUEST_TARGET, targetOf(request.url).constData());
+    // A proxy is asked for the whole address, which the library then builds itself.
+    if (!mayGoThroughProxy(request.url))
+        set(CURLOPT_REQUEST_TARGET, targetOf(request.url).constData());
+    set(CURLOPT_PATH_AS_IS, 1L);
     set(CURLOPT_PROTOCOLS_STR, "http,https");
     set(CURLOPT_NOSIGNAL, 1L);
     set(CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_2TLS));
@@ -143,9 +159,11 @@ void WireTransfer::configure()
     }
     if (request.largestBody > 0)
         set(CURLOPT_MAXFILESIZE_LARGE, curl_off_t(request.largestBody));
-    if (X509Store* authorities = shared<CurlStack>().configuredAuthorities()) {
+    if (X509Store* store = shared<CurlStack>().configuredAuthorities()) {
+        X509_STORE_up_ref(store);
+        authorities = store;
         set(CURLOPT_SSL_CTX_FUNCTION, &addAuthorities);
-        set(CURLOPT_SSL_CTX_DATA, authorities);
+        set(CURLOPT_SSL_CTX_DATA, store);
     }
 
     if (request.method == "HEAD")

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/PendingWork.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -82,9 +84,14 @@ private:
     struct Calls;
 
     const WireRequest request;
+    /// Where the limit on requests at once applies.
+    const QString host;
     void* handle = nullptr;
     void* headerList = nullptr;
+    /// The store that the configured authority is in, for as long as a connection may be set up with it.
+    void* authorities = nullptr;
     CurlStack* stack = nullptr;
+    std::optional<PendingWork> onWire;
     bool isWritten = false;
     bool headComplete = false;
     std::optional<WireFailure> refused;

@@ -268,4 +268,16 @@ TEST_F(Connections, AConnectionWithBytesBeyondItsReplyIsNotUsedAgain)
     EXPECT_THAT(server.connectionsSeen(), ElementsAre(0, 1, 2, 2));
 }
 
+TEST_F(Connections, PlainHttpAsksAProxyForTheWholeAddressWithoutATunnel)
+{
+    KeepingServer proxy;
+    qputenv("http_proxy", proxy.url("").toLatin1());
+    const HttpResponse response = send("http://192.0.2.1/a//b?c=1");
+    qunsetenv("http_proxy");
+
+    EXPECT_TRUE(response.isOk());
+    ASSERT_EQ(proxy.seen.size(), 1);
+    EXPECT_EQ(proxy.seen[0].head.split('\n').first().trimmed(), "GET http://192.0.2.1/a//b?c=1 HTTP/1.1");
+}
+
 } // namespace

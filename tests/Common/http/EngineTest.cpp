@@ -6,10 +6,10 @@
 #include "Common/identity/ZVCommonTool.h"
 #include "Common/session/ZVUser_Info.h"
 #include "Common/shell/Messages.h"
+#include "TestServers.h"
 #include "platform/clients/Analytics.h"
 #include "platform/device/Network.h"
 #include "platform/pages/NavigationStack.h"
-#include "TestServers.h"
 #include "support/SandboxTest.h"
 
 using testing::ElementsAre;
@@ -371,7 +371,8 @@ TEST_F(Engine, AProbeTakesTheStatusAndLeavesTheBody)
 TEST_F(Engine, EveryCodingIsAskedForAndACodedReplyIsUndoneEvenUnasked)
 {
     const QByteArray reply = R"({"code":"0","result":[1,2]})";
-    for (const auto& [coding, body] : {std::pair{"gzip", gzipped(reply)}, {"deflate", qCompress(reply).mid(4)}}) {
+    for (const auto& [coding, body] :
+         {std::pair{"gzip", gzipped(reply)}, {"deflate", qCompress(reply).mid(4)}}) {
         SCOPED_TRACE(coding);
         sandbox.answer(Probe, sandbox::Reply{.body = body, .headers = {{"Content-Encoding", coding}}});
         send("POST", probe());
