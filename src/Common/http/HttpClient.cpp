@@ -61,12 +61,7 @@ const HostRules& operatorHosts()
 void HttpClient::send(HttpRequest request, OnResponse done)
 {
     const auto answered = [done](const WebResponse& response) {
-        done({.status = response.status,
-              .body = response.body,
-              .contentType = response.contentType,
-              .url = response.url,
-              .wasRedirected = response.wasRedirected,
-              .error = response.failure ? std::optional(transportError(*response.failure)) : std::nullopt});
+        done({response, response.failure ? std::optional(transportError(*response.failure)) : std::nullopt});
     };
     WebExchange::send(std::move(request), operatorHosts(), {appLifetime(), answered});
 }

@@ -3,22 +3,13 @@
 #include "Common/http/RequestError.h"
 #include "platform/net/WebExchange.h"
 
-#include <QList>
-#include <QUrl>
-
 #include <optional>
 
-struct HttpResponse {
+/// What came back, with a breakdown worded for the user.
+struct HttpResponse : WebResponse {
     /// A whole reply with a status from 200 to 299.
     bool isOk() const { return !error && status >= 200 && status <= 299; }
 
-    int status = 0; ///< 0 when no reply arrived
-    QByteArray body;
-    QString contentType; ///< in lower case, without parameters
-    QUrl url;            ///< who answered, after any redirects
-    /// A server sent the request on: the one that answered is not the one that had it first, which may have
-    /// done the work.
-    bool wasRedirected = false;
     /// Set when the exchange broke down. A bad status is not a breakdown.
     std::optional<RequestError> error;
 };

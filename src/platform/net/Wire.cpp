@@ -33,7 +33,8 @@ bool mayGoThroughProxy(const QUrl& url)
                                   [](const char* name) { return !qEnvironmentVariableIsEmpty(name); });
 }
 
-/// Trusts the configured authority beside the system's.
+/// Trusts the configured authority beside the system's. The library sets up the connection's store after
+/// this, adding to the one that it finds.
 CURLcode addAuthorities(CURL*, void* context, void* store)
 {
     SSL_CTX_set1_cert_store(static_cast<SSL_CTX*>(context), static_cast<X509_STORE*>(store));
@@ -145,7 +146,10 @@ void WireTransfer::configure()
     set(CURLOPT_PATH_AS_IS, 1L);
     set(CURLOPT_PROTOCOLS_STR, "http,https");
     set(CURLOPT_NOSIGNAL, 1L);
-    set(CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_2TLS));
+    // A read shares a connection with others where the server offers HTTP/2. A change has one of its own,
+    // where HTTP/2 gains nothing, and the library's HTTP/2 may tell a reply that a server sent before it read
+    // the whole body as a broken stream.
+    set(CURLOPT_HTTP_VERSION, long(request.mayReuse ? CURL_HTTP_VERSION_2TLS : CURL_HTTP_VERSION_1_1));
     // The library asks for every coding that it can undo, and undoes it.
     set(CURLOPT_ACCEPT_ENCODING, "");
     set(CURLOPT_PROXYAUTH, long(CURLAUTH_ANY));
@@ -162,6 +166,11 @@ void WireTransfer::configure()
     if (X509Store* store = shared<CurlStack>().configuredAuthorities()) {
         X509_STORE_up_ref(store);
         authorities = store;
+        // The store holds the system's authorities already, so the library reads none for each connection;
+        // nor does it keep a store of its own for later connections in place of this one.
+        set(CURLOPT_CAINFO, nullptr);
+        set(CURLOPT_CAPATH, nullptr);
+        set(CURLOPT_CA_CACHE_TIMEOUT, 0L);
         set(CURLOPT_SSL_CTX_FUNCTION, &addAuthorities);
         set(CURLOPT_SSL_CTX_DATA, store);
     }
