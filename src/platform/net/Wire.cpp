@@ -161,7 +161,8 @@ void WireTransfer::configure()
         set(CURLOPT_FRESH_CONNECT, 1L);
         set(CURLOPT_FORBID_REUSE, 1L);
     }
-    if (request.largestBody > 0)
+    // A body that is not fetched may be as large as it likes.
+    if (request.largestBody > 0 && !request.headersOnly)
         set(CURLOPT_MAXFILESIZE_LARGE, curl_off_t(request.largestBody));
     if (X509Store* store = shared<CurlStack>().configuredAuthorities()) {
         X509_STORE_up_ref(store);

@@ -368,7 +368,7 @@ TEST_F(Engine, AProbeTakesTheStatusAndLeavesTheBody)
     EXPECT_FALSE(sandbox.last(Elsewhere).hasHeader("deviceId"));
 }
 
-TEST_F(Engine, EveryCodingIsAskedForAndACodedReplyIsUndoneEvenUnasked)
+TEST_F(Engine, EveryCodingIsAskedForAndACodedReplyIsUndone)
 {
     const QByteArray reply = R"({"code":"0","result":[1,2]})";
     for (const auto& [coding, body] :
