@@ -3,6 +3,7 @@ find_package(Qt6 6.4 REQUIRED COMPONENTS
 find_package(Qt6Keychain REQUIRED)
 find_package(ZXing REQUIRED)
 find_package(OpenSSL REQUIRED)
+find_package(CURL REQUIRED)
 find_package(ICU REQUIRED COMPONENTS uc i18n)
 find_package(GTest REQUIRED)
 find_package(PkgConfig REQUIRED)

@@ -251,6 +251,12 @@ void Sandbox::drip(const QString& path, std::chrono::milliseconds interval)
     drips[normalisedPath(path)] = interval;
 }
 
+int Sandbox::drippedBytes() const
+{
+    const std::lock_guard lock(mutex);
+    return bytesDripped;
+}
+
 /// A dripping reply, held from its first byte until its last or until its client leaves.
 struct Sandbox::Drip {
     Sandbox& sandbox;
@@ -274,6 +280,7 @@ struct Sandbox::Drip {
             sandbox.releases.wait_for(lock, std::chrono::milliseconds(2));
         }
         due = due.addMSecs(interval.count());
+        ++sandbox.bytesDripped;
         return true;
     }
 };

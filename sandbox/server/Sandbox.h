@@ -74,6 +74,8 @@ public:
     /// Sends the body of each reply of the path a byte at a time, one each `interval` of the sandbox's
     /// clock. A dripping reply is held; release(...) sends the rest at once, and drips no more.
     void drip(const QString& path, std::chrono::milliseconds interval);
+    /// How many bytes the dripping replies have let go so far.
+    int drippedBytes() const;
 
 private:
     struct Held {
@@ -109,6 +111,7 @@ private:
                   const Listener::IsWaiting& isWaiting);
     const std::function<QDateTime()> clock;
     std::map<QString, std::chrono::milliseconds> drips;
+    int bytesDripped = 0;
 };
 
 } // namespace sandbox

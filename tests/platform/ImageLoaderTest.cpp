@@ -2,6 +2,8 @@
 #include "platform/controls/ImageView.h"
 #include "support/SandboxTest.h"
 
+#include <QtCore/qtestsupport_core.h>
+
 #include <QBuffer>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -124,8 +126,12 @@ TEST_F(DrippedPictures, ADownloadEndsAfterAMinuteHoweverSteadilyItComes)
                                {&owner, [&](const QImage& image) { picture = image; }});
     settle();
     ASSERT_EQ(sandbox.stalledCount(), 1);
-    for (int step = 0; step < 11; ++step)
+    for (int step = 1; step <= 11; ++step) {
         advance(5s);
+        // Each byte reaches the loader before the clock moves on, as it would on a steady line.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sandbox.drippedBytes() == step; }));
+        QTest::qWait(10);
+    }
     EXPECT_FALSE(picture) << "after 55 s";
     advance(5s);
     settle();

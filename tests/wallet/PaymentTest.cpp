@@ -205,6 +205,20 @@ TEST_F(Payment, TheSandboxBelievesOnlyAnOrderSignedWithTheMerchantsKey)
     EXPECT_EQ(notices("refused"), (QJsonArray{"T2", "T3"}));
 }
 
+TEST_F(Payment, TheNoticeOfASimulatedPaymentGoesToTheLocalMerchantAndNoFurther)
+{
+    sandbox.answer("elsewhere.json", sandbox::ok());
+    sandbox.redirect("alipay_notify_url.htm", sandbox.otherAddress() + "/elsewhere.json");
+    bool done = false;
+    PaymentClient::payOrder(R"(out_trade_no="T9"&total_fee="5.00"&notify_url=")" + sandbox.address()
+                                + R"(/V2.0/alipay/alipay_notify_url.htm")",
+                            {&owner, [&done](const PaymentClient::Result&) { done = true; }});
+    tap("模拟支付成功");
+    EXPECT_TRUE(waitUntil([&done] { return done; }));
+    EXPECT_EQ(sandbox.count("alipay_notify_url.htm"), 1);
+    EXPECT_EQ(sandbox.count("elsewhere.json"), 0);
+}
+
 TEST_F(Payment, TheTotalFollowsThePreselectedWay)
 {
     logIn();

@@ -1,11 +1,9 @@
 #include "platform/clients/PaymentClient.h"
 
-#include "platform/core/PendingWork.h"
 #include "platform/device/Simulator.h"
+#include "platform/net/WebExchange.h"
 
 #include <QHostAddress>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 
 using PaymentClient::Result;
 
@@ -16,7 +14,6 @@ constexpr Duration NotifyTimeout = 10s;
 struct Till {
     QStringList orders;
     QPointer<View> bankKeyboard;
-    QNetworkAccessManager network;
 };
 
 QString field(const QString& order, const QString& name)
@@ -39,15 +36,15 @@ void notifyLocalMerchant(const QString& order, const Action& done)
     form += "&request_text=" + QUrl::toPercentEncoding(order.left(signedPart));
     form +=
         "&request_sign=" + QUrl::toPercentEncoding(QUrl::fromPercentEncoding(field(order, "sign").toUtf8()));
-    QNetworkRequest request(address);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    request.setTransferTimeout(NotifyTimeout.count());
-    QNetworkReply* reply = shared<Till>().network.post(request, form);
-    QObject::connect(reply, &QNetworkReply::finished, appLifetime(), [reply, done, work = PendingWork()] {
-        reply->deleteLater();
-        done();
-    });
+    // Nor is it sent on anywhere.
+    WebExchange::send({.url = address.toString(QUrl::FullyEncoded),
+                       .method = "POST",
+                       .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
+                       .body = form,
+                       .timeout = NotifyTimeout,
+                       .keepsCookies = false,
+                       .followsRedirects = false},
+                      {}, {appLifetime(), [done] { done(); }});
 }
 
 } // namespace

@@ -2,14 +2,12 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Runtime.h"
-#include "platform/core/Transport.h"
+#include "platform/net/WebExchange.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QImageReader>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QTemporaryFile>
 
 namespace {
@@ -17,7 +15,7 @@ namespace {
 constexpr qint64 LargestDownload = 20 << 20;
 constexpr qreal MostPixels = 8'000'000;
 /// How long the server may stay silent, and how long the whole download may take, however steadily it talks.
-constexpr int TimeoutMilliseconds = 20'000;
+constexpr Duration Timeout = 20s;
 constexpr Duration LongestDownload = 60s;
 /// The folder is trimmed each time this share of its limit has been written.
 constexpr int TrimsPerLimit = 10;
@@ -88,8 +86,6 @@ ImageLoader::~ImageLoader()
 {
     workers.clear();
     workers.waitForDone();
-    for (QNetworkReply* reply : findChildren<QNetworkReply*>())
-        reply->disconnect(this);
 }
 
 template <class Work, class Then>
@@ -145,31 +141,22 @@ QString ImageLoader::fileOf(const QString& url) const
 
 void ImageLoader::download(const QString& url)
 {
-    if (!network)
-        network = new QNetworkAccessManager(this);
-    QNetworkRequest request(webAddress(url));
-    request.setTransferTimeout(TimeoutMilliseconds);
-    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
-    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    trustConfiguredAuthority(request);
-
-    QNetworkReply* reply = network->get(request);
-    Clock::after(LongestDownload, {reply, [reply] {
-                                       if (reply->isRunning())
-                                           reply->abort();
-                                   }});
-    // Qt must not be made to abort a reply from inside one of its signals.
-    auto* body = new BoundedReader(reply, LargestDownload, [reply] {
-        QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
-    });
-    connect(reply, &QNetworkReply::finished, this, [this, reply, body, url] {
-        reply->deleteLater();
-        const QByteArray data = reply->error() == QNetworkReply::NoError ? body->take() : QByteArray();
-        if (data.isEmpty())
-            finish(url, {});
-        else
-            store(url, data);
-    });
+    // A picture is a read, and says nothing of who the user is, not even by a cookie.
+    const HttpRequest request{.url = webAddress(url).toString(QUrl::FullyEncoded),
+                              .effect = Effect::Read,
+                              .timeout = Timeout,
+                              .deadline = LongestDownload,
+                              .largestBody = LargestDownload,
+                              .keepsCookies = false};
+    jobs[url].pending.reset();
+    WebExchange::send(request, {}, {this, [this, url](const WebResponse& response) {
+                                        const bool isWhole = !response.failure && response.status >= 200
+                                                             && response.status <= 299;
+                                        if (!isWhole || response.body.isEmpty())
+                                            finish(url, {});
+                                        else
+                                            store(url, response.body);
+                                    }});
 }
 
 void ImageLoader::store(const QString& url, const QByteArray& data)

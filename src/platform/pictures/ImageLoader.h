@@ -9,8 +9,6 @@
 
 #include <atomic>
 
-class QNetworkAccessManager;
-
 /// Fetches remote pictures, over http and https only and without saying who the user is. They are kept
 /// in memory and under the profile, both bounded. Use it as `shared<ImageLoader>()`.
 class ImageLoader : public QObject {
@@ -37,7 +35,8 @@ public:
 private:
     struct Job {
         std::vector<Callback<const QImage&>> waiting;
-        PendingWork pending;
+        /// Until the job is on the wire, where the request is work of its own.
+        std::optional<PendingWork> pending{std::in_place};
     };
 
     template <class Work, class Then>
@@ -55,6 +54,5 @@ private:
     std::atomic_bool diskFails = false;
     QCache<QString, QImage> memory{MemoryLimit};
     QHash<QString, Job> jobs;
-    QNetworkAccessManager* network = nullptr;
     QThreadPool workers;
 };

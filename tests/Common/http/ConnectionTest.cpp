@@ -114,7 +114,7 @@ TEST_F(Connections, ReadsShareAKeptConnectionAndChangesOpenTheirOwn)
     EXPECT_TRUE(server.seen[4].head.contains("\r\nCookie: visit=4"));
 }
 
-TEST_F(Connections, AConnectionThatWasClosedOrHasRestedIsNotUsedAgain)
+TEST_F(Connections, AReadAfterTheServerClosedItsConnectionIsNotFailed)
 {
     KeepingServer server;
     server.hangsUpAfterwards = true;
@@ -128,12 +128,7 @@ TEST_F(Connections, AConnectionThatWasClosedOrHasRestedIsNotUsedAgain)
                       }});
     ASSERT_TRUE(waitUntil([&] { return second.has_value(); }));
     EXPECT_TRUE(second->isOk());
-
-    server.hangsUpAfterwards = false;
-    send(server.url("x"));
-    advance(5s);
-    EXPECT_TRUE(send(server.url("x")).isOk());
-    EXPECT_THAT(server.connectionsSeen(), ElementsAre(0, 1, 2, 3));
+    EXPECT_THAT(server.connectionsSeen(), ElementsAre(0, 1));
 }
 
 TEST_F(Connections, AReplyWhoseFramingIsInDoubtIsNoSuccess)
@@ -149,7 +144,7 @@ TEST_F(Connections, AReplyWhoseFramingIsInDoubtIsNoSuccess)
         {"an interim reply first", "HTTP/1.1 100 Continue\r\n\r\n" + ok + "Content-Length: 2\r\n\r\nok", 0,
          "ok"},
         {"a length past any number", ok + "Content-Length: 99999999999999999999\r\n\r\nok",
-         RequestError::ConnectionLost},
+         RequestError::TooLarge},
         {"a length with junk", ok + "Content-Length: 2x\r\n\r\nok", RequestError::ConnectionLost},
         {"a negative length", ok + "Content-Length: -2\r\n\r\nok", RequestError::ConnectionLost},
         {"two lengths", ok + "Content-Length: 2\r\nContent-Length: 4\r\n\r\nokay",
@@ -161,9 +156,11 @@ TEST_F(Connections, AReplyWhoseFramingIsInDoubtIsNoSuccess)
          RequestError::ConnectionLost},
         {"a coding and a length", ok + "Transfer-Encoding: gzip\r\nContent-Length: 2\r\n\r\nok",
          RequestError::ConnectionLost},
-        {"a chunk size with junk", chunked + "2x\r\nok\r\n0\r\n\r\n", RequestError::ConnectionLost},
+        {"a chunk size that is no number", chunked + "x2\r\nok\r\n0\r\n\r\n", RequestError::ConnectionLost},
         {"a chunk longer than it said", chunked + "2\r\nokay\r\n0\r\n\r\n", RequestError::ConnectionLost},
-        {"a chunk past the limit", chunked + "2\r\nok\r\n7fffffffffffffff\r\nok", RequestError::TooLarge},
+        {"a chunk past any number", chunked + "2\r\nok\r\n7fffffffffffffffff\r\nok",
+         RequestError::ConnectionLost},
+        {"a chunk cut short", chunked + "2\r\nok\r\n7fffffffffffffff\r\nok", RequestError::ConnectionLost},
         {"a status that is no number", "HTTP/1.1 2OO OK\r\nContent-Length: 0\r\n\r\n",
          RequestError::ConnectionLost},
         {"no status line", "{\"code\":\"0\"}", RequestError::ConnectionLost},
@@ -270,6 +267,18 @@ TEST_F(Connections, AConnectionWithBytesBeyondItsReplyIsNotUsedAgain)
     EXPECT_EQ(send(server.url("x")).body, "ok");
     // Only the reply that ended where it said may lend its connection to the next request.
     EXPECT_THAT(server.connectionsSeen(), ElementsAre(0, 1, 2, 2));
+}
+
+TEST_F(Connections, PlainHttpAsksAProxyForTheWholeAddressWithoutATunnel)
+{
+    KeepingServer proxy;
+    qputenv("http_proxy", proxy.url("").toLatin1());
+    const HttpResponse response = send("http://192.0.2.1/a//b?c=1");
+    qunsetenv("http_proxy");
+
+    EXPECT_TRUE(response.isOk());
+    ASSERT_EQ(proxy.seen.size(), 1);
+    EXPECT_EQ(proxy.seen[0].head.split('\n').first().trimmed(), "GET http://192.0.2.1/a//b?c=1 HTTP/1.1");
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "Common/http/ZVHTTPEngine.h"
+#include "TestServers.h"
+#include "platform/net/CurlStack.h"
 #include "platform/pictures/ImageLoader.h"
 #include "support/ScreenTest.h"
 
@@ -9,39 +11,9 @@
 #include <QTemporaryFile>
 
 #include <openssl/pem.h>
-#include <openssl/x509v3.h>
+#include <openssl/x509_vfy.h>
 
 namespace {
-
-template <class T>
-using Owned = std::unique_ptr<T, void (*)(T*)>;
-
-/// The key and a self-signed certificate for a name such as "IP:127.0.0.1", as PEM.
-QByteArray selfSigned(const char* alternativeName)
-{
-    const Owned<EVP_PKEY> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
-    const Owned<X509> certificate(X509_new(), X509_free);
-    X509* const x509 = certificate.get();
-    X509_set_version(x509, X509_VERSION_3);
-    ASN1_INTEGER_set(X509_get_serialNumber(x509), 1);
-    X509_gmtime_adj(X509_getm_notBefore(x509), -3600);
-    X509_gmtime_adj(X509_getm_notAfter(x509), 3600);
-    X509_set_pubkey(x509, key.get());
-    X509_NAME_add_entry_by_txt(X509_get_subject_name(x509), "CN", MBSTRING_ASC,
-                               reinterpret_cast<const unsigned char*>("test server"), -1, -1, 0);
-    X509_set_issuer_name(x509, X509_get_subject_name(x509));
-    const Owned<X509_EXTENSION> name(
-        X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, alternativeName), X509_EXTENSION_free);
-    X509_add_ext(x509, name.get(), -1);
-    X509_sign(x509, key.get(), EVP_sha256());
-
-    const Owned<BIO> pem(BIO_new(BIO_s_mem()), BIO_free_all);
-    PEM_write_bio_X509(pem.get(), x509);
-    PEM_write_bio_PrivateKey(pem.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr);
-    char* bytes = nullptr;
-    const long size = BIO_get_mem_data(pem.get(), &bytes);
-    return {bytes, size};
-}
 
 /// Answers one request with an empty object, or with a picture.
 struct TlsServer : QSslServer {
@@ -121,6 +93,49 @@ TEST_F(Tls, OnlyATrustedCertificateForTheRightNameIsAccepted)
         ASSERT_TRUE(picture);
         EXPECT_EQ(!picture->isNull(), accepted);
     }
+}
+
+/// Whether the store trusts the certificate.
+bool trusts(X509_STORE* store, const QSslCertificate& certificate)
+{
+    const QByteArray pem = certificate.toPem();
+    BIO* source = BIO_new_mem_buf(pem.constData(), int(pem.size()));
+    X509* x509 = PEM_read_bio_X509(source, nullptr, nullptr, nullptr);
+    X509_STORE_CTX* context = X509_STORE_CTX_new();
+    X509_STORE_CTX_init(context, store, x509, nullptr);
+    const bool trusted = X509_verify_cert(context) == 1;
+    X509_STORE_CTX_free(context);
+    X509_free(x509);
+    BIO_free(source);
+    return trusted;
+}
+
+TEST_F(Tls, TheConfiguredAuthorityIsTrustedBesideTheSystemsOwn)
+{
+    CURL* probe = curl_easy_init();
+    char* systemFile = nullptr;
+    curl_easy_getinfo(probe, CURLINFO_CAINFO, &systemFile);
+    const QList<QSslCertificate> system = QSslCertificate::fromPath(QString::fromLocal8Bit(systemFile));
+    curl_easy_cleanup(probe);
+    if (system.isEmpty())
+        GTEST_SKIP() << "this system has no authorities";
+
+    EXPECT_EQ(shared<CurlStack>().configuredAuthorities(), nullptr) << "the library's own then serve";
+    const QSslCertificate configured(selfSigned("DNS:partner.example"));
+    QTemporaryFile authority;
+    ASSERT_TRUE(authority.open());
+    authority.write(configured.toPem());
+    authority.close();
+    Runtime::current().configuration.set("tls/ca_file", authority.fileName());
+
+    X509_STORE* const store = shared<CurlStack>().configuredAuthorities();
+    ASSERT_NE(store, nullptr);
+    EXPECT_TRUE(trusts(store, configured));
+    EXPECT_TRUE(trusts(store, system.first()));
+    EXPECT_TRUE(trusts(store, system.last()));
+    EXPECT_FALSE(trusts(store, QSslCertificate(selfSigned("DNS:partner.example"))));
+    // Read once, not for each request.
+    EXPECT_EQ(shared<CurlStack>().configuredAuthorities(), store);
 }
 
 } // namespace
