@@ -193,7 +193,8 @@ private:
 
     void fail(RequestError::Code code)
     {
-        finish({.status = status(), .url = url, .wasRedirected = redirects > 0, .error = transportError(code)});
+        finish(
+            {.status = status(), .url = url, .wasRedirected = redirects > 0, .error = transportError(code)});
     }
 
     void finish(const HttpResponse& response)

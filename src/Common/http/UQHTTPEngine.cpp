@@ -127,8 +127,7 @@ void UQHTTPEngine::requestByGetWithUrl(const QString& url, const Parameters& par
                                        OnError failure)
 {
     send({.url = Address::withQuery(url, parameters), .effect = Effect::Read},
-         {.endsExpiredLogin = true, .logsFailure = true},
-         success, failure);
+         {.endsExpiredLogin = true, .logsFailure = true}, success, failure);
 }
 
 void UQHTTPEngine::requestByPostWithUrl(const QString& url, const Parameters& parameters, OnReply success,
