@@ -17,8 +17,11 @@ void needsUser(const Request& r)
 Reply treasureList(Request& r)
 {
     needsUser(r);
-    // Only the sample account has won before.
-    return ok(r.page(r.myHistory("points/treasures.json"), "pageNo", "pageSize"));
+    // Only the sample account has won before; its withdrawals since come first.
+    QJsonArray records = withdrawalRecords(r);
+    for (const QJsonValue earlier : r.myHistory("points/treasures.json"))
+        records << earlier;
+    return ok(r.page(records, "pageNo", "pageSize"));
 }
 
 constexpr int Issue = 121;

@@ -68,6 +68,15 @@ QDateTime payoutOf(const QDateTime& asked)
     return QDateTime(day, QTime(10, 0));
 }
 
+/// An account as a list shows it to whoever looks over the user's shoulder: "138****8000",
+/// "li****@example.com".
+QString maskedAccount(const QString& account)
+{
+    if (const qsizetype at = account.indexOf('@'); at >= 0)
+        return account.left(std::min<qsizetype>(at, 2)) + "****" + account.mid(at);
+    return account.size() > 7 ? account.left(3) + "****" + account.right(4) : account.left(1) + "****";
+}
+
 /// Pays out the withdrawals whose time has come.
 void settleWithdrawals(Request& r)
 {
@@ -184,6 +193,25 @@ void addHealthMoney(Request& r, const QString& title, qint64 cents)
     QJsonObject& wallet = walletOf(r);
     wallet["health_cents"] = wallet["health_cents"].toInteger() + cents;
     addFlow(r, HealthFlow, title, cents);
+}
+
+QJsonArray withdrawalRecords(Request& r)
+{
+    settleWithdrawals(r);
+    QJsonArray records;
+    for (const QJsonValue withdrawal : withdrawals(r).all()) {
+        const bool paid = withdrawal["paid"].toBool(true);
+        records << QJsonObject{
+            {"type", 2},
+            {"pay_status", paid ? 1 : 0},
+            {"pay_status_name", paid ? "" : "处理中"},
+            {"content", "提现"},
+            {"money", withdrawal["money"].toString().toDouble()},
+            {"account", "支付宝 " + maskedAccount(withdrawal["account"].toString())},
+            {"date", QDateTime::fromString(withdrawal["date"].toString(), "yyyy-MM-dd HH:mm:ss")
+                         .toString("MM-dd HH:mm")}};
+    }
+    return records;
 }
 
 namespace {

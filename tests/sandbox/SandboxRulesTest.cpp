@@ -72,8 +72,18 @@ TEST_F(SandboxRules, AWithdrawalHoldsItsMoneyAndIsHandledUntilTheNextWorkingDay)
         return result("V2.0/task/myAccountFlowList.json", {{"click_type", "1"}, {"pageNo", "0"}}).toArray();
     };
     const auto balance = [&] { return result("V2.0/yiyuan/getMyRestTreasure.json")["restMoney"].toDouble(); };
+    // The list of prizes and withdrawals has a state of its own for it.
+    const auto record = [&] {
+        return result("V2.0/yiyuan/getMyTreasureList.json", {{"pageNo", "1"}, {"pageSize", "20"}})
+            .toArray()
+            .at(0);
+    };
     EXPECT_EQ(flows().at(0)["title"], "余额提现（处理中）");
     EXPECT_EQ(flows().at(0)["moneyStr"], "-1.50");
+    EXPECT_EQ(record()["pay_status"], 0);
+    EXPECT_EQ(record()["pay_status_name"], "处理中");
+    EXPECT_EQ(record()["account"], "支付宝 li****@example.com");
+    EXPECT_DOUBLE_EQ(record()["money"].toDouble(), 1.5);
     EXPECT_DOUBLE_EQ(balance(), 0.50);
     EXPECT_EQ(call("V2.0/yiyuan/addWithDraw.json",
                    {{"account", "li.si@example.com"}, {"money", "1.00"}})["errorMsg"],
@@ -85,6 +95,7 @@ TEST_F(SandboxRules, AWithdrawalHoldsItsMoneyAndIsHandledUntilTheNextWorkingDay)
     EXPECT_EQ(flows().at(0)["title"], "余额提现");
     EXPECT_EQ(flows().at(0)["moneyStr"], "-1.50");
     EXPECT_EQ(flows().size(), 2);
+    EXPECT_EQ(record()["pay_status"], 1);
     EXPECT_DOUBLE_EQ(balance(), 0.50);
 }
 
