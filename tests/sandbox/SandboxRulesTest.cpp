@@ -4,6 +4,9 @@
 
 #include <QDirIterator>
 #include <QRegularExpression>
+#include <QScopeGuard>
+
+#include <ctime>
 
 using namespace sandbox;
 
@@ -49,7 +52,14 @@ TEST_F(SandboxRules, TheEarlyBirdTakesASignInOnlyBeforeEightAndEachStakeGoesToTh
     EXPECT_EQ(joined["join_count"].toInt(), before["join_count"].toInt() + 1);
     EXPECT_EQ(result("V2.0/yiyuan/hasSignInfoV2.json")["times"].toInt(), 2);
 
-    // The device's clock says when it is: late in the evening, then early the next morning.
+    // The device's clock says when it is, in the device's zone, wherever that is: late in the evening, then
+    // early the next morning.
+    const auto restoreZone = qScopeGuard([zone = qgetenv("TZ")] {
+        qputenv("TZ", zone);
+        tzset();
+    });
+    qputenv("TZ", "UTC0");
+    tzset();
     for (const QTime late : {QTime(22, 59), QTime(8, 0)}) {
         Clock::setNow(QDateTime(startTime().date(), late));
         EXPECT_EQ(call("V2.0/yiyuan/sign.json")["errorMsg"], "签到时间为每天早上8:00前，明天早点来吧")
