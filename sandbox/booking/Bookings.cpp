@@ -154,13 +154,6 @@ Reply queuePage(Request& r)
     return samplePage(r, title, cards);
 }
 
-Reply commentsPage(Request& r)
-{
-    return samplePage(
-        r, askedHospital(r).name + "就诊评价",
-        paragraphs({"感谢您选择本院就诊。", "您对就医环境、候诊时间和服务态度的意见，会帮助我们做得更好。"}));
-}
-
 const Topic bookings([](Server& server) {
     server.on("hos/guahao/confirmSubcribe.html", confirm);
     server.on("hos/guahao/mySubcribeList.html", list);
@@ -173,7 +166,6 @@ const Topic bookings([](Server& server) {
         return ok(r.address() + "/h5/hospital/queue.html?station_id=" + askedHospital(r).id);
     });
     server.on("h5/hospital/queue.html", queuePage);
-    server.on("h5/hospital/comments.html", commentsPage);
 });
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "sandbox/plans/Stay.h"
+
 #include "sandbox/common/SamplePage.h"
 #include "sandbox/server/Server.h"
 
@@ -290,4 +292,20 @@ const Topic plans([](Server& server) {
 });
 
 } // namespace
+
+std::optional<Stay> stayOf(Request& r)
+{
+    if (!r.isLoggedIn())
+        return std::nullopt;
+    const QJsonObject& run = runOf(r);
+    if (!isRunning(run) || todayOf(r, run) < 1)
+        return std::nullopt;
+    const QJsonObject plan = planOf(r, run["planid"].toInt());
+    return Stay{.admitted = QDate::fromString(run["start"].toString(), DayFormat),
+                .day = todayOf(r, run),
+                .planDays = plan["days"].toInt(),
+                .department =
+                    find(r.list("plans/departments.json"), "id", plan["departmentid"])["name"].toString()};
+}
+
 } // namespace sandbox

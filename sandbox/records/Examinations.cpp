@@ -80,16 +80,12 @@ const Topic items([](Server& server) {
     });
     server.on("hos/examine/updateExProjectSearchCount.json", [](Request&) { return ok(); });
     server.on("h5/examination.html", examinationPage);
-    // My services' hospital pages: the reports and the inpatient bills of the user's patients. The reports
-    // page asks the application who the user is, and then for that user's reports.
+    // My services' hospital page of the reports of the user's patients; the inpatient bills are in Bills.cpp.
+    // The reports page asks the application who the user is, and then for that user's reports.
     server.on("h5/home/getRecordList.html",
               [](Request& r) { return bridgePage(r, "我的报告单", "records/reports.html"); });
-    server.on("hos/myReports.json",
+    server.on("h5/home/reports.json",
               [](Request& r) { return ok(r.myTable("records/reports", "records/reports.json").all()); });
-    server.on("h5/home/getBillList.html", [](Request& r) {
-        return samplePage(r, "我的住院账单", R"html(<p>暂无住院账单。</p>
-<p class="note">住院期间的费用明细将在每日结算后显示在这里。</p>)html");
-    });
 
     server.on("V2.0/treat/getDeptId.json", [](Request& r) {
         QString name;

@@ -120,7 +120,8 @@ void DoseBook::save()
     for (const QJsonValue dose : doses.where("plan", plan.value("id")))
         if (!dose["ispunched"].toBool() && !hasClosed(dose))
             doses.remove("id", dose["id"]);
-    writeDoses(plan, now.date(), true);
+    QSet<QString> written = writtenDoses(plan);
+    writeDoses(plan, now.date(), true, written);
 }
 
 void DoseBook::remove(const QString& planId)
@@ -151,13 +152,25 @@ QJsonObject DoseBook::planWithId(const QString& id) const
 
 void DoseBook::catchUp(const QJsonObject& plan)
 {
-    for (QDate day = dayOf(plan["writtenUntil"]).addDays(1); day <= now.date(); day = day.addDays(1)) {
-        writeDoses(plan, day, false);
-        plans.update("id", plan["id"], {{"writtenUntil", day.toString(DayFormat)}});
-    }
+    const QDate from = dayOf(plan["writtenUntil"]).addDays(1);
+    if (from > now.date())
+        return;
+    // A clock that was far ahead and set back leaves a long history, which is read once here.
+    QSet<QString> written = writtenDoses(plan);
+    for (QDate day = from; day <= now.date(); day = day.addDays(1))
+        writeDoses(plan, day, false, written);
+    plans.update("id", plan["id"], {{"writtenUntil", now.toString(DayFormat)}});
 }
 
-void DoseBook::writeDoses(const QJsonObject& plan, QDate day, bool onlyOpenOnes)
+QSet<QString> DoseBook::writtenDoses(const QJsonObject& plan) const
+{
+    QSet<QString> written;
+    for (const QJsonValue dose : doses.where("plan", plan["id"]))
+        written << dose["day"].toString() + ' ' + dose["timing"].toString();
+    return written;
+}
+
+void DoseBook::writeDoses(const QJsonObject& plan, QDate day, bool onlyOpenOnes, QSet<QString>& written)
 {
     if (!isDoseDay(plan, day))
         return;
@@ -167,9 +180,11 @@ void DoseBook::writeDoses(const QJsonObject& plan, QDate day, bool onlyOpenOnes)
                                {"timing", timing},
                                {"frequencyday", plan["interval"]},
                                {"ispunched", false}};
-        const QJsonArray ofTheDay = where(doses.where("plan", plan["id"]), "day", dose["day"]);
-        if (find(ofTheDay, "timing", timing).isEmpty() && !(onlyOpenOnes && hasClosed(dose)))
+        const QString key = dose["day"].toString() + ' ' + timing;
+        if (!written.contains(key) && !(onlyOpenOnes && hasClosed(dose))) {
             doses.append(merged(dose, {{"id", r.nextId().toInt()}}));
+            written << key;
+        }
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "sandbox/server/Request.h"
 
+#include <QSet>
+
 namespace sandbox {
 
 /// The caller's medication plans and their doses. A day's doses are written down when the day is first
@@ -23,7 +25,9 @@ public:
 private:
     QJsonObject planWithId(const QString& id) const;
     void catchUp(const QJsonObject& plan);
-    void writeDoses(const QJsonObject& plan, QDate day, bool onlyOpenOnes);
+    /// The day and time of each dose of the plan that is written down.
+    QSet<QString> writtenDoses(const QJsonObject& plan) const;
+    void writeDoses(const QJsonObject& plan, QDate day, bool onlyOpenOnes, QSet<QString>& written);
     bool hasClosed(const QJsonValue& dose) const;
     QDate nextDoseDay(const QJsonObject& plan) const;
 

@@ -83,19 +83,74 @@ const Topic articles([](Server& server) {
     });
 });
 
-/// A new consultation to pay for, or with `id` the one that the page showed before, paid or not.
-Reply paymentPage(Request& r)
+// A consultation is bought by a user who has logged in, and then holds his questions for a day after its
+// payment, as its description promises. The payment service knows it by its id alone.
+
+constexpr qsizetype ShortestQuestion = 10;
+constexpr qsizetype LongestQuestion = 500;
+constexpr qsizetype MostQuestions = 20;
+
+Table consultations(Request& r)
 {
-    Table consultations = r.table("web/consultations");
-    QJsonObject order = consultations.find("id", r["id"]);
-    if (r["id"].isEmpty() || order.isEmpty())
-        order = consultations.append({{"id", r.nextId()},
-                                      {"title", "专家图文咨询"},
-                                      {"description", "24 小时内不限次数"},
-                                      {"price", "39.9"}});
-    Values markup = escaped(order);
-    markup["paid"] = order["paid"].toBool() ? "true" : "false";
-    return bridgePage(r, "在线咨询", "web/payment.html", markup);
+    return r.table("web/consultations");
+}
+
+/// Whether the day that a paid consultation holds questions for has passed.
+bool hasEnded(const Request& r, const QJsonObject& order)
+{
+    const QDateTime paid = QDateTime::fromString(order["paid_at"].toString(), Qt::ISODate);
+    return order["paid"].toBool() && paid.isValid() && paid.addDays(1) <= r.now();
+}
+
+/// The order as the page shows it to its owner.
+QJsonObject shown(const Request& r, const QJsonObject& order)
+{
+    return merged(order, {{"ended", hasEnded(r, order)}});
+}
+
+/// With `id`, that consultation of the caller's; otherwise, or when it is someone else's, the one that the
+/// caller has under way: paid within the day or not yet paid, or else a new one to pay for.
+QJsonObject consultationOf(Request& r)
+{
+    const QString me = r.userId();
+    Table all = consultations(r);
+    if (const QJsonObject asked = all.find("id", r["id"]); !asked.isEmpty() && text(asked["owner"]) == me)
+        return asked;
+    // The newest comes first.
+    if (const QJsonObject latest = all.where("owner", me).at(0).toObject();
+        !latest.isEmpty() && !hasEnded(r, latest))
+        return latest;
+    return all.prepend({{"id", r.nextId()},
+                        {"owner", me},
+                        {"title", "专家图文咨询"},
+                        {"description", "24 小时内不限次数"},
+                        {"price", "39.9"},
+                        {"paid", false},
+                        {"questions", QJsonArray()}});
+}
+
+/// A question for the doctor, in a consultation of the caller's that is paid and has not ended.
+Reply askQuestion(Request& r)
+{
+    const QString me = r.userId();
+    const QJsonObject order = consultations(r).find("id", r["id"]);
+    if (order.isEmpty() || text(order["owner"]) != me)
+        return refuse("没有找到这笔咨询订单");
+    if (!order["paid"].toBool())
+        return refuse("订单尚未支付，支付后即可提问");
+    if (hasEnded(r, order))
+        return refuse("本次咨询已结束，如需继续请再次咨询");
+    const QString question = r["question"].trimmed();
+    if (question.size() < ShortestQuestion)
+        return refuse(QString("请把问题描述得详细一些，至少%1个字").arg(ShortestQuestion));
+    if (question.size() > LongestQuestion)
+        return refuse(QString("问题最多%1个字").arg(LongestQuestion));
+    QJsonArray questions = order["questions"].toArray();
+    if (questions.size() >= MostQuestions)
+        return refuse("本次咨询的提问次数已用完");
+    questions.append(QJsonObject{{"text", question}, {"time", r.now().toString("M月d日 HH:mm")}});
+    consultations(r).update("id", order["id"], {{"questions", questions}});
+    return ok(shown(r, merged(order, {{"questions", questions}})));
 }
 
 const Topic services([](Server& server) {
@@ -106,27 +161,33 @@ const Topic services([](Server& server) {
     server.on("h5/login.html", healthRecords);
     server.on("h5/user/listHealthRecords.html", healthRecords);
     server.on("h5/pictures.html", [](Request& r) { return bridgePage(r, "上传报告", "web/pictures.html"); });
-    server.on("h5/payment.html", paymentPage);
+    server.on("h5/payment.html", [](Request& r) { return bridgePage(r, "在线咨询", "web/payment.html"); });
     server.on("userapi_test/V2.0/yueYisheng/getYueYishengInfo.json", [](Request& r) {
-        const QJsonObject order = r.table("web/consultations").find("id", r["id"]);
+        const QJsonObject order = consultations(r).find("id", r["id"]);
         if (order.isEmpty())
             return ok(QJsonValue::Null);
-        return ok(merged(order, {{"url", r.address() + "/sandbox/consultation-paid"}}));
+        // What the payment needs, and nothing of who bought it or what he asked.
+        QJsonObject payment{{"url", r.address() + "/sandbox/consultation-paid"}};
+        for (const char* key : {"id", "title", "description", "price", "paid"})
+            payment[key] = order[key];
+        return ok(payment);
     });
-    // What the consultation page asks after a payment.
-    server.on("h5/consultation.json", [](Request& r) {
-        const QJsonObject order = r.table("web/consultations").find("id", r["id"]);
-        if (order.isEmpty())
-            return ok(QJsonValue::Null);
-        return ok(QJsonObject{{"id", order["id"]}, {"paid", order["paid"].toBool()}});
-    });
+    // The consultation that the page shows, which it asks again after a payment.
+    server.on("h5/consultation.json", [](Request& r) { return ok(shown(r, consultationOf(r))); });
+    server.on("h5/consultation/question.json", askQuestion);
     // The payment service's notice of a paid consultation, which is believed only of the order that the
     // merchant signed.
     server.on("sandbox/consultation-paid", [](Request& r) {
         if (!merchant::doubt(r).isEmpty())
             return html("fail");
-        const bool isKnown = r.table("web/consultations").update("id", r["out_trade_no"], {{"paid", true}});
-        return html(isKnown ? "success" : "fail");
+        const QJsonObject order = consultations(r).find("id", r["out_trade_no"]);
+        if (order.isEmpty())
+            return html("fail");
+        // A notice that comes again does not start the consultation's day again.
+        if (!order["paid"].toBool())
+            consultations(r).update("id", order["id"],
+                                    {{"paid", true}, {"paid_at", r.now().toString(Qt::ISODate)}});
+        return html("success");
     });
 });
 

@@ -8,8 +8,13 @@ namespace {
 
 int handOver(const QString& profileFolder, const QJsonObject& message)
 {
-    const QString problem = ControlSocket::send(profileFolder, message)
-                                .value_or("no running application answers on the profile " + profileFolder);
+    const auto unanswered = [&] {
+        const QString holder = ControlSocket::lockHolder(profileFolder);
+        return "no running application answers on the profile " + profileFolder
+               + (holder.isEmpty() ? QString() : ", which is locked by " + holder);
+    };
+    const std::optional<QString> answer = ControlSocket::send(profileFolder, message);
+    const QString problem = answer ? *answer : unanswered();
     if (problem.isEmpty())
         return 0;
     fprintf(stderr, "quorin: %s\n", qUtf8Printable(problem));

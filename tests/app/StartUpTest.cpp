@@ -3,6 +3,7 @@
 #include "Common/session/ZVUser_Info.h"
 #include "Common/shell/Network.h"
 #include "Common/shell/Push.h"
+#include "Common/store/ObjectStore.h"
 #include "app/guides/UserGuideViewController.h"
 #include "app/start/StartUpRequests.h"
 #include "home/department/UQSelectDepartmentWindow.h"
@@ -69,6 +70,23 @@ TEST_F(Starting, TheGuideShowsUntilItHasBeenCompleted)
     PublicConfig::updateDataServicesToLocalData("0.9", "kappGuidNed");
     restart();
     EXPECT_TRUE(showsNow("医院免费WiFi")) << "an update shows the guide again";
+}
+
+TEST_F(Starting, ADamagedStoreSetAsideDoesNotMakeTheApplicationNewAgain)
+{
+    freshInstall();
+    for (int page = 1; page < 4; ++page)
+        swipe();
+    tap("立即体验");
+    tap("产科");
+    const QString store = ObjectStore::filePath();
+    quit();
+    ASSERT_TRUE(QFile::resize(store, 50));
+    for (int run = 0; run < 2; ++run) {
+        restartAsLeft();
+        EXPECT_FALSE(showsNow("医院免费WiFi"));
+        EXPECT_FALSE(showsNow("立即体验"));
+    }
 }
 
 TEST_F(Starting, LocationAndPushWaitForANewcomersDepartment)

@@ -32,6 +32,11 @@ TEST_F(BookingJourney, AVisitorGoesFromTheHomePageToAPickUpCode)
     const QJsonValue booking = sandbox.call("hos/guahao/mySubcribeList.html", sent.parameters)["result"][0];
     EXPECT_TRUE(shows("恭喜您，预约成功"));
     EXPECT_TRUE(shows(booking["pwd"].toString("no code")));
+    // The identity number is for the clinic, not for whoever looks over the patient's shoulder.
+    const QString identity = booking["id_no"].toString();
+    ASSERT_EQ(identity.size(), 18);
+    EXPECT_TRUE(shows(identity.first(4) + QString(10, '*') + identity.last(4)));
+    EXPECT_FALSE(showsNow(identity));
 
     tap("返回首页");
     goToDoctor();

@@ -98,10 +98,14 @@ TEST_F(BookingRoad, AUserWithoutPatientsCreatesOneAndBooksForThem)
     createPatient("林小满");
     EXPECT_EQ(sandbox.last("createHealthRecord.html")["user_id"], userId);
     ASSERT_TRUE(shows("林小满"));
+    shot("confirmation");
+    EXPECT_FALSE(showsNow("33010620150601003X"));
 
     tap("确认预约");
     EXPECT_TRUE(shows("恭喜您，预约成功"));
-    EXPECT_TRUE(shows("33010620150601003X"));
+    EXPECT_TRUE(shows("3301**********003X"));
+    EXPECT_FALSE(showsNow("33010620150601003X"));
+    shot("booked");
     EXPECT_EQ(sandbox.last(Confirm)["visit_type"], "1");
     EXPECT_EQ(sandbox.count("getQueueCallUrl.json"), 0);
     EXPECT_FALSE(showsNow("排队叫号"));

@@ -30,6 +30,8 @@ TEST_F(MyBookings, ABookingIsOpenedAndCancelled)
     EXPECT_TRUE(shows("有新动态"));
     tap("消化内科");
     EXPECT_TRUE(shows("50.00元"));
+    EXPECT_TRUE(showsNow("3301**********0026"));
+    EXPECT_FALSE(showsNow("330106199003120026"));
     shot("detail");
     tap("取消预约");
     shot("cancel-question");

@@ -94,6 +94,7 @@ TEST_F(HomePage, EveryModuleReachesARealPage)
     const auto visit = [this](const QString& name) {
         SCOPED_TRACE(name.toStdString());
         const int from = depth();
+        scrollTo(name);
         tap(name);
         advance(1s);
         ASSERT_EQ(depth(), from + 1);

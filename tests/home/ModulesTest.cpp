@@ -7,6 +7,7 @@
 #include "routes/BookingRoutes.h"
 #include "routes/HomeRoutes.h"
 #include "routes/RecordsRoutes.h"
+#include "routes/ToolsRoutes.h"
 
 namespace {
 
@@ -81,6 +82,17 @@ TEST_F(Modules, TheMorePageOpensModulesAndToolCategories)
     tap("检查项目");
     EXPECT_TRUE(opened<routes::Examinations>());
     EXPECT_EQ(Analytics::eventCount("Exclusivetool_Censor_click"), 1);
+}
+
+TEST_F(Modules, TheMorePageScrollsToItsLastTools)
+{
+    watch<routes::HealthyEating>();
+    open(routes::AllModules{});
+    EXPECT_TRUE(shows("健康工具"));
+    scrollTo("吃出健康");
+    shot("all-modules-end");
+    tap("吃出健康");
+    EXPECT_TRUE(opened<routes::HealthyEating>());
 }
 
 TEST_F(Modules, TheMorePageSearchesAndOpensAResult)

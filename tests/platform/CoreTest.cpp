@@ -108,7 +108,7 @@ TEST_F(Core, AFullDiskLeavesEveryStoreAsItWas)
     EXPECT_EQ(UserDefaults::text("city"), "北京");
 }
 
-TEST_F(Core, ABadSettingsFileNamesTheFileAndTheKey)
+TEST_F(Core, ABadSettingsFileNamesTheFileTheLineAndTheKey)
 {
     const QString path = profilePath("quorin.ini");
     const auto problem = [&]() -> std::string {
@@ -124,7 +124,13 @@ TEST_F(Core, ABadSettingsFileNamesTheFileAndTheKey)
     const std::pair<QByteArray, std::string> cases[] = {
         {"[hosts]\ndefault\n", "quorin.ini:2"},
         {"[keys]\nsalt=x\n", "quorin.ini: hosts/default is not set"},
-        {"[hosts]\ndefault=http://a.example\nuser=a.example\n", "quorin.ini: hosts/user"},
+        {"[hosts]\ndefault=http://a.example\nuser=a.example\n", "quorin.ini:3: hosts/user=a.example is not"},
+        {"[hosts]\ndefault=http://a.example\n[device]\nnetwork=banana\n",
+         "quorin.ini:4: device/network=banana"},
+        {"[device]\nsimulated=ja\n[hosts]\ndefault=http://a.example\n", "quorin.ini:2: device/simulated=ja"},
+        {"[hosts]\ndefault=http://a.example\n[device]\nads=some\n", "quorin.ini:4: device/ads=some"},
+        {"[hosts]\ndefault=http://a.example\n[tls]\nca_file=/nowhere/ca.pem\n",
+         "quorin.ini:4: tls/ca_file=/nowhere/ca.pem names no file"},
     };
     for (const auto& [contents, expected] : cases) {
         writeFile(path, contents);
@@ -132,7 +138,9 @@ TEST_F(Core, ABadSettingsFileNamesTheFileAndTheKey)
     }
 
     writeFile(path,
-              "; note\n[hosts]\ndefault = http://a.example\ntrusted=b.example, c.example\n[keys]\nk=a=b;c\n");
+              "; note\n[hosts]\ndefault = http://a.example\ntrusted=b.example, c.example\n[keys]\nk=a=b;c\n"
+              "[device]\nsimulated=false\nnetwork=4g\nads=\n[tls]\nca_file="
+                  + path.toUtf8() + "\n");
     const Configuration loaded = Configuration::load(path);
     EXPECT_THAT(loaded.list("hosts/trusted"), ElementsAre("b.example", "c.example"));
     EXPECT_EQ(loaded.value("keys/k"), "a=b;c");

@@ -112,3 +112,19 @@ TEST_F(Reminding, ABurstOfChangesIsWrittenOnceAndWhatRingsIsWrittenBeforeItRings
     EXPECT_THAT(rung, ElementsAre("first 16 10:01"));
     EXPECT_THAT(onDiskWhenRung, ElementsAre("coming second"));
 }
+
+TEST_F(Reminding, AClockSetBackIsToldOnceAndOneThatSleptAheadIsNot)
+{
+    int changes = 0;
+    Device::ClockChanged.observe({&owner, [&] { ++changes; }});
+    schedule("dose", {23, 0});
+    Clock::setNow(Clock::now().addSecs(3 * 3600));
+    advance(30s);
+    EXPECT_EQ(changes, 0);
+    Clock::setNow(Clock::now().addDays(-1));
+    advance(30s);
+    EXPECT_EQ(changes, 1);
+    Clock::setNow(Clock::now().addSecs(-30));
+    advance(30s);
+    EXPECT_EQ(changes, 1);
+}

@@ -180,6 +180,9 @@ TEST_F(CreditsMall, AMallPageThatCannotLogInOrLoadOffersARetry)
     EXPECT_FALSE(showsNow("网络连接失败"));
     advance(1s);
     EXPECT_TRUE(shows("网络连接失败"));
+    // A load that has ended is no longer under way: the page goes by the mall's name.
+    EXPECT_TRUE(showsNow("积分商城"));
+    EXPECT_FALSE(showsNow("加载中"));
     shot("credits-mall-failed");
 
     // The login's address comes, but the mall is silent.

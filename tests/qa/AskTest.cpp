@@ -9,6 +9,7 @@
 #include "sandbox/server/Request.h"
 #include "services/PublicStatistics.h"
 #include "support/app/PageTest.h"
+#include "ui/Theme.h"
 
 namespace {
 
@@ -95,6 +96,37 @@ TEST_F(Asking, ATapAnywhereInTheFieldWritesAtTheEndOfTheText)
     tap(field.center().x(), field.top() + 220);
     type("，白天不咳");
     EXPECT_TRUE(showsNow("孩子夜里咳嗽，白天不咳"));
+}
+
+TEST_F(Asking, TheTypedQuestionStandsInTheTextsColourNotInThePlaceholdersGrey)
+{
+    openAsking();
+    TextView* field = nullptr;
+    for (QWidget* widget : routes::mainNav()->topPage()->findChildren<QWidget*>())
+        field = field ? field : dynamic_cast<TextView*>(widget);
+    ASSERT_TRUE(field);
+    // The darkest ink that the field shows: its placeholder's grey, then the typed words' colour.
+    const auto darkest = [field] {
+        // On white, as the page has it.
+        const QPixmap shown = field->grab();
+        QImage image(shown.size(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(shown.devicePixelRatio());
+        image.fill(Qt::white);
+        QPainter(&image).drawPixmap(0, 0, shown);
+        int lightness = 255;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                lightness = std::min(lightness, image.pixelColor(x, y).lightness());
+        return lightness;
+    };
+    field->endEditing(); // the page opens with the caret in the field
+    settle();
+    const int prompt = darkest();
+    type(Placeholder, "孩子夜里咳嗽");
+    field->endEditing(); // and the caret with it
+    settle();
+    EXPECT_LT(darkest(), prompt - 40);
+    EXPECT_LT(darkest(), QColor(Theme::HintText).lightness());
 }
 
 TEST(QuestionText, IsJudgedWithoutItsOuterSpacesAndAsTypedForItsLimit)

@@ -89,6 +89,43 @@ TEST_F(Reminders, KeepRingingWhileTheApplicationRunsForWeeks)
     EXPECT_EQ(scheduled().value(0), "03-27 10:30") << "a failed renewal keeps what was scheduled";
 }
 
+TEST_F(Reminders, AClockSetBackOrFarAheadSchedulesTheDosesAnewFromTheNewTime)
+{
+    int rings = 0;
+    const auto countRings = [&] {
+        LocalNotifications::Received.observe({&owner, [&](const QJsonObject& userInfo) {
+                                                  rings += userInfo["type"] == ReminderType::Medication;
+                                              }});
+    };
+    const auto ringsAtEight = [&](QDate day) {
+        setClock({day, QTime(7, 59)});
+        rings = 0;
+        advance(2min);
+        return rings;
+    };
+    countRings();
+    givePlan("阿莫西林胶囊", "08:00");
+    open(routes::MedicationReminders{});
+    back();
+    const QDate today = startTime().date();
+
+    setClock({today.addDays(10), QTime(10, 0)});
+    EXPECT_EQ(rings, 7) << "each missed dose that was kept rings once";
+    EXPECT_EQ(scheduled().value(0), "03-27 08:00");
+    EXPECT_EQ(ringsAtEight(today.addDays(2)), 1);
+    EXPECT_EQ(scheduled().value(0), "03-19 08:00");
+
+    setClock({QDate(2099, 3, 16), QTime(10, 0)});
+    EXPECT_EQ(ringsAtEight(today.addDays(3)), 1);
+
+    setClock({QDate(2099, 3, 16), QTime(10, 0)});
+    quit();
+    Clock::setNow({today.addDays(4), QTime(7, 0)});
+    launch();
+    countRings();
+    EXPECT_EQ(ringsAtEight(today.addDays(4)), 1);
+}
+
 TEST_F(Reminders, ThePlansReminderBeginsAtTheNextEightAndOnlyTheServerEndsIt)
 {
     setClock({QDate(2026, 3, 17), QTime(8, 30)});

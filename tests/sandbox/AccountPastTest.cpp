@@ -93,7 +93,7 @@ struct OwnStore {
 };
 
 const OwnStore ownStores[] = {
-    {"hos/myReports.json", {}},
+    {"h5/home/reports.json", {}},
     {"V2.0/user/getFavorites.html", {{"pageno", "1"}, {"pagesize", "100"}}, "products"},
     {"V2.0/hosInfoComments/getCollectionList.json", {{"pageNo", "1"}, {"pageSize", "100"}}, "", false},
     {"V2.0/user/list_my_pushInfo.html", {}},

@@ -87,7 +87,7 @@ TEST_F(SandboxFrame, SampleDatesFollowTheSandboxsDay)
 {
     sandbox.call("sandbox/clock", {{"now", "2026-12-29T10:00:00"}});
     const QString token = text(sandbox.addAccount()["token"]);
-    const QJsonArray reports = sandbox.call("hos/myReports.json", {{"token", token}})["result"].toArray();
+    const QJsonArray reports = sandbox.call("h5/home/reports.json", {{"token", token}})["result"].toArray();
     ASSERT_EQ(reports.size(), 2);
     EXPECT_EQ(reports[0]["date"], "2026年12月27日");
     EXPECT_EQ(reports[1]["date"], "2026年12月29日");

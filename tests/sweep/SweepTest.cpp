@@ -1,10 +1,51 @@
 #include "platform/controls/Spinner.h"
+#include "platform/scroll/ScrollView.h"
 #include "support/Distortions.h"
 #include "support/app/AppTest.h"
 #include "sweep/PageTable.h"
 #include "ui/lists/RefreshHeader.h"
 
 namespace {
+
+/// The texts on the screen that no scrolling can bring into the window: those below its bottom outside a
+/// scroll view, and those beyond the end of a scroll view's content. A text that its own row or box clips is
+/// not looked for: frames are often taller than their words.
+QStringList textsOutOfReach(const QWidget& screen)
+{
+    constexpr qreal Tolerance = 4;
+    QStringList cut;
+    for (const QWidget* widget : screen.findChildren<QWidget*>()) {
+        const auto* view = dynamic_cast<const View*>(widget);
+        if (!view || !view->isVisible() || view->visibleTexts().isEmpty() || view->height() <= 0)
+            continue;
+        const QString named = view->visibleTexts().join(' ');
+        // Climbs to the window, with each scroll view on the way scrolled to bring the text as high as it
+        // goes.
+        QRectF rect(QPointF(), widget->size());
+        bool isReachable = true;
+        for (const QWidget* current = widget; current != &screen && isReachable;
+             current = current->parentWidget()) {
+            const QWidget* holder = current->parentWidget();
+            rect.translate(current->pos());
+            const auto* scroll = dynamic_cast<const ScrollView*>(holder->parentWidget());
+            const auto* content = dynamic_cast<const View*>(holder);
+            if (!scroll || !content || content->frame().topLeft() != -scroll->contentOffset())
+                continue;
+            // The holder is the scroll view's content, and the text's frame counts from its beginning.
+            ScrollRange range = scroll->verticalRange();
+            if (!scroll->scrollEnabled)
+                range.max = range.min;
+            isReachable = rect.bottom() <= range.max + scroll->height() + Tolerance;
+            const qreal offset = std::clamp(rect.top(), range.min, std::max(range.min, range.max));
+            rect.moveTop(rect.top() - offset - holder->pos().y());
+        }
+        if (!isReachable)
+            cut += named + " (past the end of its scroll view)";
+        else if (rect.bottom() > screen.height() + Tolerance)
+            cut += named + " (below the window)";
+    }
+    return cut;
+}
 
 /// Opens and closes a page under every kind of reply. With QUORIN_SHOTS set it writes a screenshot of each
 /// page, and with QUORIN_SHOTS_ALL one for each kind of reply too.
@@ -30,7 +71,7 @@ protected:
             << "left up: " << texts().join(" | ");
     }
 
-private:
+protected:
     void openPage()
     {
         if (const auto tab = GetParam().tab) {
@@ -71,6 +112,14 @@ private:
             shot(name + '.' + replies);
     }
 };
+
+TEST_P(Sweep, ShowsAllThatItHolds)
+{
+    logIn();
+    openPage();
+    advance(Patience);
+    EXPECT_THAT(textsOutOfReach(window()), testing::IsEmpty());
+}
 
 TEST_P(Sweep, SurvivesEveryReply)
 {

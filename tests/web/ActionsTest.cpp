@@ -16,6 +16,7 @@ protected:
 
 TEST_F(Actions, APaymentIsCancelledAndThenMade)
 {
+    logIn();
     openPath("/h5/payment.html");
     shot("page-payment");
     tap("支付宝支付");
@@ -44,6 +45,7 @@ TEST_F(Actions, ADeviceThatIsNotSimulatedNeverPays)
 {
     Runtime::current().configuration.set("device/simulated", "false");
     sandbox.answer("getYueYishengInfo.json", sandbox::ok(QJsonObject{{"title", "咨询"}, {"price", 1}}));
+    logIn();
     openPath("/h5/payment.html");
     tap("支付宝支付");
     advance(1s);
@@ -54,6 +56,7 @@ TEST_F(Actions, ADeviceThatIsNotSimulatedNeverPays)
 TEST_F(Actions, TheClientsWordIsNoPaymentTillTheServerHasTheNotice)
 {
     sandbox.answerRaw("sandbox/consultation-paid", "fail", "text/html");
+    logIn();
     openPath("/h5/payment.html");
     tap("支付宝支付");
     tap("模拟支付成功");
@@ -110,6 +113,7 @@ TEST_F(Actions, NoPaymentStartsWithoutAnOrderOrAMerchant)
     EXPECT_TRUE(shows("获取订单失败,支付失败"));
 
     Runtime::current().configuration.set("keys/alipay_private_key", {});
+    logIn();
     openPath("/h5/payment.html");
     tap("支付宝支付");
     EXPECT_TRUE(shows("缺少partner或者seller或者私钥。"));

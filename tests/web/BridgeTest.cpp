@@ -106,7 +106,7 @@ TEST_F(Bridge, ACancelledChoiceIsNotAnsweredAFailedUploadIsNullAndAPhotoIsReduce
 {
     logIn();
     openHtml("正文");
-    call("shareHandler1212");
+    callOnTap("shareHandler1212");
     tap("取消");
     EXPECT_EQ(replies(), "[]");
 
@@ -114,13 +114,47 @@ TEST_F(Bridge, ACancelledChoiceIsNotAnsweredAFailedUploadIsNullAndAPhotoIsReduce
     photo.fill(Qt::red);
     Device::simulateCameraPicture(photo);
     sandbox.answer("helpTalk/uploadImg.html", sandbox::refuse("太大了"));
-    call("shareHandler1212");
+    callOnTap("shareHandler1212");
     tap("拍照");
     tap("快门");
     EXPECT_TRUE(shows("图片上传失败"));
     EXPECT_FALSE(showsNow("努力加载中"));
     EXPECT_EQ(replies(), "[null]");
     EXPECT_EQ(QImage::fromData(sandbox.last("uploadImg.html").files.value(0).data).size(), QSize(1280, 960));
+}
+
+TEST_F(Bridge, OnlyTheOperatorsPageAndOnlyAtATapMayAskForPhotos)
+{
+    logIn();
+    sandbox.answer("helpTalk/uploadImg.html", sandbox::ok(sandbox.address() + "/pictures/article/1"));
+    const auto asksNothing = [this] {
+        EXPECT_FALSE(showsNow("相册"));
+        EXPECT_FALSE(showsNow("照片1"));
+        EXPECT_EQ(sandbox.count("uploadImg.html"), 0);
+        EXPECT_EQ(replies(), "[]");
+    };
+    openHtml("正文");
+    call("shareHandler1212");
+    asksNothing();
+
+    visit(sandbox.otherAddress() + "/pages/advertisement");
+    callOnTap("shareHandler1212");
+    asksNothing();
+
+    // A tap is spent on one request.
+    visit(sandbox.address() + "/own.html");
+    callOnTap("shareHandler1212");
+    tap("取消");
+    call("shareHandler1212");
+    asksNothing();
+
+    callOnTap("shareHandler1212");
+    tap("相册");
+    tap("照片1");
+    tap("完成");
+    EXPECT_TRUE(waitUntil([this] { return replies() != "[]"; }));
+    EXPECT_EQ(replies(), QString(R"([["%1/pictures/article/1"]])").arg(sandbox.address()));
+    EXPECT_EQ(sandbox.count("uploadImg.html"), 1);
 }
 
 TEST_F(Bridge, ANewShareSupersedesTheWaitingOneAndAnOutcomeIsAnsweredOnce)

@@ -13,7 +13,7 @@ TEST_F(Reports, TheAccountSeesItsOwnReportsAndANewOneNone)
     tap("我的报告单");
     ASSERT_TRUE(shows("血常规"));
     EXPECT_TRUE(shows("胸部CT平扫"));
-    EXPECT_EQ(sandbox.last("hos/myReports.json")["token"], ZVUser_Info::getUserInfo().my_token);
+    EXPECT_EQ(sandbox.last("h5/home/reports.json").header("token"), ZVUser_Info::getUserInfo().my_token);
     shot("reports");
     back();
     logOut();

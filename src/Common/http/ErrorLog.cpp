@@ -4,15 +4,28 @@
 #include "Common/http/UQHTTPEngine.h"
 #include "platform/clients/Analytics.h"
 
-#include <QRegularExpression>
+#include <QSet>
 
 namespace {
 
-QString withoutSecrets(QString address)
+/// Parameters whose values say how the application asked, never who asked or what about.
+const QSet<QString> HarmlessParameters{"app_version", "version", "os",       "platform_os",
+                                       "pageNo",      "pageno",  "pageSize", "pagesize"};
+
+/// The address up to its query, and the names of its parameters: their values may be a phone number, an ID
+/// number, an account or a password.
+QString withoutValues(const QString& address)
 {
-    static const QRegularExpression secretPair("([?&](?:password|new_pwd|pre_pwd|token|valicode)=)[^&#]*",
-                                               QRegularExpression::CaseInsensitiveOption);
-    return address.replace(secretPair, "\\1");
+    const QString withoutFragment = address.section('#', 0, 0);
+    const qsizetype queryStart = withoutFragment.indexOf('?');
+    if (queryStart < 0)
+        return withoutFragment;
+    QStringList pairs;
+    for (const QString& pair : withoutFragment.mid(queryStart + 1).split('&', Qt::SkipEmptyParts)) {
+        const QString name = pair.section('=', 0, 0);
+        pairs << (HarmlessParameters.contains(name) ? pair : name + '=');
+    }
+    return withoutFragment.left(queryStart + 1) + pairs.join('&');
 }
 
 } // namespace
@@ -23,11 +36,11 @@ void dLogFilse(const QString& failedAddress, const RequestError& error)
         return;
 
     HttpRequest report{.url = Address::make(Base::Main, "data/saveAppInvokeErrorLog.json",
-                                            {{"url", withoutSecrets(failedAddress)}})};
+                                            {{"url", withoutValues(failedAddress)}})};
     PublicConfig::upDataHttpBodyByRequest(report);
     HttpClient::send(report);
 
-    const QString withoutQuery = failedAddress.section('?', 0, 0);
+    const QString withoutQuery = failedAddress.section('#', 0, 0).section('?', 0, 0);
     Analytics::event("fwjkcallfail", withoutQuery);
     if (error.isUnauthorized())
         Analytics::event("net401", withoutQuery);

@@ -92,6 +92,7 @@ ObjectStore::ObjectStore() : connection("ZVCoreDataModel")
     if (!open() && isDamaged) {
         database.close();
         setAsideDamagedFile(filePath());
+        isSetAside = true;
         open();
     }
 }

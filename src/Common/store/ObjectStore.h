@@ -74,6 +74,10 @@ public:
     /// Keeps all that `work` changes when it returns true, and nothing otherwise. May be nested.
     bool transaction(const std::function<bool()>& work);
 
+    /// Whether this run found the file damaged and began a fresh one: what it held is gone, but the
+    /// application is not new.
+    bool beganAfresh() const { return isSetAside; }
+
 private:
     bool open();
     bool migrate(Entity entity);
@@ -81,4 +85,5 @@ private:
 
     const QString connection;
     bool isDamaged = false;
+    bool isSetAside = false;
 };

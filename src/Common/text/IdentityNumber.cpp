@@ -16,3 +16,11 @@ QDateTime birthdayFromIDNumber(const QString& number)
         return dateFromString(number.mid(6, 8), "yyyyMMdd");
     return {};
 }
+
+QString maskedIDNumber(const QString& number)
+{
+    constexpr qsizetype Kept = 4;
+    if (number.size() <= 2 * Kept)
+        return number;
+    return number.first(Kept) + QString(number.size() - 2 * Kept, u'*') + number.last(Kept);
+}

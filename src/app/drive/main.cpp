@@ -51,7 +51,9 @@ int main(int argc, char** argv)
     const auto lock = ControlSocket::claim(options.profileFolder());
     if (!lock) {
         const QString problem = ControlSocket::problemWith(options.profileFolder());
+        const QString holder = ControlSocket::lockHolder(options.profileFolder());
         Options::fail(problem.isEmpty() ? "another application runs on the profile " + options.profileFolder()
+                                              + (holder.isEmpty() ? QString() : ": " + holder)
                                         : problem);
     }
 

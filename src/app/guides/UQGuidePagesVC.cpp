@@ -1,6 +1,7 @@
 #include "app/guides/UQGuidePagesVC.h"
 
 #include "Common/cache/LocalData.h"
+#include "Common/store/ObjectStore.h"
 #include "app/guides/PicturePages.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/ImageView.h"
@@ -18,6 +19,9 @@ constexpr Frame EnterButtonFrame{(Screen::Width - 190) / 2, Screen::Height - 80 
 
 bool UQGuidePagesVC::needShowGuidePages()
 {
+    // A damaged store that was set aside took the record of the guide with it, but the user is no newcomer.
+    if (shared<ObjectStore>().beganAfresh())
+        markAsCompleted();
     return PublicConfig::getDataServicesByLocalData(CompletedVersionKey).toString() != appVersion();
 }
 

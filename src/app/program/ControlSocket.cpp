@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <QSysInfo>
 
 #include <unistd.h>
 
@@ -26,18 +27,55 @@ QString socketPath(const QString& profileFolder)
            + digest.toHex().left(16);
 }
 
+QString lockPath(const QString& profileFolder)
+{
+    return profileFolder + "/lock";
+}
+
+/// Qt asks whether the holder still lives only on its own machine; elsewhere it cannot know.
+bool isFromAnotherMachine(const QLockFile& lock)
+{
+    QString host;
+    return lock.getLockInfo(nullptr, &host, nullptr) && host != QSysInfo::machineHostName();
+}
+
+bool answers(const QString& profileFolder)
+{
+    QLocalSocket socket;
+    socket.connectToServer(socketPath(profileFolder));
+    return socket.waitForConnected(TimeoutMs);
+}
+
 } // namespace
 
 std::unique_ptr<QLockFile> ControlSocket::claim(const QString& profileFolder)
 {
     makeOwnerOnlyFolder(profileFolder);
-    const QString path = profileFolder + "/lock";
+    const QString path = lockPath(profileFolder);
     auto lock = std::make_unique<QLockFile>(path);
+    // A lock is never stale by its age alone: an application may run for weeks.
     lock->setStaleLockTime(0);
-    if (!lock->tryLock())
-        return nullptr;
+    if (!lock->tryLock()) {
+        // As in a profile copied from a machine where the application was killed.
+        const bool isStale = isFromAnotherMachine(*lock) && !answers(profileFolder);
+        if (!isStale || !lock->removeStaleLockFile() || !lock->tryLock())
+            return nullptr;
+    }
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     return lock;
+}
+
+QString ControlSocket::lockHolder(const QString& profileFolder)
+{
+    qint64 process = 0;
+    QString host;
+    QString application;
+    if (!QLockFile(lockPath(profileFolder)).getLockInfo(&process, &host, &application))
+        return {};
+    return QString("process %1 of %2 on %3")
+        .arg(process)
+        .arg(application.isEmpty() ? "an application" : application,
+             host == QSysInfo::machineHostName() ? "this machine" : host);
 }
 
 QString ControlSocket::problemWith(const QString& profileFolder)

@@ -14,8 +14,11 @@ public:
     /// Answers a message with a problem, or with the empty text.
     using Handler = std::function<QString(const QJsonObject& message)>;
 
-    /// Holds the profile for as long as the result lives; none when another process runs on it.
+    /// Holds the profile for as long as the result lives; none when another process runs on it. A lock left
+    /// by another machine holds only while an application answers on the profile.
     static std::unique_ptr<QLockFile> claim(const QString& profileFolder);
+    /// Who holds the profile's lock, as "process 12 of quorin on host"; the empty text when no lock is found.
+    static QString lockHolder(const QString& profileFolder);
     /// What keeps the folder from holding a profile, in a line that names it; the empty text when nothing
     /// does.
     static QString problemWith(const QString& profileFolder);

@@ -1,5 +1,6 @@
 #include "booking/summary/BookingBlocks.h"
 
+#include "Common/text/IdentityNumber.h"
 #include "booking/BookingLook.h"
 #include "platform/controls/Label.h"
 #include "ui/Theme.h"
@@ -66,7 +67,7 @@ View* BookingBlocks::addPatient(View* host, qreal top, const UQSubcribeInfoModel
 {
     View* block = addFields(addBlock(host, top), 10,
                             {{"就诊人:", booking.patientName},
-                             {"身份证号:", booking.cerID},
+                             {"身份证号:", maskedIDNumber(booking.cerID)},
                              {"手机号码:", booking.phone},
                              {"就诊类型:", booking.visitType == "1" ? "初诊" : "复诊"}});
     BookingLook::addLine(block, block->frame().height() - 1);

@@ -1,6 +1,9 @@
 #include "platform/core/Configuration.h"
 
+#include "platform/device/Network.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QUrl>
 
 namespace {
@@ -18,8 +21,25 @@ void checkHosts(const Configuration& configuration, const QString& path)
     for (const QString& name : configuration.names("hosts")) {
         const QString key = "hosts/" + name;
         if (name != "trusted" && !isWebAddress(configuration.value(key)))
-            throw Configuration::Problem{path + ": " + key + " is not an http or https address"};
+            throw configuration.problemWith(key, "is not an http or https address");
     }
+}
+
+void checkDevice(const Configuration& configuration)
+{
+    const auto check = [&](const QString& key, bool isValid, const QString& expected) {
+        if (!configuration.value(key).isEmpty() && !isValid)
+            throw configuration.problemWith(key, "means nothing: give " + expected);
+    };
+    const QString simulated = configuration.value("device/simulated");
+    check("device/simulated", simulated == "true" || simulated == "false", "true or false");
+    check("device/network", Device::networkKindNamed(configuration.value("device/network")).has_value(),
+          "wifi, 4g, 3g, 2g or none");
+    check("device/ads", configuration.value("device/ads") == "none", "none, or nothing");
+
+    // Else every secure connection would fail, and only for want of the file.
+    if (const QString file = configuration.value("tls/ca_file"); !file.isEmpty() && !QFileInfo(file).isFile())
+        throw configuration.problemWith("tls/ca_file", "names no file");
 }
 
 } // namespace
@@ -40,14 +60,23 @@ Configuration Configuration::load(const QString& path)
             continue;
         if (line.startsWith('[') && line.endsWith(']'))
             section = line.mid(1, line.size() - 2).trimmed();
-        else if (equals > 0 && !section.isEmpty())
-            configuration.set(section + '/' + line.left(equals).trimmed(), line.mid(equals + 1).trimmed());
-        else
+        else if (equals > 0 && !section.isEmpty()) {
+            const QString key = section + '/' + line.left(equals).trimmed();
+            configuration.set(key, line.mid(equals + 1).trimmed());
+            configuration.lines[key] = number;
+        } else
             throw Problem{
                 QString("%1:%2: expected [section] or key=value").arg(path, QString::number(number))};
     }
+    configuration.path = path;
     checkHosts(configuration, path);
+    checkDevice(configuration);
     return configuration;
+}
+
+Configuration::Problem Configuration::problemWith(const QString& key, const QString& text) const
+{
+    return {QString("%1:%2: %3=%4 %5").arg(path, QString::number(lines.value(key)), key, value(key), text)};
 }
 
 QStringList Configuration::list(const QString& key) const

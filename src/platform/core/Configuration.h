@@ -11,7 +11,8 @@ public:
         QString text; ///< one line that names the file and, where there is one, the key
     };
 
-    /// Throws a Problem when the file is missing or malformed, or names no usable host.
+    /// Throws a Problem when the file is missing or malformed, names no usable host, gives the device a value
+    /// that means nothing, or names a certificate file that is not there.
     static Configuration load(const QString& path);
 
     /// The empty text when the key is not set.
@@ -21,9 +22,13 @@ public:
     /// The names that are set in a section.
     QStringList names(const QString& section) const;
     void set(const QString& key, const QString& value) { values[key] = value; }
+    /// A problem with a key's value, as "quorin.ini:7: device/network=banana " followed by the text.
+    Problem problemWith(const QString& key, const QString& text) const;
 
     bool isSimulated() const { return value("device/simulated") == "true"; }
 
 private:
     QMap<QString, QString> values;
+    QString path;
+    QMap<QString, int> lines; ///< where each key was read
 };

@@ -13,7 +13,8 @@ inline constexpr Notification<> EnteredBackground{"deviceEnteredBackground"};
 /// Not posted at launch.
 inline constexpr Notification<> EnteredForeground{"deviceEnteredForeground"};
 
-/// The wall clock of a simulated device was set.
+/// The wall clock was set: on a simulated device by its event, and on any when it is found to have gone
+/// back while reminders are scheduled.
 inline constexpr Notification<> ClockChanged{"deviceClockChanged"};
 /// Only a simulated device tells.
 inline constexpr Notification<> ScreenshotTaken{"deviceScreenshotTaken"};

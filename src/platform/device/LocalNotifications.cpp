@@ -14,6 +14,10 @@ constexpr Duration LookInterval = 10s;
 /// once.
 constexpr Duration SavingDelay = 200ms;
 
+/// A wall clock that falls behind the time that runs forward by more than this was set back. One that gets
+/// ahead may only have slept.
+constexpr Duration SetBackSlack = 1min;
+
 /// The reading of a local clock, marked as UTC so that no zone or daylight-saving rule touches it.
 QDateTime wallTime(const QDateTime& moment)
 {
@@ -77,7 +81,11 @@ public:
     void start()
     {
         started = true;
-        Device::ClockChanged.observe({this, &Agenda::look});
+        clockOffset = currentClockOffset();
+        Device::ClockChanged.observe({this, [this] {
+                                          clockOffset = currentClockOffset();
+                                          look();
+                                      }});
         Device::EnteredForeground.observe({this, &Agenda::arm});
         arm();
     }
@@ -127,8 +135,17 @@ private:
         arm();
     }
 
+    static Duration currentClockOffset()
+    {
+        return Duration(wallTime(Clock::now()).toMSecsSinceEpoch()) - Clock::uptime();
+    }
+
     void look()
     {
+        // A desktop's clock is set without a word, so what reads the clock hears of it here.
+        const Duration offset = currentClockOffset();
+        if (offset < std::exchange(clockOffset, offset) - SetBackSlack)
+            return Device::ClockChanged.post();
         collectDue();
         if (const auto delivering = std::exchange(due, {}); !delivering.isEmpty()) {
             // On the disk before it is shown, so that a kill right after cannot deliver it twice.
@@ -166,6 +183,8 @@ private:
     QList<LocalNotification> coming;
     QList<LocalNotification> due;
     bool started = false;
+    /// How far the wall clock was ahead of the uptime when it was last read.
+    Duration clockOffset{};
     Timer alarm;
     Timer saving;
 };

@@ -14,6 +14,9 @@ namespace {
 constexpr qreal SpinnerSize = 20;
 constexpr qreal ShareWidth = 50;
 constexpr qreal ShareGlyphSize = 20;
+const QString LoadingTitle = "加载中";
+/// What a mall page that never came is called: the mall's own name, not a load that has ended.
+const QString MallTitle = "积分商城";
 
 } // namespace
 
@@ -33,7 +36,7 @@ CreditWebViewController* CreditWebViewController::withRequest(const QString& url
 void CreditWebViewController::viewDidLoad()
 {
     ZVSuperViewController::viewDidLoad();
-    setCurrentTitle("加载中");
+    setCurrentTitle(LoadingTitle);
     web = add<CreditWebView>(Screen::BelowNavBar, logsIn ? duibaURL : request);
     shareButton = navgationView->add<Button>(
         {Screen::Width - ShareWidth, Screen::StatusBarHeight, ShareWidth, Screen::BarHeight},
@@ -70,6 +73,16 @@ void CreditWebViewController::loadFailed()
     spinner->hide();
     // A first page that never came would leave the screen blank.
     if (!web->canGoBack())
+        showLoadFailed();
+}
+
+void CreditWebViewController::showLoadFailed(const RequestError* error)
+{
+    if (currentTitle() == LoadingTitle)
+        setCurrentTitle(MallTitle);
+    if (error)
+        loadFilaseView(*error);
+    else
         loadFilaseView();
 }
 
@@ -171,7 +184,7 @@ void CreditWebViewController::autoLogin(const QString& redirect, bool loadNow)
     const auto failed = [this](const RequestError& error) {
         returning = false;
         if (web->WebView::url().isEmpty())
-            loadFilaseView(error);
+            showLoadFailed(&error);
     };
     DuiBaRequest::duiBaRequestWithUserID(ZVUser_Info::getUserInfo().my_User_id, redirect, {this, arrived},
                                          {this, failed});

@@ -30,6 +30,8 @@ private:
 
     void loadFinished();
     void loadFailed();
+    /// The load-failed view, under the mall's name while the page has none of its own.
+    void showLoadFailed(const RequestError* error = nullptr);
     /// Offers the page as it describes itself.
     void share();
     void observe();

@@ -65,7 +65,7 @@ void UQQuestionsAndAnswersAddVC::viewDidLoad()
     box->setCornerRadius(2);
     textView = box->add<TextView>(box->bounds().adjusted(4, 4, -4, -4),
                                   "请输入您的问题,细致的描述能更快更精确地为您找到答案哦。",
-                                  TextStyle{.size = Theme::BodySize, .color = Theme::HintText});
+                                  TextStyle{.size = Theme::BodySize});
     layoutTools(content, box->bottom());
 
     rquestTags();

@@ -6,6 +6,7 @@
 #include "api/RecoveryPlanCalls.h"
 #include "platform/core/Clock.h"
 #include "platform/core/UserDefaults.h"
+#include "platform/device/LifeCycle.h"
 #include "platform/device/LocalNotifications.h"
 #include "reminders/medication/UQMedicinalRequest.h"
 #include "reminders/notifications/DoseSchedule.h"
@@ -83,6 +84,19 @@ UQLocalNotificationManager::UQLocalNotificationManager()
                                          if (ZVUser_Info::hasLogin())
                                              UQMedicinalRequest::getRemindListWithCompletion({}, {});
                                      }});
+    Device::ClockChanged.observe({&life, [this] { clockChanged(); }});
+}
+
+void UQLocalNotificationManager::clockChanged()
+{
+    const QDateTime now = Clock::now();
+    const bool wentBack = latestSeen.isValid() && now < latestSeen;
+    const bool passedTheDoses = keptUntil.isValid() && now >= keptUntil;
+    latestSeen = now;
+    if (wentBack || passedTheDoses) {
+        keptUntil = {};
+        scheduleLocalNotificationWhenLogin();
+    }
 }
 
 void UQLocalNotificationManager::cancelAllNotificationWhenFirstDidLaunching()
@@ -151,9 +165,11 @@ void UQLocalNotificationManager::scheduleLocalNotificationForFetalMovementWithDa
 void UQLocalNotificationManager::scheduleLocalNotificationForMedicationRemindWithDatas(
     const QList<UQMedicinalModel>& plans)
 {
+    latestSeen = Clock::now();
     QList<LocalNotification> notifications;
     for (const DoseFire& dose : comingDoses(plans, Clock::now()))
         notifications << doseNotification(dose);
+    keptUntil = notifications.isEmpty() ? QDateTime() : notifications.last().fireDate;
     replace(ReminderType::Medication, notifications);
 }
 

@@ -28,7 +28,14 @@ public:
 
 private:
     void scheduleLocalNotificationForRecoveredPlanWhenLogin();
+    /// The kept doses begin where the clock stood when they were scheduled. Set back, it would skip the days
+    /// between; set past the last of them, it would find none: either way they are scheduled anew.
+    void clockChanged();
 
     /// Only the next few doses of each plan are scheduled, so a running application renews them each day.
     Timer renewal;
+    /// What the clock showed when it was last read here, and the last dose that is scheduled.
+    QDateTime latestSeen;
+    QDateTime keptUntil;
+    QObject life;
 };

@@ -147,6 +147,10 @@ void ZVWebViewController::logInForPage(const BridgeMessage& message)
 
 void ZVWebViewController::uploadPictures(const BridgeMessage& message)
 {
+    // The pictures go out under the user's login, and their addresses to the page: a stranger's page gets
+    // neither, and no page shows the sheet unasked.
+    if (!actsForUser(message) || !mywebview->takeTap())
+        return;
     // This drops an earlier request, which is then never answered.
     removeLoadingView();
     photoUpload = std::make_unique<PhotoUpload>(message.reply);

@@ -88,7 +88,11 @@ protected:
     HttpResponse send(const QString& url, const QByteArray& method = "GET")
     {
         std::optional<HttpResponse> response;
-        HttpClient::send({.url = url, .method = method, .body = method == "GET" ? "" : "a=1"},
+        // Here a GET reads and every other method changes something.
+        HttpClient::send({.url = url,
+                          .method = method,
+                          .effect = method == "GET" ? Effect::Read : Effect::Change,
+                          .body = method == "GET" ? "" : "a=1"},
                          {&owner, [&](const HttpResponse& each) { response = each; }});
         EXPECT_TRUE(waitUntil([&] { return response.has_value(); }));
         return response.value_or(HttpResponse());
@@ -115,11 +119,11 @@ TEST_F(Connections, AConnectionThatWasClosedOrHasRestedIsNotUsedAgain)
     KeepingServer server;
     server.hangsUpAfterwards = true;
     std::optional<HttpResponse> second;
-    HttpClient::send({.url = server.url("x")},
+    HttpClient::send({.url = server.url("x"), .effect = Effect::Read},
                      {&owner, [&](const HttpResponse&) {
                           // At once, before the news of the close has come through.
                           HttpClient::send(
-                              {.url = server.url("x")},
+                              {.url = server.url("x"), .effect = Effect::Read},
                               {&owner, [&](const HttpResponse& response) { second = response; }});
                       }});
     ASSERT_TRUE(waitUntil([&] { return second.has_value(); }));

@@ -211,16 +211,24 @@ TEST_F(Engine, BadRepliesBecomeErrorsWithTextsForTheUser)
     }
 }
 
-TEST_F(Engine, TheErrorLogGetsTheWholeAddressWithoutItsSecrets)
+TEST_F(Engine, TheErrorLogNamesThePathAndTheParametersButKeepsOnlyHarmlessValues)
 {
     sandbox.fail(Probe, 401);
     sandbox.fail(ErrorLog);
-    send("GET", probe(),
-         {{"password", "p&1"}, {"id", 7}, {"new_pwd", 2}, {"pre_pwd", 3}, {"token", 4}, {"valicode", 5}});
+    send("GET", probe() + "?account=pay%40example.com#part",
+         {{"money", "1.00"},
+          {"password", "p&1"},
+          {"idcard", "110101199003077777"},
+          {"app_version", "3.2.0"},
+          {"pageNo", 2},
+          {"phone", "13800138000"},
+          {"", "anonymous"}});
 
     ASSERT_EQ(sandbox.count(ErrorLog), 1);
     EXPECT_EQ(sandbox.last(ErrorLog).parameters,
-              (sandbox::Pairs{{"url", probe() + "?password=&id=7&new_pwd=&pre_pwd=&token=&valicode="}}));
+              (sandbox::Pairs{{"url", probe()
+                                          + "?account=&money=&password=&idcard=&app_version=3.2.0&pageNo=2"
+                                            "&phone=&="}}));
     using enum Analytics::Report::Kind;
     EXPECT_THAT(Analytics::reports(), ElementsAre(Analytics::Report{Event, "fwjkcallfail", probe()},
                                                   Analytics::Report{Event, "net401", probe()}));

@@ -55,6 +55,15 @@ TEST(IdentityNumber, GivesBirthdayAndSex)
                  {genderFromIDNumber(""), "F"}});
 }
 
+TEST(IdentityNumber, IsShownWithOnlyItsEndsKept)
+{
+    expectTexts({{maskedIDNumber("11010519491231002X"), "1101**********002X"},
+                 {maskedIDNumber("110105850315002"), "1101*******5002"},
+                 {maskedIDNumber("110105851"), "1101*5851"},
+                 {maskedIDNumber("11010585"), "11010585"},
+                 {maskedIDNumber(""), ""}});
+}
+
 TEST(PhoneEntry, GroupsTheDigitsAndKeepsTheCursorInPlace)
 {
     const std::tuple<QString, int, QString, int> cases[] = {{"13812345678", 5, "138 1234 5678", 6},
