@@ -64,7 +64,7 @@ bool hasSampleHistory(const Request& request)
 
 Table myPatients(Request& request)
 {
-    return request.myTable("booking/patients", hasSampleHistory(request) ? "booking/patients.json" : "");
+    return request.myTable("booking/patients", "booking/patients.json");
 }
 
 } // namespace sandbox

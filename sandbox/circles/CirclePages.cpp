@@ -91,12 +91,12 @@ Reply circleDetail(Request& r)
 
 Reply topicDetail(Request& r)
 {
-    const QJsonObject topic = find(r.list("circles/topics.json"), "id", r["topic_id"]);
+    const QJsonObject topic = find(shownTopics(r), "id", r["topic_id"]);
     if (topic.isEmpty())
         return ok(QJsonValue::Null);
     const QJsonArray rows = newestFirst(posts(r).where("topic_id", text(topic["id"])));
     return ok(QJsonObject{
-        {"topicinfo", merged(topic, {{"join_count", topic["join_count"].toInt() + int(rows.size())}})},
+        {"topicinfo", topic},
         {"tiezilist", postsShown(r, r.page(rows, "pageNo", "pageSize"))},
         {"toplist", r.number("pageNo", 1) == 1 ? pinnedEntries(r, "topic_id", topic["id"]) : QJsonArray()},
     });

@@ -78,6 +78,20 @@ QJsonArray shownCircles(Request& r)
     return shown;
 }
 
+QJsonArray shownTopics(Request& r)
+{
+    const QJsonArray samplePosts = r.list("circles/posts.json");
+    QJsonArray shown;
+    for (const QJsonValue topic : r.list("circles/topics.json")) {
+        const QString id = text(topic["id"]);
+        const int added =
+            int(posts(r).where("topic_id", id).size() - where(samplePosts, "topic_id", id).size());
+        shown << merged(topic.toObject(), {{"join_count", topic["join_count"].toInt() + added},
+                                           {"tiezi_count", topic["tiezi_count"].toInt() + added}});
+    }
+    return shown;
+}
+
 QJsonArray shownPosts(Request& r, const QJsonArray& rows)
 {
     const QJsonArray circles = r.list("circles/circles.json");

@@ -29,6 +29,8 @@ QJsonObject person(Request& r, const QString& userId);
 // As replies give them: with names, counters and the caller's own flags.
 QJsonArray shownCircles(Request& r);
 QJsonArray shownPosts(Request& r, const QJsonArray& rows);
+/// Each topic counts the sample's posts under it in its figures, and what was posted since in both.
+QJsonArray shownTopics(Request& r);
 
 } // namespace sandbox::community
 

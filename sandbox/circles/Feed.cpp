@@ -53,9 +53,9 @@ const Topic feed([](Server& server) {
     server.on("V2.0/circle/tieZiList2.json", paged(bestLikedPosts));
     server.on("V2.0/circle/latestTieZiList.json", paged(newestPosts));
     server.on("V2.0/circle/myCircleTieZiList.json", paged(postsOfMyCircles));
-    server.serve("V2.0/circle/getCirTopicList.json", "circles/topics.json");
+    server.on("V2.0/circle/getCirTopicList.json", [](Request& r) { return ok(shownTopics(r)); });
     server.on("V2.0/circle/getCirTopicMoreList.json",
-              [](Request& r) { return ok(r.page(r.list("circles/topics.json"), "pageNo", "pageSize")); });
+              [](Request& r) { return ok(r.page(shownTopics(r), "pageNo", "pageSize")); });
     server.serve("V2.0/circle/appCircleTopList.json", "circles/top-posts.json");
     server.serve("V2.0/circle/healthCircleTopList.json", "circles/top-posts.json");
 });

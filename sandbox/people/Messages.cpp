@@ -217,8 +217,7 @@ const Topic myMessages([](Server& server) {
     });
     server.on("V2.0/circle/delTieziRed.json", clearRedMark);
     server.on("V2.0/helpTalk/getInviteAttentionList.json", [](Request& r) {
-        r.user();
-        return ok(r.page(r.list("people/invitations.json"), "pageNo", "pageSize"));
+        return ok(r.page(r.myHistory("people/invitations.json"), "pageNo", "pageSize"));
     });
 });
 

@@ -128,7 +128,7 @@ Reply todayUnfinished(Request& r)
 {
     const QJsonObject& run = runOf(r);
     if (!isRunning(run))
-        return ok(QJsonObject{{"planid", 0}, {"uplanid", -1}, {"notFinishTaskList", QJsonArray()}});
+        return ok(QJsonObject{{"planid", -1}, {"uplanid", -1}, {"notFinishTaskList", QJsonArray()}});
     const int today = todayOf(r, run);
     QJsonArray tasks;
     if (today >= 1 && today <= planOf(r, run["planid"].toInt())["days"].toInt()) {
@@ -272,8 +272,10 @@ const Topic plans([](Server& server) {
     server.on(at + "saveUserHealthPlan.json", startPlan);
     server.on(at + "resetUserPlanTime.json", resetStart);
     server.on(at + "terminatePlan.json", endPlan);
-    server.on(at + "getUserHistoryHealthPlan.json",
-              [](Request& r) { return ok(r.myTable("plans/history").all()); });
+    server.on(at + "getUserHistoryHealthPlan.json", [](Request& r) {
+        runOf(r); // which gives the sample account its history
+        return ok(r.myTable("plans/history").all());
+    });
     server.on(at + "getUserHealthPlanTask.json", planDay);
     server.on(at + "getTodayHealthPlanTask.json", todayUnfinished);
     server.on(at + "markFinish.json", markFinished);

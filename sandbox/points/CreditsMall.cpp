@@ -94,9 +94,11 @@ std::optional<Item> itemOf(const Request& r)
 Reply home(Request& r)
 {
     const QString user = mallUser(r);
+    // The operator's nickname of the user, which the application shows too.
+    const QString name = r.accounts().withId(user).value("nick_name").toString();
     QString body = user.isEmpty() ? loginLink()
-                                  : QString("<p class=\"note\">欢迎你，用户%1</p><p>可用积分：%2</p>")
-                                        .arg(user)
+                                  : QString("<p class=\"note\">欢迎你，%1</p><p>可用积分：%2</p>")
+                                        .arg(name.toHtmlEscaped())
                                         .arg(balanceOf(r, user).value("points").toInt());
     // What a share of the home says.
     body += "<meta name=\"description\" content=\"用积分兑换上网加速卡和养生茶\">";

@@ -17,19 +17,23 @@ void needsUser(const Request& r)
 Reply treasureList(Request& r)
 {
     needsUser(r);
-    // Only the sample account has won before.
-    const QJsonArray won =
-        Accounts::hasSampleHistory(r.user()) ? r.list("points/treasures.json") : QJsonArray();
-    return ok(r.page(won, "pageNo", "pageSize"));
+    // Only the sample account has won before; its withdrawals since come first.
+    QJsonArray records = withdrawalRecords(r);
+    for (const QJsonValue earlier : r.myHistory("points/treasures.json"))
+        records << earlier;
+    return ok(r.page(records, "pageNo", "pageSize"));
 }
 
 constexpr int Issue = 121;
 constexpr auto IssueId = "121";
 constexpr int IssueDays = 3;
 constexpr qint64 StakeCents = 100;
-/// Signing in counts before eight in the morning, China time.
+/// Signing in counts before eight in the morning, by the device's clock, as every day of the sandbox.
 const QTime SignBefore{8, 0};
-constexpr int ChinaOffset = 8 * 3600;
+/// The running issue as it stood when the sandbox began: its pool in yuan, who joined and who signed today.
+constexpr int SamplePool = 2680;
+constexpr int SampleJoined = 2680;
+constexpr int SampleSigned = 1932;
 
 /// The running issue began yesterday, and each one before it three days earlier: the dates that the pages
 /// show stay around today, whatever day the sandbox runs.
@@ -63,21 +67,46 @@ Reply signInfo(Request& r)
         days << QJsonObject{
             {"date", monthDay(date)}, {"istoday", day == 0}, {"issign", day < 0 || status == 2}};
     }
-    return ok(QJsonObject{{"user_id", r.userId()},
-                          {"issue_id", IssueId},
-                          {"punch_status", status},
-                          {"sign_time", "8:00前"},
-                          {"times", status == 0 ? 0 : 1},
-                          {"timeList", days},
-                          {"punch_prompt", status == 2 ? "今日已签到" : ""}});
+    return ok(QJsonObject{
+        {"user_id", r.userId()},
+        {"issue_id", IssueId},
+        {"punch_status", status},
+        {"sign_time", "8:00前"},
+        {"times", status == 0 ? 0 : std::max(r.myState("points/early-bird")["stakes"].toInt(), 1)},
+        {"timeList", days},
+        {"punch_prompt", status == 2 ? "今日已签到" : ""}});
+}
+
+/// What the users of the sandbox added to the running issue: `stakes` in yuan, `joined`, and `signed` on
+/// `day`.
+QJsonObject& issueOf(Request& r)
+{
+    return r.state("points/early-bird-issue");
+}
+
+void join(Request& r, const QString& userId, int stakes)
+{
+    QJsonObject& game = r.state("points/early-bird@" + userId);
+    game["joined"] = true;
+    game["stakes"] = stakes;
+    QJsonObject& issue = issueOf(r);
+    issue["stakes"] = issue["stakes"].toInt() + stakes;
+    issue["joined"] = issue["joined"].toInt() + 1;
+}
+
+int signedToday(Request& r)
+{
+    const QJsonObject& issue = issueOf(r);
+    return issue["day"].toString() == r.now().date().toString(Qt::ISODate) ? issue["signed"].toInt() : 0;
 }
 
 Reply lotteryInfo(Request& r)
 {
     const QString drawn = monthDay(issueStart(r, Issue).addDays(IssueDays));
-    return ok(QJsonObject{{"all_money", 2680},
-                          {"join_count", 2680},
-                          {"sign_count", 1932},
+    const QJsonObject& issue = issueOf(r);
+    return ok(QJsonObject{{"all_money", SamplePool + issue["stakes"].toInt()},
+                          {"join_count", SampleJoined + issue["joined"].toInt()},
+                          {"sign_count", SampleSigned + signedToday(r)},
                           {"person_time", 1517},
                           {"issue", "第121期"},
                           {"issue_id", IssueId},
@@ -101,7 +130,8 @@ Reply order(Request& r)
     if (punchStatus(r) != 0)
         return refuse("你已参加本期活动");
     const QString orderId = r.orderNumber();
-    stakeOwners(r)[orderId] = r.userId();
+    stakeOwners(r)[orderId] =
+        QJsonObject{{"user", r.userId()}, {"stakes", std::max(r["quantity"].toInt(), 1)}};
     return ok(QJsonObject{
         {"order_id", orderId},
         {"goods_name", "天天早起第121期"},
@@ -115,14 +145,15 @@ Reply payByRest(Request& r)
     needsUser(r);
     if (punchStatus(r) != 0)
         return refuse("你已参加本期活动");
-    const qint64 stake = StakeCents * std::max(r["quantity"].toInt(), 1);
+    const int stakes = std::max(r["quantity"].toInt(), 1);
+    const qint64 stake = StakeCents * stakes;
     QJsonObject& balance = balanceOf(r);
     const qint64 rest = balance["wallet_cents"].toInteger();
     if (rest < stake)
         return refuse("余额不足，请选择其他支付方式");
     balance["wallet_cents"] = rest - stake;
     addBalanceFlow(r, "天天早起第121期报名费", -stake);
-    r.myState("points/early-bird")["joined"] = true;
+    join(r, r.userId(), stakes);
     return ok(QJsonObject{{"order_id", r.orderNumber()}});
 }
 
@@ -131,9 +162,13 @@ Reply sign(Request& r)
     needsUser(r);
     if (punchStatus(r) != 1)
         return refuse("现在不能签到");
-    if (r.now().toOffsetFromUtc(ChinaOffset).time() >= SignBefore)
+    if (r.now().time() >= SignBefore)
         return refuse("签到时间为每天早上8:00前，明天早点来吧");
-    r.myState("points/early-bird")["signed"] = r.now().date().toString(Qt::ISODate);
+    const QString today = r.now().date().toString(Qt::ISODate);
+    r.myState("points/early-bird")["signed"] = today;
+    QJsonObject& issue = issueOf(r);
+    issue["signed"] = signedToday(r) + 1;
+    issue["day"] = today;
     return ok();
 }
 
@@ -167,10 +202,12 @@ const Topic earlyBird([](Server& server) {
 
 bool earlyBird::markPaid(Request& r, const QString& orderId)
 {
-    const QString owner = stakeOwners(r).take(orderId).toString();
+    // An order of an earlier sandbox names only its owner, of one stake.
+    const QJsonValue stake = stakeOwners(r).take(orderId);
+    const QString owner = stake.isString() ? stake.toString() : stake["user"].toString();
     if (owner.isEmpty())
         return false;
-    r.state("points/early-bird@" + owner)["joined"] = true;
+    join(r, owner, std::max(stake["stakes"].toInt(), 1));
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "sandbox/booking/Directory.h"
 #include "sandbox/common/SamplePage.h"
 #include "sandbox/server/Server.h"
+#include "sandbox/web/BridgePage.h"
 
 namespace sandbox {
 namespace {
@@ -80,14 +81,11 @@ const Topic items([](Server& server) {
     server.on("hos/examine/updateExProjectSearchCount.json", [](Request&) { return ok(); });
     server.on("h5/examination.html", examinationPage);
     // My services' hospital page of the reports of the user's patients; the inpatient bills are in Bills.cpp.
-    server.on("h5/home/getRecordList.html", [](Request& r) {
-        return samplePage(
-            r, "我的报告单",
-            r.backend.expand(R"html(<div class="card"><h3>血常规</h3><p>检验科 · {{now-2d|yyyy年M月d日}}</p>
-<p>结果已出，请在就诊时携带本人身份证到自助机打印纸质报告。</p></div>
-<div class="card"><h3>胸部CT平扫</h3><p>放射科 · {{now|yyyy年M月d日}}</p><p>报告审核中，预计1个工作日内出具。</p></div>
-<p class="note">报告单仅显示近三个月的检查，如有疑问请咨询开单医生。</p>)html"));
-    });
+    // The reports page asks the application who the user is, and then for that user's reports.
+    server.on("h5/home/getRecordList.html",
+              [](Request& r) { return bridgePage(r, "我的报告单", "records/reports.html"); });
+    server.on("h5/home/reports.json",
+              [](Request& r) { return ok(r.myTable("records/reports", "records/reports.json").all()); });
 
     server.on("V2.0/treat/getDeptId.json", [](Request& r) {
         QString name;

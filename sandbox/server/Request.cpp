@@ -16,6 +16,16 @@ QJsonObject Request::user() const
     return account;
 }
 
+QJsonArray Request::myHistory(const QString& name) const
+{
+    return Accounts::hasSampleHistory(user()) ? list(name) : QJsonArray();
+}
+
+Table Request::myTable(const QString& name, const QString& sampleHistory)
+{
+    return table(mine(name), Accounts::hasSampleHistory(user()) ? sampleHistory : QString());
+}
+
 QJsonObject Request::caller() const
 {
     const QString token = header("token").isEmpty() ? (*this)["token"] : header("token");

@@ -24,6 +24,8 @@ public:
     QJsonValue data(const QString& name) const { return backend.data(name); }
     QJsonArray list(const QString& name) const { return data(name).toArray(); }
     QString file(const QString& name) const { return backend.file(name); }
+    /// A list of the sample history that nobody changes: the sample account's, and empty for every other.
+    QJsonArray myHistory(const QString& name) const;
     /// The page of the rows that this request asks for, counted from 1.
     QJsonArray page(const QJsonArray& rows, const QString& numberKey = "page", const QString& sizeKey = {},
                     int defaultSize = 10) const;
@@ -38,8 +40,9 @@ public:
     /// State that all users share. A table starts as the list in the data file `seed`.
     Table table(const QString& name, const QString& seed = {}) { return backend.table(name, seed); }
     QJsonObject& state(const QString& name) { return backend.state(name); }
-    /// The caller's own state; like user(), these need a login.
-    Table myTable(const QString& name, const QString& seed = {}) { return table(mine(name), seed); }
+    /// The caller's own state; like user(), these need a login. A table that holds part of the sample
+    /// history names its data file: the sample account starts from it, and every other account empty.
+    Table myTable(const QString& name, const QString& sampleHistory = {});
     QJsonObject& myState(const QString& name) { return state(mine(name)); }
 
 private:

@@ -9,6 +9,10 @@ namespace {
 // of both kinds, the exchange cards and the withdrawals are kept here. The early-bird prizes are paid into
 // that balance, and a withdrawal, from the wallet or from the prize list, takes from it. Only the sample
 // account has a past here; any other wallet starts empty at its registration.
+//
+// A withdrawal holds its money at once, and reaches the Alipay account at ten in the morning of the next
+// working day, within the three working days that the application promises; until then its flow says that
+// it is being handled.
 
 enum Kind { BalanceFlow = 1, HealthFlow = 2 };
 
@@ -36,20 +40,57 @@ QString yuan(qint64 cents)
 
 Table flows(Request& r)
 {
-    return r.myTable("wallet/flows", hasPast(r) ? "wallet/flows.json" : "");
+    return r.myTable("wallet/flows", "wallet/flows.json");
 }
 
-void addFlow(Request& r, Kind kind, const QString& title, qint64 cents)
+void addFlow(Request& r, Kind kind, const QString& title, qint64 cents, const QJsonObject& more = {})
 {
-    flows(r).prepend({{"kind", kind},
-                      {"title", title},
-                      {"create_time", r.timestamp()},
-                      {"moneyStr", (cents > 0 ? "+" : "") + yuan(cents)}});
+    flows(r).prepend(merged({{"kind", kind},
+                             {"title", title},
+                             {"create_time", r.timestamp()},
+                             {"moneyStr", (cents > 0 ? "+" : "") + yuan(cents)}},
+                            more));
+}
+
+constexpr auto WithdrawalTitle = "余额提现";
+constexpr auto WithdrawalHandledTitle = "余额提现（处理中）";
+
+Table withdrawals(Request& r)
+{
+    return r.myTable("wallet/withdrawals");
+}
+
+QDateTime payoutOf(const QDateTime& asked)
+{
+    QDate day = asked.date().addDays(1);
+    while (day.dayOfWeek() > Qt::Friday)
+        day = day.addDays(1);
+    return QDateTime(day, QTime(10, 0));
+}
+
+/// An account as a list shows it to whoever looks over the user's shoulder: "138****8000",
+/// "li****@example.com".
+QString maskedAccount(const QString& account)
+{
+    if (const qsizetype at = account.indexOf('@'); at >= 0)
+        return account.left(std::min<qsizetype>(at, 2)) + "****" + account.mid(at);
+    return account.size() > 7 ? account.left(3) + "****" + account.right(4) : account.left(1) + "****";
+}
+
+/// Pays out the withdrawals whose time has come.
+void settleWithdrawals(Request& r)
+{
+    for (const QJsonValue withdrawal : withdrawals(r).where("paid", false)) {
+        if (QDateTime::fromString(withdrawal["payout"].toString(), Qt::ISODate) > r.now())
+            continue;
+        withdrawals(r).update("id", withdrawal["id"], {{"paid", true}});
+        flows(r).update("withdrawal", withdrawal["id"], {{"title", WithdrawalTitle}});
+    }
 }
 
 Table cards(Request& r)
 {
-    return r.myTable("wallet/exchange-cards", hasPast(r) ? "wallet/exchange-cards.json" : "");
+    return r.myTable("wallet/exchange-cards", "wallet/exchange-cards.json");
 }
 
 /// An amount of yuan with at most two decimals, in cents; -1 for anything else.
@@ -63,6 +104,7 @@ qint64 centsOf(const QString& money)
 
 Reply walletInfo(Request& r)
 {
+    settleWithdrawals(r);
     const QJsonObject& wallet = walletOf(r);
     const qint64 balance = balanceOf(r)["wallet_cents"].toInteger();
     const qint64 health = wallet["health_cents"].toInteger();
@@ -84,6 +126,7 @@ Reply flowPage(Request& r)
     const int kind = r["click_type"].toInt();
     if (kind != BalanceFlow && kind != HealthFlow)
         return refuse("参数错误");
+    settleWithdrawals(r);
     const int number = r["pageNo"].toInt();
     const int size = r["pageSize"].isEmpty() ? 10 : r["pageSize"].toInt();
     // Flow pages count from 0.
@@ -125,11 +168,16 @@ Reply withdraw(Request& r)
     if (cents > rest)
         return refuse("提现金额大于余额");
     balance["wallet_cents"] = rest - cents;
-    r.myTable("wallet/withdrawals")
-        .prepend({{"account", account}, {"money", yuan(cents)}, {"date", r.timestamp()}});
+    const QString id = r.nextId();
+    withdrawals(r).prepend({{"id", id},
+                            {"account", account},
+                            {"money", yuan(cents)},
+                            {"date", r.timestamp()},
+                            {"payout", payoutOf(r.now()).toString(Qt::ISODate)},
+                            {"paid", false}});
     // The account withdrawn to is the one kept for the next withdrawal, and the one the wallet shows.
     walletOf(r)["account"] = account;
-    addFlow(r, BalanceFlow, "余额提现", -cents);
+    addFlow(r, BalanceFlow, WithdrawalHandledTitle, -cents, {{"withdrawal", id}});
     return ok();
 }
 
@@ -145,6 +193,25 @@ void addHealthMoney(Request& r, const QString& title, qint64 cents)
     QJsonObject& wallet = walletOf(r);
     wallet["health_cents"] = wallet["health_cents"].toInteger() + cents;
     addFlow(r, HealthFlow, title, cents);
+}
+
+QJsonArray withdrawalRecords(Request& r)
+{
+    settleWithdrawals(r);
+    QJsonArray records;
+    for (const QJsonValue withdrawal : withdrawals(r).all()) {
+        const bool paid = withdrawal["paid"].toBool(true);
+        records << QJsonObject{
+            {"type", 2},
+            {"pay_status", paid ? 1 : 0},
+            {"pay_status_name", paid ? "" : "处理中"},
+            {"content", "提现"},
+            {"money", withdrawal["money"].toString().toDouble()},
+            {"account", "支付宝 " + maskedAccount(withdrawal["account"].toString())},
+            {"date", QDateTime::fromString(withdrawal["date"].toString(), "yyyy-MM-dd HH:mm:ss")
+                         .toString("MM-dd HH:mm")}};
+    }
+    return records;
 }
 
 namespace {

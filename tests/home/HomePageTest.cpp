@@ -156,6 +156,16 @@ TEST_F(HomePage, PlanTasksAreTickedOffAndLeaveWithTheirUser)
     EXPECT_FALSE(showsNow("今日住院计划"));
 }
 
+TEST_F(HomePage, AUserWithoutAPlanHasNoPlanCard)
+{
+    logIn("13912345678");
+    settle();
+    EXPECT_EQ(sandbox.count("getTodayHealthPlanTask.json"), 1);
+    EXPECT_FALSE(showsNow("今日住院计划"));
+    EXPECT_FALSE(showsNow("今日计划已全部完成"));
+    shot("home-new-user");
+}
+
 TEST_F(HomePage, TheBarLeadsToMyCenterAndToSearchAndTheBadgeFollowsTheUser)
 {
     blank<routes::MyCenter>();

@@ -99,6 +99,13 @@ TEST_F(Shop, TheCountdownOfATimeLimitEndsWhenTheGoodsLeavesTheStack)
 
 TEST_F(Shop, OnlyATapOnALinkOfAnExplanationFollowsIt)
 {
+    // The sample goods name a telephone number; an address too, here.
+    QJsonObject goods =
+        sandbox.call("V2.0/scoreStore/findGoodsById.json", {{"id", "103"}})["result"].toObject();
+    const QString manual = sandbox.address() + "/pages/manual?title=使用说明";
+    goods["commodity_explanation"] =
+        goods["commodity_explanation"].toString() + "使用说明见" + manual + " 。";
+    sandbox.answer("findGoodsById.json", sandbox::ok(goods));
     open(routes::Goods{.goodsId = "103"});
     EXPECT_TRUE(shows("400-826-1120"));
     const QRect explanation = rectOf("上臂式测量");
@@ -117,7 +124,7 @@ TEST_F(Shop, OnlyATapOnALinkOfAnExplanationFollowsIt)
     tap("取消");
     EXPECT_FALSE(showsNow("确定拨打电话"));
 
-    tap(sandbox.address() + "/pages/manual?title=使用说明");
+    tap(manual);
     EXPECT_TRUE(opened<routes::Web>());
 }
 

@@ -57,7 +57,7 @@ TEST_F(MessagesTab, ANewAccountHearsOfNoRepliesOrBookingsItNeverHad)
     tap("消息");
     EXPECT_TRUE(shows("新人健康金已备好，快去福利社领取吧"));
     EXPECT_TRUE(badgeIs("5"));
-    for (const char* group : {"预约挂号", "健康圈消息", "互助问答", "我的消息"})
+    for (const char* group : {"预约挂号", "健康圈消息", "互助问答", "我的消息", "邀您关注"})
         EXPECT_FALSE(showsNow(group)) << group;
 }
 

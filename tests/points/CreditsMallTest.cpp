@@ -26,6 +26,9 @@ protected:
 
     QString mall(const QString& page) { return sandbox.otherAddress() + "/credits/" + page; }
 
+    /// The mall greets the user by the nickname that the application shows.
+    static QString greeting() { return "欢迎你，" + ZVUser_Info::getUserInfo().my_nickName; }
+
     /// Whether the page in front shows that it is loading.
     bool isBusy()
     {
@@ -43,7 +46,7 @@ TEST_F(CreditsMall, AGridEntryLogsInAndTheCommandLinksMoveBetweenPages)
     open(routes::WelfareTab{});
     tap("积分兑换");
     EXPECT_TRUE(opened<routes::PointsMallWeb>());
-    EXPECT_TRUE(shows("欢迎你，用户" + userId));
+    EXPECT_TRUE(shows(greeting()));
     EXPECT_EQ(sandbox.last(AutoLogin)["uid"], userId);
     EXPECT_EQ(sandbox.count("credits/autoLogin/autologin"), 1);
     shot("credits-mall");
@@ -121,14 +124,14 @@ TEST_F(CreditsMall, AnExchangeBeyondThePointsIsRefusedWithTheReason)
 
 TEST_F(CreditsMall, TheMallLogsInOnlyTheUserOfTheToken)
 {
-    const QString userId = logIn();
+    logIn();
     open(routes::PointsMallWeb{});
-    EXPECT_TRUE(shows("欢迎你，用户" + userId));
+    EXPECT_TRUE(shows(greeting()));
     // A login address that the operator did not sign, for someone else.
     top()->webView()->load(QUrl(mall("autoLogin/autologin?uid=100002&dbredirect=") + mall("home")));
     EXPECT_TRUE(shows("登录链接无效"));
     top()->webView()->load(QUrl(mall("home")));
-    EXPECT_TRUE(shows("欢迎你，用户" + userId));
+    EXPECT_TRUE(shows(greeting()));
 }
 
 TEST_F(CreditsMall, APageAtALoginAddressIsNotOfferedForSharing)
@@ -175,7 +178,7 @@ TEST_F(CreditsMall, TheAutoLoginGoesPastTheEngine)
 
 TEST_F(CreditsMall, AMallPageThatCannotLogInOrLoadOffersARetry)
 {
-    const QString userId = logIn();
+    logIn();
     sandbox.stall(AutoLogin);
     open(routes::PointsMallWeb{});
     advance(19s);
@@ -197,7 +200,7 @@ TEST_F(CreditsMall, AMallPageThatCannotLogInOrLoadOffersARetry)
 
     sandbox.restore();
     tap("刷新重试");
-    EXPECT_TRUE(shows("欢迎你，用户" + userId));
+    EXPECT_TRUE(shows(greeting()));
     EXPECT_FALSE(showsNow("网络连接失败"));
     EXPECT_EQ(sandbox.count(AutoLogin), 3);
 }
@@ -231,7 +234,7 @@ TEST_F(CreditsMall, TheLoginLinkLogsInAndReturnsToTheMallPage)
     EXPECT_TRUE(opened<routes::PromptLogin>());
     logInBySms();
     advance(3s);
-    EXPECT_TRUE(shows("欢迎你，用户" + ZVUser_Info::getUserInfo().my_User_id));
+    EXPECT_TRUE(shows(greeting()));
     // The mall page that showed the login link is asked for.
     EXPECT_EQ(sandbox.requests(AutoLogin).first()["dbredirect"], mall("home"));
 }

@@ -35,7 +35,9 @@ TEST_F(EarlyBird, AUserJoinsFromTheBalanceAndSignsInBeforeEight)
     EXPECT_EQ(sandbox.count("generate_orderV2.json"), 0);
     back();
 
-    EXPECT_TRUE(shows("1倍"));
+    // The stake is in the pool, and its payer among those who joined.
+    EXPECT_TRUE(shows("已有2681人参与  1517人次完成"));
+    EXPECT_TRUE(showsNow("1倍"));
     tap("签到");
     EXPECT_TRUE(shows("签到成功"));
     EXPECT_EQ(sandbox.last("yiyuan/sign.json")["issue_id"], "121");

@@ -1,4 +1,5 @@
 #include "Common/Notifications.h"
+#include "Common/session/ZVUser_Info.h"
 #include "routes/PointsRoutes.h"
 #include "routes/WalletRoutes.h"
 #include "routes/WebRoutes.h"
@@ -14,10 +15,14 @@ using Treasures = PageTest;
 TEST_F(Treasures, TheBalanceAndTheRecordsWithTheirStates)
 {
     logIn();
+    // A withdrawal is handled until the next working day.
+    sandbox.call(
+        "V2.0/yiyuan/addWithDraw.json",
+        {{"token", ZVUser_Info::getUserInfo().my_token}, {"account", "13800138000"}, {"money", "1.00"}});
     open(routes::MyTreasures{});
-    EXPECT_TRUE(shows("8.8")); // the wallet's balance, into which the prizes are paid
+    EXPECT_TRUE(shows("7.8")); // the wallet's balance, into which the prizes are paid
     EXPECT_TRUE(showsNow("第120期早起瓜分奖金"));
-    EXPECT_TRUE(showsNow("审核中"));
+    EXPECT_TRUE(showsNow("处理中"));
     EXPECT_EQ(sandbox.last(List)["pageSize"], "20");
     shot("treasures");
 

@@ -83,6 +83,77 @@ TEST_F(AccountPast, ANewAccountStartsEmptyAtItsRegistration)
     EXPECT_EQ(pointsIn(ledger()), result("user/user_get_score.html").toInt());
 }
 
+/// A store that holds what its user did: how many rows a path gives, with the sample history or without.
+struct OwnStore {
+    const char* path;
+    Pairs parameters;
+    /// The list in the result; the result itself when empty.
+    const char* list = "";
+    bool sampleHasRows = true;
+};
+
+const OwnStore ownStores[] = {
+    {"h5/home/reports.json", {}},
+    {"V2.0/user/getFavorites.html", {{"pageno", "1"}, {"pagesize", "100"}}, "products"},
+    {"V2.0/hosInfoComments/getCollectionList.json", {{"pageNo", "1"}, {"pageSize", "100"}}, "", false},
+    {"V2.0/user/list_my_pushInfo.html", {}},
+    {"V2.0/htools/findFetalMovementRecord.json", {{"pageNo", "1"}, {"pageSize", "100"}}},
+    {"hos/departhealthplan/getUserHistoryHealthPlan.json", {}},
+    {"hos/departhealthplan/getTodayHealthPlanTask.json", {}, "notFinishTaskList"},
+    {"V2.0/circle/mineBeiReplyList.json", {{"pageNo", "1"}, {"pageSize", "100"}}},
+    {"V2.0/circle/mineReplyList.json", {{"pageNo", "1"}, {"pageSize", "100"}}},
+    {"V2.0/circle/sendMyList.json", {{"pageNo", "1"}, {"pageSize", "100"}}},
+    {"V2.0/helpTalk/getInviteAttentionList.json", {{"pageNo", "1"}, {"pageSize", "100"}}},
+    {"V2.0/helpTalk/my_ask", {}},
+    {"V2.0/helpTalk/reply_me.html", {}},
+    {"V2.0/scoreStore/myOrderList.json", {{"pageNo", "1"}, {"pageSize", "100"}}, "", false},
+    {"V2.0/user/get_my_goods", {{"pageno", "1"}, {"pagesize", "100"}}, "", false},
+    {"hos/guahao/mySubcribeList.html", {{"pageNo", "1"}, {"pageSize", "100"}}},
+    {"hos/listHealthRecords.html", {}},
+    {"V2.0/yiyuan/getMyTreasureList.json", {{"pageNo", "1"}, {"pageSize", "100"}}},
+    {"V2.0/task/myAccountFlowList.json", {{"click_type", "1"}, {"pageNo", "0"}, {"pageSize", "100"}}},
+    {"V2.0/task/myExchangeCardList.json", {}, "cardList"},
+};
+
+TEST_F(AccountPast, ANewAccountsOwnStoresHoldNothingButWhatItDid)
+{
+    const QString sampleToken = text(sandbox.addAccount()["token"]);
+    const QString newToken = text(sandbox.addAccount("13700137000")["token"]);
+    const auto rowsOf = [&](const OwnStore& store, const QString& token) {
+        Pairs parameters = store.parameters;
+        parameters.emplaceBack("token", token);
+        const QJsonObject reply = sandbox.call(store.path, parameters);
+        EXPECT_EQ(text(reply["code"]), "0") << store.path;
+        const QJsonValue result = reply["result"];
+        return (*store.list ? result[store.list] : result).toArray().size();
+    };
+    for (const OwnStore& store : ownStores) {
+        EXPECT_EQ(rowsOf(store, newToken), 0) << store.path;
+        if (store.sampleHasRows)
+            EXPECT_GT(rowsOf(store, sampleToken), 0) << store.path;
+    }
+
+    token = newToken;
+    // Without a stay there is no plan of the day to show, not a finished one.
+    const QJsonObject today =
+        sandbox.call("hos/departhealthplan/getTodayHealthPlanTask.json", {{"token", newToken}});
+    EXPECT_EQ(today["result"]["planid"].toInt(), -1);
+    EXPECT_EQ(result("user/count_my_new_pushInfo.html").toInt(), 0);
+    EXPECT_EQ(result("circle/myRedInfo.json").toInt(), 0);
+    // The notices to everyone, without those of the sample's own wallet.
+    const QJsonArray notices = result("helpTalk/getNoticeList.json", {{"pageSize", "100"}}).toArray();
+    EXPECT_FALSE(notices.isEmpty());
+    for (const QJsonValue notice : notices)
+        EXPECT_NE(notice["title"], "钱包到账提醒");
+
+    // What it does is its own, and nobody else's.
+    result("htools/saveFetalMovementRecord.json",
+           {{"starttime", "2026-03-16 09:00"}, {"endtime", "2026-03-16 10:00"}, {"count", "6"}});
+    const OwnStore fetalRecords{"V2.0/htools/findFetalMovementRecord.json", {}};
+    EXPECT_EQ(rowsOf(fetalRecords, newToken), 1);
+    EXPECT_EQ(rowsOf(fetalRecords, text(sandbox.addAccount("13600136000")["token"])), 0);
+}
+
 TEST_F(AccountPast, TheSampleAccountsHistoryAddsUpToItsFigures)
 {
     token = text(sandbox.addAccount()["token"]);

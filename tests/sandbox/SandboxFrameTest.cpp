@@ -86,9 +86,11 @@ TEST_F(SandboxFrame, ASamplePageSaysWhatItsTitleOrNamePromises)
 TEST_F(SandboxFrame, SampleDatesFollowTheSandboxsDay)
 {
     sandbox.call("sandbox/clock", {{"now", "2026-12-29T10:00:00"}});
-    const QString reports = QString::fromUtf8(send("/h5/home/getRecordList.html")->readAll());
-    EXPECT_TRUE(reports.contains("检验科 · 2026年12月27日"));
-    EXPECT_TRUE(reports.contains("放射科 · 2026年12月29日"));
+    const QString token = text(sandbox.addAccount()["token"]);
+    const QJsonArray reports = sandbox.call("h5/home/reports.json", {{"token", token}})["result"].toArray();
+    ASSERT_EQ(reports.size(), 2);
+    EXPECT_EQ(reports[0]["date"], "2026年12月27日");
+    EXPECT_EQ(reports[1]["date"], "2026年12月29日");
 
     const QJsonArray comments =
         sandbox.call("hos/departhealthplan/getPlanCommentList.json", {{"planid", "301"}})["result"].toArray();

@@ -236,11 +236,19 @@ TEST_F(Withdrawal, ChecksAccountAmountAndBalanceThenWithdrawsTheWholeBalance)
     tap("确定");
     EXPECT_TRUE(opened<routes::Wallet>());
     EXPECT_TRUE(shows("-8.80"));
+    EXPECT_TRUE(showsNow("余额提现（处理中）"));
     EXPECT_TRUE(shows("0.00元"));
     // The account withdrawn to is the one the wallet now names.
     EXPECT_TRUE(showsNow("绑定支付宝账号：li.si@example.com >"));
     open(routes::Withdraw{});
     EXPECT_TRUE(shows("当前余额：0.00"));
+
+    // Paid out on the next working day, the money stays withdrawn.
+    Clock::setNow(startTime().addDays(1));
+    open(routes::Wallet{});
+    EXPECT_TRUE(shows("-8.80"));
+    EXPECT_FALSE(showsNow("余额提现（处理中）"));
+    EXPECT_TRUE(showsNow("0.00元"));
 }
 
 TEST_F(Withdrawal, TakesDigitsOfAnyWidthAndSaysWhenAnyAmountIsTooMuch)
