@@ -230,7 +230,7 @@ TEST_F(Asking, ARewardedQuestionHoldsThePageAndALostAnswerIsUnconfirmed)
     tap("20");
 
     // The server chose a status, and asked nothing.
-    sandbox.fail(Submit, 502);
+    sandbox.fail(Submit, 403);
     tap("发布");
     EXPECT_TRUE(shows("问题上传失败"));
     EXPECT_FALSE(showsNow("提问未能确认"));
