@@ -8,10 +8,8 @@
 #include "Common/shell/Application.h"
 #include "platform/clients/Analytics.h"
 #include "platform/device/Network.h"
+#include "support/KeptConnections.h"
 #include "support/SandboxTest.h"
-
-#include <QTcpServer>
-#include <QTcpSocket>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -390,32 +388,19 @@ TEST_F(Engine, AChangeIsUnconfirmedUnlessItsFirstServerAnsweredOrItNeverLeft)
 
 TEST_F(Engine, ReadsMayShareAConnectionAndEachChangeHasItsOwn)
 {
-    // Answers every request at once and keeps each connection open, counting them.
-    QTcpServer server;
-    int connections = 0;
-    QObject::connect(&server, &QTcpServer::newConnection, &server, [&] {
-        QTcpSocket* socket = server.nextPendingConnection();
-        ++connections;
-        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
-            if (socket->readAll().contains("\r\n\r\n"))
-                socket->write(
-                    "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 2\r\n\r\n{}");
-        });
-    });
-    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
-    const QString url = QString("http://127.0.0.1:%1/x").arg(server.serverPort());
+    KeptConnections server;
     const auto sendAs = [&](Effect effect) {
         replies.clear();
-        ZVHTTPEngine::sharedEngine().httpRequestGetUrl(effect, url, {}, success(), failure());
+        ZVHTTPEngine::sharedEngine().httpRequestGetUrl(effect, server.url(), {}, success(), failure());
         ASSERT_TRUE(waitUntil([&] { return !replies.isEmpty(); }));
     };
 
     sendAs(Effect::Read);
     sendAs(Effect::Read);
-    EXPECT_EQ(connections, 1);
+    EXPECT_EQ(server.connections, 1);
     sendAs(Effect::Change);
     sendAs(Effect::Change);
-    EXPECT_EQ(connections, 3);
+    EXPECT_EQ(server.connections, 3);
 }
 
 TEST_F(Engine, WithoutANetworkItFailsAtOnce)
