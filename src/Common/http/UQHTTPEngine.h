@@ -5,8 +5,8 @@
 
 /// Where requests to the operator's servers leave the phone. It adds the common headers, decodes the JSON
 /// reply and words failures for the user; the reply's envelope is left to the caller. Each request says what
-/// it does at the server (a DELETE, a PUT and an upload always change), and a failure tells it on
-/// (`RequestError::mayHaveBeenDone()`).
+/// it does at the server (a DELETE, a PUT and an upload always change), and its failure says whether a change
+/// may have been done (`RequestError::mayHaveBeenDone()`).
 ///
 /// Without a network the failure callback runs before the operation returns.
 class UQHTTPEngine {
