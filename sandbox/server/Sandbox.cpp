@@ -144,6 +144,12 @@ void Sandbox::dropReply(const QString& path)
         drops << normalisedPath(path);
 }
 
+void Sandbox::answerAfterWork(const QString& path, const Reply& reply)
+{
+    const std::lock_guard lock(mutex);
+    afterWork[normalisedPath(path)] = reply;
+}
+
 void Sandbox::distortResults(std::function<QJsonValue(const QJsonValue&)> distortion)
 {
     const std::lock_guard lock(mutex);
@@ -184,6 +190,7 @@ void Sandbox::restore(const QString& path)
         const std::lock_guard lock(mutex);
         std::erase_if(answers, [&](const auto& answer) { return endsIn(answer.first, path); });
         drops.removeIf([&](const QString& drop) { return endsIn(drop, path); });
+        std::erase_if(afterWork, [&](const auto& each) { return endsIn(each.first, path); });
         if (path == everyPath)
             distort = nullptr;
     }
@@ -208,6 +215,10 @@ Reply Sandbox::respond(const Received& received, const Listener::IsWaiting& isWa
     Request request(received, backend);
     Reply reply = replyTo(request);
     backend.save();
+    if (const auto instead = std::ranges::find_if(
+            afterWork, [&](const auto& each) { return endsIn(received.path, each.first); });
+        instead != afterWork.end())
+        reply = instead->second;
     reply.unanswered |= isDropped(received.path);
     const auto drip =
         std::ranges::find_if(drips, [&](const auto& each) { return endsIn(received.path, each.first); });

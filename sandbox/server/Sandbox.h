@@ -57,6 +57,9 @@ public:
     void fail(const QString& path, int status = 500);
     /// Does the request's work, so that the state changes, then closes the connection without replying.
     void dropReply(const QString& path);
+    /// Does the request's work, so that the state changes, then sends this reply in place of its own: a
+    /// failure (`json(..., 500)`) or a redirect (`redirectTo(...)`).
+    void answerAfterWork(const QString& path, const Reply& reply);
     void redirect(const QString& path, const QString& address) { answer(path, redirectTo(address)); }
     /// Passes the `result` of every ordinary JSON reply through this function.
     void distortResults(std::function<QJsonValue(const QJsonValue&)> distortion);
@@ -104,6 +107,7 @@ private:
     std::function<QJsonValue(const QJsonValue&)> distort;
     std::map<QString, Stall> stalls;
     QStringList drops;
+    std::map<QString, Reply> afterWork;
     std::list<Held> held;
 
     struct Drip;

@@ -56,7 +56,7 @@ void lookUpAccessPoint(OnRecord<ZVAPModel> stored, OnError failure)
         for (const auto& [stored, _] : std::exchange(lookUp.waiting, {}))
             stored(accessPoint);
     };
-    get(Base::AppRoot, "ap.html").raw({appLifetime(), answered}, {appLifetime(), failed});
+    get(Read, Base::AppRoot, "ap.html").raw({appLifetime(), answered}, {appLifetime(), failed});
 }
 
 void askForSpeedServices(const OnRecord<ZVAPModel>& success)
@@ -70,7 +70,7 @@ void askForSpeedServices(const OnRecord<ZVAPModel>& success)
     if (!isOperators)
         return finish(false);
 
-    get(Base::Main, "user/adHospitalLog.json", {common::sn, common::deviceId}).done({}, {});
+    get(Change, Base::Main, "user/adHospitalLog.json", {common::sn, common::deviceId}).done({}, {});
     HTTPRequest::getIfSpeedBillOpen({appLifetime(), finish}, {appLifetime(), [finish] { finish(false); }});
 }
 
@@ -95,5 +95,5 @@ bool HTTPRequest::accessPointLookUpFailed()
 void HTTPRequest::getMacSuccess(OnText success, OnError failure)
 {
     const auto answered = [success](const QJsonValue& reply) { success(UQstringForKey(reply, "mac")); };
-    get(Base::AppRoot, "get_mac.html").raw({appLifetime(), answered}, failure);
+    get(Read, Base::AppRoot, "get_mac.html").raw({appLifetime(), answered}, failure);
 }

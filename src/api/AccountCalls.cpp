@@ -12,13 +12,13 @@ constexpr int AvatarQuality = 30;
 const QString InvitationCodeKey = QStringLiteral("507018");
 const Field Installation{"deviceid", Current::DeviceId};
 
-Call withExtras(const QString& path, Fields fields, const QJsonObject& extras)
+Call withExtras(Effect effect, const QString& path, Fields fields, const QJsonObject& extras)
 {
     for (const QString& key : extras.keys()) {
         if (std::ranges::find(fields, key, &Field::key) == fields.end())
             fields.append({key, UQstringForKey(extras, key)});
     }
-    return get(Base::Main, path, fields);
+    return get(effect, Base::Main, path, fields);
 }
 
 Fields credentials(const QString& phone, const QString& password)
@@ -31,7 +31,7 @@ Fields credentials(const QString& phone, const QString& password)
 void HTTPRequest::loginWithUser_id(const QString& phone, const QString& password, const QJsonObject& extras,
                                    OnReply success, OnError failure)
 {
-    withExtras("user/login.html", credentials(phone, password), extras).result(success, failure);
+    withExtras(Change, "user/login.html", credentials(phone, password), extras).result(success, failure);
 }
 
 void HTTPRequest::loginWithUser_id(const QString& phone, const QString& password, OnReply success,
@@ -43,7 +43,7 @@ void HTTPRequest::loginWithUser_id(const QString& phone, const QString& password
 void HTTPRequest::hosUserLoginWithUser_id(const QString& phone, const QString& password,
                                           const QJsonObject& extras, OnReply success, OnError failure)
 {
-    withExtras("user/login.html", credentials(phone, password) << Field("from_zhuyuan", "1"), extras)
+    withExtras(Change, "user/login.html", credentials(phone, password) << Field("from_zhuyuan", "1"), extras)
         .result(success, failure);
 }
 
@@ -51,7 +51,7 @@ void HTTPRequest::loginSuccessUploadWithUser_id(const QString& userId, const QSt
                                                 const QString& token, const QString& registrationId,
                                                 Action success, OnError failure)
 {
-    get(Base::Main, "user/loginSuccessUpload.html",
+    get(Change, Base::Main, "user/loginSuccessUpload.html",
         {{"user_id", userId},
          {"alias", pushAlias},
          {"token", token},
@@ -64,7 +64,7 @@ void HTTPRequest::loginSuccessUploadWithUser_id(const QString& userId, const QSt
 
 void HTTPRequest::logOutWith(Action success, OnError failure)
 {
-    get(Base::Main, "user/logout.html", {common::deviceId, common::user, common::connection})
+    get(Change, Base::Main, "user/logout.html", {common::deviceId, common::user, common::connection})
         .refusal(ServerFault)
         .done(success, failure);
 }
@@ -73,7 +73,7 @@ void HTTPRequest::registrationPassword(const QString& password, const QString& p
                                        const QString& invitationCode, const QJsonObject& extras,
                                        OnReply success, OnError failure)
 {
-    withExtras("user/register.html",
+    withExtras(Change, "user/register.html",
                {{"cellnumber", phone},
                 {"password", password},
                 Installation,
@@ -88,7 +88,7 @@ void HTTPRequest::promptRegistration(const QString& phone, const QString& smsCod
                                      const QString& invitationCode, const QJsonObject& extras,
                                      OnReply success, OnError failure)
 {
-    withExtras("user/fast_register.html",
+    withExtras(Change, "user/fast_register.html",
                {Installation,
                 {"cellnumber", phone},
                 {"valicode", smsCode},
@@ -101,13 +101,13 @@ void HTTPRequest::promptRegistration(const QString& phone, const QString& smsCod
 
 void HTTPRequest::getInvitationCodel(OnReply success, OnError failure)
 {
-    get(Base::Main, "user/getInvitationCode.html").refusal(ServerFault).result(success, failure);
+    get(Read, Base::Main, "user/getInvitationCode.html").refusal(ServerFault).result(success, failure);
 }
 
 void HTTPRequest::modifyPassword(const QString& userId, const QString& token, const QString& newPassword,
                                  const QString& previousPassword, Action success, OnError failure)
 {
-    get(Base::Main, "user/changepwd.html",
+    get(Change, Base::Main, "user/changepwd.html",
         {{"user_id", userId}, {"token", token}, {"new_pwd", newPassword}, {"pre_pwd", previousPassword}})
         .done(success, failure);
 }
@@ -116,7 +116,7 @@ void HTTPRequest::forgotPasswordPhone(const QString& phone, const QString& newPa
                                       const QString& smsCode, const QJsonObject& extras, OnReply success,
                                       OnError failure)
 {
-    withExtras("user/resetpwd.html",
+    withExtras(Change, "user/resetpwd.html",
                {{"cellnumber", phone}, {"password", newPassword}, {"valicode", smsCode}}, extras)
         .result(success, failure);
 }
@@ -124,20 +124,21 @@ void HTTPRequest::forgotPasswordPhone(const QString& phone, const QString& newPa
 void HTTPRequest::getValicodeWithPhone(const QString& phone, const QString& type, Action success,
                                        OnError failure)
 {
-    get(Base::Main, "valicode/getcode.html", {{"cellnumber", phone}, {"type", type}}).done(success, failure);
+    get(Change, Base::Main, "valicode/getcode.html", {{"cellnumber", phone}, {"type", type}})
+        .done(success, failure);
 }
 
 void HTTPRequest::tempGetValicodeWithPhone(const QString& phone, const QString& type, Action success,
                                            OnError failure)
 {
-    get(Base::Main, "valicode/tmp_getcode.html", {{"cellnumber", phone}, {"type", type}})
+    get(Change, Base::Main, "valicode/tmp_getcode.html", {{"cellnumber", phone}, {"type", type}})
         .done(success, failure);
 }
 
 void HTTPRequest::realValicodeWithPhone(const QString& phone, const QString& type, const QString& smsCode,
                                         Action success, OnError failure)
 {
-    get(Base::Main, "valicode/confirm_valicode.html",
+    get(Change, Base::Main, "valicode/confirm_valicode.html",
         {{"cellnumber", phone}, {"type", type}, {"valicode", smsCode}})
         .done(success, failure);
 }

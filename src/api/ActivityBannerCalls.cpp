@@ -7,9 +7,9 @@ using namespace api;
 
 namespace {
 
-Call targetedBanner(const QString& path)
+Call targetedBanner(Effect effect, const QString& path)
 {
-    return get(Base::Main, path, {common::connection, common::appVersion});
+    return get(effect, Base::Main, path, {common::connection, common::appVersion});
 }
 
 } // namespace
@@ -19,32 +19,36 @@ void HTTPRequest::getHotActivity(Callback<const QJsonObject&> success, OnError f
     const auto newest = [](const QJsonValue& result) {
         return arrayObjectForKey(result, "banner").at(0).toObject();
     };
-    get(Base::Main, "banner/ios/WiFi-Hot.html", {common::sn}).read(newest, success, failure);
+    get(Read, Base::Main, "banner/ios/WiFi-Hot.html", {common::sn}).read(newest, success, failure);
 }
 
 void HTTPRequest::getFreeFifiActivity(OnReply success, OnError failure)
 {
-    get(Base::Main, "banner/ios/free_wifi.html", {common::sn}).reply(success, failure);
+    get(Read, Base::Main, "banner/ios/free_wifi.html", {common::sn}).reply(success, failure);
 }
 
 void HTTPRequest::getIntegralActivity(OnReply success, OnError failure)
 {
-    get(Base::Main, "banner/ios/Integral_mall_banner", {common::sn}).reply(success, failure);
+    get(Read, Base::Main, "banner/ios/Integral_mall_banner", {common::sn}).reply(success, failure);
 }
 
 void HTTPRequest::getLottery_activity(OnReply success, OnError failure)
 {
-    targetedBanner("banner/ios/Lottery_activity_2.json").refusal("首页配置获取失败").reply(success, failure);
+    targetedBanner(Read, "banner/ios/Lottery_activity_2.json")
+        .refusal("首页配置获取失败")
+        .reply(success, failure);
 }
 
 void HTTPRequest::getHomeBigActivity(OnRecords<HomePageBannerItem> success, OnError failure)
 {
-    targetedBanner("banner/ios/home_big_banner.html").refusal("获取失败").records("banner", success, failure);
+    targetedBanner(Read, "banner/ios/home_big_banner.html")
+        .refusal("获取失败")
+        .records("banner", success, failure);
 }
 
 void HTTPRequest::getHomeSuspendBanner(OnRecords<HomePageBannerItem> success, OnError failure)
 {
-    targetedBanner("banner/ios/home_suspend_banner.html")
+    targetedBanner(Read, "banner/ios/home_suspend_banner.html")
         .refusal("获取失败")
         .records("banner", success, failure);
 }

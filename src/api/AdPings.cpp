@@ -16,8 +16,9 @@ void UQPointsShopRequest::clickSecondHandRequest(const QString& url, Device devi
 
 void UQPointsShopRequest::httpAsynchronousRequest(const QString& url)
 {
+    // The advertiser counts the click.
     if (!url.isEmpty())
-        HttpClient::send({.url = url, .timeout = 10s, .headersOnly = true});
+        HttpClient::send({.url = url, .effect = Effect::Change, .timeout = 10s, .headersOnly = true});
 }
 
 QString UQPointsShopRequest::replaceUrlStrForSecondHand(const QString& url, Device device)

@@ -12,7 +12,7 @@ const Field applicationId{"appid", "10000"};
 
 void UQHomeRequest::getHomePopAdSuccess(OnRecords<HomePageBannerItemExtAdversiong> success, OnError failure)
 {
-    get(Base::Main, "banner/ios/pop_ad.json",
+    get(Read, Base::Main, "banner/ios/pop_ad.json",
         {common::sn, common::appVersion, {"from", 1}, common::mac, {"qd", "Quorin"}})
         .logoutOn401()
         .records("banner", success, failure);
@@ -23,7 +23,7 @@ void UQHomeRequest::getHomeAdsSuccess(OnRecords<UQAdvModel> success, OnError fai
     const auto entries = [](const QJsonValue& result) {
         return UQAdvModel::slotFrom(result, "quorin_banner_top1");
     };
-    get(Base::Main, "ad/ads.html", {applicationId, {"position_ids", "top_banner2"}})
+    get(Read, Base::Main, "ad/ads.html", {applicationId, {"position_ids", "top_banner2"}})
         .refusal(loadError)
         .logoutOn401()
         .read(entries, success, failure);
@@ -37,7 +37,7 @@ void UQHTTPRequest::getUQDAdvId(const QString& positionId, OnRecords<UQAdvModel>
                               else
                                   failure(RequestError::refusal(TryAgainLater));
                           }};
-    get(Base::Main, "ad/adsbypositionid.html",
+    get(Read, Base::Main, "ad/adsbypositionid.html",
         {applicationId, {"appseacreate", ""}, {"position_id", positionId}})
         .refusal(TryAgainLater)
         .result(arrived, failure);
@@ -45,14 +45,14 @@ void UQHTTPRequest::getUQDAdvId(const QString& positionId, OnRecords<UQAdvModel>
 
 void UQHTTPRequest::requestBackList(OnList success, OnError failure)
 {
-    get(Base::Main, "banner/ad_blacklist.json", {common::sn, {"platform_os", "1"}})
+    get(Read, Base::Main, "banner/ad_blacklist.json", {common::sn, {"platform_os", "1"}})
         .refusal(TryAgainLater)
         .list(success, failure);
 }
 
 void UQHTTPRequest::getHomeAdListSuccess(OnReply success, OnError failure)
 {
-    get(Base::Main, "banner/ad_list.json", {common::platformOs, common::sn, common::appVersion})
+    get(Read, Base::Main, "banner/ad_list.json", {common::platformOs, common::sn, common::appVersion})
         .refusal(TryAgainLater)
         .result(success, failure);
 }

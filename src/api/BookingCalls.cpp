@@ -13,14 +13,14 @@ constexpr auto KeptCities = "CityDataList";
 void HTTPRequest::GH_hosDepartmentList(const QString& stationId, OnRecords<UQDepartmentParentModel> success,
                                        OnError failure)
 {
-    get(Base::Hospital, "guahao/getDepartmentList.html", {{"station_id", stationId}})
+    get(Read, Base::Hospital, "guahao/getDepartmentList.html", {{"station_id", stationId}})
         .records(success, failure);
 }
 
 void HTTPRequest::GH_depDoctorList(const QString& deptCode, int pageNo, int pageSize,
                                    OnRecords<UQDepartmentDoctorModel> success, OnError failure)
 {
-    get(Base::Hospital, "guahao/getDoctorList.html",
+    get(Read, Base::Hospital, "guahao/getDoctorList.html",
         {{"dept_code", deptCode}, {"pageSize", pageSize}, {"pageNo", pageNo}})
         .refusal(QString())
         .records(success, failure);
@@ -29,14 +29,15 @@ void HTTPRequest::GH_depDoctorList(const QString& deptCode, int pageNo, int page
 void HTTPRequest::GH_doctorDescription(const QString& deptCode, const QString& docCode,
                                        OnRecord<UQGHDoctorDesModel> success, OnError failure)
 {
-    get(Base::Hospital, "guahao/getDoctorDescription.html", {{"dept_code", deptCode}, {"doc_code", docCode}})
+    get(Read, Base::Hospital, "guahao/getDoctorDescription.html",
+        {{"dept_code", deptCode}, {"doc_code", docCode}})
         .record(success, failure);
 }
 
 void HTTPRequest::GH_registerSubcribeTimeList(const QString& deptCode, const QString& docCode,
                                               OnRecords<UQGHBookingModel> success, OnError failure)
 {
-    get(Base::Hospital, "guahao/registerSubcribeTimeList.html",
+    get(Read, Base::Hospital, "guahao/registerSubcribeTimeList.html",
         {{"dept_code", deptCode}, {"doc_code", docCode}})
         .records(success, failure);
 }
@@ -44,7 +45,7 @@ void HTTPRequest::GH_registerSubcribeTimeList(const QString& deptCode, const QSt
 void HTTPRequest::GH_confirmSubcribe(const QString& haoCode, const QString& patientId,
                                      const QString& visitType, OnText success, OnError failure)
 {
-    get(Base::Hospital, "guahao/confirmSubcribe.html",
+    get(Change, Base::Hospital, "guahao/confirmSubcribe.html",
         {common::user,
          {"visit_type", visitType},
          {"hao_code", haoCode},
@@ -56,7 +57,7 @@ void HTTPRequest::GH_confirmSubcribe(const QString& haoCode, const QString& pati
 void HTTPRequest::GH_mySubcribeList(int pageNo, int pageSize, OnRecords<UQSubcribeInfoModel> success,
                                     OnError failure)
 {
-    get(Base::Hospital, "guahao/mySubcribeList.html",
+    get(Read, Base::Hospital, "guahao/mySubcribeList.html",
         {common::user, common::platformOs, {"pageNo", pageNo}, {"pageSize", pageSize}})
         .refusal(QString())
         .records(success, failure);
@@ -71,21 +72,21 @@ void HTTPRequest::GH_subcribeDetail(const QString& bookingId, const QString& fro
                               else
                                   failure(unreadable(serverMessage(reply)));
                           }};
-    get(Base::Hospital, "guahao/subcribeDetail.html",
+    get(Read, Base::Hospital, "guahao/subcribeDetail.html",
         {common::user, {"yuyue_id", bookingId}, {"from_list", fromList}})
         .reply(granted, failure);
 }
 
 void HTTPRequest::GH_cancelSubcribe(const QString& bookingId, Action success, OnError failure)
 {
-    get(Base::Hospital, "guahao/cancelSubcribe.html",
+    get(Change, Base::Hospital, "guahao/cancelSubcribe.html",
         {common::user, {"yuyue_id", bookingId}, common::deviceId})
         .done(success, failure);
 }
 
 void HTTPRequest::getWaitVisitCount(OnReply success, OnError failure)
 {
-    get(Base::Hospital, "guahao/waitVisitCount.html", {common::user}).reply(success, failure);
+    get(Read, Base::Hospital, "guahao/waitVisitCount.html", {common::user}).reply(success, failure);
 }
 
 void HTTPRequest::getGHprovCityList(OnRecords<UQCityNewModel> success, OnError failure)
@@ -95,7 +96,7 @@ void HTTPRequest::getGHprovCityList(OnRecords<UQCityNewModel> success, OnError f
             PublicConfig::updateDataServicesToLocalData(result, KeptCities);
         return recordsFrom<UQCityNewModel>(result);
     };
-    get(Base::Hospital, "guahao/prov_city.json")
+    get(Read, Base::Hospital, "guahao/prov_city.json")
         .afterMac()
         .refusal(TryAgainLater)
         .read(kept, success, failure);
@@ -109,7 +110,7 @@ QList<UQCityNewModel> HTTPRequest::citiesKept()
 void HTTPRequest::reviewDoctorList(const QString& deptCode, const QString& docCode, int pageNo, int pageSize,
                                    OnRecords<UQReviewDoctorModel> success, OnError failure)
 {
-    get(Base::Hospital, "pingjia/reviewDoctorList.html",
+    get(Read, Base::Hospital, "pingjia/reviewDoctorList.html",
         {{"doc_code", docCode}, {"pageNo", pageNo}, {"pageSize", pageSize}, {"dept_code", deptCode}})
         .refusal(QString())
         .records(success, failure);
@@ -118,7 +119,7 @@ void HTTPRequest::reviewDoctorList(const QString& deptCode, const QString& docCo
 void HTTPRequest::reviewDoctorLevelAndCount(const QString& deptCode, const QString& docCode,
                                             OnRecord<UQReviewLevelCountModel> success, OnError failure)
 {
-    get(Base::Hospital, "pingjia/reviewDoctorLevelAndCount.html",
+    get(Read, Base::Hospital, "pingjia/reviewDoctorLevelAndCount.html",
         {{"doc_code", docCode}, {"dept_code", deptCode}})
         .record(success, failure);
 }
@@ -126,7 +127,7 @@ void HTTPRequest::reviewDoctorLevelAndCount(const QString& deptCode, const QStri
 void HTTPRequest::reviewDoctor(const QString& bookingId, const QString& content, const QString& anonymous,
                                const QString& level, Action success, OnError failure)
 {
-    get(Base::Hospital, "pingjia/reviewDoctor.html",
+    get(Change, Base::Hospital, "pingjia/reviewDoctor.html",
         {common::user,
          {"yuyue_id", bookingId},
          {"content", content},
@@ -140,7 +141,7 @@ void UQHTTPRequest::getGHHospitallistByprov_code(const QString& provinceCode, co
                                                  int pageNo, OnRecords<UQGHHospitalListModel> success,
                                                  OnError failure)
 {
-    get(Base::Hospital, "guahao/hospital_List.json",
+    get(Read, Base::Hospital, "guahao/hospital_List.json",
         {{"prov_code", provinceCode},
          {"city_code", cityCode},
          common::user,
@@ -160,7 +161,7 @@ void UQHTTPRequest::getGHCurentHospital(OnRecord<std::optional<UQGHHospitalListM
     const auto hospital = [](const QJsonValue& result) {
         return result.isObject() ? std::optional(UQGHHospitalListModel::from(result)) : std::nullopt;
     };
-    get(Base::Hospital, "guahao/current_hospital.json",
+    get(Read, Base::Hospital, "guahao/current_hospital.json",
         {common::user, common::sn, common::client, common::deviceId})
         .refusal(TryAgainLater)
         .read(hospital, success, failure);
@@ -169,7 +170,7 @@ void UQHTTPRequest::getGHCurentHospital(OnRecord<std::optional<UQGHHospitalListM
 void UQHTTPRequest::getGHHospitallistByKey(const QString& words, int pageSize, int pageNo,
                                            OnRecords<UQGHHospitalListModel> success, OnError failure)
 {
-    get(Base::Hospital, "guahao/search_hospital",
+    get(Read, Base::Hospital, "guahao/search_hospital",
         {common::sn,
          common::platformOs,
          common::user,

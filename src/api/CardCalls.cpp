@@ -54,14 +54,14 @@ void reportWhetherNetworkOpened(const QString& cardId, CardPayment payment, cons
 
 void HTTPRequest::useGoods(const QString& cardId, CardPayment payment, OnText success, OnError failure)
 {
-    post(Base::User, "score/use_goods.html")
+    post(Change, Base::User, "score/use_goods.html")
         .query(card(cardId, payment))
         .reply(thenRefreshNetwork(CardState::Used, success), failure);
 }
 
 void HTTPRequest::canUserGoods(const QString& cardId, CardPayment payment, OnText success, OnError failure)
 {
-    post(Base::User, "score/can_use_goods.json")
+    post(Read, Base::User, "score/can_use_goods.json")
         .query(card(cardId, payment))
         .reply(thenRefreshNetwork(CardState::Usable, success), failure);
 }
@@ -69,7 +69,7 @@ void HTTPRequest::canUserGoods(const QString& cardId, CardPayment payment, OnTex
 void HTTPRequest::useGoodsRquestById(const QString& cardId, CardPayment payment, bool opened, OnText success,
                                      OnError failure)
 {
-    get(Base::User, "score/getNetCallBack.json", card(cardId, payment, {{"isSuccess", opened}}))
+    get(Change, Base::User, "score/getNetCallBack.json", card(cardId, payment, {{"isSuccess", opened}}))
         .reply(thenRefreshNetwork(CardState::Used, success), failure);
 }
 

@@ -9,28 +9,28 @@ using namespace api::circle;
 
 void UQHealthVCRequest::getCircleParentList(OnRecords<UQCircleTypeModel> success, OnError failure)
 {
-    call("getCircleParentList.json").records(success, failure);
+    call(Read, "getCircleParentList.json").records(success, failure);
 }
 
 void UQHealthVCRequest::getHotCircleList(OnRecords<UQCircleTypeModel> success, OnError failure)
 {
-    call("getHotCircleList.json").records(success, failure);
+    call(Read, "getHotCircleList.json").records(success, failure);
 }
 
 void UQHealthVCRequest::getCircleType(OnRecords<UQCircleTypeModel> success, OnError failure)
 {
-    call("getCircleType.json").records(success, failure);
+    call(Read, "getCircleType.json").records(success, failure);
 }
 
 void UQHealthVCRequest::getRemindType(OnRecords<UQCircleTypeModel> success, OnError failure)
 {
-    call("getRemindType.json").records(success, failure);
+    call(Read, "getRemindType.json").records(success, failure);
 }
 
 void UQHealthVCRequest::getMoreCircleList2(qint64 typeId, int pageNo, int pageSize,
                                            OnRecords<UQMoreCircleModel> success, OnError failure)
 {
-    call("getMoreCircleList3.json", user)
+    call(Read, "getMoreCircleList3.json", user)
         .with(page(pageNo, pageSize))
         .with({{"type_id", typeId}})
         .records(success, failure);
@@ -43,7 +43,7 @@ void UQHealthVCRequest::getMoreCircleList(const Parameters& place, int pageNo, i
         return CirclesByPlace{recordsFrom<UQMoreCircleModel>(result["clist"]),
                               recordIfAny<UQMoreCircleModel>(result["info"])};
     };
-    call("getMoreCircleList2.json", user)
+    call(Read, "getMoreCircleList2.json", user)
         .with(page(pageNo, pageSize))
         .with(place)
         .read(read, success, failure);
@@ -52,13 +52,13 @@ void UQHealthVCRequest::getMoreCircleList(const Parameters& place, int pageNo, i
 void UQHealthVCRequest::getRecommendCircle(const Parameters& place, OnRecords<UQMoreCircleModel> success,
                                            OnError failure)
 {
-    call("suggestCircle2.json?").with(place).records(success, failure);
+    call(Read, "suggestCircle2.json?").with(place).records(success, failure);
 }
 
 void UQHealthVCRequest::getFindCircleList(const Parameters& place, OnRecord<UQMoreCircleModel> success,
                                           OnError failure)
 {
-    call("findCircle.json?").with(place).record(success, failure);
+    call(Read, "findCircle.json?").with(place).record(success, failure);
 }
 
 void UQHealthVCRequest::searchHealthCircle(const QString& word, CircleSearchType type, int pageNo,
@@ -73,25 +73,25 @@ void UQHealthVCRequest::searchHealthCircle(const QString& word, CircleSearchType
             found.circles = recordsFrom<UQMoreCircleModel>(result["qzList"]);
         return found;
     };
-    call("searchListNew.json", {{"word", word}, {"type", int(type)}})
+    call(Read, "searchListNew.json", {{"word", word}, {"type", int(type)}})
         .with(page(pageNo, pageSize))
         .read(read, success, failure);
 }
 
 void UQHealthVCRequest::myCircleCount(Callback<int> success, OnError failure)
 {
-    call("myCircleCount.json", user).read(intOf, success, failure);
+    call(Read, "myCircleCount.json", user).read(intOf, success, failure);
 }
 
 void UQHealthVCRequest::getMyCircleList(OnRecords<UQMoreCircleModel> success, OnError failure)
 {
-    call("myCircleList.json", user).records(success, failure);
+    call(Read, "myCircleList.json", user).records(success, failure);
 }
 
 void UQHealthVCRequest::getOthersCircleList(const QString& userId, OnRecords<UQMoreCircleModel> success,
                                             OnError failure)
 {
-    call("circleList2.json", {{"re_user_id", userId}}).records(success, failure);
+    call(Read, "circleList2.json", {{"re_user_id", userId}}).records(success, failure);
 }
 
 void UQHealthVCRequest::joinAndQuitCircle(const QString& typeId, bool isJoined, Action success,
@@ -107,7 +107,7 @@ void UQHealthVCRequest::joinAndQuitCircle(const QString& typeId, bool isJoined, 
             Notifications::FreshMyCircleMessage.post();
         failure(error);
     };
-    call("addQuanziOrExit.json", user)
+    call(Change, "addQuanziOrExit.json", user)
         .query({{"version", "4.7"}})
         .with({{"type_id", typeId}, {"status", isJoined}})
         .done({appLifetime(), changed}, {appLifetime(), refused});
@@ -115,7 +115,7 @@ void UQHealthVCRequest::joinAndQuitCircle(const QString& typeId, bool isJoined, 
 
 void UQHealthVCRequest::stickMyCircle(qint64 typeId, Action success, OnError failure)
 {
-    call("stickMyCircle.json?").with({{"type_id", typeId}, {"istop", "0"}}).done(success, failure);
+    call(Change, "stickMyCircle.json?").with({{"type_id", typeId}, {"istop", "0"}}).done(success, failure);
 }
 
 void UQHealthVCRequest::getCircleDetail(qint64 typeId, int pageNo, int pageSize,
@@ -130,7 +130,7 @@ void UQHealthVCRequest::getCircleDetail(qint64 typeId, int pageNo, int pageSize,
             detail.subject->manager = recordIfAny<UQManagerInfo>(result["managerinfo"]);
         return detail;
     };
-    call("quanZiInfo2.json", user)
+    call(Read, "quanZiInfo2.json", user)
         .with(page(pageNo, pageSize))
         .with({{"type_id", typeId}})
         .read(read, success, failure);
@@ -145,18 +145,18 @@ void UQHealthVCRequest::getParentInfo(const Parameters& parameters, OnRecord<Cir
                                             : recordsFrom<UQPinnedPostModel>(result["toplist"]),
                                 recordsFrom<UQCircleContentModel>(result["tlist"])};
     };
-    call("parentInfo.json").with(parameters).read(read, success, failure);
+    call(Read, "parentInfo.json").with(parameters).read(read, success, failure);
 }
 
 void UQHealthVCRequest::getTalkingListForHome(OnRecords<UQTalkingModel> success, OnError failure)
 {
-    call("getCirTopicList.json").records(success, failure);
+    call(Read, "getCirTopicList.json").records(success, failure);
 }
 
 void UQHealthVCRequest::getTalkingList(int pageNo, int pageSize, OnRecords<UQTalkingModel> success,
                                        OnError failure)
 {
-    call("getCirTopicMoreList.json?").with(page(pageNo, pageSize)).records(success, failure);
+    call(Read, "getCirTopicMoreList.json?").with(page(pageNo, pageSize)).records(success, failure);
 }
 
 void UQHealthVCRequest::getTalkingDetail(qint64 topicId, int pageNo, int pageSize,
@@ -170,7 +170,7 @@ void UQHealthVCRequest::getTalkingDetail(qint64 topicId, int pageNo, int pageSiz
         }
         return detail;
     };
-    call("getCirTopicInfo.json?")
+    call(Read, "getCirTopicInfo.json?")
         .with(page(pageNo, pageSize))
         .with({{"topic_id", topicId}})
         .read(read, success, failure);
@@ -178,10 +178,10 @@ void UQHealthVCRequest::getTalkingDetail(qint64 topicId, int pageNo, int pageSiz
 
 void UQHealthRequest::getMeCircleList(OnRecords<UQCircleTypeModel> success, OnError failure)
 {
-    call("giveMeCircleList.json").acceptingMissingCode().records(success, failure);
+    call(Read, "giveMeCircleList.json").acceptingMissingCode().records(success, failure);
 }
 
 void UQQARequest::gethotCircleList(OnRecords<MomentsHotCirModel> success, OnError failure)
 {
-    call("hotCircleList.json").records(success, failure);
+    call(Read, "hotCircleList.json").records(success, failure);
 }

@@ -9,10 +9,10 @@ using namespace api::circle;
 namespace {
 
 /// The server knows the two feeds under a doubled slash.
-Call feed(const QString& path, int pageNo, int pageSize, const QString& userId)
+Call feed(Effect effect, const QString& path, int pageNo, int pageSize, const QString& userId)
 {
     const Field uid = userId.isEmpty() ? Field("uid", Current::UserId) : Field("uid", userId);
-    Call call = get(Base::Main, "/circle/" + path, {uid, common::token});
+    Call call = get(effect, Base::Main, "/circle/" + path, {uid, common::token});
     call.with(page(pageNo, pageSize)).refusal(TryAgainLater);
     if (!userId.isEmpty())
         call.with({{"userId", userId}});
@@ -51,7 +51,7 @@ void UQHealthVCRequest::getMyWatchCircleList(int pageNo, int pageSize,
                                              OnRecords<UQCircleContentModel> success, OnError failure,
                                              const QString& userId)
 {
-    feed("tieZiList2.json", pageNo, pageSize, userId)
+    feed(Read, "tieZiList2.json", pageNo, pageSize, userId)
         .query({{"sn", Current::LastSerial}})
         .records(success, failure);
 }
@@ -60,25 +60,25 @@ void UQHealthVCRequest::getHealthHomeNewestCircleList(int pageNo, int pageSize,
                                                       OnRecords<UQCircleContentModel> success,
                                                       OnError failure, const QString& userId)
 {
-    feed("latestTieZiList.json", pageNo, pageSize, userId).records(success, failure);
+    feed(Read, "latestTieZiList.json", pageNo, pageSize, userId).records(success, failure);
 }
 
 void UQHealthVCRequest::getLatestTieZiList(const Parameters& parameters,
                                            OnRecords<UQCircleContentModel> success, OnError failure)
 {
-    call("latestTieZiList.json?").with(parameters).records(success, failure);
+    call(Read, "latestTieZiList.json?").with(parameters).records(success, failure);
 }
 
 void UQHealthVCRequest::getHealthCircleWatchList(int pageNo, int pageSize,
                                                  OnRecords<UQCircleContentModel> success, OnError failure)
 {
-    call("myCircleTieZiList.json?").with(page(pageNo, pageSize)).records(success, failure);
+    call(Read, "myCircleTieZiList.json?").with(page(pageNo, pageSize)).records(success, failure);
 }
 
 void UQHealthVCRequest::getCircleList(const QString& userId, int pageNo, int pageSize,
                                       OnRecords<UQCircleContentModel> success, OnError failure)
 {
-    call("minePublishList.json?")
+    call(Read, "minePublishList.json?")
         .with(page(pageNo, pageSize))
         .with({{"re_user_id", userId}})
         .records(success, failure);
@@ -87,7 +87,7 @@ void UQHealthVCRequest::getCircleList(const QString& userId, int pageNo, int pag
 void UQHealthVCRequest::getHomeStoreTieZi(const QString& userId, int pageNo, int pageSize,
                                           OnRecords<UQCircleContentModel> success, OnError failure)
 {
-    call("mineStoreTieZiList.json?")
+    call(Read, "mineStoreTieZiList.json?")
         .with(page(pageNo, pageSize))
         .with({{"re_user_id", userId}})
         .records(success, failure);
@@ -95,13 +95,13 @@ void UQHealthVCRequest::getHomeStoreTieZi(const QString& userId, int pageNo, int
 
 void UQHealthVCRequest::getHealthHomePageTopTieZi(OnRecords<UQPinnedPostModel> success, OnError failure)
 {
-    call("healthCircleTopList.json", {{"sn", Current::LastSerial}}).records(success, failure);
+    call(Read, "healthCircleTopList.json", {{"sn", Current::LastSerial}}).records(success, failure);
 }
 
 void UQHealthVCRequest::getTopicDetail(qint64 tieziId, int pageNo, int pageSize, OnRecord<PostDetail> success,
                                        OnError failure)
 {
-    call("tieziInfo.json", user)
+    call(Read, "tieziInfo.json", user)
         .with(page(pageNo, pageSize))
         .with({{"tiezi_id", tieziId}})
         .refusal(serverMessageAndCode)
@@ -111,12 +111,12 @@ void UQHealthVCRequest::getTopicDetail(qint64 tieziId, int pageNo, int pageSize,
 
 void UQHealthVCRequest::up(qint64 tieziId, Action success, OnError failure)
 {
-    call("clickyes.json", user).with({{"tiezi_id", tieziId}}).done(success, failure);
+    call(Change, "clickyes.json", user).with({{"tiezi_id", tieziId}}).done(success, failure);
 }
 
 void UQHealthVCRequest::storeTieZi(qint64 tieziId, bool isStore, Action success, OnError failure)
 {
-    call("focusTieziOrNot.json?")
+    call(Change, "focusTieziOrNot.json?")
         .with({{"tiezi_id", tieziId}, {"isStore", isStore}})
         .accepting("1")
         .done(success, failure);
@@ -124,36 +124,36 @@ void UQHealthVCRequest::storeTieZi(qint64 tieziId, bool isStore, Action success,
 
 void UQHealthVCRequest::deleteTieZi(qint64 tieziId, Action success, OnError failure)
 {
-    call("delTieziInfo.json?").with({{"tiezi_id", tieziId}}).done(success, failure);
+    call(Change, "delTieziInfo.json?").with({{"tiezi_id", tieziId}}).done(success, failure);
 }
 
 void UQHealthVCRequest::topCircle(qint64 tieziId, const QString& reason, qint64 typeId,
                                   OnRecord<UQPinnedPostModel> success, OnError failure)
 {
-    post(Base::Main, "circle/adminStickTiezi.json",
+    post(Change, Base::Main, "circle/adminStickTiezi.json",
          {{"tiezi_id", tieziId}, {"descp", reason}, {"type_id", typeId}})
         .record(success, failure);
 }
 
 void UQHealthVCRequest::cancelTopCircle(qint64 tieziId, Action success, OnError failure)
 {
-    call("adminStickBack.json?").with({{"tiezi_id", tieziId}}).done(success, failure);
+    call(Change, "adminStickBack.json?").with({{"tiezi_id", tieziId}}).done(success, failure);
 }
 
 void UQHealthVCRequest::getCircleNameForPostContent(OnText success, OnError failure)
 {
-    call("getStationBySn.json?").read(textOf, success, failure);
+    call(Read, "getStationBySn.json?").read(textOf, success, failure);
 }
 
 void UQHealthVCRequest::submitTieZi(const Parameters& form, OnRecord<UQCircleContentModel> success,
                                     OnError failure)
 {
-    post(Base::Main, "circle/submitTieZi.json", {common::user}).with(form).record(success, failure);
+    post(Change, Base::Main, "circle/submitTieZi.json", {common::user}).with(form).record(success, failure);
 }
 
 void UQHealthVCRequest::submitReply(const Parameters& form, OnRecord<SubmittedReply> success, OnError failure)
 {
-    post(Base::Main, "circle/submitReply.json", {common::user})
+    post(Change, Base::Main, "circle/submitReply.json", {common::user})
         .with(form)
         .read(submittedReplyFrom, success, failure);
 }
@@ -161,10 +161,10 @@ void UQHealthVCRequest::submitReply(const Parameters& form, OnRecord<SubmittedRe
 void UQHealthVCRequest::getReplyInfoList(qint64 replyId, OnRecords<UQTopicAnswerModel> success,
                                          OnError failure)
 {
-    call("replyInfolist.json?").with({{"reply_id", replyId}}).records(success, failure);
+    call(Read, "replyInfolist.json?").with({{"reply_id", replyId}}).records(success, failure);
 }
 
 void UQHealthVCRequest::upReply(qint64 replyId, Action success, OnError failure)
 {
-    call("clickyes.json", user).with({{"reply_id", replyId}}).done(success, failure);
+    call(Change, "clickyes.json", user).with({{"reply_id", replyId}}).done(success, failure);
 }

@@ -11,6 +11,6 @@ void UQHealthVCRequest::getHotProvinceAnCity(OnProvinces success, OnError failur
 
 void UQHealthVCRequest::getHotProvinceAnCity(bool isHot, OnProvinces success, OnError failure)
 {
-    get(Base::Main, "circle/provAndcity.json", isHot ? Fields{{"isfrom", 1}} : Fields())
+    get(Read, Base::Main, "circle/provAndcity.json", isHot ? Fields{{"isfrom", 1}} : Fields())
         .read(placesFrom, success, failure);
 }

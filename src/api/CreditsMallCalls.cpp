@@ -33,7 +33,10 @@ void DuiBaRequest::duiBaRequestWithUserID(const QString& userId, const QString& 
 {
     // Past the engine: the mall's login is no business of the operator's session, so nothing here checks the
     // network first or ends the login on a 401.
-    HttpRequest request{.url = gainURLWithUserID(userId, dbredirect), .timeout = 20s, .deadline = 60s};
+    HttpRequest request{.url = gainURLWithUserID(userId, dbredirect),
+                        .effect = Effect::Read,
+                        .timeout = 20s,
+                        .deadline = 60s};
     PublicConfig::upDataHttpBodyByRequest(request);
     const auto answered = [complete, error](const HttpResponse& response) {
         if (response.error)

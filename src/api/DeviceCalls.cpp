@@ -14,7 +14,7 @@ namespace {
 
 Call deviceUpload()
 {
-    return get(Base::App, "deviceinfo/upload.html",
+    return get(Change, Base::App, "deviceinfo/upload.html",
                {{"deviceid", Current::DeviceId}, {"imsi", ZVCommonTool::getIdfaString()}});
 }
 
@@ -25,7 +25,7 @@ void HTTPRequest::getAppVersionSuccess(OnRecord<ZVAppVersionModel> success, OnEr
     const QJsonObject question{
         {"data", QJsonObject{{"app_os", "ios"}, {"sn", currentValue(Current::Serial)}}}};
     const QString text = QJsonDocument(question).toJson(QJsonDocument::Compact);
-    get(Base::Main, "app_getAppVersion.html", {{"jsonString", text}})
+    get(Read, Base::Main, "app_getAppVersion.html", {{"jsonString", text}})
         .refusal(ServerFault)
         .record(success, failure);
 }

@@ -7,9 +7,9 @@ using namespace api;
 
 namespace {
 
-Call discussion(const QString& path, const Fields& query)
+Call discussion(Effect effect, const QString& path, const Fields& query)
 {
-    return get(Base::Main, path, query).afterMac().refusal(TryAgainLater);
+    return get(effect, Base::Main, path, query).afterMac().refusal(TryAgainLater);
 }
 
 } // namespace
@@ -17,7 +17,7 @@ Call discussion(const QString& path, const Fields& query)
 void HTTPRequest::getTopicListPageSize(int pageSize, int id, int slide, OnRecords<UQTopicModel> success,
                                        OnError failure)
 {
-    discussion("discuss/title_list.json",
+    discussion(Read, "discuss/title_list.json",
                {{"pageSize", pageSize}, {"id", id}, {"slide", slide}, common::userId})
         .records(success, failure);
 }
@@ -25,14 +25,14 @@ void HTTPRequest::getTopicListPageSize(int pageSize, int id, int slide, OnRecord
 void HTTPRequest::getTopicDetailWithID(const QString& topicId, OnRecord<UQTopicModel> success,
                                        OnError failure)
 {
-    discussion("discuss/title_Info.json", {{"id", topicId}, common::userId}).record(success, failure);
+    discussion(Read, "discuss/title_Info.json", {{"id", topicId}, common::userId}).record(success, failure);
 }
 
 void HTTPRequest::commentListOfTopicWithId(const QString& topicId, int pageSize, int commentId,
                                            const QString& slide, OnRecords<UQCommentModel> success,
                                            OnError failure)
 {
-    discussion("discuss/comments.json",
+    discussion(Read, "discuss/comments.json",
                {{"id", topicId}, {"pageSize", pageSize}, {"comment_id", commentId}, {"slide", slide}})
         .records(success, failure);
 }
@@ -40,13 +40,14 @@ void HTTPRequest::commentListOfTopicWithId(const QString& topicId, int pageSize,
 void HTTPRequest::myJoinTopicPageSize(int pageSize, int id, int slide, OnRecords<UQTopicModel> success,
                                       OnError failure)
 {
-    discussion("discuss/myjoin.json", {{"pageSize", pageSize}, {"id", id}, {"slide", slide}, common::user})
+    discussion(Read, "discuss/myjoin.json",
+               {{"pageSize", pageSize}, {"id", id}, {"slide", slide}, common::user})
         .records(success, failure);
 }
 
 void HTTPRequest::voteWithId(int topicId, int optionId, Action success, OnError failure)
 {
-    discussion("discuss/vote.json", {{"id", topicId}, {"vote_id", optionId}, common::user})
+    discussion(Change, "discuss/vote.json", {{"id", topicId}, {"vote_id", optionId}, common::user})
         .done(success, failure);
 }
 
@@ -54,7 +55,7 @@ void HTTPRequest::submitUserCommentWithID(const QString& topicId, const QString&
                                           OnError failure)
 {
     // The server unescapes the comment once more after it has decoded the form.
-    post(Base::Main, "discuss/comment_submit.json",
+    post(Change, Base::Main, "discuss/comment_submit.json",
          {{"id", topicId}, common::user, common::deviceId, {"comment", escapedOnceMore(comment)}})
         .done(success, failure);
 }

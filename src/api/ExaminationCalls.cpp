@@ -9,20 +9,21 @@ using namespace api;
 
 namespace {
 
-Call examinationCall(const QString& path, const Fields& fields)
+Call examinationCall(Effect effect, const QString& path, const Fields& fields)
 {
-    return get(Base::Examination, path, fields).refusal(serverMessageOrFault).textCodeOnly();
+    return get(effect, Base::Examination, path, fields).refusal(serverMessageOrFault).textCodeOnly();
 }
 
 template <class Reader, class Value>
-void read(const QString& path, const Fields& fields, Reader reader, Callback<Value> success, OnError failure)
+void withResult(Effect effect, const QString& path, const Fields& fields, Reader reader,
+                Callback<Value> success, OnError failure)
 {
-    examinationCall(path, fields).read(reader, success, failure);
+    examinationCall(effect, path, fields).read(reader, success, failure);
 }
 
-void change(const QString& path, const Fields& fields, Action success, OnError failure)
+void done(Effect effect, const QString& path, const Fields& fields, Action success, OnError failure)
 {
-    examinationCall(path, fields).done(success, failure);
+    examinationCall(effect, path, fields).done(success, failure);
 }
 
 } // namespace
@@ -34,22 +35,24 @@ void UQMLRequest::getAllExamineWithType(ExamineGrouping grouping, Callback<const
         return ExamineCategories{recordsFrom<UQExamineTypeModel>(result["list"]),
                                  intForKey(result, "totalTypes"), intForKey(result, "totalDepts")};
     };
-    read("findAllExamine.json", {{"type", int(grouping)}}, categories, success, failure);
+    withResult(Read, "findAllExamine.json", {{"type", int(grouping)}}, categories, success, failure);
 }
 
 void UQMLRequest::getExamineProjectWithType(ExamineGrouping grouping, int categoryId, OnProjects success,
                                             OnError failure)
 {
     const bool byType = grouping == ExamineGrouping::ByType;
-    read(byType ? "findExProjectByTypeId.json" : "findExProjectByDeptId.json",
-         {{byType ? "typeId" : "deptId", categoryId}}, recordsFrom<UQExamineProjectModel>, success, failure);
+    withResult(Read, byType ? "findExProjectByTypeId.json" : "findExProjectByDeptId.json",
+               {{byType ? "typeId" : "deptId", categoryId}}, recordsFrom<UQExamineProjectModel>, success,
+               failure);
 }
 
 void UQMLRequest::getExamineProjectDetailWithID(qint64 projectId,
                                                 Callback<const UQExamineProjectModel&> success,
                                                 OnError failure)
 {
-    read("findExProjectByProId.json", {{"proId", projectId}}, UQExamineProjectModel::from, success, failure);
+    withResult(Read, "findExProjectByProId.json", {{"proId", projectId}}, UQExamineProjectModel::from,
+               success, failure);
 }
 
 void UQMLRequest::getSearchResultWithKeyword(const QString& keyword, int pageSize, int pageNo,
@@ -58,13 +61,14 @@ void UQMLRequest::getSearchResultWithKeyword(const QString& keyword, int pageSiz
     const auto projects = [](const QJsonValue& result) {
         return recordsFrom<UQExamineProjectModel>(result["projectList"]);
     };
-    read("projectSearch.json", {{"keywords", keyword}, {"pageNo", pageNo}, {"pageSize", pageSize}}, projects,
-         success, failure);
+    withResult(Read, "projectSearch.json",
+               {{"keywords", keyword}, {"pageNo", pageNo}, {"pageSize", pageSize}}, projects, success,
+               failure);
 }
 
 void UQMLRequest::updateProjectSearchCountWithID(qint64 projectId, Action success, OnError failure)
 {
-    change("updateExProjectSearchCount.json", {{"projectId", projectId}}, success, failure);
+    done(Change, "updateExProjectSearchCount.json", {{"projectId", projectId}}, success, failure);
 }
 
 void UQMLRequest::getExamineRemindListWithCompletion(Callback<const QList<UQExamineRemindModel>&> success,
@@ -77,27 +81,27 @@ void UQMLRequest::getExamineRemindListWithCompletion(Callback<const QList<UQExam
             shell::reminders().scheduleLocalNotificationForExamineWithDatas(reminders);
         return reminders;
     };
-    read("findExUserList.json", {}, schedule, success, failure);
+    withResult(Read, "findExUserList.json", {}, schedule, success, failure);
 }
 
 void UQMLRequest::saveExamineRemindWithProjectID(qint64 projectId, const QDateTime& remindTime,
                                                  Callback<const UQExamineRemindModel&> success,
                                                  OnError failure)
 {
-    read("saveExUserRemind.json",
-         {{"projectId", projectId}, {"remindTime", remindTime.toSecsSinceEpoch()}, {"isopen", true}},
-         UQExamineRemindModel::from, success, failure);
+    withResult(Change, "saveExUserRemind.json",
+               {{"projectId", projectId}, {"remindTime", remindTime.toSecsSinceEpoch()}, {"isopen", true}},
+               UQExamineRemindModel::from, success, failure);
 }
 
 void UQMLRequest::modifyExamineRemindWithID(int remindId, const QDateTime& remindTime, bool isOpen,
                                             Action success, OnError failure)
 {
-    change("modifyRemindTime.json",
-           {{"id", remindId}, {"remindTime", remindTime.toSecsSinceEpoch()}, {"isopen", isOpen}}, success,
-           failure);
+    done(Change, "modifyRemindTime.json",
+         {{"id", remindId}, {"remindTime", remindTime.toSecsSinceEpoch()}, {"isopen", isOpen}}, success,
+         failure);
 }
 
 void UQMLRequest::deleteExamineRemindWithID(int remindId, Action success, OnError failure)
 {
-    change("deleteExUserRemind.json", {{"id", remindId}}, success, failure);
+    done(Change, "deleteExUserRemind.json", {{"id", remindId}}, success, failure);
 }

@@ -22,18 +22,20 @@ void HTTPRequest::proposalWithContent(const QString& content, const QString& con
     if (!problemId.isEmpty())
         form += Fields{{"link_man", linkMan}, {"problem_id", problemId}};
     form.append({"feed_type", feedType});
-    post(Base::Main, "suggest/suggest.html", form).done(success, failure);
+    post(Change, Base::Main, "suggest/suggest.html", form).done(success, failure);
 }
 
 void HTTPRequest::suggestProblemList(int pageNo, int pageSize, OnRecords<UQQuestionModel> success,
                                      OnError failure)
 {
-    get(Base::Main, "suggest/problem_list.json", {common::sn, {"pageNo", pageNo}, {"pageSize", pageSize}})
+    get(Read, Base::Main, "suggest/problem_list.json",
+        {common::sn, {"pageNo", pageNo}, {"pageSize", pageSize}})
         .records(success, failure);
 }
 
 void HTTPRequest::suggestProblemClick(const QString& problemId, Action success, OnError failure)
 {
-    get(Base::Main, "suggest/problem_click.json", {common::mac, common::sn, {"problem_id", problemId}})
+    get(Change, Base::Main, "suggest/problem_click.json",
+        {common::mac, common::sn, {"problem_id", problemId}})
         .done(success, failure);
 }

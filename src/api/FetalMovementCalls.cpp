@@ -11,9 +11,9 @@ namespace {
 
 constexpr qint64 CountingSeconds = 3600;
 
-Call toolCall(const QString& file, const Fields& query = {})
+Call toolCall(Effect effect, const QString& file, const Fields& query = {})
 {
-    return get(Base::Main, "htools/" + file, query).refusal(serverMessageOrFault);
+    return get(effect, Base::Main, "htools/" + file, query).refusal(serverMessageOrFault);
 }
 
 } // namespace
@@ -23,7 +23,7 @@ namespace UQFMRequest {
 void saveFetalMovementRecordWithCount(int count, const QDateTime& startTime, Action success, OnError failure)
 {
     const qint64 start = startTime.toSecsSinceEpoch();
-    toolCall("saveFetalMovementRecord.json",
+    toolCall(Change, "saveFetalMovementRecord.json",
              {{"starttime", start}, {"endtime", start + CountingSeconds}, {"count", count}})
         .done(success, failure);
 }
@@ -36,7 +36,7 @@ void getFetalMovementRecordWithPageSize(int pageSize, int pageNo,
             return failure(unreadable(RequestError::refusal(ServerFault)));
         success(recordsFrom<UQFetalMovementModel>(result));
     };
-    toolCall("findFetalMovementRecord.json", {{"pageNo", pageNo}, {"pageSize", pageSize}})
+    toolCall(Read, "findFetalMovementRecord.json", {{"pageNo", pageNo}, {"pageSize", pageSize}})
         .result({appLifetime(), granted}, failure);
 }
 
@@ -49,19 +49,19 @@ void getFetalMovementRemindWithCompletion(Callback<const UQFMRemindModel&> succe
             shell::reminders().scheduleLocalNotificationForFetalMovementWithData(settings);
         success(settings);
     };
-    toolCall("findFetalMovementRemind.json").result({appLifetime(), granted}, failure);
+    toolCall(Read, "findFetalMovementRemind.json").result({appLifetime(), granted}, failure);
 }
 
 void modifyFetalMovementRemind(const UQFMRemindModel& settings, Action success, OnError failure)
 {
-    toolCall("modifyFetalMovementRemind.json",
+    toolCall(Change, "modifyFetalMovementRemind.json",
              {{"id", settings.Id}, {"isopen", settings.status}, {"remindTime", settings.times.join(',')}})
         .done(success, failure);
 }
 
 void getYuMaQuanIdWithCompletion(Callback<qint64> success, OnError failure)
 {
-    toolCall("getYuMaQuanId.json").read(longOf, success, failure);
+    toolCall(Read, "getYuMaQuanId.json").read(longOf, success, failure);
 }
 
 } // namespace UQFMRequest

@@ -11,10 +11,10 @@ namespace {
 Call newsCall(int pageNo, int pageSize, const QString& tag)
 {
     if (tag == "推荐")
-        return get(Base::Hospital, "health/newest_health_list.json",
+        return get(Read, Base::Hospital, "health/newest_health_list.json",
                    {{"pageNo", pageNo}, {"pageSize", pageSize}});
     const QString keyword = tag == "最新" ? QString() : tag;
-    return get(Base::Hospital, "health/all_health_list_v2.json",
+    return get(Read, Base::Hospital, "health/all_health_list_v2.json",
                {common::sn,
                 common::platformOs,
                 {"pageno", pageNo},
@@ -28,50 +28,51 @@ Call newsCall(int pageNo, int pageSize, const QString& tag)
 void HTTPRequest::symptomDataHospitalWithType(const QString& type, OnRecords<UQSymptomTitleModel> success,
                                               OnError failure)
 {
-    get(Base::Hospital, "health/body_info.json", {{"type", type}}).records(success, failure);
+    get(Read, Base::Hospital, "health/body_info.json", {{"type", type}}).records(success, failure);
 }
 
 void HTTPRequest::sympotmDataSecondLevelWithType(const QString& type, const QString& typeId,
                                                  OnRecords<UQSymptomModel> success, OnError failure)
 {
-    get(Base::Hospital, "health/disease_list.json", {{"type", type}, {"typeid", typeId}})
+    get(Read, Base::Hospital, "health/disease_list.json", {{"type", type}, {"typeid", typeId}})
         .records(success, failure);
 }
 
 void HTTPRequest::sympotmDataDetailType(const QString& id, OnReply success, OnError failure)
 {
-    get(Base::Hospital, "health/disease_baike_info.json", {{"id", id}}).result(success, failure);
+    get(Read, Base::Hospital, "health/disease_baike_info.json", {{"id", id}}).result(success, failure);
 }
 
 void HTTPRequest::getinfoBanner(OnReply success, OnError failure)
 {
-    get(Base::Hospital, "/search_banner_bottom/ios.html",
+    get(Read, Base::Hospital, "/search_banner_bottom/ios.html",
         {common::sn, common::appVersion, {"from", 1}, common::mac, {"from", 1}, {"qd", ""}})
         .result(success, failure);
 }
 
 void HTTPRequest::getHealthBannerList(OnReply success, OnError failure)
 {
-    get(Base::Hospital, "/health_info_banner/ios.json",
+    get(Read, Base::Hospital, "/health_info_banner/ios.json",
         {common::sn, common::appVersion, {"from", 1}, common::mac, {"qd", ""}})
         .result(success, failure);
 }
 
 void HTTPRequest::getuser_tag_list(OnRecords<UQMySelectDnaModel> success, OnError failure)
 {
-    get(Base::Hospital, "/health/user_tag_list.json", {common::mac})
+    get(Read, Base::Hospital, "/health/user_tag_list.json", {common::mac})
         .read(&UQMySelectDnaModel::userTagsFrom, success, failure);
 }
 
 void HTTPRequest::save_user_tagBytags(const QString& tags, Action success, OnError failure)
 {
-    get(Base::Hospital, "/health/save_user_tag.json", {{"tags", tags}, common::mac}).done(success, failure);
+    get(Change, Base::Hospital, "/health/save_user_tag.json", {{"tags", tags}, common::mac})
+        .done(success, failure);
 }
 
 void HTTPRequest::get_my_health_list(const QString& type, OnRecords<UQHealthHomeModel> success,
                                      OnError failure)
 {
-    get(Base::Hospital, "health/my_health_list_v2.json",
+    get(Read, Base::Hospital, "health/my_health_list_v2.json",
         {{"type", type}, common::platformOs, common::mac, common::appVersion, {"sn", Current::LastSerial}})
         .refusal(TryAgainLater)
         .cachedAs(CacheKey::MyHealthNews)
@@ -81,7 +82,7 @@ void HTTPRequest::get_my_health_list(const QString& type, OnRecords<UQHealthHome
 void HTTPRequest::getSearchHealthBy(const QString& words, const QString& from,
                                     OnRecord<HealthSearchFindings> success, OnError failure)
 {
-    get(Base::Hospital, "health/search.json",
+    get(Read, Base::Hospital, "health/search.json",
         {common::sn, common::platformOs, {"q", words}, common::mac, common::appVersion, {"from", from}})
         .refusal(TryAgainLater)
         .record(success, failure);
@@ -95,21 +96,21 @@ void HTTPRequest::getall_health_list(int pageNo, int pageSize, const QString& ta
 
 void HTTPRequest::gethealthsearchwords_list(OnList success, OnError failure)
 {
-    get(Base::Hospital, "health/search_words", {common::sn, common::platformOs, common::mac})
+    get(Read, Base::Hospital, "health/search_words", {common::sn, common::platformOs, common::mac})
         .refusal(TryAgainLater)
         .list(success, failure);
 }
 
 void HTTPRequest::getzixun_type_list(Callback<const QStringList&> success, OnError failure)
 {
-    get(Base::Hospital, "health/get_hot_keyword.json", {common::sn, common::platformOs, common::mac})
+    get(Read, Base::Hospital, "health/get_hot_keyword.json", {common::sn, common::platformOs, common::mac})
         .refusal(TryAgainLater)
         .read(&textsOf, success, failure);
 }
 
 void HTTPRequest::getHealthFightCategoryList(OnRecords<UQMySelectDnaModel> success, OnError failure)
 {
-    get(Base::Main, "health_center/healthFightCategoryList.json",
+    get(Read, Base::Main, "health_center/healthFightCategoryList.json",
         {common::sn, common::platformOs, common::mac})
         .refusal(TryAgainLater)
         .read(&UQMySelectDnaModel::campaignCategoriesFrom, success, failure);
@@ -118,7 +119,7 @@ void HTTPRequest::getHealthFightCategoryList(OnRecords<UQMySelectDnaModel> succe
 void UQHTTPRequest::getsearch_baikeByQ(const QString& words, int pageSize, int pageNo,
                                        OnRecords<UQHealthSearchCommonModel> success, OnError failure)
 {
-    get(Base::Hospital, "health/search_baike.json",
+    get(Read, Base::Hospital, "health/search_baike.json",
         {{"q", words}, {"pageSize", pageSize}, {"pageNo", pageNo}})
         .refusal(TryAgainLater)
         .records(success, failure);
@@ -127,7 +128,7 @@ void UQHTTPRequest::getsearch_baikeByQ(const QString& words, int pageSize, int p
 void UQHTTPRequest::getsearch_zxByQ(const QString& words, int pageSize, int pageNo,
                                     OnRecords<UQHealthHomeModel> success, OnError failure)
 {
-    get(Base::Hospital, "health/search_zixun.json",
+    get(Read, Base::Hospital, "health/search_zixun.json",
         {{"q", words}, {"pageSize", pageSize}, {"pageNo", pageNo}})
         .refusal(TryAgainLater)
         .records(success, failure);
@@ -136,7 +137,7 @@ void UQHTTPRequest::getsearch_zxByQ(const QString& words, int pageSize, int page
 void UQHTTPRequest::getsearch_hospitalByQ(const QString& words, int pageSize, int pageNo,
                                           OnRecords<UQHOspitalInfoNewModel> success, OnError failure)
 {
-    get(Base::Hospital, "health/search_hospital.json",
+    get(Read, Base::Hospital, "health/search_hospital.json",
         {{"q", words},
          {"pageSize", pageSize},
          {"pageNo", pageNo},
@@ -151,7 +152,7 @@ void UQHTTPRequest::getsearch_hospitalByQ(const QString& words, int pageSize, in
 void UQHTTPRequest::getSearch_health_serviceByKey(const QString& words, int pageSize, int pageNo,
                                                   OnRecords<UQHealthServicesModel> success, OnError failure)
 {
-    get(Base::Hospital, "health/search_health_service.json",
+    get(Read, Base::Hospital, "health/search_health_service.json",
         {common::sn,
          common::platformOs,
          common::user,

@@ -34,7 +34,7 @@ void HTTPRequest::setNetworkWithSuccess(OnReply completion)
         setNetworkWithMac(mac, completion);
     };
     // Unlike the look-up before other calls, the box trusts only a MAC in a granted reply.
-    get(Base::AppRoot, "get_mac.html").reply({appLifetime(), answered}, {appLifetime(), giveUp});
+    get(Read, Base::AppRoot, "get_mac.html").reply({appLifetime(), answered}, {appLifetime(), giveUp});
 }
 
 void HTTPRequest::setNetworkWithMac(const QString& mac, OnReply completion)
@@ -44,7 +44,7 @@ void HTTPRequest::setNetworkWithMac(const QString& mac, OnReply completion)
     const QString sign = getSign(time, CenterId);
     if (sign.isEmpty())
         return giveUp();
-    post(Base::BoxAuthTest, "open/onLine.html",
+    post(Change, Base::BoxAuthTest, "open/onLine.html",
          {{"user_mac", mac},
           {"basname", Current::Serial},
           {"user_ip", IPDetector::getIPAddress()},
@@ -66,6 +66,6 @@ QString HTTPRequest::getSign(const QString& time, const QString& centerId)
 void HTTPRequest::boxHasResourceWithUrl(const QString& address, OnFlag answer)
 {
     HttpClient::send(
-        {.url = address, .method = "HEAD", .timeout = 5s, .deadline = 5s},
+        {.url = address, .method = "HEAD", .effect = Effect::Read, .timeout = 5s, .deadline = 5s},
         {appLifetime(), [answer](const HttpResponse& response) { answer(response.status == HttpOk); }});
 }

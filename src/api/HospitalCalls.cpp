@@ -12,7 +12,7 @@ namespace {
 
 Call servicesCall(const QString& mac, Current serial)
 {
-    return get(Base::Hospital, "service/app_home.json",
+    return get(Read, Base::Hospital, "service/app_home.json",
                {common::appVersion,
                 common::platformOs,
                 {"mac", mac},
@@ -57,25 +57,25 @@ QString servicesCopyKey()
 
 void HTTPRequest::getHospitalList(const QString& cityName, OnReply success, OnError failure)
 {
-    get(Base::Hospital, "getHospitalList.html",
+    get(Read, Base::Hospital, "getHospitalList.html",
         {common::platformOs, {"city_name", cityName}, common::appVersion, common::sn})
         .result(success, failure);
 }
 
 void HTTPRequest::getCityList(OnReply success, OnError failure)
 {
-    get(Base::Hospital, "getCityList.html").result(success, failure);
+    get(Read, Base::Hospital, "getCityList.html").result(success, failure);
 }
 
 void HTTPRequest::getHospitalInfo(OnRecord<UQHospitalInfoModel> success, OnError failure)
 {
-    get(Base::Hospital, "getHospitalInfo.html", {{"sn", Current::LastSerial}, common::client})
+    get(Read, Base::Hospital, "getHospitalInfo.html", {{"sn", Current::LastSerial}, common::client})
         .record(success, failure);
 }
 
 void HTTPRequest::getNewHospitallist(OnRecords<UQHOspitalInfoCategoryModel> success, OnError failure)
 {
-    get(Base::Hospital, "user_hospital/hospital_list.json", {common::deviceId, common::client})
+    get(Read, Base::Hospital, "user_hospital/hospital_list.json", {common::deviceId, common::client})
         .afterMac()
         .refusal(TryAgainLater)
         .records(success, failure);
@@ -84,7 +84,7 @@ void HTTPRequest::getNewHospitallist(OnRecords<UQHOspitalInfoCategoryModel> succ
 void HTTPRequest::del_hospital_records(const QString& hospitalId, const QString& type, Action success,
                                        OnError failure)
 {
-    get(Base::Hospital, "user_hospital/del_hospital_records.json",
+    get(Change, Base::Hospital, "user_hospital/del_hospital_records.json",
         {common::deviceId, {"type", type}, {"hospital_id", hospitalId}})
         .refusal("删除失败")
         .done(success, failure);
@@ -92,19 +92,21 @@ void HTTPRequest::del_hospital_records(const QString& hospitalId, const QString&
 
 void HTTPRequest::getHospital(OnReply success, OnError failure)
 {
-    get(Base::Hospital, "hospital_banner_2/ios.html", {common::sn, common::appVersion, common::mac})
+    get(Read, Base::Hospital, "hospital_banner_2/ios.html", {common::sn, common::appVersion, common::mac})
         .result(success, failure);
 }
 
 void HTTPRequest::gethospitalBanner(OnReply success, OnError failure)
 {
-    get(Base::Hospital, "hospital_banner_bottom/ios.html", {common::sn, common::appVersion, common::mac})
+    get(Read, Base::Hospital, "hospital_banner_bottom/ios.html",
+        {common::sn, common::appVersion, common::mac})
         .result(success, failure);
 }
 
 void HTTPRequest::hospital_banner_Insurance(OnReply success, OnError failure)
 {
-    get(Base::Hospital, "hospital_banner_Insurance/ios.html", {common::sn, common::appVersion, common::mac})
+    get(Read, Base::Hospital, "hospital_banner_Insurance/ios.html",
+        {common::sn, common::appVersion, common::mac})
         .result(success, failure);
 }
 
@@ -139,7 +141,7 @@ void HTTPRequest::getHomeCategory(OnRecords<UQHomeServicePlateModel> success, On
                            if (success)
                                success(tools);
                        }};
-    get(Base::Hospital, "service/homeService.json",
+    get(Read, Base::Hospital, "service/homeService.json",
         {common::platformOs, {"app_type", "1"}, common::appVersion, common::sn})
         .refusal(ServerFault)
         .reply(keep, failure);
@@ -153,7 +155,7 @@ QList<UQHomeServicePlateModel> HTTPRequest::homeCategoryKept()
 
 void HTTPRequest::getQueueCallForStationId(const QString& stationId, OnText success, OnError failure)
 {
-    get(Base::Hospital, "/getQueueCallUrl.json",
+    get(Read, Base::Hospital, "/getQueueCallUrl.json",
         {{"station_id", stationId}, {"latform_os", "2"}, {"app_type", "1"}})
         .refusal(ServerFault)
         .read(addressOf, success, failure);
@@ -161,10 +163,12 @@ void HTTPRequest::getQueueCallForStationId(const QString& stationId, OnText succ
 
 void HTTPRequest::findAccompanyListSuccess(OnReply success, OnError failure)
 {
-    get(Base::Hospital, "nurse/findAccompanyList.json?").refusal(loadError).result(success, failure);
+    get(Read, Base::Hospital, "nurse/findAccompanyList.json?").refusal(loadError).result(success, failure);
 }
 
 void HTTPRequest::getNurseLoginAddressSuccess(OnText success, OnError failure)
 {
-    get(Base::Hospital, "nurse/getLoginAddress.json?").refusal(loadError).read(addressOf, success, failure);
+    get(Read, Base::Hospital, "nurse/getLoginAddress.json?")
+        .refusal(loadError)
+        .read(addressOf, success, failure);
 }

@@ -13,24 +13,24 @@ RequestError refused(const QJsonValue& reply)
 }
 
 /// Stricter than most calls: only the text "0" grants, and the number 0 does not.
-Call levelCall(Base base, const QString& path)
+Call levelCall(Effect effect, Base base, const QString& path)
 {
-    return get(base, path).textCodeOnly().refusal(refused);
+    return get(effect, base, path).textCodeOnly().refusal(refused);
 }
 
 } // namespace
 
 void UQHealthRequest::getLevelRightsWithCompletion(OnRecords<UQLevelRight> success, OnError failure)
 {
-    levelCall(Base::Second, "level/getLevelRight").records(success, failure);
+    levelCall(Read, Base::Second, "level/getLevelRight").records(success, failure);
 }
 
 void UQHealthRequest::getUserLevelInfoWithCompletion(OnRecord<UQUserLevel> success, OnError failure)
 {
-    levelCall(Base::Main, "health_center/levelList.json").record(success, failure);
+    levelCall(Read, Base::Main, "health_center/levelList.json").record(success, failure);
 }
 
 void UQHealthRequest::getScoreBannerWithCompletion(OnRecords<AwardEntry> success, OnError failure)
 {
-    levelCall(Base::Main, "health_center/duibaBanner.json").records(success, failure);
+    levelCall(Read, Base::Main, "health_center/duibaBanner.json").records(success, failure);
 }

@@ -8,9 +8,9 @@ using namespace api;
 
 namespace {
 
-Call listing(const QString& path, const Fields& query = {common::sn})
+Call listing(Effect effect, const QString& path, const Fields& query = {common::sn})
 {
-    return get(Base::Main, path, query).refusal(ServerFault);
+    return get(effect, Base::Main, path, query).refusal(ServerFault);
 }
 
 void keepCopy(const QJsonValue& value, const QString& path)
@@ -28,7 +28,7 @@ void HTTPRequest::hotWithSuccess(OnRecord<ZVHomeHotModel> success, OnError failu
         if (!result.isUndefined())
             keepCopy(result, path);
     };
-    listing(path).result({appLifetime(), granted}, failure);
+    listing(Read, path).result({appLifetime(), granted}, failure);
 }
 
 void HTTPRequest::updateDataToLocalData(const QJsonValue& value)
@@ -39,28 +39,29 @@ void HTTPRequest::updateDataToLocalData(const QJsonValue& value)
 void HTTPRequest::rankingWithType(const QString& type, int page, int pageSize, OnReply success,
                                   OnError failure)
 {
-    listing("ranking/ios/" + Address::encode(type) + ".html",
+    listing(Read, "ranking/ios/" + Address::encode(type) + ".html",
             {{"pageno", page}, {"page_size", pageSize}, common::sn})
         .reply(success, failure);
 }
 
 void HTTPRequest::getProductWithTag(const QString& tag, OnReply success, OnError failure)
 {
-    listing("homepage/ios/" + Address::encode(tag) + ".html").result(success, failure);
+    listing(Read, "homepage/ios/" + Address::encode(tag) + ".html").result(success, failure);
 }
 
 void HTTPRequest::getFilterProductWithPage(int page, int rows, const QString& tagIds, const QString& type,
                                            const QString& order, const QString& set, OnReply success,
                                            OnError failure)
 {
-    listing("cgi-bin/tag_filter.cgi", {{"tagid", tagIds},
-                                       {"pageno", page},
-                                       {"pagesize", rows},
-                                       common::os,
-                                       {"type", type},
-                                       {"order", order},
-                                       {"set", set},
-                                       common::sn})
+    listing(Read, "cgi-bin/tag_filter.cgi",
+            {{"tagid", tagIds},
+             {"pageno", page},
+             {"pagesize", rows},
+             common::os,
+             {"type", type},
+             {"order", order},
+             {"set", set},
+             common::sn})
         .result(success, failure);
 }
 
@@ -68,7 +69,7 @@ void HTTPRequest::getBooksPiledWithPage(int page, int rows, const QString& tagId
                                         OnReply success, OnError failure)
 {
     listing(
-        "book_stook/stook_list.html",
+        Read, "book_stook/stook_list.html",
         {{"pageno", page}, {"pagesize", rows}, {"tagid", tagIds}, common::os, common::sn, {"order", order}})
         .result(success, failure);
 }
@@ -76,12 +77,12 @@ void HTTPRequest::getBooksPiledWithPage(int page, int rows, const QString& tagId
 void HTTPRequest::getProductBySpecialTopicWithTopic_id(const QString& topicId, OnReply success,
                                                        OnError failure)
 {
-    listing("cat/" + Address::encode(topicId) + ".html").result(success, failure);
+    listing(Read, "cat/" + Address::encode(topicId) + ".html").result(success, failure);
 }
 
 void HTTPRequest::installedMandatoryWithType(const QString& type, OnReply success, OnError failure)
 {
-    listing("product/necessaryApp_ios_" + Address::encode(type) + ".html").reply(success, failure);
+    listing(Read, "product/necessaryApp_ios_" + Address::encode(type) + ".html").reply(success, failure);
 }
 
 void HTTPRequest::getAPLocalProductsSuccess(OnReply success, OnError failure)
@@ -96,5 +97,5 @@ void HTTPRequest::getAPLocalProductsSuccess(OnReply success, OnError failure, bo
 {
     if (!isOnHospitalWifi)
         return failure(loadError());
-    get(Base::AppRoot, "get_local_products.html").reply(success, failure);
+    get(Read, Base::AppRoot, "get_local_products.html").reply(success, failure);
 }

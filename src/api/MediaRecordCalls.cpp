@@ -8,9 +8,12 @@ using namespace api;
 namespace {
 
 /// Adds to or removes from one of the user's lists.
-Call listChange(const QString& path, const Fields& what)
+Call listChange(Effect effect, const QString& path, const Fields& what)
 {
-    return get(Base::Main, path, {common::user}).query(what).query({common::deviceId}).refusal(ServerFault);
+    return get(effect, Base::Main, path, {common::user})
+        .query(what)
+        .query({common::deviceId})
+        .refusal(ServerFault);
 }
 
 /// The server spells product types with a leading zero.
@@ -31,7 +34,7 @@ void HTTPRequest::getUserCollectionWithUser_id(const QString& userId, const QStr
                                                OnRecord<ZVFavoritePage<ZVFavoriteMovieModel>> success,
                                                OnError failure)
 {
-    get(Base::Main, "user/getFavorites.html",
+    get(Read, Base::Main, "user/getFavorites.html",
         {{"user_id", userId},
          {"token", token},
          {"type", type},
@@ -52,23 +55,24 @@ void HTTPRequest::getUserCollectionWithUser_id(const QString& userId, const QStr
 void HTTPRequest::addFavoriteWith(const QString& productId, const QString& type, Action success,
                                   OnError failure)
 {
-    listChange("user/addFavorites.html", {{"product_id", productId}, {"type", type}}).done(success, failure);
+    listChange(Change, "user/addFavorites.html", {{"product_id", productId}, {"type", type}})
+        .done(success, failure);
 }
 
 void HTTPRequest::CancelFavoriteWith(const QString& productIds, Action success, OnError failure)
 {
-    listChange("user/delFavorites.html", {{"product_id", productIds}}).done(success, failure);
+    listChange(Change, "user/delFavorites.html", {{"product_id", productIds}}).done(success, failure);
 }
 
 void HTTPRequest::CancelAllFavoriteWith(const QString& type, Action success, OnError failure)
 {
-    listChange("user/delAllFavorites.html", {{"type", type}}).done(success, failure);
+    listChange(Change, "user/delAllFavorites.html", {{"type", type}}).done(success, failure);
 }
 
 void HTTPRequest::getUserSingleChase(const QString& type, int page, int rows, OnReply success,
                                      OnError failure)
 {
-    get(Base::Main, "user/getTraces.html",
+    get(Read, Base::Main, "user/getTraces.html",
         {common::userId,
          {"type", type},
          common::token,
@@ -82,19 +86,19 @@ void HTTPRequest::getUserSingleChase(const QString& type, int page, int rows, On
 void HTTPRequest::addSingleChaseWith(const QString& productId, const QString& type, Action success,
                                      OnError failure)
 {
-    listChange("user/addTraces.html", {{"product_id", productId}, {"type", type}})
+    listChange(Change, "user/addTraces.html", {{"product_id", productId}, {"type", type}})
         .refusal(serverFaultWithMessage)
         .done(success, failure);
 }
 
 void HTTPRequest::cancellSingleChaseWith(const QString& productId, Action success, OnError failure)
 {
-    listChange("user/delTraces.html", {{"product_id", productId}}).done(success, failure);
+    listChange(Change, "user/delTraces.html", {{"product_id", productId}}).done(success, failure);
 }
 
 void HTTPRequest::canAllSingleChaseWith(const QString& productType, Action success, OnError failure)
 {
-    get(Base::Main, "user/delTracesByProductType.html",
+    get(Change, Base::Main, "user/delTracesByProductType.html",
         {common::userId, common::deviceId, {"product_type", productType}, common::token})
         .refusal(ServerFault)
         .done(success, failure);
@@ -102,14 +106,15 @@ void HTTPRequest::canAllSingleChaseWith(const QString& productType, Action succe
 
 void HTTPRequest::hotSingleChaseWithUUID(const QString& deviceId, OnReply success, OnError failure)
 {
-    get(Base::Main, "homepage/ios/count_my_traces.html", {{"device_id", deviceId}, common::user, common::sn})
+    get(Read, Base::Main, "homepage/ios/count_my_traces.html",
+        {{"device_id", deviceId}, common::user, common::sn})
         .result(success, failure);
 }
 
 void HTTPRequest::downloadCountWihtProductId(const QString& productId, const QString& productType,
                                              const QString& type, Action success, OnError failure)
 {
-    get(Base::App, "user/download.html",
+    get(Change, Base::App, "user/download.html",
         {common::deviceId,
          {"product_id", productId},
          common::sn,
@@ -130,10 +135,10 @@ void HTTPRequest::addPVWithProductId(const QString& productId, bool isFromSearch
         businessCode(), common::deviceId,          common::os};
     if (isFromSearch)
         view.append(Field("from", "search"));
-    get(Base::App, "user/pv.html", view).refusal(serverFaultWithMessage).done(success, failure);
+    get(Change, Base::App, "user/pv.html", view).refusal(serverFaultWithMessage).done(success, failure);
 }
 
 void HTTPRequest::getDownloadProductSuccess(OnReply success, OnError failure)
 {
-    get(Base::Main, "api/download_list.htm").refusal(serverFaultWithMessage).result(success, failure);
+    get(Read, Base::Main, "api/download_list.htm").refusal(serverFaultWithMessage).result(success, failure);
 }

@@ -13,7 +13,7 @@ constexpr Duration timeToGatherReports = 3s;
 
 void HTTPRequest::queueCall(const QString& name, const QString& cardNo, OnReply success, OnError failure)
 {
-    get(Base::Hospital, "queueCall.html",
+    get(Change, Base::Hospital, "queueCall.html",
         {{"name", name},
          {"card_no", cardNo},
          common::sn,
@@ -26,20 +26,21 @@ void HTTPRequest::queueCall(const QString& name, const QString& cardNo, OnReply 
 void HTTPRequest::getQueueStatus(const QString& cardNo, const QString& department, OnReply success,
                                  OnError failure)
 {
-    get(Base::Hospital, "getQueueStatus.html", {{"card_no", cardNo}, {"department", department}, common::sn})
+    get(Read, Base::Hospital, "getQueueStatus.html",
+        {{"card_no", cardNo}, {"department", department}, common::sn})
         .result(success, failure);
 }
 
 void HTTPRequest::getRecordListClinicNo(const QString& name, const QString& clinicNo,
                                         OnRecords<ZVHealthMyreportModel> success, OnError failure)
 {
-    get(Base::Hospital, "getRecordList.html", {{"name", name}, {"clinicNo", clinicNo}})
+    get(Read, Base::Hospital, "getRecordList.html", {{"name", name}, {"clinicNo", clinicNo}})
         .records(success, failure);
 }
 
 void HTTPRequest::getMyRecordList(OnRecords<ZVHealthMyreportModel> success, OnError failure)
 {
-    get(Base::Hospital, "getRecordList.html", {common::user}).records(success, failure);
+    get(Read, Base::Hospital, "getRecordList.html", {common::user}).records(success, failure);
 }
 
 void HTTPRequest::getRecordListName(const QString& cardNo, const QString& name,
@@ -47,64 +48,66 @@ void HTTPRequest::getRecordListName(const QString& cardNo, const QString& name,
 {
     const Action readList{appLifetime(), [=] { getRecordList2(name, cardNo, success, failure); }};
     const Action notified{appLifetime(), [readList] { Clock::after(timeToGatherReports, readList); }};
-    get(Base::Hospital, "notifyGetRecord.html", {{"card_no", cardNo}, {"name", name}})
+    get(Change, Base::Hospital, "notifyGetRecord.html", {{"card_no", cardNo}, {"name", name}})
         .done(notified, failure);
 }
 
 void HTTPRequest::getRecordList2(const QString& name, const QString& cardNo,
                                  OnRecords<ZVHealthMyreportModel> success, OnError failure)
 {
-    get(Base::Hospital, "getRecordList2.html", {{"name", name}, {"card_no", cardNo}})
+    get(Read, Base::Hospital, "getRecordList2.html", {{"name", name}, {"card_no", cardNo}})
         .records(success, failure);
 }
 
 void HTTPRequest::getIfHasNewRecord(OnReply success, OnError failure)
 {
-    get(Base::Hospital, "getIfHasNewRecord.html", {common::user}).result(success, failure);
+    get(Read, Base::Hospital, "getIfHasNewRecord.html", {common::user}).result(success, failure);
 }
 
 void HTTPRequest::getRecordItemDetail(const QString& itemNo, OnReply success, OnError failure)
 {
-    get(Base::Hospital, "getRecordItemDetail.html", {{"itemNo", itemNo}}).result(success, failure);
+    get(Read, Base::Hospital, "getRecordItemDetail.html", {{"itemNo", itemNo}}).result(success, failure);
 }
 
 void HTTPRequest::deleteRecords(const QString& reportIds, Action success, OnError failure)
 {
-    get(Base::Hospital, "delRecords.html", {common::user, {"reportIds", reportIds}}).done(success, failure);
+    get(Change, Base::Hospital, "delRecords.html", {common::user, {"reportIds", reportIds}})
+        .done(success, failure);
 }
 
 void HTTPRequest::getIfHasNewBill(OnReply success, OnError failure)
 {
-    get(Base::Hospital, "getIfHasNewBill.html", {common::user}).result(success, failure);
+    get(Read, Base::Hospital, "getIfHasNewBill.html", {common::user}).result(success, failure);
 }
 
 void HTTPRequest::getMyBillList(int pageNo, int pageSize, OnRecords<ZVHospitalizedModel> success,
                                 OnError failure)
 {
-    get(Base::Hospital, "getBillList.html?&", {{"pageNo", pageNo}, {"pageSize", pageSize}, common::user})
+    get(Read, Base::Hospital, "getBillList.html?&",
+        {{"pageNo", pageNo}, {"pageSize", pageSize}, common::user})
         .records(success, failure);
 }
 
 void HTTPRequest::getBillItemDetail(const QString& itemNo, OnReply success, OnError failure)
 {
-    get(Base::Hospital, "getBillItemDetail.html", {{"itemNo", itemNo}}).result(success, failure);
+    get(Read, Base::Hospital, "getBillItemDetail.html", {{"itemNo", itemNo}}).result(success, failure);
 }
 
 void HTTPRequest::deleteBills(const QString& billIds, Action success, OnError failure)
 {
-    get(Base::Hospital, "delBills.html", {common::user, {"billIds", billIds}}).done(success, failure);
+    get(Change, Base::Hospital, "delBills.html", {common::user, {"billIds", billIds}}).done(success, failure);
 }
 
 void HTTPRequest::getHealThRecords(OnRecords<ZVMyFilingModel> success, OnError failure)
 {
-    get(Base::Hospital, "listHealthRecords.html", {common::user}).records(success, failure);
+    get(Read, Base::Hospital, "listHealthRecords.html", {common::user}).records(success, failure);
 }
 
 void HTTPRequest::createHealthRecords(const QString& name, const QString& cardNo, const QString& idNo,
                                       const QString& phone, const QString& sex, const QString& address,
                                       OnRecord<ZVMyFilingModel> success, OnError failure)
 {
-    get(Base::Hospital, "createHealthRecords.html?&",
+    get(Change, Base::Hospital, "createHealthRecords.html?&",
         {common::user,
          common::sn,
          {"name", name},
@@ -120,7 +123,7 @@ void HTTPRequest::changeHealthRecords(const QString& id, const QString& name, co
                                       const QString& idNo, const QString& phone, const QString& sex,
                                       const QString& address, Action success, OnError failure)
 {
-    get(Base::Hospital, "changeHealthRecords.html",
+    get(Change, Base::Hospital, "changeHealthRecords.html",
         {common::user,
          common::sn,
          {"id", id},

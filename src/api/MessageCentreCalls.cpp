@@ -24,17 +24,17 @@ QList<UQPushNewsListModel> pushedGoods(const QJsonValue& result)
 
 void UQHomeRequest::getMyMessageSuccess(OnRecords<UQMyMessageModel> success, OnError failure)
 {
-    get(Base::Main, "helpTalk/message.json").records(success, failure);
+    get(Read, Base::Main, "helpTalk/message.json").records(success, failure);
 }
 
 void UQHomeRequest::delMessageRedById(const QString& groupId, Action success, OnError failure)
 {
-    get(Base::Main, "user/delMessageRed.json", {{"type", groupId}}).done(success, failure);
+    get(Change, Base::Main, "user/delMessageRed.json", {{"type", groupId}}).done(success, failure);
 }
 
 void UQHomeRequest::getHomeMessageCountSuccess(Callback<int> success, OnError failure)
 {
-    get(Base::Main, "helpTalk/messageCount.json", {common::user, common::deviceId})
+    get(Read, Base::Main, "helpTalk/messageCount.json", {common::user, common::deviceId})
         .refusal(TryAgainLater)
         .logoutOn401()
         .read(intOf, success, failure);
@@ -44,7 +44,7 @@ void UQHomeRequest::getNoticeListPageSize(int pageSize, int type, int pageNo,
                                           OnRecords<UQNotificationListModel> success, OnError failure)
 {
     const auto path = type == welfareNotices ? "helpTalk/getFuLiSheList.json" : "helpTalk/getNoticeList.json";
-    get(Base::Main, path, {{"pageSize", pageSize}, {"pageNo", pageNo}})
+    get(Read, Base::Main, path, {{"pageSize", pageSize}, {"pageNo", pageNo}})
         .refusal(loadError)
         .logoutOn401()
         .records(success, failure);
@@ -53,7 +53,8 @@ void UQHomeRequest::getNoticeListPageSize(int pageSize, int type, int pageNo,
 void UQHomeRequest::getPushGoodsPageSize(int pageSize, int pageNo, OnRecords<UQPushNewsListModel> success,
                                          OnError failure)
 {
-    get(Base::Main, "health_center/healthStoreMessage.json", {{"pageSize", pageSize}, {"pageNo", pageNo}})
+    get(Read, Base::Main, "health_center/healthStoreMessage.json",
+        {{"pageSize", pageSize}, {"pageNo", pageNo}})
         .logoutOn401()
         .read(pushedGoods, success, failure);
 }
@@ -61,7 +62,7 @@ void UQHomeRequest::getPushGoodsPageSize(int pageSize, int pageNo, OnRecords<UQP
 void UQHomeRequest::gethealthZixunPageSize(int pageSize, int pageNo, OnRecords<UQPushNewsListModel> success,
                                            OnError failure)
 {
-    get(Base::Main, "health_center/healthZixunNew.json", {{"pageSize", pageSize}, {"pageNo", pageNo}})
+    get(Read, Base::Main, "health_center/healthZixunNew.json", {{"pageSize", pageSize}, {"pageNo", pageNo}})
         .logoutOn401()
         .records(success, failure);
 }
@@ -69,7 +70,8 @@ void UQHomeRequest::gethealthZixunPageSize(int pageSize, int pageNo, OnRecords<U
 void UQHomeRequest::getInviteAttentionListPageSize(int pageSize, int pageNo,
                                                    OnRecords<UQFollowCirclesModel> success, OnError failure)
 {
-    get(Base::Main, "helpTalk/getInviteAttentionList.json", {{"pageSize", pageSize}, {"pageNo", pageNo}})
+    get(Read, Base::Main, "helpTalk/getInviteAttentionList.json",
+        {{"pageSize", pageSize}, {"pageNo", pageNo}})
         .logoutOn401()
         .records(success, failure);
 }
@@ -77,7 +79,7 @@ void UQHomeRequest::getInviteAttentionListPageSize(int pageSize, int pageNo,
 void UQHomeRequest::getSendMyListPageSize(int pageSize, int pageNo, OnRecords<UQReceivePostsMsgModel> success,
                                           OnError failure)
 {
-    get(Base::Main, "circle/sendMyList.json", {{"pageSize", pageSize}, {"pageNo", pageNo}})
+    get(Read, Base::Main, "circle/sendMyList.json", {{"pageSize", pageSize}, {"pageNo", pageNo}})
         .logoutOn401()
         .records(success, failure);
 }
@@ -85,20 +87,20 @@ void UQHomeRequest::getSendMyListPageSize(int pageSize, int pageNo, OnRecords<UQ
 void UQHomeRequest::getMyReplyListListPageSize(int pageSize, int pageNo,
                                                OnRecords<UQReceivePostsMsgModel> success, OnError failure)
 {
-    get(Base::Main, "circle/myReplyList.json", {{"pageSize", pageSize}, {"pageNo", pageNo}})
+    get(Read, Base::Main, "circle/myReplyList.json", {{"pageSize", pageSize}, {"pageNo", pageNo}})
         .logoutOn401()
         .records(success, failure);
 }
 
 void UQHomeRequest::getPostsMyRedInfoSuccess(OnFlag success, OnError failure)
 {
-    get(Base::Main, "circle/myRedInfo.json").logoutOn401().flag(success, refusalAsNo(success, failure));
+    get(Read, Base::Main, "circle/myRedInfo.json").logoutOn401().flag(success, refusalAsNo(success, failure));
 }
 
 void UQHomeRequest::delTieziRedReply_id(const QString& replyId, const QString& answerId, OnFlag success,
                                         OnError failure)
 {
-    get(Base::Main, "circle/delTieziRed.json", {{"reply_id", replyId}, {"answer_id", answerId}})
+    get(Change, Base::Main, "circle/delTieziRed.json", {{"reply_id", replyId}, {"answer_id", answerId}})
         .logoutOn401()
         .done(grantedAsYes(success), refusalAsNo(success, failure));
 }
@@ -106,7 +108,7 @@ void UQHomeRequest::delTieziRedReply_id(const QString& replyId, const QString& a
 void UQHomeRequest::findAppHosCircleSuccess(OnRecord<UQHomeFindAppHosCircleModel> success, OnError failure)
 {
     const QJsonValue lastFix = UserDefaults::value(DefaultsKey::LastLocation);
-    get(Base::Main, "circle/findAppHosCircle.json",
+    get(Read, Base::Main, "circle/findAppHosCircle.json",
         {{"sn", Current::LastSerial},
          {"station_x", UQstringForKey(lastFix, "station_x")},
          {"station_y", UQstringForKey(lastFix, "station_y")}})

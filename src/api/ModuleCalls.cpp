@@ -22,18 +22,20 @@ OnReply modulesFor(const Callback<const QList<Module>&>& success, const OnError&
 void UQHomeRequest::getHomePageModuleWithCompletion(Callback<const QList<UQHomeModuleModel>&> success,
                                                     OnError failure)
 {
-    get(Base::SecondRoot, "V2.0/module/getHomePageModule.json").result(modulesFor(success, failure), failure);
+    get(Read, Base::SecondRoot, "V2.0/module/getHomePageModule.json")
+        .result(modulesFor(success, failure), failure);
 }
 
 void UQHomeRequest::getAllModuleWithCompletion(Callback<const QList<UQAllModuleModel>&> success,
                                                OnError failure)
 {
-    get(Base::SecondRoot, "V2.0/module/getAllModule.json").result(modulesFor(success, failure), failure);
+    get(Read, Base::SecondRoot, "V2.0/module/getAllModule.json")
+        .result(modulesFor(success, failure), failure);
 }
 
 void UQHomeRequest::findModuleWithKey(const QString& key, Callback<const QList<UQHomeModuleModel>&> success,
                                       OnError failure)
 {
-    get(Base::SecondRoot, "V2.0/module/findModule.json", {{"key", key}})
+    get(Read, Base::SecondRoot, "V2.0/module/findModule.json", {{"key", key}})
         .result(modulesFor(success, failure), failure);
 }

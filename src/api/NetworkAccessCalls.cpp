@@ -19,7 +19,7 @@ struct LastRate {
 
 Call netOpenedCheck()
 {
-    return get(Base::AppRoot, "V2.0/get_ifNetOpened.html", {common::user, {"phone", Current::Phone}});
+    return get(Read, Base::AppRoot, "V2.0/get_ifNetOpened.html", {common::user, {"phone", Current::Phone}});
 }
 
 void rateUnknown(const OnError& failure, const RequestError& error)
@@ -32,7 +32,7 @@ void rateUnknown(const OnError& failure, const RequestError& error)
 
 void HTTPRequest::getisOnlineSuccess(OnReply success, OnError failure)
 {
-    get(Base::Main, "get_isOnline.html", {common::sn}).refusal(ServerFault).reply(success, failure);
+    get(Read, Base::Main, "get_isOnline.html", {common::sn}).refusal(ServerFault).reply(success, failure);
 }
 
 void HTTPRequest::getHasNetOpenedSuccess(OnRecord<UQNetMangerModel> success, OnError failure)
@@ -60,12 +60,12 @@ void HTTPRequest::getHasNetOpenedFirstsSuccess(OnRecord<UQNetMangerModel> succes
 
 void HTTPRequest::getNetOpenType(OnReply success, OnError failure)
 {
-    get(Base::Main, "get_netOpenType.html", {common::sn}).result(success, failure);
+    get(Read, Base::Main, "get_netOpenType.html", {common::sn}).result(success, failure);
 }
 
 void HTTPRequest::getUserNetworkSpeed(OnRecord<ZVUserNetInfo> success, OnError failure)
 {
-    post(Base::User, "user/user_network_speed.html").query({common::user}).record(success, failure);
+    post(Change, Base::User, "user/user_network_speed.html").query({common::user}).record(success, failure);
 }
 
 void HTTPRequest::get_NetisLimit(OnRecord<NetLimit> success, OnError failure)
@@ -76,7 +76,7 @@ void HTTPRequest::get_NetisLimit(OnRecord<NetLimit> success, OnError failure)
         else
             failure(RequestError::loadError());
     };
-    get(Base::Main, "get_isLimit.json").refusal(loadError).result({appLifetime(), granted}, failure);
+    get(Read, Base::Main, "get_isLimit.json").refusal(loadError).result({appLifetime(), granted}, failure);
 }
 
 void HTTPRequest::openPcNet(const QString& sn, const QString& mac, Action success, OnError failure)
@@ -84,7 +84,7 @@ void HTTPRequest::openPcNet(const QString& sn, const QString& mac, Action succes
     const QString key = configuredKey("pc_net_sign");
     if (key.isEmpty())
         return failure(RequestError::refusal(TryAgainLater));
-    get(Base::Main, "net/openPcNet.json",
+    get(Change, Base::Main, "net/openPcNet.json",
         {{"sn", sn},
          {"mac", mac},
          {"center_id", PcCenterId},
@@ -98,7 +98,7 @@ void HTTPRequest::openPcNet(const QString& sn, const QString& mac, Action succes
 
 void HTTPRequest::getApIsSpeed(OnReply success, OnError failure)
 {
-    get(Base::Main, "get_isSpeed.html", {common::sn}).result(success, failure);
+    get(Read, Base::Main, "get_isSpeed.html", {common::sn}).result(success, failure);
 }
 
 void HTTPRequest::get_isDownRateSuccess(OnFlag success, OnError failure)
@@ -107,7 +107,7 @@ void HTTPRequest::get_isDownRateSuccess(OnFlag success, OnError failure)
         shared<LastRate>().isSpeed = fullRate;
         success(fullRate);
     };
-    get(Base::Main, "get_isDownRate.json?")
+    get(Read, Base::Main, "get_isDownRate.json?")
         .refusal(loadError)
         .flag({appLifetime(), answered},
               {appLifetime(), [failure](const RequestError& error) { rateUnknown(failure, error); }});
@@ -124,7 +124,7 @@ void HTTPRequest::getDownRateInfoSuccess(OnFlag success, OnError failure)
             return rateUnknown(failure, error);
         failure(error);
     };
-    get(Base::SecondRoot, "api/ap/net_downRate.json")
+    get(Read, Base::SecondRoot, "api/ap/net_downRate.json")
         .refusal(loadError)
         .record<NetRate>({appLifetime(), answered}, {appLifetime(), failed});
 }

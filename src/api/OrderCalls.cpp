@@ -31,7 +31,7 @@ void orderRows(const Call& call, OnRecords<ZVOrderInfo> success, OnError failure
 void HTTPRequest::createOrder(const QString& amount, const QString& quantity, const QString& goodsId,
                               OnText success, OnError failure)
 {
-    post(Base::User, "score/create_order_nouse.html",
+    post(Change, Base::User, "score/create_order_nouse.html",
          {common::user,
           {"ap_sn", Current::Serial},
           {"fap_sn", Current::Serial},
@@ -46,34 +46,34 @@ void HTTPRequest::createOrder(const QString& amount, const QString& quantity, co
 
 void HTTPRequest::orderCanPay(const QString& orderId, Action success, OnError failure)
 {
-    post(Base::User, "score/order_can_pay.html", ownOrder(orderId)).done(success, failure);
+    post(Read, Base::User, "score/order_can_pay.html", ownOrder(orderId)).done(success, failure);
 }
 
 void HTTPRequest::refundOrder(const QString& orderId, Action success, OnError failure)
 {
-    post(Base::User, "user/refund_order.html", ownOrder(orderId)).done(success, failure);
+    post(Change, Base::User, "user/refund_order.html", ownOrder(orderId)).done(success, failure);
 }
 
 void HTTPRequest::cancelOrder(const QString& orderId, Action success, OnError failure)
 {
-    post(Base::User, "user/cancel_order.html").query(ownOrder(orderId)).done(success, failure);
+    post(Change, Base::User, "user/cancel_order.html").query(ownOrder(orderId)).done(success, failure);
 }
 
 void HTTPRequest::newCancelOrder(const QString& ids, Action success, OnError failure)
 {
-    post(Base::User, "user/del_order_score", {common::user, {"ids", ids}}).done(success, failure);
+    post(Change, Base::User, "user/del_order_score", {common::user, {"ids", ids}}).done(success, failure);
 }
 
 void HTTPRequest::deleteOrder(const QString& orderId, Action success, OnError failure)
 {
-    post(Base::User, "user/del_order.html").query(ownOrder(orderId)).done(success, failure);
+    post(Change, Base::User, "user/del_order.html").query(ownOrder(orderId)).done(success, failure);
 }
 
 void HTTPRequest::getUserOrderList(const QString& orderStatus, const QString& isUsed,
                                    const QString& isCancelled, int pageNo, int pageSize,
                                    OnRecords<ZVOrderInfo> success, OnError failure)
 {
-    orderRows(post(Base::User, "user/user_order_list.html",
+    orderRows(post(Read, Base::User, "user/user_order_list.html",
                    {{"order_status", orderStatus},
                     {"pageno", pageNo},
                     {"pagesize", pageSize},
@@ -85,36 +85,37 @@ void HTTPRequest::getUserOrderList(const QString& orderStatus, const QString& is
 
 void HTTPRequest::getUserOrderListCommodity(OnRecords<ZVOrderInfo> success, OnError failure)
 {
-    orderRows(post(Base::User, "user/get_my_goods", {common::user}), success, failure);
+    orderRows(post(Read, Base::User, "user/get_my_goods", {common::user}), success, failure);
 }
 
 void HTTPRequest::newGetUserOrderPro_type(const QString& productType, const QString& orderStatus,
                                           const QString& isUsedOrCancelled, int pageNo, int pageSize,
                                           OnRecords<ZVOrderInfo> success, OnError failure)
 {
-    orderRows(post(Base::User, "user/get_my_goods", ownGoods(productType, orderStatus, isUsedOrCancelled))
-                  .with({{"pageno", pageNo}, {"pagesize", pageSize}}),
-              success, failure);
+    orderRows(
+        post(Read, Base::User, "user/get_my_goods", ownGoods(productType, orderStatus, isUsedOrCancelled))
+            .with({{"pageno", pageNo}, {"pagesize", pageSize}}),
+        success, failure);
 }
 
 void HTTPRequest::newGetUSerOrderCountPro_type(const QString& productType, const QString& orderStatus,
                                                const QString& isUsedOrCancelled, Callback<int> success,
                                                OnError failure)
 {
-    post(Base::User, "user/get_my_goods_count", ownGoods(productType, orderStatus, isUsedOrCancelled))
+    post(Read, Base::User, "user/get_my_goods_count", ownGoods(productType, orderStatus, isUsedOrCancelled))
         .read(intOf, success, failure);
 }
 
 void HTTPRequest::getOrderByOrderId(const QString& orderId, OnReply success, OnError failure)
 {
-    get(Base::UserTest, "yueYisheng/getYueYishengInfo.json", {{"id", orderId}})
+    get(Read, Base::UserTest, "yueYisheng/getYueYishengInfo.json", {{"id", orderId}})
         .refusal(serverMessageAndCode)
         .reply(success, failure);
 }
 
 void HTTPRequest::cmbPayOrderId(const QString& orderId, OnReply success, OnError failure)
 {
-    get(Base::Main, "scoreStore/goto_pay.json", {{"order_id", orderId}, {"pay_way", "2"}})
+    get(Change, Base::Main, "scoreStore/goto_pay.json", {{"order_id", orderId}, {"pay_way", "2"}})
         .refusal(serverMessageAndCode)
         .result(success, failure);
 }

@@ -8,18 +8,19 @@
 void PedometerRequest::getDailySportInfoRequestStepNum(int steps, Callback<const PedometerModel&> success,
                                                        OnError failure)
 {
-    api::post(Base::Main, "/task/dailySportInfo.json", {{"stepNum", QString::number(steps)}})
+    api::post(api::Change, Base::Main, "/task/dailySportInfo.json", {{"stepNum", QString::number(steps)}})
         .record(success, failure);
 }
 
 void PedometerRequest::getDailySportAmountRequestStepNum(int steps, const PedometerModel& /*reward*/,
                                                          Callback<double> success, OnError failure)
 {
-    api::post(Base::Main, "/task/getDailySportAmount.json", {{"stepNum", QString::number(steps)}})
+    api::post(api::Change, Base::Main, "/task/getDailySportAmount.json",
+              {{"stepNum", QString::number(steps)}})
         .read(doubleOf, success, failure);
 }
 
 void PedometerRequest::shareSportTaskSuccess(Action success, OnError failure)
 {
-    api::get(Base::Main, "task/shareSportTask.json").done(success, failure);
+    api::get(api::Change, Base::Main, "task/shareSportTask.json").done(success, failure);
 }

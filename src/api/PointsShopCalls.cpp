@@ -33,10 +33,10 @@ OnError submitFailure(OnError failure)
 }
 
 template <class Result>
-void submit(const QString& path, const Parameters& order, Callback<const Result&, const UQVIPModel&> success,
-            OnError failure)
+void submit(Effect effect, const QString& path, const Parameters& order,
+            Callback<const Result&, const UQVIPModel&> success, OnError failure)
 {
-    get(Base::Main, path, {common::userId})
+    get(effect, Base::Main, path, {common::userId})
         .with(order)
         .refusal(serverMessageAndCode)
         .result({appLifetime(),
@@ -51,26 +51,26 @@ void submit(const QString& path, const Parameters& order, Callback<const Result&
 
 void UQPointsShopRequest::getMyAddressList(OnRecords<UQAddressModel> success, OnError failure)
 {
-    get(Base::Main, "scoreStore/findReceiptAddress.json", common::user).records(success, failure);
+    get(Read, Base::Main, "scoreStore/findReceiptAddress.json", common::user).records(success, failure);
 }
 
 void UQPointsShopRequest::addNewAddress(const UQAddressModel& address, Action success, OnError failure)
 {
-    get(Base::Main, "scoreStore/addAddress.json", common::user)
+    get(Change, Base::Main, "scoreStore/addAddress.json", common::user)
         .with(addressForm(address))
         .done(success, failure);
 }
 
 void UQPointsShopRequest::updateAddress(const UQAddressModel& address, Action success, OnError failure)
 {
-    get(Base::Main, "scoreStore/updateAddress.json", common::user)
+    get(Change, Base::Main, "scoreStore/updateAddress.json", common::user)
         .with(addressForm(address))
         .done(success, failure);
 }
 
 void UQPointsShopRequest::deleteAddress(const UQAddressModel& address, Action success, OnError failure)
 {
-    get(Base::Main, "scoreStore/delAddress.json", common::user)
+    get(Change, Base::Main, "scoreStore/delAddress.json", common::user)
         .with(addressForm(address))
         .done(success, failure);
 }
@@ -83,35 +83,36 @@ void UQPointsShopRequest::getDefaultAddress(Callback<const std::optional<UQAddre
             return std::nullopt;
         return UQAddressModel::from(result);
     };
-    get(Base::Main, "scoreStore/findSimgleAddress.json", common::user).read(read, success, failure);
+    get(Read, Base::Main, "scoreStore/findSimgleAddress.json", common::user).read(read, success, failure);
 }
 
 void UQPointsShopRequest::getGoodsCategoryList(OnRecords<UQGoodsCategoryModel> success, OnError failure)
 {
-    get(Base::Main, "scoreStore/findGoodsCategory.json").records(success, failure);
+    get(Read, Base::Main, "scoreStore/findGoodsCategory.json").records(success, failure);
 }
 
 void UQPointsShopRequest::getGoodsList(int categoryType, OnRecords<UQGoodsDetailModel> success,
                                        OnError failure)
 {
-    get(Base::Main, "scoreStore/findGoodsList.json", {{"type", categoryType}}).records(success, failure);
+    get(Read, Base::Main, "scoreStore/findGoodsList.json", {{"type", categoryType}})
+        .records(success, failure);
 }
 
 void UQPointsShopRequest::getHomeGoodsList(OnRecords<UQGoodsDetailModel> success, OnError failure)
 {
-    get(Base::Main, "scoreStore/findGoodsList.json").records(success, failure);
+    get(Read, Base::Main, "scoreStore/findGoodsList.json").records(success, failure);
 }
 
 void UQPointsShopRequest::getGoodsDetailInfo(const QString& goodsId, OnRecord<UQGoodsDetailModel> success,
                                              OnError failure)
 {
-    get(Base::Main, "scoreStore/findGoodsById.json", {{"id", goodsId}}).record(success, failure);
+    get(Read, Base::Main, "scoreStore/findGoodsById.json", {{"id", goodsId}}).record(success, failure);
 }
 
 void UQPointsShopRequest::getOrderConfirmInfo(const QString& goodsId, OnRecord<UQOrderComfirmModel> success,
                                               OnError failure)
 {
-    get(Base::Main, "scoreStore/confirmOrder.json", {common::userId, {"id", goodsId}, common::token})
+    get(Read, Base::Main, "scoreStore/confirmOrder.json", {common::userId, {"id", goodsId}, common::token})
         .record(success, failure);
 }
 
@@ -124,7 +125,7 @@ void UQPointsShopRequest::commitOrder(const GoodsOrder& order, bool withDeductio
         form.append({"address_id", *order.addressId});
     form +=
         {{"goods_id", order.goodsId}, {"quantity", order.quantity}, {"is_deduction", withDeduction ? 1 : 2}};
-    submit("scoreStore/submitOrder.json", form, success, std::move(failure));
+    submit(Change, "scoreStore/submitOrder.json", form, success, std::move(failure));
 }
 
 void UQPointsShopRequest::commitOrderForPoints(
@@ -134,7 +135,7 @@ void UQPointsShopRequest::commitOrderForPoints(
     Parameters form{{"goods_id", order.goodsId}, {"quantity", order.quantity}};
     if (order.addressId)
         form.append({"address_id", *order.addressId});
-    submit("scoreStore/convert_success.json", form, success, std::move(failure));
+    submit(Change, "scoreStore/convert_success.json", form, success, std::move(failure));
 }
 
 void UQPointsShopRequest::getMyScore(Callback<int> success, OnError failure)
@@ -145,24 +146,24 @@ void UQPointsShopRequest::getMyScore(Callback<int> success, OnError failure)
 void UQPointsShopRequest::getPaymentList(const QString& orderId, OnRecords<UQPaymentModel> success,
                                          OnError failure)
 {
-    get(Base::Main, "scoreStore/payWay.json", {{"uid", Current::UserId}, {"order_id", orderId}})
+    get(Read, Base::Main, "scoreStore/payWay.json", {{"uid", Current::UserId}, {"order_id", orderId}})
         .records(success, failure);
 }
 
 void UQPointsShopRequest::getBannerList(OnRecords<HomePageBannerItem> success, OnError failure)
 {
-    get(Base::Main, "banner/ios/Integral_mall_banner.json").records("banner", success, failure);
+    get(Read, Base::Main, "banner/ios/Integral_mall_banner.json").records("banner", success, failure);
 }
 
 void UQPointsShopRequest::getBigBanner(OnRecords<HomePageBannerItem> success, OnError failure)
 {
-    get(Base::Main, "banner/ios/big_store_banner.json").records("banner", success, failure);
+    get(Read, Base::Main, "banner/ios/big_store_banner.json").records("banner", success, failure);
 }
 
 void UQPointsShopRequest::isGoodsNumEnough(const IntendedPayment& payment, OnRecord<UQStockCheck> success,
                                            OnError failure)
 {
-    get(Base::Main, "scoreStore/isEnoughBuy.json")
+    get(Read, Base::Main, "scoreStore/isEnoughBuy.json")
         .with(Fields{{"goods_id", payment.goodsId},
                      {"order_id", payment.orderId},
                      {"pay_money", yuanText(payment.cents)},
@@ -172,26 +173,29 @@ void UQPointsShopRequest::isGoodsNumEnough(const IntendedPayment& payment, OnRec
 
 void UQPointsShopRequest::getPayByResrOrderid(const QString& orderId, Action success, OnError failure)
 {
-    get(Base::Main, "scoreStore/payByRest.json").with(Fields{{"order_id", orderId}}).done(success, failure);
+    get(Change, Base::Main, "scoreStore/payByRest.json")
+        .with(Fields{{"order_id", orderId}})
+        .done(success, failure);
 }
 
 void UQMyOrdersRequest::getOrders(OrderList which, int pageNo, int pageSize, OnRecords<UQOrderModel> success,
                                   OnError failure)
 {
-    get(Base::Main, "scoreStore/myOrderList.json")
+    get(Read, Base::Main, "scoreStore/myOrderList.json")
         .with(Fields{{"pageNo", pageNo}, {"pageSize", pageSize}, {"type", int(which)}})
         .records(success, failure);
 }
 
 void UQMyOrdersRequest::cancelOrder(const QString& recordId, Action success, OnError failure)
 {
-    get(Base::Main, "scoreStore/cancelOrder.json", {common::token, {"id", recordId}}).done(success, failure);
+    get(Change, Base::Main, "scoreStore/cancelOrder.json", {common::token, {"id", recordId}})
+        .done(success, failure);
 }
 
 void UQMyOrdersRequest::getOrderDetail(const QString& recordId, OnRecord<UQOrderDetailModel> success,
                                        OnError failure)
 {
-    get(Base::Main, "scoreStore/orderInfo.json", {common::token})
+    get(Read, Base::Main, "scoreStore/orderInfo.json", {common::token})
         .with(Fields{{"id", recordId}})
         .record(success, failure);
 }

@@ -16,25 +16,28 @@ RequestError refreshRefused(const QJsonValue&)
 
 void UQHomeRequest::updateUserSex(int sex, Action success, OnError failure)
 {
-    get(Base::Main, "user/updateUserSex.json", {{"sex", sex}}).done(success, failure);
+    get(Change, Base::Main, "user/updateUserSex.json", {{"sex", sex}}).done(success, failure);
 }
 
 void UQHTTPRequest::refreshUserTokenSuccess(Action success, OnError failure)
 {
     if (!ZVUser_Info::hasLogin())
         return;
-    get(Base::Main, "user/set_token.json").refusal(refreshRefused).logoutOn401().done(success, failure);
+    get(Change, Base::Main, "user/set_token.json")
+        .refusal(refreshRefused)
+        .logoutOn401()
+        .done(success, failure);
 }
 
 void UQHTTPRequest::modifyTheNickname(const QString& nickname, Action success, OnError failure)
 {
-    get(Base::Main, "user/updateNickName.json", {common::user, {"nick_name", nickname}})
+    get(Change, Base::Main, "user/updateNickName.json", {common::user, {"nick_name", nickname}})
         .done(success, failure);
 }
 
 void UQHTTPRequest::comment_popup(OnFlag success, OnError failure)
 {
-    get(Base::Main, "invite_comment/comment_popup.json",
+    get(Read, Base::Main, "invite_comment/comment_popup.json",
         {common::mac,
          common::userId,
          common::deviceId,

@@ -16,7 +16,7 @@ void UQHTTPRequest::getHelpTalk_listById(const QString& anchorId, const QString&
                                          const QString& pageSize, const QString& slide, const QString& word,
                                          OnRecords<UQQuestionsAndAnswersMainModel> success, OnError failure)
 {
-    get(Base::Main, "helpTalk/talk_list.json",
+    get(Read, Base::Main, "helpTalk/talk_list.json",
         {common::platformOs,
          common::sn,
          common::appVersion,
@@ -35,7 +35,7 @@ void UQHTTPRequest::gettalk_InfoDetail(const QString& anchorId, const QString& q
                                        const QString& replyId,
                                        OnRecord<UQQuestionsAndAnswersDetailModel> success, OnError failure)
 {
-    get(Base::Main, "helpTalk/talk_Info.json",
+    get(Read, Base::Main, "helpTalk/talk_Info.json",
         {common::platformOs,
          common::sn,
          common::appVersion,
@@ -57,7 +57,7 @@ void UQHTTPRequest::reply_submit(const QString& questionId, const QString& reply
                                                 success(answer);
                                                 PublicConfig::finshTaskOfAlertView(replyTaskId);
                                             }};
-    post(Base::Main, "helpTalk/reply_submit.json")
+    post(Change, Base::Main, "helpTalk/reply_submit.json")
         .query({common::user,
                 {"title_id", questionId},
                 {"reply_id", replyId},
@@ -69,7 +69,7 @@ void UQHTTPRequest::reply_submit(const QString& questionId, const QString& reply
 void UQHTTPRequest::get_my_questions_id(const QString& anchorId, int pageSize, int slide,
                                         OnRecords<UQMyQuestionsModel> success, OnError failure)
 {
-    get(Base::Main, "helpTalk/my_ask",
+    get(Read, Base::Main, "helpTalk/my_ask",
         {common::user, {"id", anchorId}, {"pageSize", pageSize}, {"slide", slide}})
         .refusal(TryAgainLater)
         .records(success, failure);
@@ -77,13 +77,14 @@ void UQHTTPRequest::get_my_questions_id(const QString& anchorId, int pageSize, i
 
 void UQHTTPRequest::answerReplyLikeReply_id(const QString& replyId, Action success, OnError failure)
 {
-    get(Base::Main, "helpTalk/click_yes", {common::user, {"reply_id", replyId}}).done(success, failure);
+    get(Change, Base::Main, "helpTalk/click_yes", {common::user, {"reply_id", replyId}})
+        .done(success, failure);
 }
 
 void UQHTTPRequest::reply_meById(const QString& anchorId, const QString& type, const QString& slide,
                                  const QString& pageSize, OnRecords<UQQAReplyModel> success, OnError failure)
 {
-    get(Base::Main, "helpTalk/reply_me.html",
+    get(Read, Base::Main, "helpTalk/reply_me.html",
         {common::user, {"id", anchorId}, {"pageSize", pageSize}, {"slide", slide}, {"type", type}})
         .records(success, failure);
 }
@@ -91,14 +92,14 @@ void UQHTTPRequest::reply_meById(const QString& anchorId, const QString& type, c
 void UQHTTPRequest::reply_rewardById(const QString& questionId, const QString& replyId, Action success,
                                      OnError failure)
 {
-    get(Base::Main, "helpTalk/reply_reward.json",
+    get(Change, Base::Main, "helpTalk/reply_reward.json",
         {common::user, {"title_id", questionId}, {"reply_id", replyId}})
         .done(success, failure);
 }
 
 void UQHTTPRequest::talk_list_homeSuccess(OnRecords<UQQATalkListHomeModel> success, OnError failure)
 {
-    get(Base::Main, "helpTalk/talk_list_home.json")
+    get(Read, Base::Main, "helpTalk/talk_list_home.json")
         .refusal(TryAgainLater)
         .cachedAs(CacheKey::HomeQuestions)
         .records(success, failure);
@@ -106,22 +107,23 @@ void UQHTTPRequest::talk_list_homeSuccess(OnRecords<UQQATalkListHomeModel> succe
 
 void UQHTTPRequest::helpTalkQADeleteByTitleId(const QString& questionId, Action success, OnError failure)
 {
-    get(Base::Main, "helpTalk/qx_ask.json", {common::user, {"title_id", questionId}}).done(success, failure);
+    get(Change, Base::Main, "helpTalk/qx_ask.json", {common::user, {"title_id", questionId}})
+        .done(success, failure);
 }
 
 void UQHTTPRequest::getHelpTalkmy_redSuccess(OnFlag success, OnError failure)
 {
-    get(Base::Main, "helpTalk/my_red.json", {common::user}).flag(success, failure);
+    get(Read, Base::Main, "helpTalk/my_red.json", {common::user}).flag(success, failure);
 }
 
 void UQHTTPRequest::getmy_ask_redSuccess(OnFlag success, OnError failure)
 {
-    get(Base::Main, "helpTalk/my_ask_red.json", {common::user}).flag(success, failure);
+    get(Read, Base::Main, "helpTalk/my_ask_red.json", {common::user}).flag(success, failure);
 }
 
 void UQHTTPRequest::getreply_me_redSuccess(OnFlag success, OnError failure)
 {
-    get(Base::Main, "helpTalk/reply_me_red.json", {common::user}).flag(success, failure);
+    get(Read, Base::Main, "helpTalk/reply_me_red.json", {common::user}).flag(success, failure);
 }
 
 void UQHTTPRequest::getQuestionTags(OnRecords<UQQuestionsAndAnswersTagModel> success, OnError failure)
@@ -130,13 +132,13 @@ void UQHTTPRequest::getQuestionTags(OnRecords<UQQuestionsAndAnswersTagModel> suc
                            PublicConfig::updateDataServicesToLocalData(reply, CacheKey::QuestionTags);
                            success(questionTagsOf(reply));
                        }};
-    get(Base::Main, "helpTalk/talk_tags.json").reply(keep, failure);
+    get(Read, Base::Main, "helpTalk/talk_tags.json").reply(keep, failure);
 }
 
 void UQQARequest::getQASuggestListPageSize(int pageSize, int pageNo,
                                            OnRecords<UQQuestionsAndAnswersMainModel> success, OnError failure)
 {
-    get(Base::Main, "helpTalk/suggestList.json", {{"pageSize", pageSize}, {"pageNo", pageNo}})
+    get(Read, Base::Main, "helpTalk/suggestList.json", {{"pageSize", pageSize}, {"pageNo", pageNo}})
         .refusal(TryAgainLater)
         .records(success, failure);
 }
@@ -144,23 +146,23 @@ void UQQARequest::getQASuggestListPageSize(int pageSize, int pageNo,
 void UQQARequest::getQARankListByPageSize(int pageSize, int pageNo, OnRecords<UQQARankingModel> success,
                                           OnError failure)
 {
-    get(Base::Main, "helpTalk/daRenList.json", {{"pageSize", pageSize}, {"pageNo", pageNo}})
+    get(Read, Base::Main, "helpTalk/daRenList.json", {{"pageSize", pageSize}, {"pageNo", pageNo}})
         .records(success, failure);
 }
 
 void UQQARequest::getQAHotListPageSize(int pageSize, OnRecords<UQQAHotModel> success, OnError failure)
 {
-    get(Base::Main, "helpTalk/hot_ask.json", {{"pageSize", pageSize}}).records(success, failure);
+    get(Read, Base::Main, "helpTalk/hot_ask.json", {{"pageSize", pageSize}}).records(success, failure);
 }
 
 void UQQARequest::getQATodayAskSuccess(OnRecords<UQQuestionsAndAnswersDetailModel> success, OnError failure)
 {
-    get(Base::Main, "helpTalk/todayAsk.json").records(success, failure);
+    get(Read, Base::Main, "helpTalk/todayAsk.json").records(success, failure);
 }
 
 void UQQARequest::getMessage_talk_replyPageNo(int pageNo, int pageSize, OnRecords<UQQAReplyModel> success,
                                               OnError failure)
 {
-    get(Base::Main, "helpTalk/message_talk_reply.json", {{"pageNo", pageNo}, {"pageSize", pageSize}})
+    get(Read, Base::Main, "helpTalk/message_talk_reply.json", {{"pageNo", pageNo}, {"pageSize", pageSize}})
         .records(success, failure);
 }

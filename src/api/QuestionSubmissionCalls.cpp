@@ -29,7 +29,7 @@ void HTTPRequest::helpTalk_submit(const QStringList& pictureAddresses, const QSt
                                   const QString& topicId, const QString& hideId, const QString& rewardScore,
                                   OnRecord<UQQuestionsAndAnswersMainModel> success, OnError failure)
 {
-    post(Base::Main, "helpTalk/talk_submit.json",
+    post(Change, Base::Main, "helpTalk/talk_submit.json",
          {common::user,
           {"title", ""},
           {"content", content},

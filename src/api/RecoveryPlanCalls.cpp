@@ -6,9 +6,9 @@ using namespace api;
 
 namespace {
 
-Call planCall(const QString& file, const Fields& query = {})
+Call planCall(Effect effect, const QString& file, const Fields& query = {})
 {
-    return get(Base::Plan, file, query).refusal(serverMessageOrFault).textCodeOnly();
+    return get(effect, Base::Plan, file, query).refusal(serverMessageOrFault).textCodeOnly();
 }
 
 } // namespace
@@ -17,87 +17,92 @@ namespace UQRecoveredPlanRequest {
 
 void getAllDepartmentSuccess(OnRecords<UQRecoveredPlanMainCategoryModel> success, OnError failure)
 {
-    planCall("getAllDepartment.json").records(success, failure);
+    planCall(Read, "getAllDepartment.json").records(success, failure);
 }
 
 void getPlanByDepartmentid(const QString& departmentId, OnRecords<UQRecoveredPlanMainCategoryModel> success,
                            OnError failure)
 {
-    planCall("getPlanByDepartmentid.json", {{"departmentid", departmentId}}).records(success, failure);
+    planCall(Read, "getPlanByDepartmentid.json", {{"departmentid", departmentId}}).records(success, failure);
 }
 
 void getPlanDetailWithPlanid(int planId, Callback<const UQRecoveredPlanModel&> success, OnError failure)
 {
-    planCall("getPlanDetial.json", {{"planid", planId}}).record(success, failure);
+    planCall(Read, "getPlanDetial.json", {{"planid", planId}}).record(success, failure);
 }
 
 void getSearchResultKeywords(const QString& keywords, int pageSize, int pageNo,
                              OnRecord<UQRecoveredPlanSearchPage> success, OnError failure)
 {
-    planCall("getSearchResult.json", {{"keywords", keywords}, {"pageSize", pageSize}, {"pageNo", pageNo}})
+    planCall(Read, "getSearchResult.json",
+             {{"keywords", keywords}, {"pageSize", pageSize}, {"pageNo", pageNo}})
         .record(success, failure);
 }
 
 void updateSearchCount(const QString& planId, Action success, OnError failure)
 {
-    planCall("updateSearchCount.json", {{"planid", planId.isEmpty() ? "0" : planId}}).done(success, failure);
+    planCall(Change, "updateSearchCount.json", {{"planid", planId.isEmpty() ? "0" : planId}})
+        .done(success, failure);
 }
 
 void setStartPlanWithPlanID(const QString& planId, const QString& startDay, Action success, OnError failure)
 {
-    planCall("saveUserHealthPlan.json", {{"planid", planId}, {"starttime", startDay}}).done(success, failure);
+    planCall(Change, "saveUserHealthPlan.json", {{"planid", planId}, {"starttime", startDay}})
+        .done(success, failure);
 }
 
 void resetPlanTimeWithUplanID(const QString& uplanId, const QString& newDay, Action success, OnError failure)
 {
-    planCall("resetUserPlanTime.json", {{"uplanid", uplanId}, {"newdate", newDay}}).done(success, failure);
+    planCall(Change, "resetUserPlanTime.json", {{"uplanid", uplanId}, {"newdate", newDay}})
+        .done(success, failure);
 }
 
 void terminatePlanWithUplanID(const QString& uplanId, Action success, OnError failure)
 {
-    planCall("terminatePlan.json", {{"uplanid", uplanId}}).done(success, failure);
+    planCall(Change, "terminatePlan.json", {{"uplanid", uplanId}}).done(success, failure);
 }
 
 void getHistoryPlansWithCompletion(Callback<const QList<UQRecoveredPlanModel>&> success, OnError failure)
 {
-    planCall("getUserHistoryHealthPlan.json").records(success, failure);
+    planCall(Read, "getUserHistoryHealthPlan.json").records(success, failure);
 }
 
 void getTodayTaskWithDayDiff(std::optional<int> day, Callback<const UQRecoveredPlanDailyPlanModel&> success,
                              OnError failure)
 {
-    planCall("getUserHealthPlanTask.json", day ? Fields{{"daydiff", *day}} : Fields())
+    planCall(Read, "getUserHealthPlanTask.json", day ? Fields{{"daydiff", *day}} : Fields())
         .record(success, failure);
 }
 
 void getTodayHealthPlanTaskSuccess(OnRecord<TodayPlan> success, OnError failure)
 {
-    planCall("getTodayHealthPlanTask.json").record(success, failure);
+    planCall(Read, "getTodayHealthPlanTask.json").record(success, failure);
 }
 
 void getUnFinishTaskWithUplanID(const QString& uplanId,
                                 Callback<const QList<UQRecoveredPlanItemModel>&> success, OnError failure)
 {
-    planCall("getHistoryNotFinishTask.json", {{"uplanid", uplanId}}).records(success, failure);
+    planCall(Read, "getHistoryNotFinishTask.json", {{"uplanid", uplanId}}).records(success, failure);
 }
 
 void markTaskFinishedWithUplanID(const QString& uplanId, const QString& taskId, const QString& dayOrder,
                                  Action success, OnError failure)
 {
-    planCall("markFinish.json", {{"uplanid", uplanId}, {"taskid", taskId}, {"dayorder", dayOrder}})
+    planCall(Change, "markFinish.json", {{"uplanid", uplanId}, {"taskid", taskId}, {"dayorder", dayOrder}})
         .done(success, failure);
 }
 
 void getTaskDetailWithTaskID(const QString& taskId, Callback<const QString&> success, OnError failure)
 {
-    planCall("getTaskDetail.json", {{"taskid", taskId}})
+    planCall(Read, "getTaskDetail.json", {{"taskid", taskId}})
         .read([](const QJsonValue& page) { return page.toString(); }, success, failure);
 }
 
 void addPlanCommentWithContent(const QString& content, const QString& planId,
                                Callback<const UQRPCommentModel&> success, OnError failure)
 {
-    planCall("addPlanComment.json", {{"comment", content}, {"planid", planId}}).record(success, failure);
+    planCall(Change, "addPlanComment.json", {{"comment", content}, {"planid", planId}})
+        .record(success, failure);
 }
 
 void getPlanCommentListWithPlanID(const QString& planId, const QString& lastCommentId, int pageSize,
@@ -106,7 +111,7 @@ void getPlanCommentListWithPlanID(const QString& planId, const QString& lastComm
     Fields query{{"planid", planId}, {"slide", "1"}, {"pageSize", pageSize}};
     if (!lastCommentId.isEmpty())
         query.append({"id", lastCommentId});
-    planCall("getPlanCommentList.json", query).records(success, failure);
+    planCall(Read, "getPlanCommentList.json", query).records(success, failure);
 }
 
 } // namespace UQRecoveredPlanRequest

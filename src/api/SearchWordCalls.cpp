@@ -7,9 +7,9 @@ using namespace api;
 
 namespace {
 
-Call history(const QString& path, const Fields& words, const QString& productType)
+Call history(Effect effect, const QString& path, const Fields& words, const QString& productType)
 {
-    return get(Base::Main, path, {common::deviceId})
+    return get(effect, Base::Main, path, {common::deviceId})
         .query(words)
         .query({{"product_type", productType}, common::user})
         .refusal(ServerFault);
@@ -20,7 +20,7 @@ Call history(const QString& path, const Fields& words, const QString& productTyp
 void HTTPRequest::getProductNameListBySearchKey(const QString& typed, const QString& productType,
                                                 Callback<const QStringList&> success, OnError failure)
 {
-    get(Base::Main, "search/t_search.json",
+    get(Read, Base::Main, "search/t_search.json",
         {{"q", typed}, common::platformOs, common::sn, {"product_type", productType}})
         .refusal(ServerFault)
         .read(&textsOf, success, failure);
@@ -29,7 +29,8 @@ void HTTPRequest::getProductNameListBySearchKey(const QString& typed, const QStr
 void HTTPRequest::hot_searchByproductType(const QString& productType, OnRecords<UQSearchKeyModel> success,
                                           OnError failure)
 {
-    get(Base::Main, "search/hot_search.json", {common::platformOs, {"product_type", productType}, common::sn})
+    get(Read, Base::Main, "search/hot_search.json",
+        {common::platformOs, {"product_type", productType}, common::sn})
         .refusal(ServerFault)
         .records(success, failure);
 }
@@ -37,17 +38,17 @@ void HTTPRequest::hot_searchByproductType(const QString& productType, OnRecords<
 void HTTPRequest::getSearchListByType(const QString& productType, Callback<const QStringList&> success,
                                       OnError failure)
 {
-    history("search/my_list.json", {}, productType).read(&textsOf, success, failure);
+    history(Read, "search/my_list.json", {}, productType).read(&textsOf, success, failure);
 }
 
 void HTTPRequest::searchKeyAdd(const QString& word, const QString& productType, Action success,
                                OnError failure)
 {
-    history("search/my_add.json", {{"word", word}}, productType).done(success, failure);
+    history(Change, "search/my_add.json", {{"word", word}}, productType).done(success, failure);
 }
 
 void HTTPRequest::deleteSearchKey(const QString& words, const QString& productType, Action success,
                                   OnError failure)
 {
-    history("search/my_del.json", {{"words", words}}, productType).done(success, failure);
+    history(Change, "search/my_del.json", {{"words", words}}, productType).done(success, failure);
 }

@@ -8,26 +8,26 @@ using namespace api;
 
 namespace {
 
-Call featureLog(const QString& path, const QString& code)
+Call featureLog(Effect effect, const QString& path, const QString& code)
 {
-    return get(Base::Data, path, {{"os_type", "2"}, common::mac, common::sn, {"data_type", code}});
+    return get(effect, Base::Data, path, {{"os_type", "2"}, common::mac, common::sn, {"data_type", code}});
 }
 
 } // namespace
 
 void HTTPRequest::dataLog(const QString& code, Action success, OnError failure)
 {
-    featureLog("data/datalog.json", code).done(success, failure);
+    featureLog(Change, "data/datalog.json", code).done(success, failure);
 }
 
 void HTTPRequest::dataHospitalLog(const QString& code, Action success, OnError failure)
 {
-    featureLog("data/hospitallog.json", code).done(success, failure);
+    featureLog(Change, "data/hospitallog.json", code).done(success, failure);
 }
 
 void HTTPRequest::activityCatClick(const QString& categoryId, Action success, OnError failure)
 {
-    get(Base::Data, "activity/cat_click.json",
+    get(Change, Base::Data, "activity/cat_click.json",
         {{"cat_id", categoryId}, common::sn, common::platformOs, common::mac})
         .refusal(ServerFault)
         .done(success, failure);
@@ -39,7 +39,7 @@ void HTTPRequest::appData(const QString& type, const QString& model1, const QStr
     const QJsonObject record{
         {"type", type}, {"model_1", model1}, {"model_2", model2}, {"model_3", model3}, {"time", time}};
     const QString text = QJsonDocument(record).toJson();
-    get(Base::App, "data/app_data.html", {common::connection, common::client, {"data_param", text}})
+    get(Change, Base::App, "data/app_data.html", {common::connection, common::client, {"data_param", text}})
         .refusal("上传数据失败")
         .done(success, failure);
 }
@@ -52,7 +52,7 @@ void HTTPRequest::addlogBy(const QString& type, const QString& advertiserId, con
         common::platformOs, {"data_type", type}};
     if (!adId.isEmpty())
         report.append({"ad_id", adId});
-    get(Base::Data, "data/adlog.json", report).refusal(TryAgainLater).done(success, failure);
+    get(Change, Base::Data, "data/adlog.json", report).refusal(TryAgainLater).done(success, failure);
 }
 
 void HTTPRequest::addlogBy(const QString& type, const QString& advertiserId, const QString& seatId,

@@ -6,18 +6,18 @@ using namespace api;
 
 void UQCenterRequest::findCountUndoneTaskSuccess(OnRecord<CentreFigures> success, OnError failure)
 {
-    get(Base::Main, "health_center/findCountUndoneTask.json").record(success, failure);
+    get(Read, Base::Main, "health_center/findCountUndoneTask.json").record(success, failure);
 }
 
 void UQCenterRequest::getRandomNameSuccess(Callback<const QString&> success, OnError failure)
 {
-    get(Base::Main, "user/getRandomName.json")
+    get(Read, Base::Main, "user/getRandomName.json")
         .read([](const QJsonValue& result) { return UQstringForKey(result, "nick_name"); }, success, failure);
 }
 
 void UQCenterRequest::getNew_user_guideSuccess(OnRecords<UQCategoryTagsModel> success, OnError failure)
 {
-    get(Base::Main, "user/new_user_guide.json").records(success, failure);
+    get(Read, Base::Main, "user/new_user_guide.json").records(success, failure);
 }
 
 void UQCenterRequest::save_user_keyword(const QStringList& tagIds, Action success, OnError failure)
@@ -26,5 +26,5 @@ void UQCenterRequest::save_user_keyword(const QStringList& tagIds, Action succes
     for (const QString& id : tagIds)
         encoded << Address::encode(id);
     // The server takes the list as the whole query, without a name, and expects the "?" even before none.
-    get(Base::Main, "user/save_user_keyword.json?" + encoded.join(',')).done(success, failure);
+    get(Change, Base::Main, "user/save_user_keyword.json?" + encoded.join(',')).done(success, failure);
 }

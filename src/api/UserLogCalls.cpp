@@ -14,7 +14,7 @@ namespace {
 
 const Position Nowhere{"0", "0"};
 
-Call userLog(const QString& path, const QString& mac, const QString& phone = {},
+Call userLog(Effect effect, const QString& path, const QString& mac, const QString& phone = {},
              const Position& position = Nowhere)
 {
     const QJsonObject record{
@@ -34,7 +34,7 @@ Call userLog(const QString& path, const QString& mac, const QString& phone = {},
         {"mac", mac},
     };
     const QString text = QJsonDocument(QJsonObject{{"data", record}}).toJson();
-    return get(Base::App, path, {{"jsonString", text}}).refusal(ServerFault);
+    return get(effect, Base::App, path, {{"jsonString", text}}).refusal(ServerFault);
 }
 
 } // namespace
@@ -42,7 +42,8 @@ Call userLog(const QString& path, const QString& mac, const QString& phone = {},
 void HTTPRequest::addUserLogNewWithSuccess(Action success, OnError failure)
 {
     const auto send = [success, failure](const QString& mac) {
-        userLog("user/addUserLog.html", mac, currentValue(Current::Phone), lastPosition().value_or(Nowhere))
+        userLog(Change, "user/addUserLog.html", mac, currentValue(Current::Phone),
+                lastPosition().value_or(Nowhere))
             .done(success, failure);
     };
     startGetMacRequestExt({appLifetime(), send});
@@ -51,7 +52,7 @@ void HTTPRequest::addUserLogNewWithSuccess(Action success, OnError failure)
 void HTTPRequest::userLeaveLogWithSuccess(Action success, OnError failure)
 {
     const auto send = [success, failure](const QString& mac) {
-        userLog("user/userLeaveLog.html", mac).done(success, failure);
+        userLog(Change, "user/userLeaveLog.html", mac).done(success, failure);
     };
     startGetMacRequestExt({appLifetime(), send});
 }
@@ -68,7 +69,7 @@ void HTTPRequest::addUserLogOnlyByDeviceTokenWithSuccess(Action success, OnError
     const auto send = [success, failure](const QString& mac) {
         if (ZVCommonTool::getDeviceToken().isEmpty())
             return failure(RequestError::refusal(TryAgainLater));
-        userLog("user/addUserLog.html", mac).done(success, failure);
+        userLog(Change, "user/addUserLog.html", mac).done(success, failure);
     };
     startGetMacRequestExt({appLifetime(), send});
 }

@@ -7,9 +7,9 @@ using namespace api;
 
 namespace {
 
-Call productPage(const QString& path, const QString& productType, int pageIndex, int pageSize)
+Call productPage(Effect effect, const QString& path, const QString& productType, int pageIndex, int pageSize)
 {
-    return get(Base::Main, path,
+    return get(effect, Base::Main, path,
                {common::os,
                 {"pageno", pageIndex},
                 {"pagesize", pageSize},
@@ -18,9 +18,9 @@ Call productPage(const QString& path, const QString& productType, int pageIndex,
         .refusal(ServerFault);
 }
 
-Call videoDetail(const QString& folder, const QString& videoId, const QString& deviceId)
+Call videoDetail(Effect effect, const QString& folder, const QString& videoId, const QString& deviceId)
 {
-    return get(Base::Main, folder + Address::encode(videoId) + ".html",
+    return get(effect, Base::Main, folder + Address::encode(videoId) + ".html",
                {{"device_id", deviceId}, common::user, common::sn});
 }
 
@@ -28,64 +28,65 @@ Call videoDetail(const QString& folder, const QString& videoId, const QString& d
 
 void HTTPRequest::getHotCategory(OnReply success, OnError failure)
 {
-    get(Base::Main, "video/category.html", {common::platformOs, common::sn}).reply(success, failure);
+    get(Read, Base::Main, "video/category.html", {common::platformOs, common::sn}).reply(success, failure);
 }
 
 void HTTPRequest::getHotMovieBanner(OnReply success, OnError failure)
 {
-    get(Base::Main, "video/banner.html", {common::platformOs, common::sn}).reply(success, failure);
+    get(Read, Base::Main, "video/banner.html", {common::platformOs, common::sn}).reply(success, failure);
 }
 
 void HTTPRequest::getVideoArea(const QString& upCode, OnReply success, OnError failure)
 {
-    get(Base::Main, "tag/ios/getVideoArea.html", {common::sn, {"upCode", upCode}}).reply(success, failure);
+    get(Read, Base::Main, "tag/ios/getVideoArea.html", {common::sn, {"upCode", upCode}})
+        .reply(success, failure);
 }
 
 void HTTPRequest::getProductTag(const QString& upCode, const QString& productType, OnReply success,
                                 OnError failure)
 {
-    get(Base::Main, "tag/ios/getProductTag.html",
+    get(Read, Base::Main, "tag/ios/getProductTag.html",
         {common::sn, {"upCode", upCode}, {"product_type", productType}})
         .reply(success, failure);
 }
 
 void HTTPRequest::hotTag(const QString& productType, OnReply success, OnError failure)
 {
-    get(Base::Main, "tag/ios/hotTag2.html", {common::sn, {"product_type", productType}})
+    get(Read, Base::Main, "tag/ios/hotTag2.html", {common::sn, {"product_type", productType}})
         .reply(success, failure);
 }
 
 void HTTPRequest::getLocalProduct(const QString& productType, int pageIndex, int pageSize, OnReply success,
                                   OnError failure)
 {
-    productPage("cgi-bin/local_product.cgi", productType, pageIndex, pageSize).result(success, failure);
+    productPage(Read, "cgi-bin/local_product.cgi", productType, pageIndex, pageSize).result(success, failure);
 }
 
 void HTTPRequest::getOutProduct(const QString& productType, int pageIndex, int pageSize, OnReply success,
                                 OnError failure)
 {
-    productPage("cgi-bin/out_product.cgi", productType, pageIndex, pageSize).result(success, failure);
+    productPage(Read, "cgi-bin/out_product.cgi", productType, pageIndex, pageSize).result(success, failure);
 }
 
 void HTTPRequest::getVideoDetailWithVideo_id(const QString& videoId, const QString& deviceId, OnReply success,
                                              OnError failure)
 {
-    videoDetail("video/", videoId, deviceId).reply(success, failure);
+    videoDetail(Read, "video/", videoId, deviceId).reply(success, failure);
 }
 
 void HTTPRequest::getVideoDetailSplitWithVideo_id(const QString& videoId, const QString& deviceId,
                                                   OnReply success, OnError failure)
 {
-    videoDetail("video/split/", videoId, deviceId).reply(success, failure);
+    videoDetail(Read, "video/split/", videoId, deviceId).reply(success, failure);
 }
 
 void HTTPRequest::getMovieDetail(const QString& videoId, const QString& deviceId, OnReply success,
                                  OnError failure)
 {
-    videoDetail("video/split2/", videoId, deviceId).reply(success, failure);
+    videoDetail(Read, "video/split2/", videoId, deviceId).reply(success, failure);
 }
 
 void HTTPRequest::videoRequestUrl(const QString& address, OnReply success, OnError failure)
 {
-    ZVHTTPEngine::sharedEngine().httpRequestGetUrl(address, {}, success, failure);
+    ZVHTTPEngine::sharedEngine().httpRequestGetUrl(Effect::Read, address, {}, success, failure);
 }

@@ -10,8 +10,11 @@
 #include "app/push/PushService.h"
 #include "app/start/StartUp.h"
 #include "app/start/StartUpRequests.h"
+#include "platform/pages/NavigationStack.h"
+#include "routes/Routes.h"
 #include "services/LoginGate.h"
 #include "ui/factory/Prompts.h"
+#include "ui/overlays/Messages.h"
 
 struct ZVAppDelegate::Collaborators {
     NetworkStatus network;
@@ -67,6 +70,17 @@ void ZVAppDelegate::showTokenLoseAlert()
 {
     if (!ComponentsFactory::tokenInvalidViewIsShow())
         ComponentsFactory::showTokenLoseAlert({appLifetime(), PublicConfig::jumpLogin});
+}
+
+void ZVAppDelegate::showLogoutErrerPrompt()
+{
+    toast("您的登录状态已过期,请重新登录");
+}
+
+void ZVAppDelegate::popMainPage()
+{
+    if (NavigationStack* mainNav = routes::mainNav())
+        mainNav->pop();
 }
 
 bool ZVAppDelegate::authorizeComplete() const

@@ -21,6 +21,8 @@ public:
     void checkVersion() override;
     void jumpAppstore() override;
     void showTokenLoseAlert() override;
+    void showLogoutErrerPrompt() override;
+    void popMainPage() override;
     bool authorizeComplete() const override;
 
 private:

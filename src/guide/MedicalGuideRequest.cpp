@@ -8,7 +8,7 @@ void MedicalGuideRequest::geJiuyiHosListRequestCityCode(const QString& cityName,
                                                         OnRecord<MedicalGuideHospitalModel> success,
                                                         OnError failure)
 {
-    get(Base::Main, "treat/jiuyiHosList.json", {{"sn", Current::LastSerial}, {"city_name", cityName}})
+    get(Read, Base::Main, "treat/jiuyiHosList.json", {{"sn", Current::LastSerial}, {"city_name", cityName}})
         .acceptingMissingCode()
         .record(success, failure);
 }
@@ -16,7 +16,7 @@ void MedicalGuideRequest::geJiuyiHosListRequestCityCode(const QString& cityName,
 void MedicalGuideRequest::gejiuyiHosinfoRequeststationId(const QString& stationId,
                                                          OnRecord<MedicalGuideHome> success, OnError failure)
 {
-    get(Base::Main, "treat/jiuyiHosinfo.json", {{"station_id", stationId}})
+    get(Read, Base::Main, "treat/jiuyiHosinfo.json", {{"station_id", stationId}})
         .acceptingMissingCode()
         .record(success, failure);
 }
@@ -25,7 +25,7 @@ void MedicalGuideRequest::searchJiuyiHosWord(const QString& word, const QString&
                                              int pageSize, OnRecords<MedicalGuideHospitalCommModel> success,
                                              OnError failure)
 {
-    get(Base::Main, "treat/searchJiuyiHos.json",
+    get(Read, Base::Main, "treat/searchJiuyiHos.json",
         {{"pageNo", pageNo}, {"pageSize", pageSize}, {"word", word}, {"city_name", cityName}})
         .acceptingMissingCode()
         .records(success, failure);

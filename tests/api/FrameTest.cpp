@@ -12,6 +12,7 @@
 #include "api/frame/MacLookup.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/Network.h"
+#include "support/KeptConnections.h"
 
 using namespace api;
 using sandbox::ok;
@@ -24,11 +25,11 @@ class RequestFrame : public CallTest {};
 TEST_F(RequestFrame, ValuesArriveWholeAndInOrder)
 {
     const QString awkward = "头痛 a&b=c+d#e%41";
-    get(Base::Main, "/x.json?from=1", {{"q", awkward}, common::userId, {"n", -3}})
+    get(Read, Base::Main, "/x.json?from=1", {{"q", awkward}, common::userId, {"n", -3}})
         .with(Parameters{{"last", ""}})
         .raw({}, {});
-    post(Base::Main, "form.json", {{"q", awkward}, common::token}).query({common::sn}).raw({}, {});
-    postJson(Base::Main, "body.json", {{"q", awkward}}).raw({}, {});
+    post(Change, Base::Main, "form.json", {{"q", awkward}, common::token}).query({common::sn}).raw({}, {});
+    postJson(Change, Base::Main, "body.json", {{"q", awkward}}).raw({}, {});
     settle();
 
     EXPECT_TRUE(sandbox.last("x.json").target.startsWith("/V2.0//x.json?from=1&q="));
@@ -38,6 +39,17 @@ TEST_F(RequestFrame, ValuesArriveWholeAndInOrder)
     EXPECT_EQ(sandbox.last("form.json").parameters,
               sandbox::Pairs({{"sn", Serial}, {"q", awkward}, {"token", "T"}}));
     EXPECT_EQ(sandbox.last("body.json").json()["q"], awkward);
+}
+
+TEST_F(RequestFrame, ACallsDeclaredEffectDecidesWhetherItMayShareAConnection)
+{
+    KeptConnections server;
+    for (const Effect effect : {Read, Read, Change, Read, Change}) {
+        get(effect, server.url()).raw(success, failure);
+        ASSERT_TRUE(waitUntil([&] { return !values.isEmpty(); }));
+        EXPECT_EQ(granted(), QJsonObject());
+    }
+    EXPECT_EQ(server.connections, 3);
 }
 
 TEST_F(RequestFrame, ANamedSetSendsItsFieldsWhereItStandsAndInItsOrder)
@@ -54,7 +66,7 @@ TEST_F(RequestFrame, ANamedSetSendsItsFieldsWhereItStandsAndInItsOrder)
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(&each - cases);
-        get(Base::Main, "set.json", each.fields).raw({}, {});
+        get(Read, Base::Main, "set.json", each.fields).raw({}, {});
         settle();
         EXPECT_EQ(sandbox.last("set.json").parameters, each.sent);
     }
@@ -62,7 +74,7 @@ TEST_F(RequestFrame, ANamedSetSendsItsFieldsWhereItStandsAndInItsOrder)
 
 TEST_F(RequestFrame, OnlyCodeZeroIsGrantedUnlessTheCallIsRaw)
 {
-    const Call call = get(Base::Main, "x.json");
+    const Call call = get(Read, Base::Main, "x.json");
     for (const QJsonValue& code : {QJsonValue("0"), QJsonValue(0)}) {
         sandbox.answer("x.json", QJsonObject{{"code", code}, {"result", "yes"}});
         call.result(success, failure);
@@ -93,7 +105,7 @@ TEST_F(RequestFrame, RefusalsCarryTheCallsOwnText)
         {loadError, "加载失败", 201},
     };
     for (const auto& [refusal, description, code] : cases) {
-        get(Base::Main, "x.json").refusal(refusal).reply(success, failure);
+        get(Read, Base::Main, "x.json").refusal(refusal).reply(success, failure);
         const RequestError error = failed();
         EXPECT_EQ(error.description, description);
         EXPECT_EQ(error.code, code);
@@ -119,7 +131,7 @@ TEST_F(RequestFrame, EachFailureSaysWhatItWasAndWhatTheServerSaid)
     };
     for (const Case& each : cases) {
         sandbox.answer("x.json", each.reply);
-        get(Base::Main, "x.json").result(success, failure);
+        get(Read, Base::Main, "x.json").result(success, failure);
         const RequestError error = failed();
         EXPECT_EQ(error.kind, each.kind) << each.serverCode.toStdString();
         EXPECT_EQ(error.serverCode, each.serverCode);
@@ -128,13 +140,13 @@ TEST_F(RequestFrame, EachFailureSaysWhatItWasAndWhatTheServerSaid)
     }
 
     Device::simulateNetwork(Device::NetworkKind::None);
-    get(Base::Main, "x.json").result(success, failure);
+    get(Read, Base::Main, "x.json").result(success, failure);
     EXPECT_EQ(failed().kind, Kind::NoNetwork);
 }
 
 TEST_F(RequestFrame, AMissingCodeIsGrantedOnlyWhereTheCallSaysSo)
 {
-    const Call call = get(Base::Main, "x.json");
+    const Call call = get(Read, Base::Main, "x.json");
     for (const QJsonValue& code : {QJsonValue(QJsonValue::Undefined), QJsonValue(QJsonValue::Null)}) {
         QJsonObject reply{{"result", "yes"}};
         if (!code.isUndefined())
@@ -158,9 +170,9 @@ TEST_F(RequestFrame, AResultOfAnotherShapeGivesEmptyLists)
     for (const QJsonValue& result : QList<QJsonValue>{
              QJsonValue::Null, "text", QJsonObject{{"rows", QJsonArray{QJsonObject(), QJsonObject()}}}}) {
         sandbox.answer("x.json", ok(result));
-        get(Base::Main, "x.json").list(list, failure);
+        get(Read, Base::Main, "x.json").list(list, failure);
         EXPECT_EQ(granted(), QJsonArray());
-        get(Base::Main, "x.json").records("rows", collect, failure);
+        get(Read, Base::Main, "x.json").records("rows", collect, failure);
         settle();
     }
     EXPECT_EQ(sizes, QStringList({"0", "0", "2"}));
@@ -192,7 +204,7 @@ TEST_F(RequestFrame, TheMacIsLookedUpOnlyWhenTheStoredOneWillNotDo)
         sandbox.answer("get_mac.html", sandbox::json(QJsonObject{{"mac", each.reported.value_or("")}},
                                                      each.reported ? 200 : 500));
 
-        get(Base::Main, "x.json", {common::mac}).raw(success, failure);
+        get(Read, Base::Main, "x.json", {common::mac}).raw(success, failure);
         granted();
         EXPECT_EQ(sandbox.count("get_mac.html"), each.lookUps);
         EXPECT_EQ(sandbox.last("x.json").target, "/V2.0/x.json?mac=" + each.sent);
@@ -205,7 +217,9 @@ TEST_F(RequestFrame, ACallThatWaitsForTheMacReadsItsValuesLateAndOutlivesItsPage
     ZVCommonTool::saveMac("");
     sandbox.stall("get_mac.html");
     auto page = std::make_unique<QObject>();
-    get(Base::Main, "x.json", {common::sn}).afterMac().reply({page.get(), [] { ADD_FAILURE(); }}, failure);
+    get(Read, Base::Main, "x.json", {common::sn})
+        .afterMac()
+        .reply({page.get(), [] { ADD_FAILURE(); }}, failure);
     settle();
     EXPECT_EQ(sandbox.count("x.json"), 0);
 
@@ -226,7 +240,7 @@ TEST_F(RequestFrame, The401StepLogsOutBeforeTheCallerHears)
 
     for (const int status : {500, 401}) {
         sandbox.fail("x.json", status);
-        get(Base::Main, "x.json").logoutOn401().result(success, note);
+        get(Read, Base::Main, "x.json").logoutOn401().result(success, note);
         settle();
     }
     EXPECT_EQ(events, QStringList({"500", "logout", "401"}));
@@ -271,7 +285,7 @@ TEST_F(RequestFrame, TheFacadesAndTheEngineEndAnExpiredLoginAlike)
         const LoggedOutState state;
 
         sandbox.fail("x.json", 401);
-        Call call = get(Base::Main, "x.json");
+        Call call = get(Read, Base::Main, "x.json");
         if (relays)
             call.logoutOn401();
         call.raw({}, {});
@@ -285,7 +299,7 @@ TEST_F(RequestFrame, TheFacadesAndTheEngineEndAnExpiredLoginAlike)
 TEST_F(RequestFrame, The401StepSparesANewerLogin)
 {
     sandbox.fail("x.json", 401);
-    get(Base::Main, "x.json").logoutOn401().raw({}, {});
+    get(Read, Base::Main, "x.json").logoutOn401().raw({}, {});
     ZVUser_Info::getUserInfo().loadData(QJsonObject{{"userid", 8}, {"token", "newer"}});
     settle();
     EXPECT_EQ(sandbox.count("x.json"), 1);
@@ -296,7 +310,7 @@ TEST_F(RequestFrame, OnlyAGrantedReplyReplacesTheCachedCopy)
 {
     const auto cachedAfter = [this](const sandbox::Reply& reply) {
         sandbox.answer("x.json", reply);
-        get(Base::Main, "x.json").cachedAs("words").list({}, {});
+        get(Read, Base::Main, "x.json").cachedAs("words").list({}, {});
         settle();
         return PublicConfig::getDataServicesByLocalData("words");
     };

@@ -181,6 +181,22 @@ TEST_F(BookingRoad, ASlowBookingIsSentOnceAndItsOutcomeShownAfterLeaving)
     EXPECT_TRUE(shows("恭喜您，预约成功"));
 }
 
+TEST_F(BookingRoad, ABookingWhoseAnswerIsLostIsUnconfirmedAndLeadsToTheUsersBookings)
+{
+    logIn();
+    openConfirmation();
+    sandbox.dropReply(Confirm);
+    tap("确认预约");
+    EXPECT_TRUE(shows("预约未能确认"));
+    EXPECT_TRUE(showsNow("请在“我的预约”中查看是否已预约成功\n以免重复预约"));
+    shot("booking-unconfirmed");
+    tap("查看我的预约");
+    EXPECT_TRUE(opened<routes::MyBookings>());
+    // The booking was made, and is the user's own.
+    EXPECT_TRUE(shows("2026-03-18 08:20"));
+    EXPECT_EQ(sandbox.count(Confirm), 1);
+}
+
 TEST_F(BookingRoad, TheSuccessPageWordsTheStatusThatTheServerReports)
 {
     const std::pair<QString, QString> outcomes[] = {

@@ -63,6 +63,25 @@ TEST_F(ScoreTool, ARefusedUseSaysWhyAndCountsNothing)
     EXPECT_EQ(used, 0);
 }
 
+TEST_F(ScoreTool, AUseRedirectedAfterItWasReportedIsUnconfirmedAndLeadsToTheCards)
+{
+    logIn();
+    ZVCommonTool::setAPModel(QJsonObject{{"ap_sn", Serial}});
+    redirectAfterWork("getNetCallBack.json");
+    int used = 0;
+    UQScoreTool::requestDownRate(giveCard(), CardPayment::Score, {&owner, [&used] { ++used; }});
+    EXPECT_TRUE(shows("使用未能确认"));
+    EXPECT_FALSE(showsNow("出了点小差错，一会再试试吧(404)!"));
+    shot("card-use-unconfirmed");
+    EXPECT_EQ(useReports(), 1);
+    // The list that offered the card reads it again.
+    EXPECT_EQ(used, 1);
+
+    sandbox.restore();
+    tap("查看我的卡券");
+    EXPECT_TRUE(opened<routes::MembershipCards>());
+}
+
 TEST_F(ScoreTool, TheCardListIsReturnedToOrOpenedForAUser)
 {
     logIn();

@@ -238,7 +238,7 @@ TEST_F(CardPurchase, TheOrderHoldsThePageAndOneWhoseAnswerWasLostLeadsToTheCards
     back();
 
     // A status that the server chose made nothing.
-    sandbox.fail(Create, 502);
+    sandbox.fail(Create, 403);
     tap("提交订单");
     EXPECT_TRUE(shows("订单创建失败！"));
     EXPECT_FALSE(showsNow("订单未能确认"));

@@ -93,7 +93,7 @@ TEST_F(OrderConfirm, GoodsWhosePriceIsNoAmountAreNotOrdered)
     EXPECT_EQ(sandbox.count("submitOrder.json"), 0);
 }
 
-TEST_F(OrderConfirm, OnlyALostAnswerLeavesAnOrderOrAnExchangeUnconfirmed)
+TEST_F(OrderConfirm, OnlyTheServersOwnAnswerSettlesAnOrderOrAnExchange)
 {
     logIn();
     const Device::Network network = Device::network();
@@ -109,7 +109,11 @@ TEST_F(OrderConfirm, OnlyALostAnswerLeavesAnOrderOrAnExchangeUnconfirmed)
         {"time-out", [&](const QString& path) { sandbox.stall(path); }, "订单未能确认", "兑换未能确认", true},
         {"unreadable", [&](const QString& path) { sandbox.answerRaw(path, R"({"code":"0","res)"); },
          "订单未能确认", "兑换未能确认"},
-        {"status", [&](const QString& path) { sandbox.fail(path, 502); }, "订单支付失败", "兑购失败"},
+        {"failing server",
+         [&](const QString& path) { sandbox.answerAfterWork(path, sandbox::json({}, 500)); }, "订单未能确认",
+         "兑换未能确认"},
+        {"redirected", [&](const QString& path) { redirectAfterWork(path); }, "订单未能确认", "兑换未能确认"},
+        {"status", [&](const QString& path) { sandbox.fail(path, 404); }, "订单支付失败", "兑购失败"},
         {"refusal", [&](const QString& path) { sandbox.answer(path, sandbox::refuse("库存不足", "20021")); },
          "库存不足", "库存不足"},
         {"no network", [](const QString&) { Device::simulateNetwork(Device::NetworkKind::None); },

@@ -138,9 +138,9 @@ TEST_F(EarlyBird, ALostAnswerOfTheBalanceIsUnconfirmedWhileAStatusIsAFailure)
     };
 
     // The server chose a status, and took nothing.
-    sandbox.fail("payByRest.json", 502);
+    sandbox.fail("payByRest.json", 403);
     payByRest();
-    EXPECT_TRUE(shows("出了点小差错，一会再试试吧(502)!"));
+    EXPECT_TRUE(shows("出了点小差错，一会再试试吧(403)!"));
     EXPECT_FALSE(showsNow("支付结果待确认"));
     EXPECT_TRUE(showsNow("一元加入"));
 
@@ -154,6 +154,19 @@ TEST_F(EarlyBird, ALostAnswerOfTheBalanceIsUnconfirmedWhileAStatusIsAFailure)
     tap("确定");
     EXPECT_TRUE(shows("1倍"));
     EXPECT_FALSE(showsNow("一元加入"));
+}
+
+TEST_F(EarlyBird, AStakeTakenBeforeARedirectIsUnconfirmed)
+{
+    logIn();
+    redirectAfterWork("payByRest.json");
+    open(routes::EarlyBird{});
+    tap("一元加入");
+    tap("余额支付（余额8.80元）");
+    EXPECT_TRUE(shows("支付结果待确认"));
+    EXPECT_FALSE(showsNow("出了点小差错，一会再试试吧(404)!"));
+    tap("确定");
+    EXPECT_TRUE(shows("1倍"));
 }
 
 TEST_F(EarlyBird, TheServerRefusesASignInAfterEight)

@@ -108,6 +108,23 @@ TEST_F(ReplyInput, BlanksAreRefusedAndAFailedAnswerKeepsItsTarget)
     EXPECT_EQ(sandbox.last(Submit)["comment"], "同感");
 }
 
+TEST_F(ReplyInput, AReplyWhoseAnswerIsLostIsNotOfferedAgainAndTheRepliesAreReadAgain)
+{
+    logIn();
+    open(routes::Post{.contentId = 5001});
+    write("陪护椅医院一般可以租");
+    sandbox.dropReply(Submit);
+    key("Return");
+    EXPECT_TRUE(shows("评论未能确认，请在列表中查看是否已发出"));
+    EXPECT_FALSE(showsNow("未能连接到服务器"));
+    sandbox.restore();
+    scrollTo("陪护椅医院一般可以租");
+    EXPECT_TRUE(shows("15楼"));
+
+    key("Return");
+    EXPECT_EQ(sandbox.count(Submit), 1);
+}
+
 TEST_F(ReplyInput, DraggingTheListClosesTheKeyboardAndTheTextGoesToThePost)
 {
     logIn();

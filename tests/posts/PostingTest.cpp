@@ -1,6 +1,7 @@
 #include "Common/identity/ZVCommonTool.h"
 #include "platform/pages/Window.h"
 #include "routes/CirclesRoutes.h"
+#include "routes/PeopleRoutes.h"
 #include "routes/PostsRoutes.h"
 #include "sandbox/server/Request.h"
 #include "support/app/PageTest.h"
@@ -62,6 +63,32 @@ TEST_F(Posting, APostWithPicturesIsPublishedAndTakesThePagesPlace)
     back();
     EXPECT_TRUE(shows("陪妈妈住院一周，整理了一份陪护清单"));
     EXPECT_EQ(depth(), 1);
+}
+
+TEST_F(Posting, APostWhoseAnswerIsLostIsUnconfirmedAndNotPostedTwice)
+{
+    writeInCircle();
+    sandbox.stall(Submit);
+    sandbox.dropReply(Submit);
+    tap("发布");
+    // Meanwhile the page stays, and a second tap posts nothing.
+    back();
+    EXPECT_TRUE(opened<routes::NewPost>());
+    tap("发布");
+    release();
+    EXPECT_TRUE(shows("发帖未能确认"));
+    EXPECT_FALSE(showsNow("未能连接到服务器"));
+    shot("post-unconfirmed");
+    EXPECT_FALSE(canTap("发布"));
+    EXPECT_EQ(sandbox.count(Submit), 1);
+
+    sandbox.restore();
+    tap("查看我的帖子");
+    EXPECT_TRUE(opened<routes::PersonalPage>());
+    EXPECT_FALSE(opened<routes::NewPost>());
+    // The post went up, once.
+    tap("发表的");
+    EXPECT_TRUE(shows("陪护第一周的心得"));
 }
 
 TEST_F(Posting, AFailedUploadStopsTheAttemptAndKeepsTheForm)

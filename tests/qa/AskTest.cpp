@@ -230,7 +230,7 @@ TEST_F(Asking, ARewardedQuestionHoldsThePageAndALostAnswerIsUnconfirmed)
     tap("20");
 
     // The server chose a status, and asked nothing.
-    sandbox.fail(Submit, 502);
+    sandbox.fail(Submit, 403);
     tap("发布");
     EXPECT_TRUE(shows("问题上传失败"));
     EXPECT_FALSE(showsNow("提问未能确认"));
@@ -251,6 +251,18 @@ TEST_F(Asking, ARewardedQuestionHoldsThePageAndALostAnswerIsUnconfirmed)
     tap("查看我的提问");
     EXPECT_TRUE(opened<routes::MyQuestions>());
     EXPECT_TRUE(shows("胃镜前一天晚上可以喝水吗？"));
+}
+
+TEST_F(Asking, AQuestionWithoutARewardThatTheServerFailedAfterAskingIsUnconfirmed)
+{
+    openAsking();
+    type(Placeholder, "胃镜前一天晚上可以喝水吗？");
+    chooseTag();
+    sandbox.answerAfterWork(Submit, sandbox::json(QJsonObject(), 500));
+    tap("发布");
+    EXPECT_TRUE(shows("提问未能确认"));
+    EXPECT_FALSE(showsNow("问题上传失败"));
+    EXPECT_EQ(sandbox.count(Submit), 1);
 }
 
 TEST_F(Asking, RewardsAreOfferedWithinTheBalanceAsLastFetched)

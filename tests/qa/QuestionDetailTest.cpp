@@ -212,6 +212,22 @@ TEST_F(QuestionDetail, AnAnswerGoesUnderTheOthersAndCountsAtOnce)
     EXPECT_EQ(sandbox.count(Detail), 1) << "no reload";
 }
 
+TEST_F(QuestionDetail, AnAnswerWhoseReplyIsLostIsNotOfferedAgainAndTheAnswersAreReadAgain)
+{
+    logIn("13900139000");
+    openQuestion(OthersQuestion);
+    tap("回答是一种美德,说两句吧");
+    type("早上起床先别急着运动");
+    sandbox.dropReply(Reply);
+    key("Return");
+    EXPECT_TRUE(shows("回复未能确认，请在列表中查看是否已发出"));
+    EXPECT_FALSE(showsNow("回复成功"));
+    sandbox.restore();
+    EXPECT_TRUE(shows("早上起床先别急着运动"));
+    EXPECT_TRUE(shows("回答 (4)"));
+    EXPECT_EQ(sandbox.count(Reply), 1);
+}
+
 TEST_F(QuestionDetail, AReplyTooSoonKeepsItsText)
 {
     logIn("13900139000");

@@ -13,6 +13,14 @@ void SandboxTest::configure(Configuration& configuration)
         configuration.set(key, value);
 }
 
+void SandboxTest::redirectAfterWork(const QString& path)
+{
+    // Not an ending of the path's own, which would send it on again.
+    const QString moved = path + "-moved";
+    sandbox.fail(moved, 404);
+    sandbox.answerAfterWork(path, sandbox::redirectTo(sandbox.otherAddress() + '/' + moved));
+}
+
 void SandboxTest::release(const QString& path)
 {
     sandbox.release(path);

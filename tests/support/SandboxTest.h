@@ -14,6 +14,8 @@ protected:
 
     /// Lets the held requests of a path go on, and waits for their replies to be taken in.
     void release(const QString& path = sandbox::Sandbox::everyPath);
+    /// Lets the path do its work, then sends the request on to another host, which answers 404.
+    void redirectAfterWork(const QString& path);
 
     sandbox::Sandbox sandbox{{.clock = Clock::now}};
 };

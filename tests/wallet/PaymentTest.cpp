@@ -96,7 +96,7 @@ TEST_F(Payment, ALostAnswerOfTheBalanceIsAskedOfTheOrdersWhileAStatusIsAFailure)
     openPayment(result);
 
     // The server answered with a status of its own, and took nothing.
-    sandbox.fail("payByRest.json", 502);
+    sandbox.fail("payByRest.json", 403);
     tap("确认支付");
     settle();
     EXPECT_TRUE(opened<routes::OnlinePay>());

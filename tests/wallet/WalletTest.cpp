@@ -354,7 +354,7 @@ TEST_F(Withdrawal, ALostAnswerLeadsToTheFlowsWhileAStatusIsAFailure)
     type("输入提现金额", "1");
 
     // The server answered with a status of its own, and withdrew nothing.
-    sandbox.fail("addWithDraw.json", 502);
+    sandbox.fail("addWithDraw.json", 403);
     tap("提交");
     settle();
     EXPECT_FALSE(showsNow("提现未能确认"));
@@ -376,6 +376,27 @@ TEST_F(Withdrawal, ALostAnswerLeadsToTheFlowsWhileAStatusIsAFailure)
     tap("查看余额明细");
     EXPECT_TRUE(opened<routes::Wallet>());
     EXPECT_TRUE(shows("-1.00"));
+}
+
+TEST_F(Withdrawal, OneRedirectedAfterTheMoneyWentIsUnconfirmedAndNotMadeAgain)
+{
+    logIn();
+    open(routes::Wallet{});
+    tap("余额提现");
+    type("支付宝账号", "li.si@example.com");
+    type("输入提现金额", "2");
+    redirectAfterWork("addWithDraw.json");
+    tap("提交");
+    EXPECT_TRUE(shows("提现未能确认"));
+    EXPECT_FALSE(showsNow("出了点小差错，一会再试试吧(404)!"));
+    // The balance that the form knew is gone with the money: a second tap withdraws nothing.
+    EXPECT_FALSE(canTap("提交"));
+    EXPECT_EQ(sandbox.count("addWithDraw.json"), 1);
+
+    sandbox.restore();
+    tap("查看余额明细");
+    EXPECT_TRUE(opened<routes::Wallet>());
+    EXPECT_TRUE(shows("6.80元"));
 }
 
 // Exchange cards
@@ -456,10 +477,10 @@ TEST_F(Coupons, AUseHoldsThePageAndOneWhoseAnswerWasLostReadsTheCardsAgain)
     const QString Use = "use_exchangeCard.json";
 
     // A status that the server chose used nothing.
-    sandbox.fail(Use, 502);
+    sandbox.fail(Use, 403);
     tap("健康金10元兑换卡");
     tap("使用");
-    EXPECT_TRUE(shows("出了点小差错，一会再试试吧(502)!"));
+    EXPECT_TRUE(shows("出了点小差错，一会再试试吧(403)!"));
     EXPECT_FALSE(showsNow("兑换未能确认"));
     EXPECT_EQ(fresh, 0);
     advance(5s);

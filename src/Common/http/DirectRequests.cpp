@@ -15,14 +15,15 @@ void PublicConfig::requestByUrl(const QString& url, OnReply success, OnError fai
 void PublicConfig::requestNoEncodeByUrl(const QString& url, OnReply success, OnError failure)
 {
     if (!url.isEmpty())
-        ZVHTTPEngine::sharedEngine().httpRequestGetUrl(url, {}, success, failure);
+        ZVHTTPEngine::sharedEngine().httpRequestGetUrl(Effect::Change, url, {}, success, failure);
 }
 
 void PublicConfig::requestByPostUrl(const QString& url, const Parameters& postDic, OnReply success,
                                     OnError failure)
 {
     if (!url.isEmpty())
-        ZVHTTPEngine::sharedEngine().httpRequestPostUrl(Address::escape(url), postDic, success, failure);
+        ZVHTTPEngine::sharedEngine().httpRequestPostUrl(Effect::Change, Address::escape(url), postDic,
+                                                        success, failure);
 }
 
 void PublicConfig::requestArray(const QJsonArray& urls)

@@ -3,7 +3,9 @@
 #include "Common/http/Parameters.h"
 #include "Common/http/RequestError.h"
 
-/// Ready-made addresses sent through the engine. The empty address sends nothing and calls nothing.
+/// Ready-made addresses sent through the engine. The empty address sends nothing and calls nothing. The
+/// server gave them (clicks, shows, reports), and what they record is its own, so each is sent as a change:
+/// once, on a connection of its own.
 namespace PublicConfig {
 
 void requestByUrl(const QString& url, OnReply success = {}, OnError failure = {});

@@ -16,12 +16,18 @@ bool RequestError::refusedWith(const QString& code) const
 
 bool RequestError::mayHaveBeenDone() const
 {
-    if (kind == Kind::NoNetwork || kind == Kind::Refusal)
+    if (readsOnly || kind == Kind::NoNetwork || kind == Kind::Refusal)
         return false;
+    // The first server had the request and passed it on, perhaps with its work done.
+    if (wasRedirected)
+        return true;
     // An address that is none, a server that could not be reached or could not be trusted, never had the
     // request.
     if (code == BadAddress || code == CannotConnect || code == UntrustedCertificate || code == NoNetwork)
         return false;
+    // A server that fails may fail after the work, or a gateway before it; only another status is a choice.
+    if (httpStatusCode >= 500)
+        return true;
     const bool chosenStatus = httpStatusCode > 0 && (httpStatusCode < 200 || httpStatusCode > 299);
     return !chosenStatus;
 }

@@ -45,9 +45,10 @@ struct RequestError {
     bool isAnswer() const { return kind == Kind::Refusal || kind == Kind::BadReply; }
     /// A refusal whose envelope said this `code`.
     bool refusedWith(const QString& serverCode) const;
-    /// The request went out and its answer was lost: the connection closed, the time ran out, or what came
-    /// back cannot be read. The server may have done the work. Not so for a refusal, for an HTTP status that
-    /// the server chose, or for a request that never left.
+    /// A change whose outcome is not known: the server may have done the work. Its answer was lost (the
+    /// connection closed, the time ran out), or cannot be read, or is a status of 500 or more, or came after
+    /// a server sent the request on. Not so for a read, for a refusal, for another HTTP status that the first
+    /// server chose, or for a request that never left.
     bool mayHaveBeenDone() const;
 
     QString domain = "NSURLErrorDomain";
@@ -57,6 +58,10 @@ struct RequestError {
     int httpStatusCode = 0;
     /// Set by the engine: the text for the user.
     QString errorMessage;
+    /// Set by the engine for a request that only reads, which leaves nothing done however it fails.
+    bool readsOnly = false;
+    /// Set by the engine: the answer came from a server that had the request from another.
+    bool wasRedirected = false;
     Kind kind = Kind::Transport;
     /// For a refusal or a bad reply: the envelope's `code` and `errorMsg`, as the server sent them.
     QString serverCode;

@@ -7,10 +7,7 @@
 #include "Common/json/Readers.h"
 #include "Common/session/LocalLogout.h"
 #include "Common/session/ZVUser_Info.h"
-#include "Common/shell/Messages.h"
 #include "platform/device/Network.h"
-#include "platform/pages/NavigationStack.h"
-#include "platform/pages/Window.h"
 
 namespace {
 
@@ -39,10 +36,12 @@ HttpHeaders identityHeaders()
             {"token", user.my_token}};
 }
 
-HttpRequest formRequest(const QByteArray& method, const QString& url, const Parameters& parameters)
+HttpRequest formRequest(const QByteArray& method, Effect effect, const QString& url,
+                        const Parameters& parameters)
 {
     return {.url = url,
             .method = method,
+            .effect = effect,
             .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
             .body = encodedQuery(parameters).toLatin1()};
 }
@@ -77,15 +76,6 @@ std::optional<RequestError> problemOf(const HttpResponse& response, const QJsonV
     return std::nullopt;
 }
 
-void endExpiredLogin(const QString& rejectedToken)
-{
-    // A late answer to an earlier session says nothing about the present one.
-    if (!ZVUser_Info::hasLogin() || ZVUser_Info::getUserInfo().my_token != rejectedToken)
-        return;
-    PublicConfig::logOutAndJumpRootVC();
-    shell::messages().toast("您的登录状态已过期,请重新登录");
-}
-
 void send(HttpRequest request, Handling handling, OnReply success, OnError failure)
 {
     if (!Device::network().isReachable())
@@ -93,11 +83,13 @@ void send(HttpRequest request, Handling handling, OnReply success, OnError failu
 
     request.timeout = handling.timeout;
     PublicConfig::upDataHttpBodyByRequest(request);
-    const auto answered = [=, url = request.url,
+    const auto answered = [=, url = request.url, effect = request.effect,
                            token = ZVUser_Info::getUserInfo().my_token](const HttpResponse& response) {
         const QJsonValue reply = parseJson(response.body);
         std::optional<RequestError> error = problemOf(response, reply, handling);
         if (error) {
+            error->readsOnly = effect == Effect::Read;
+            error->wasRedirected = response.wasRedirected;
             error->httpStatusCode = response.status;
             error->errorMessage =
                 UQHTTPEngine::localDescriptionForHttpStatusCode(response.status, error->description);
@@ -109,7 +101,7 @@ void send(HttpRequest request, Handling handling, OnReply success, OnError failu
         const bool saysExpired = error ? error->isUnauthorized() : UQstringForKey(reply, "code") == "401";
         const bool sawToken = Address::isOperatorHost(QUrl(url)) && Address::isOperatorHost(response.url);
         if (handling.endsExpiredLogin && saysExpired && sawToken)
-            endExpiredLogin(token);
+            ComponentsFactory::endExpiredLogin(token);
         if (handling.logsFailure && error)
             dLogFilse(url, *error);
     };
@@ -123,17 +115,17 @@ UQHTTPEngine& UQHTTPEngine::sharedEngine()
     return shared<UQHTTPEngine>();
 }
 
-void UQHTTPEngine::requestByGetWithUrl(const QString& url, const Parameters& parameters, OnReply success,
-                                       OnError failure)
+void UQHTTPEngine::requestByGetWithUrl(Effect effect, const QString& url, const Parameters& parameters,
+                                       OnReply success, OnError failure)
 {
-    send({.url = Address::withQuery(url, parameters), .effect = Effect::Read},
+    send({.url = Address::withQuery(url, parameters), .effect = effect},
          {.endsExpiredLogin = true, .logsFailure = true}, success, failure);
 }
 
-void UQHTTPEngine::requestByPostWithUrl(const QString& url, const Parameters& parameters, OnReply success,
-                                        OnError failure)
+void UQHTTPEngine::requestByPostWithUrl(Effect effect, const QString& url, const Parameters& parameters,
+                                        OnReply success, OnError failure)
 {
-    send(formRequest("POST", url, parameters), {.endsExpiredLogin = true}, success, failure);
+    send(formRequest("POST", effect, url, parameters), {.endsExpiredLogin = true}, success, failure);
 }
 
 void UQHTTPEngine::requestByDeleteWithUrl(const QString& url, const Parameters& parameters, OnReply success,
@@ -146,15 +138,16 @@ void UQHTTPEngine::requestByDeleteWithUrl(const QString& url, const Parameters& 
 void UQHTTPEngine::requestByPutWithUrl(const QString& url, const Parameters& parameters, OnReply success,
                                        OnError failure)
 {
-    send(formRequest("PUT", url, parameters), {}, success, failure);
+    send(formRequest("PUT", Effect::Change, url, parameters), {}, success, failure);
 }
 
-void UQHTTPEngine::requestByPostForJsonWithUrl(const QString& url, const QJsonValue& parameters,
-                                               OnReply success, OnError failure)
+void UQHTTPEngine::requestByPostForJsonWithUrl(Effect effect, const QString& url,
+                                               const QJsonValue& parameters, OnReply success, OnError failure)
 {
     const bool hasBody = parameters.isObject() || parameters.isArray();
     send({.url = url,
           .method = "POST",
+          .effect = effect,
           .headers = {{"Content-Type", "application/json"}},
           .body = hasBody ? jsonBytes(parameters) : QByteArray()},
          {.timeout = 15s, .acceptsOnlyJsonType = true}, success, failure);
@@ -210,13 +203,4 @@ void PublicConfig::upDataHttpBodyByRequest(HttpRequest& request)
 {
     request.headers += applicationHeaders();
     request.identityHeaders = identityHeaders();
-}
-
-void PublicConfig::logOutAndJumpRootVC()
-{
-    ComponentsFactory::logout();
-    // The main stack is the window's root.
-    if (auto* mainNav =
-            Window::exists() ? dynamic_cast<NavigationStack*>(Window::current().rootPage()) : nullptr)
-        mainNav->pop();
 }

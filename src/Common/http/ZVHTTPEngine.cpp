@@ -19,46 +19,46 @@ QMap<QString, QString> ZVHTTPEngine::nsdionaryFromObject(const QObject& object)
     return typeNames;
 }
 
-void ZVHTTPEngine::httpRequestGetUrl(const QString& url, const Parameters& parameters, OnReply success,
-                                     OnError failure)
+void ZVHTTPEngine::httpRequestGetUrl(Effect effect, const QString& url, const Parameters& parameters,
+                                     OnReply success, OnError failure)
 {
-    UQHTTPEngine::sharedEngine().requestByGetWithUrl(url, parameters, success, failure);
+    UQHTTPEngine::sharedEngine().requestByGetWithUrl(effect, url, parameters, success, failure);
 }
 
-void ZVHTTPEngine::httpRequestPostUrl(const QString& url, const Parameters& parameters, OnReply success,
-                                      OnError failure)
+void ZVHTTPEngine::httpRequestPostUrl(Effect effect, const QString& url, const Parameters& parameters,
+                                      OnReply success, OnError failure)
 {
-    UQHTTPEngine::sharedEngine().requestByPostWithUrl(url, parameters, success, failure);
+    UQHTTPEngine::sharedEngine().requestByPostWithUrl(effect, url, parameters, success, failure);
 }
 
-void ZVHTTPEngine::httpRequestUrlWithMethod(const QString& method, const QString& url,
+void ZVHTTPEngine::httpRequestUrlWithMethod(Effect effect, const QString& method, const QString& url,
                                             const Parameters& parameters, OnReply success, OnError failure)
 {
     UQHTTPEngine& engine = UQHTTPEngine::sharedEngine();
     if (method == "GET")
-        engine.requestByGetWithUrl(url, parameters, success, failure);
+        engine.requestByGetWithUrl(effect, url, parameters, success, failure);
     else if (method == "POST")
-        engine.requestByPostWithUrl(url, parameters, success, failure);
+        engine.requestByPostWithUrl(effect, url, parameters, success, failure);
     else if (method == "DELETE")
         engine.requestByDeleteWithUrl(url, parameters, success, failure);
     else if (method == "PUT")
         engine.requestByPutWithUrl(url, parameters, success, failure);
 }
 
-void ZVHTTPEngine::httpsRequestGetUrl(const QString& url, const Parameters& parameters, OnReply success,
-                                      OnError failure)
+void ZVHTTPEngine::httpsRequestGetUrl(Effect effect, const QString& url, const Parameters& parameters,
+                                      OnReply success, OnError failure)
 {
-    httpRequestGetUrl(url, parameters, success, failure);
+    httpRequestGetUrl(effect, url, parameters, success, failure);
 }
 
-void ZVHTTPEngine::httpsRequestPostUrl(const QString& url, const Parameters& parameters, OnReply success,
-                                       OnError failure)
+void ZVHTTPEngine::httpsRequestPostUrl(Effect effect, const QString& url, const Parameters& parameters,
+                                       OnReply success, OnError failure)
 {
-    httpRequestPostUrl(url, parameters, success, failure);
+    httpRequestPostUrl(effect, url, parameters, success, failure);
 }
 
-void ZVHTTPEngine::httpsRequestUrlWithMethod(const QString& method, const QString& url,
+void ZVHTTPEngine::httpsRequestUrlWithMethod(Effect effect, const QString& method, const QString& url,
                                              const Parameters& parameters, OnReply success, OnError failure)
 {
-    httpRequestUrlWithMethod(method, url, parameters, success, failure);
+    httpRequestUrlWithMethod(effect, method, url, parameters, success, failure);
 }

@@ -19,7 +19,7 @@ void lookUp(const QString& url, CommonUtil::OnAddress done)
         const QJsonValue reply = parseJson(response.body);
         done(isSuccess(reply) ? UQstringForKey(reply["data"], "ip") : QString());
     };
-    HttpClient::send({.url = url}, {appLifetime(), answered});
+    HttpClient::send({.url = url, .effect = Effect::Read}, {appLifetime(), answered});
 }
 
 } // namespace

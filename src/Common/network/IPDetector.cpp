@@ -25,7 +25,8 @@ void IPDetector::getWANIPAddressWithCompletion(CommonUtil::OnAddress completion)
         showAlert("获取外网 IP 地址失败", response.error ? response.error->description : QString(), {{"OK"}});
         completion(CommonUtil::NoAddress);
     };
-    HttpClient::send({.url = Address::partner("ip_echo", "ip"), .timeout = 8s}, {appLifetime(), answered});
+    HttpClient::send({.url = Address::partner("ip_echo", "ip"), .effect = Effect::Read, .timeout = 8s},
+                     {appLifetime(), answered});
 }
 
 bool IPDetector::isInnerIP(const QString& address)

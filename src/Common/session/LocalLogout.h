@@ -1,5 +1,7 @@
 #pragma once
 
+class QString;
+
 namespace ComponentsFactory {
 
 /// Ends the login on this phone and has the pages follow; the server is not told. A refused token ends
@@ -9,4 +11,16 @@ namespace ComponentsFactory {
 /// nobody is logged in.
 void logout();
 
+/// The operator has refused the login that sent `rejectedToken`. Unless another login has begun since, it
+/// ends with PublicConfig::logOutAndJumpRootVC(), and the application says that it has expired.
+void endExpiredLogin(const QString& rejectedToken);
+
 } // namespace ComponentsFactory
+
+namespace PublicConfig {
+
+/// Ends the login as ComponentsFactory::logout() does, and has the application close the top page of its
+/// main stack.
+void logOutAndJumpRootVC();
+
+} // namespace PublicConfig

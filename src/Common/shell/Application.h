@@ -17,6 +17,10 @@ public:
     virtual void jumpAppstore() {}
     /// Says that the account is in use elsewhere, and logs out; nothing while that is already said.
     virtual void showTokenLoseAlert() {}
+    /// Says that the operator has ended the login.
+    virtual void showLogoutErrerPrompt() {}
+    /// Closes the top page of the main stack, one page however deep the stack is.
+    virtual void popMainPage() {}
     /// The start-up requests that follow the first network check have been sent.
     virtual bool authorizeComplete() const { return false; }
 };

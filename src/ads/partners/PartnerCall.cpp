@@ -14,15 +14,17 @@ bool PartnerCall::require(const QString& name, const QStringList& keys) const
     return isSet;
 }
 
-void PartnerCall::send(const HttpRequest& request, const Reader& read) const
+void PartnerCall::send(HttpRequest request, const Reader& read) const
 {
+    // Each partner is asked for an advertisement; what is shown is reported apart.
+    request.effect = Effect::Read;
     const auto answered = [*this, read](const HttpResponse& response) {
         if (response.error)
             miss(AdStatistic::LoadFailed);
         else
             read(parseJson(response.body));
     };
-    HttpClient::send(request, {appLifetime(), answered});
+    HttpClient::send(std::move(request), {appLifetime(), answered});
 }
 
 void PartnerCall::miss(AdStatistic reason) const

@@ -20,7 +20,7 @@ struct PartnerCall {
     /// then ends by itself.
     bool require(const QString& name, const QStringList& keys = {}) const;
     /// `read` gets the reply whatever its HTTP status, undefined when it is not JSON.
-    void send(const HttpRequest& request, const Reader& read) const;
+    void send(HttpRequest request, const Reader& read) const;
     void miss(AdStatistic reason) const;
 };
 

@@ -172,32 +172,33 @@ void Call::send(const QString& mac, const OnReply& success, const OnError& onErr
     const Parameters parameters = resolved(engineFields, mac);
     switch (verb) {
     case Verb::Get:
-        return ZVHTTPEngine::sharedEngine().httpRequestGetUrl(url, parameters, success, failure);
+        return ZVHTTPEngine::sharedEngine().httpRequestGetUrl(effect, url, parameters, success, failure);
     case Verb::Post:
-        return ZVHTTPEngine::sharedEngine().httpRequestPostUrl(url, parameters, success, failure);
+        return ZVHTTPEngine::sharedEngine().httpRequestPostUrl(effect, url, parameters, success, failure);
     case Verb::PostJson:
-        return UQHTTPEngine::sharedEngine().requestByPostForJsonWithUrl(url, jsonBody, success, failure);
+        return UQHTTPEngine::sharedEngine().requestByPostForJsonWithUrl(effect, url, jsonBody, success,
+                                                                        failure);
     }
 }
 
-Call get(Base base, const QString& path, const Fields& query)
+Call get(Effect effect, Base base, const QString& path, const Fields& query)
 {
-    return get(Address::make(base, path)).query(query);
+    return get(effect, Address::make(base, path)).query(query);
 }
 
-Call get(const QString& address)
+Call get(Effect effect, const QString& address)
 {
-    return {Call::Verb::Get, address};
+    return {Call::Verb::Get, effect, address};
 }
 
-Call post(Base base, const QString& path, const Fields& form)
+Call post(Effect effect, Base base, const QString& path, const Fields& form)
 {
-    return Call(Call::Verb::Post, Address::make(base, path)).with(form);
+    return Call(Call::Verb::Post, effect, Address::make(base, path)).with(form);
 }
 
-Call postJson(Base base, const QString& path, const QJsonObject& body)
+Call postJson(Effect effect, Base base, const QString& path, const QJsonObject& body)
 {
-    return Call(Call::Verb::PostJson, Address::make(base, path)).json(body);
+    return Call(Call::Verb::PostJson, effect, Address::make(base, path)).json(body);
 }
 
 } // namespace api

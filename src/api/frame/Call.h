@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/http/Address.h"
+#include "Common/http/HttpClient.h"
 #include "api/frame/Callbacks.h"
 #include "api/frame/Field.h"
 #include "api/frame/Refusal.h"
@@ -9,9 +10,13 @@
 
 namespace api {
 
+/// A call begins by saying what it does at the server: `Read`, or `Change` (money, points, an order, a
+/// booking, a post, a like, a sign-in, anything the server records), whatever its verb.
+using enum ::Effect;
+
 /// One server call: begun with get() or post(), adjusted, and sent by one of its endings.
 ///
-///     get(Base::Main, "banner/ios/pop_ad.json",
+///     get(Read, Base::Main, "banner/ios/pop_ad.json",
 ///         {common::sn, common::appVersion, {"from", 1}, common::mac, {"qd", "Quorin"}})
 ///         .logoutOn401()
 ///         .records("banner", success, failure);
@@ -22,7 +27,9 @@ class Call {
 public:
     enum class Verb { Get, Post, PostJson };
 
-    Call(Verb verb, QString address) : verb(verb), address(std::move(address)) {}
+    Call(Verb verb, Effect effect, QString address) : verb(verb), effect(effect), address(std::move(address))
+    {
+    }
 
     /// Adds fields to the address, whatever the verb.
     Call& query(const Fields& fields);
@@ -106,6 +113,7 @@ private:
     void send(const QString& mac, const OnReply& success, const OnError& failure) const;
 
     Verb verb;
+    Effect effect;
     QString address;
     Fields queryFields;
     Fields engineFields;
@@ -121,10 +129,10 @@ private:
 
 /// The path is sent as written, with any query of its own; pass a value that goes into it through
 /// Address::encode().
-Call get(Base base, const QString& path, const Fields& query = {});
+Call get(Effect effect, Base base, const QString& path, const Fields& query = {});
 /// A GET of a whole address, which may lie outside the operator's hosts.
-Call get(const QString& address);
-Call post(Base base, const QString& path, const Fields& form = {});
-Call postJson(Base base, const QString& path, const QJsonObject& body);
+Call get(Effect effect, const QString& address);
+Call post(Effect effect, Base base, const QString& path, const Fields& form = {});
+Call postJson(Effect effect, Base base, const QString& path, const QJsonObject& body);
 
 } // namespace api

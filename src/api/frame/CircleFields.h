@@ -14,9 +14,9 @@ inline Fields page(int pageNo, int pageSize)
 }
 
 /// A GET below "circle/" on the main base.
-inline Call call(const QString& path, const Fields& query = {})
+inline Call call(Effect effect, const QString& path, const Fields& query = {})
 {
-    return get(Base::Main, "circle/" + path, query);
+    return get(effect, Base::Main, "circle/" + path, query);
 }
 
 /// A part of a composite reply; none when it is missing or null.

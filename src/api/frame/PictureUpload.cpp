@@ -31,6 +31,7 @@ HttpRequest multipartPost(const QString& address, const Parameters& fields,
     HttpRequest request;
     request.url = address;
     request.method = "POST";
+    request.effect = Effect::Change;
     request.headers = {{"Content-Type", QString("multipart/form-data; boundary=") + Boundary}};
     request.timeout = timeout;
     for (const Parameter& field : fields)

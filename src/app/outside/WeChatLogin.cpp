@@ -9,13 +9,15 @@
 namespace {
 
 /// Goes past the engine, whose error log would carry the secret and the tokens in these addresses.
-void ask(const QString& path, const Parameters& query, const Callback<const QJsonObject&>& answered)
+void ask(Effect effect, const QString& path, const Parameters& query,
+         const Callback<const QJsonObject&>& answered)
 {
     const auto arrived = [answered](const HttpResponse& response) {
         if (const QJsonValue reply = parseJson(response.body); response.isOk() && reply.isObject())
             answered(reply.toObject());
     };
-    HttpClient::send({.url = Address::partner("wechat", path, query)}, {appLifetime(), arrived});
+    HttpClient::send({.url = Address::partner("wechat", path, query), .effect = effect},
+                     {appLifetime(), arrived});
 }
 
 bool isError(const QJsonObject& reply)
@@ -46,7 +48,7 @@ void WeChatLogin::getAccessTokenWithCode(const QString& code)
             getUserInfoWithAccessToken(UQstringForKey(reply, "access_token"),
                                        UQstringForKey(reply, "openid"));
     };
-    ask("sns/oauth2/access_token",
+    ask(Effect::Change, "sns/oauth2/access_token",
         {{"appid", appId}, {"secret", secret}, {"code", code}, {"grant_type", "authorization_code"}},
         {this, answered});
 }
@@ -57,12 +59,12 @@ void WeChatLogin::getUserInfoWithAccessToken(const QString& accessToken, const Q
         if (isError(reply))
             getAccessTokenWithRefreshToken(UserDefaults::text("WeiXinRefreshToken"));
     };
-    ask("sns/userinfo", {{"access_token", accessToken}, {"openid", openId}}, {this, answered});
+    ask(Effect::Read, "sns/userinfo", {{"access_token", accessToken}, {"openid", openId}}, {this, answered});
 }
 
 void WeChatLogin::getAccessTokenWithRefreshToken(const QString& refreshToken)
 {
-    ask("sns/oauth2/refresh_token",
+    ask(Effect::Change, "sns/oauth2/refresh_token",
         {{"appid", configuredKey("wechat_app_id")},
          {"grant_type", "refresh_token"},
          {"refresh_token", refreshToken}},

@@ -12,6 +12,7 @@
 #include "platform/controls/ImageView.h"
 #include "routes/WebRoutes.h"
 #include "ui/Theme.h"
+#include "ui/alerts/UQAlertController.h"
 #include "ui/overlays/Messages.h"
 
 namespace {
@@ -44,6 +45,15 @@ void booked(const routes::ConfirmBooking& order, const QString& bookingId)
     order.bookSuccessBlock();
     Notifications::RequestMyNewRead.post();
     routes::push(routes::BookingSuccess{.Nid = bookingId, .stationId = order.stationId});
+}
+
+/// The slot may be the user's now, or still free: the user's bookings say which.
+void unconfirmed()
+{
+    Notifications::RequestMyNewRead.post();
+    UQAlertController::showAlert(
+        "预约未能确认", "请在“我的预约”中查看是否已预约成功\n以免重复预约", "查看我的预约", {},
+        {appLifetime(), [](int, const QString&) { routes::push(routes::MyBookings{}); }});
 }
 
 } // namespace
@@ -190,6 +200,8 @@ void UQGHConfirmBookingVC::btnClick()
                           }};
     const OnError failed{appLifetime(), [stopWaiting](const RequestError& error) {
                              stopWaiting();
+                             if (error.mayHaveBeenDone())
+                                 return unconfirmed();
                              if (error.isAnswer())
                                  toast(error.message());
                          }};

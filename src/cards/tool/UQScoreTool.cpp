@@ -13,6 +13,15 @@ namespace {
 
 constexpr int GoOn = 1;
 
+/// The card may be in use already: its list reads it again, and the user's cards say which.
+void unconfirmed(const Action& used)
+{
+    used();
+    UQAlertController::showAlert(
+        "使用未能确认", "请在“我的卡券”中查看是否已使用\n以免重复使用", "查看我的卡券", {},
+        {appLifetime(), [](int, const QString&) { UQScoreTool::jumpScoreRecord(); }});
+}
+
 void useCard(const QString& cardId, CardPayment payment, const Action& used)
 {
     const QPointer<Hud> loading = showLoading(QString());
@@ -22,9 +31,11 @@ void useCard(const QString& cardId, CardPayment payment, const Action& used)
         showSuccess(message.isEmpty() ? "使用成功" : message);
         used();
     };
-    const auto failed = [loading](const RequestError& error) {
+    const auto failed = [loading, used](const RequestError& error) {
         if (loading)
             loading->dismiss();
+        if (error.mayHaveBeenDone())
+            return unconfirmed(used);
         showError(error.isRefusal() ? error.errorMsg : error.message());
     };
     HTTPRequest::useNewGoods(cardId, payment, {appLifetime(), done}, {appLifetime(), failed});

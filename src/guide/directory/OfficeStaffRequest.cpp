@@ -12,7 +12,7 @@ constexpr int PageSize = 10;
 
 void OfficeStaffRequest::getTwodeptListRequestsuccess(OnRecords<FilterRow> success, OnError failure)
 {
-    get(Base::Main, "treat/getTwodeptList.json")
+    get(Read, Base::Main, "treat/getTwodeptList.json")
         .acceptingMissingCode()
         .read(departmentRowsFrom, success, failure);
 }
@@ -20,7 +20,7 @@ void OfficeStaffRequest::getTwodeptListRequestsuccess(OnRecords<FilterRow> succe
 void OfficeStaffRequest::geUqdeptListRequestparentId(const QString& groupId, OnRecords<FilterRow> success,
                                                      OnError failure)
 {
-    get(Base::Main, "treat/getUqdeptList.json", {{"parent_id", groupId}})
+    get(Read, Base::Main, "treat/getUqdeptList.json", {{"parent_id", groupId}})
         .acceptingMissingCode()
         .read(departmentRowsFrom, success, failure);
 }
@@ -28,7 +28,7 @@ void OfficeStaffRequest::geUqdeptListRequestparentId(const QString& groupId, OnR
 void OfficeStaffRequest::getHosBySnAndCityCodeRequestcityCode(const QString& city, const QString& deptName,
                                                               OnRecord<DoctorsPage> success, OnError failure)
 {
-    get(Base::Main, "treat/getHosBySnAndCity.json",
+    get(Read, Base::Main, "treat/getHosBySnAndCity.json",
         {{"city", city},
          {"dept_name", deptName},
          {"pageNo", 1},
@@ -41,7 +41,7 @@ void OfficeStaffRequest::getHosBySnAndCityCodeRequestcityCode(const QString& cit
 void OfficeStaffRequest::getHosByCityCodeRequestcityCode(const QString& city, OnRecords<FilterRow> success,
                                                          OnError failure)
 {
-    get(Base::Main, "treat/getHosByCity.json", {{"city", city}})
+    get(Read, Base::Main, "treat/getHosByCity.json", {{"city", city}})
         .acceptingMissingCode()
         .read(hospitalRowsFrom, success, failure);
 }
@@ -51,7 +51,7 @@ void OfficeStaffRequest::getDocotrsListRequestcityCode(const std::optional<QStri
                                                        const std::optional<QString>& deptName, int pageNo,
                                                        OnRecord<DoctorsPage> success, OnError failure)
 {
-    get(Base::Main, "treat/getDocotrsList.json",
+    get(Read, Base::Main, "treat/getDocotrsList.json",
         {{"city", city.value_or(DefaultCity)},
          {"hospital_name", hospitalName.value_or(AllHospitals)},
          {"dept_name", deptName.value_or(DefaultDepartment)},
@@ -64,7 +64,7 @@ void OfficeStaffRequest::getDocotrsListRequestcityCode(const std::optional<QStri
 void OfficeStaffRequest::getCommendTop30ByDeptIdRequestuqDeptId(
     const QString& deptId, OnRecords<routes::WellReviewedHospitals::Hospital> success, OnError failure)
 {
-    get(Base::Main, "treat/getCommendTop30ByDeptId.json", {{"uq_deptId", deptId}})
+    get(Read, Base::Main, "treat/getCommendTop30ByDeptId.json", {{"uq_deptId", deptId}})
         .acceptingMissingCode()
         .read(wellReviewedHospitalsFrom, success, failure);
 }

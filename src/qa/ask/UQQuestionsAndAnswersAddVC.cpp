@@ -232,7 +232,7 @@ void UQQuestionsAndAnswersAddVC::publicBtnClick()
 void UQQuestionsAndAnswersAddVC::requestInfo(const QStringList& addresses)
 {
     // A reward is taken from the points: the page stays until the answer says whether the question was asked.
-    holdPage(curentScore > 0);
+    holdPage(true);
     HTTPRequest::helpTalk_submit(
         addresses, textView->text(), selectTagIdResult, isAnonymous ? "1" : "0", QString::number(curentScore),
         {this,
@@ -252,9 +252,9 @@ void UQQuestionsAndAnswersAddVC::requestInfo(const QStringList& addresses)
              publishing = false;
              holdPage(false);
              removeLoadingView();
-             // The answer was lost, and perhaps not the question with its reward: asking again could pay
-             // twice.
-             if (curentScore > 0 && error.mayHaveBeenDone())
+             // The answer was lost, and perhaps not the question with any reward: asking again could ask, and
+             // pay, twice.
+             if (error.mayHaveBeenDone())
                  return unconfirmed();
              toastInCenter("问题上传失败", this);
          }});

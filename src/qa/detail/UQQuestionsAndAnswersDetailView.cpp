@@ -412,6 +412,15 @@ void UQQuestionsAndAnswersDetailView::replyFailed(const RequestError& error)
 {
     isSending = false;
     hideAllHuds(this);
+    // The answer may be up already: the text goes, so as not to send it twice, and the answers are read again
+    // to show whether it is among them.
+    if (error.mayHaveBeenDone()) {
+        target.clear();
+        textView->setText(QString());
+        loadDefault();
+        refreshView();
+        return toastInCenter("回复未能确认，请在列表中查看是否已发出", this);
+    }
     if (error.refusedWith(TooOften))
         return toastInCenter("您的回复过于频繁,请稍后再试", this);
     toastInCenter(error.isRefusal() ? error.errorMsg : error.message(), this);

@@ -19,9 +19,9 @@ struct ListOrder {
     int outdated = 0;
 };
 
-Call medicationCall(const QString& file, const Fields& query = {})
+Call medicationCall(Effect effect, const QString& file, const Fields& query = {})
 {
-    return get(Base::Hospital, "medicationremind/" + file, query)
+    return get(effect, Base::Hospital, "medicationremind/" + file, query)
         .refusal(serverMessageOrFault)
         .textCodeOnly();
 }
@@ -42,14 +42,14 @@ void getMedicinalInfoByCode(const QString& code, OnRecord<UQDrugLookup> success,
     const QString token = ZVUser_Info::getUserInfo().my_token;
     const QString tokenStart = token.size() > SignedTokenLength ? token.left(SignedTokenLength) : QString();
     medicationCall(
-        "getDrugNameByCode.json",
+        Read, "getDrugNameByCode.json",
         {{"code", code}, {"timestamp", timestamp}, {"sign", md5HexDigest(key + timestamp + tokenStart)}})
         .record(success, failure);
 }
 
 void getAllFrequencyWithCompletion(Callback<const QList<UQMRFrequencyModel>&> success, OnError failure)
 {
-    medicationCall("getAllFrequency.json").records(success, failure);
+    medicationCall(Read, "getAllFrequency.json").records(success, failure);
 }
 
 void saveRemindPlanByRemindID(int remindId, const UQMedicinalModel& plan, Action success, OnError failure)
@@ -61,12 +61,12 @@ void saveRemindPlanByRemindID(int remindId, const UQMedicinalModel& plan, Action
         {"drugcode", plan.drugCode}};
     if (remindId != 0)
         query.append({"id", remindId});
-    medicationCall("saveRemindPlan.json", query).done(success, failure);
+    medicationCall(Change, "saveRemindPlan.json", query).done(success, failure);
 }
 
 void getRemindDetailByRemindID(int remindId, Callback<const UQMedicinalModel&> success, OnError failure)
 {
-    medicationCall("getRemindDetail.json", {{"id", remindId}}).record(success, failure);
+    medicationCall(Read, "getRemindDetail.json", {{"id", remindId}}).record(success, failure);
 }
 
 void deleteRemindPlanByRemindID(int remindId, Action success, OnError failure)
@@ -75,7 +75,7 @@ void deleteRemindPlanByRemindID(int remindId, Action success, OnError failure)
         shared<ListOrder>().outdated = shared<ListOrder>().asked;
         success();
     };
-    medicationCall("delRemindPlan.json", {{"id", remindId}}).done({appLifetime(), deleted}, failure);
+    medicationCall(Change, "delRemindPlan.json", {{"id", remindId}}).done({appLifetime(), deleted}, failure);
 }
 
 void getRemindListWithCompletion(OnRecords<UQMedicinalModel> success, OnError failure)
@@ -89,7 +89,7 @@ void getRemindListWithCompletion(OnRecords<UQMedicinalModel> success, OnError fa
         }
         success(plans);
     };
-    medicationCall("getRemindList.json").records<UQMedicinalModel>({appLifetime(), listed}, failure);
+    medicationCall(Read, "getRemindList.json").records<UQMedicinalModel>({appLifetime(), listed}, failure);
 }
 
 void punchCardByID(int doseId, const QDateTime& time, Action success, OnError failure)
@@ -98,7 +98,7 @@ void punchCardByID(int doseId, const QDateTime& time, Action success, OnError fa
         Notifications::MedicationRemindSigned.post(doseId);
         success();
     };
-    medicationCall("punchCard.json", {{"id", doseId}, {"timing", time.toString("yyyyMMddHHmmss")}})
+    medicationCall(Change, "punchCard.json", {{"id", doseId}, {"timing", time.toString("yyyyMMddHHmmss")}})
         .done({appLifetime(), punched}, failure);
 }
 
@@ -108,7 +108,7 @@ void getPunchRecordByRemindID(int remindId, std::optional<QDate> month,
     Fields query{{"id", remindId}};
     if (month)
         query.append({"month", month->toString("yyyyMM")});
-    medicationCall("getPunchRecord.json", query).records("monthPunch", success, failure);
+    medicationCall(Read, "getPunchRecord.json", query).records("monthPunch", success, failure);
 }
 
 } // namespace UQMedicinalRequest

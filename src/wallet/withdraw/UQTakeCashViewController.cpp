@@ -199,7 +199,10 @@ void UQTakeCashViewController::submitted()
 
 void UQTakeCashViewController::unconfirmed()
 {
-    // The money may have gone: the pages with the balance's flows read them again.
+    // The money may have gone, and with it the balance that the form knew: nothing more is withdrawn from
+    // here, and the pages with the balance's flows read them again.
+    restCents.reset();
+    showBalance();
     Notifications::TakeCashAdded.post();
     UQAlertController::showAlert("提现未能确认", "请在余额明细中查看是否已提现\n以免重复提交", "查看余额明细",
                                  {}, {this, [this](int, const QString&) { leave(); }});

@@ -111,7 +111,7 @@ void UQNetMangerTool::forgetOnlineState()
 void UQNetMangerTool::pingHasNet(OnFlag done)
 {
     HttpClient::send(
-        {.url = probeAddress(), .headersOnly = true},
+        {.url = probeAddress(), .effect = Effect::Read, .headersOnly = true},
         {appLifetime(), [done](const HttpResponse& response) { done(response.status == HttpOk); }});
 }
 

@@ -23,7 +23,7 @@ void openGateways(const QJsonValue& gateways)
 {
     const QString ip = CommonUtil::getIPAddress(true);
     for (const QString& gateway : textsOf(gateways))
-        get(Base::Portal, "ajax_openAppNet.action", {{"basip", gateway}, {"ip", ip}})
+        get(Change, Base::Portal, "ajax_openAppNet.action", {{"basip", gateway}, {"ip", ip}})
             .query(position())
             .query({{"ssid", UQOpenPortalManger::currentWifiSSID()},
                     {"apmac", UQOpenPortalManger::currentBSSID()}})
@@ -34,12 +34,12 @@ void openGateways(const QJsonValue& gateways)
 
 void UQOpenPortalManger::reequest()
 {
-    get(Base::Portal, "getBasIps.action").raw({appLifetime(), openGateways}, {});
+    get(Read, Base::Portal, "getBasIps.action").raw({appLifetime(), openGateways}, {});
 }
 
 void UQOpenPortalManger::update(const QString& ip)
 {
-    get(Base::Portal, "ajax_uploadAppData.action", {{"ip", ip}, {"version", appVersion()}})
+    get(Change, Base::Portal, "ajax_uploadAppData.action", {{"ip", ip}, {"version", appVersion()}})
         .query(position())
         .raw({}, {});
 }

@@ -5,11 +5,11 @@
 #include "Common/http/ZVHTTPEngine.h"
 #include "Common/identity/ZVCommonTool.h"
 #include "Common/session/ZVUser_Info.h"
-#include "Common/shell/Messages.h"
+#include "Common/shell/Application.h"
 #include "TestServers.h"
 #include "platform/clients/Analytics.h"
 #include "platform/device/Network.h"
-#include "platform/pages/NavigationStack.h"
+#include "support/KeptConnections.h"
 #include "support/SandboxTest.h"
 
 using testing::ElementsAre;
@@ -21,9 +21,12 @@ const QString Probe = "probe.json";
 const QString Elsewhere = "elsewhere.json";
 const QString ErrorLog = "data/saveAppInvokeErrorLog.json";
 
-struct Toasts : shell::Provides<shell::Messages> {
-    void toast(const QString& text) override { shown << text; }
-    QStringList shown;
+/// What the engine asks of the application when a login has expired.
+struct Shell : shell::Provides<shell::Application> {
+    void showLogoutErrerPrompt() override { ++prompts; }
+    void popMainPage() override { ++pops; }
+    int prompts = 0;
+    int pops = 0;
 };
 
 class Engine : public SandboxTest {
@@ -56,7 +59,9 @@ protected:
     {
         replies.clear();
         errors.clear();
-        ZVHTTPEngine::sharedEngine().httpRequestUrlWithMethod(method, url, parameters, success(), failure());
+        const Effect effect = method == "GET" ? Effect::Read : Effect::Change;
+        ZVHTTPEngine::sharedEngine().httpRequestUrlWithMethod(effect, method, url, parameters, success(),
+                                                              failure());
         settle();
     }
 
@@ -158,7 +163,7 @@ TEST_F(Engine, JsonAndPicturesArePosted)
 {
     UQHTTPEngine& engine = UQHTTPEngine::sharedEngine();
     const QJsonObject order{{"ids", QJsonArray{1, 2}}};
-    engine.requestByPostForJsonWithUrl(probe(), order, success(), failure());
+    engine.requestByPostForJsonWithUrl(Effect::Change, probe(), order, success(), failure());
     settle();
     EXPECT_EQ(sandbox.last(Probe).json(), order);
 
@@ -207,8 +212,14 @@ TEST_F(Engine, BadRepliesBecomeErrorsWithTextsForTheUser)
         EXPECT_EQ(errors[0].httpStatusCode, status);
         EXPECT_EQ(errors[0].errorMessage, message.isEmpty() ? errors[0].description : message);
         EXPECT_EQ(sandbox.count(ErrorLog), logged);
-        // A status is the server's own answer; an unreadable body may hide that the work was done.
-        EXPECT_EQ(errors[0].mayHaveBeenDone(), status == 200);
+        // A read has done nothing, however it failed.
+        EXPECT_FALSE(errors[0].mayHaveBeenDone());
+
+        // For a change, a status below 500 is the server's own refusal; a failing server, or a body that
+        // cannot be read, may hide that the work was done.
+        send("POST", probe());
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_EQ(errors[0].mayHaveBeenDone(), status == 200 || status >= 500);
     }
 }
 
@@ -238,14 +249,10 @@ TEST_F(Engine, TheErrorLogNamesThePathAndTheParametersButKeepsOnlyHarmlessValues
     EXPECT_EQ(sandbox.count(ErrorLog), 1);
 }
 
-TEST_F(Engine, AnExpiredLoginEndsAfterTheCallbackAndClosesOnePage)
+TEST_F(Engine, AnExpiredLoginEndsAfterTheCallbackAndHasTheApplicationSaySo)
 {
-    auto* mainNav = new NavigationStack(new Page);
-    window().setRootPage(mainNav);
-    mainNav->push(new Page, false);
-    mainNav->push(new Page, false);
     sandbox.answer(Probe, QJsonObject{{"code", 401}});
-    const Toasts toasts;
+    const Shell shell;
     // Pages that show the user's own records must drop them.
     QList<bool> announced;
     Notifications::LoginStatusChange.observe({&owner, [&] { announced << ZVUser_Info::hasLogin(); }});
@@ -258,8 +265,9 @@ TEST_F(Engine, AnExpiredLoginEndsAfterTheCallbackAndClosesOnePage)
     EXPECT_TRUE(wasLoggedIn);
     EXPECT_FALSE(ZVUser_Info::hasLogin());
     EXPECT_THAT(announced, ElementsAre(false));
-    EXPECT_EQ(mainNav->count(), 2);
-    EXPECT_THAT(toasts.shown, ElementsAre("您的登录状态已过期,请重新登录"));
+    // The engine shows nothing itself; the second 401 found nobody logged in.
+    EXPECT_EQ(shell.pops, 1);
+    EXPECT_EQ(shell.prompts, 1);
 }
 
 TEST_F(Engine, OnlyTheOperatorEndsALogin)
@@ -305,7 +313,8 @@ TEST_F(Engine, SilentRequestsTimeOutWithoutHoldingUpOthers)
     ASSERT_EQ(errors.size(), silent);
     EXPECT_EQ(errors[0].code, RequestError::TimedOut);
     EXPECT_EQ(errors[0].message(), "请求超时");
-    EXPECT_TRUE(errors[0].mayHaveBeenDone());
+    // They only read, and leave nothing done.
+    EXPECT_FALSE(errors[0].mayHaveBeenDone());
     // Until it notices the closed connections, the sandbox would go on counting them as stalled work.
     release();
     EXPECT_EQ(sandbox.count(ErrorLog), silent);
@@ -342,8 +351,58 @@ TEST_F(Engine, ARequestWhoseReplyIsLostReachesTheServerOnceAndFails)
         EXPECT_THAT(replies, IsEmpty());
         ASSERT_EQ(errors.size(), 1);
         EXPECT_EQ(errors[0].code, RequestError::ConnectionLost);
-        EXPECT_TRUE(errors[0].mayHaveBeenDone());
+        EXPECT_EQ(errors[0].mayHaveBeenDone(), method != "GET");
     }
+}
+
+TEST_F(Engine, AChangeIsUnconfirmedUnlessItsFirstServerAnsweredOrItNeverLeft)
+{
+    const QString gone = outside("gone.json");
+    sandbox.fail("gone.json", 404);
+    struct Case {
+        const char* what;
+        std::function<void()> fault;
+        bool changeUnconfirmed;
+    } cases[] = {
+        {"a lost reply", [&] { sandbox.dropReply(Probe); }, true},
+        {"a failing server", [&] { sandbox.fail(Probe, 500); }, true},
+        {"a failing gateway", [&] { sandbox.fail(Probe, 502); }, true},
+        {"a refusal by status", [&] { sandbox.fail(Probe, 404); }, false},
+        {"a redirect to a 404", [&] { sandbox.answerAfterWork(Probe, sandbox::redirectTo(gone)); }, true},
+        {"a redirect to a 500", [&] { sandbox.redirect(Probe, outside("down.json")); }, true},
+        {"a redirect to no server", [&] { sandbox.redirect(Probe, "http://127.0.0.1:1/x"); }, true},
+    };
+    sandbox.fail("down.json", 500);
+    for (const Case& c : cases) {
+        for (const Effect effect : {Effect::Read, Effect::Change}) {
+            SCOPED_TRACE(testing::Message() << c.what << (effect == Effect::Read ? ", read" : ", change"));
+            sandbox.restore(Probe);
+            sandbox.answer(Probe, sandbox::ok());
+            c.fault();
+            errors.clear();
+            ZVHTTPEngine::sharedEngine().httpRequestGetUrl(effect, probe(), {}, success(), failure());
+            settle();
+            ASSERT_EQ(errors.size(), 1);
+            EXPECT_EQ(errors[0].mayHaveBeenDone(), effect == Effect::Change && c.changeUnconfirmed);
+        }
+    }
+}
+
+TEST_F(Engine, ReadsMayShareAConnectionAndEachChangeHasItsOwn)
+{
+    KeptConnections server;
+    const auto sendAs = [&](Effect effect) {
+        replies.clear();
+        ZVHTTPEngine::sharedEngine().httpRequestGetUrl(effect, server.url(), {}, success(), failure());
+        ASSERT_TRUE(waitUntil([&] { return !replies.isEmpty(); }));
+    };
+
+    sendAs(Effect::Read);
+    sendAs(Effect::Read);
+    EXPECT_EQ(server.connections, 1);
+    sendAs(Effect::Change);
+    sendAs(Effect::Change);
+    EXPECT_EQ(server.connections, 3);
 }
 
 TEST_F(Engine, WithoutANetworkItFailsAtOnce)

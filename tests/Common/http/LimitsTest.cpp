@@ -115,7 +115,8 @@ TEST_F(Limits, AReplyIsRefusedAsSoonAsItPassesItsLimitOrDeclaresThatItWill)
         Flood flood(declares ? Flood::Declared : Flood::Endless);
         std::optional<RequestError> failure;
         ZVHTTPEngine::sharedEngine().httpRequestGetUrl(
-            flood.url(), {}, {&owner, [] {}}, {&owner, [&](const RequestError& error) { failure = error; }});
+            Effect::Read, flood.url(), {}, {&owner, [] {}},
+            {&owner, [&](const RequestError& error) { failure = error; }});
         ASSERT_TRUE(soon([&] { return failure.has_value(); }));
         EXPECT_EQ(failure->code, RequestError::TooLarge);
         EXPECT_EQ(failure->message(), "服务器返回的数据过大");
@@ -143,7 +144,8 @@ TEST_F(Limits, ATrailerWithoutEndIsRefusedWithoutBeingHeld)
     Flood flood(Flood::EndlessTrailer);
     std::optional<RequestError> failure;
     ZVHTTPEngine::sharedEngine().httpRequestGetUrl(
-        flood.url(), {}, {&owner, [] {}}, {&owner, [&](const RequestError& error) { failure = error; }});
+        Effect::Read, flood.url(), {}, {&owner, [] {}},
+        {&owner, [&](const RequestError& error) { failure = error; }});
     ASSERT_TRUE(soon([&] { return failure.has_value(); }));
     EXPECT_EQ(failure->code, RequestError::ConnectionLost);
     EXPECT_LT(flood.sent, 10 * Megabyte);
@@ -154,7 +156,8 @@ TEST_F(Limits, ATrickleOfBytesDoesNotKeepAReplyComingForEver)
     Trickle trickle;
     std::optional<RequestError> failure;
     ZVHTTPEngine::sharedEngine().httpRequestGetUrl(
-        trickle.url(), {}, {&owner, [] {}}, {&owner, [&](const RequestError& error) { failure = error; }});
+        Effect::Read, trickle.url(), {}, {&owner, [] {}},
+        {&owner, [&](const RequestError& error) { failure = error; }});
     heldRequests = 1;
     ASSERT_TRUE(soon([&] { return trickle.answered; }));
 

@@ -72,11 +72,11 @@ TEST_F(Tls, OnlyATrustedCertificateForTheRightNameIsAccepted)
         int outcome = RequestError::Unknown;
         QString message;
         ZVHTTPEngine::sharedEngine().httpRequestPostUrl(
-            QString("https://127.0.0.1:%1/").arg(server.serverPort()), {}, {&owner, [&] { outcome = 0; }},
-            {&owner, [&](const RequestError& error) {
-                 outcome = error.code;
-                 message = error.message();
-             }});
+            Effect::Change, QString("https://127.0.0.1:%1/").arg(server.serverPort()), {},
+            {&owner, [&] { outcome = 0; }}, {&owner, [&](const RequestError& error) {
+                                                 outcome = error.code;
+                                                 message = error.message();
+                                             }});
         settle();
 
         EXPECT_EQ(outcome, accepted ? 0 : RequestError::UntrustedCertificate);

@@ -398,6 +398,13 @@ void UQTopicDetailViewController::submit()
                  form, {this, [this, target](const SubmittedReply& result) { replied(target, result); }},
                  {this, [this, target](const RequestError& error) {
                       hideAllHuds(this);
+                      // The reply may be up already: the text goes, so as not to send it twice, and the
+                      // replies are read again to show whether it is among them.
+                      if (error.mayHaveBeenDone()) {
+                          setTarget({}, false);
+                          replies.reload();
+                          return toast("评论未能确认，请在列表中查看是否已发出");
+                      }
                       // The text and what it answers stay, for another try.
                       setTarget(target, true);
                       toast(error.isRefusal() ? error.errorMsg : error.message());

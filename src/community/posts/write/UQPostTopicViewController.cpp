@@ -1,6 +1,7 @@
 #include "community/posts/write/UQPostTopicViewController.h"
 
 #include "Common/Notifications.h"
+#include "Common/session/ZVUser_Info.h"
 #include "api/CirclePostCalls.h"
 #include "community/posts/write/PostFormCells.h"
 #include "platform/controls/TextLimit.h"
@@ -8,6 +9,8 @@
 #include "platform/pages/NavigationStack.h"
 #include "platform/scroll/ScrollView.h"
 #include "routes/CirclesRoutes.h"
+#include "routes/PeopleRoutes.h"
+#include "ui/alerts/UQAlertController.h"
 #include "ui/overlays/Messages.h"
 #include "ui/pictures/PictureTray.h"
 
@@ -191,25 +194,46 @@ void UQPostTopicViewController::uploadInfo(const QStringList& addresses)
         form += Parameters{{"topic_id", opened.talkingId}};
     if (pictures.count() > 0)
         form += Parameters{{"img_urls", addresses.join(',')}};
+    // The post may go up whether or not its answer comes back: the page stays to tell which.
+    holdPage(true);
     UQHealthVCRequest::submitTieZi(
         form,
         {this,
          [this](const UQCircleContentModel& posted) {
              hideAllHuds(this);
+             holdPage(false);
              toast("发帖成功");
              opened.didPost(posted);
-             NavigationStack* stack = routes::mainNav();
-             QList<Page*> pages = stack->pages();
-             pages.removeOne(this);
-             pages << routes::make(
+             replaceBy(routes::make(
                  routes::Post{.contentId = posted.contentId,
                               .topicId = isPostTalking() ? QString::number(opened.talkingId) : QString(),
-                              .isFromCircle = !opened.picksCircleFirst});
-             stack->setPages(pages);
+                              .isFromCircle = !opened.picksCircleFirst}));
          }},
         {this, [this](const RequestError& error) {
-             posting = false;
              hideAllHuds(this);
+             holdPage(false);
+             if (error.mayHaveBeenDone())
+                 return unconfirmed();
+             posting = false;
              toast(error.isRefusal() ? error.errorMsg : error.message());
          }});
+}
+
+void UQPostTopicViewController::unconfirmed()
+{
+    // The post may be up already: the form takes no second one, and gives way to the user's own posts.
+    UQAlertController::showAlert(
+        "发帖未能确认", "请在“我的帖子”中查看是否已发出\n以免重复发帖", "查看我的帖子", {},
+        {this, [this](int, const QString&) {
+             replaceBy(routes::make(routes::PersonalPage{ZVUser_Info::getUserInfo().my_User_id}));
+         }});
+}
+
+void UQPostTopicViewController::replaceBy(Page* page)
+{
+    NavigationStack* stack = routes::mainNav();
+    QList<Page*> pages = stack->pages();
+    pages.removeOne(this);
+    pages << page;
+    stack->setPages(pages);
 }

@@ -34,6 +34,9 @@ private:
     bool contentIsLongEnough(const QString& content) const;
     void post();
     void uploadInfo(const QStringList& addresses);
+    void unconfirmed();
+    /// Takes this page off the main stack and puts the page in its place.
+    void replaceBy(Page* page);
 
     const routes::NewPost opened;
     /// A copy: picking another circle here leaves the opener's as it was.
