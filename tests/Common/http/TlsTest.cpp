@@ -117,8 +117,7 @@ TEST_F(Tls, TheConfiguredAuthorityIsTrustedBesideTheSystemsOwn)
     curl_easy_getinfo(probe, CURLINFO_CAINFO, &systemFile);
     const QList<QSslCertificate> system = QSslCertificate::fromPath(QString::fromLocal8Bit(systemFile));
     curl_easy_cleanup(probe);
-    if (system.isEmpty())
-        GTEST_SKIP() << "this system has no authorities";
+    ASSERT_FALSE(system.isEmpty()) << "the system's authorities come with ca-certificates";
 
     EXPECT_EQ(shared<CurlStack>().configuredAuthorities(), nullptr) << "the library's own then serve";
     const QSslCertificate configured(selfSigned("DNS:partner.example"));
